@@ -1,0 +1,17 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace quadrel {
+
+// A file that exists but cannot be read, or cannot be written. The message is the one the
+// player sees: "Cannot open file <path>." or "Cannot create file <path>.".
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+    static FileError CannotOpen(const std::string& path);
+    static FileError CannotCreate(const std::string& path);
+};
+
+}  // namespace quadrel

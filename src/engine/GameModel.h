@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Bitmap.h"
+#include "Figure.h"
+#include "FigureStore.h"
+#include "TileModel.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace quadrel {
+
+// The puzzle itself: the seven tiles, the figure store, the current figure and its
+// silhouette. Knows nothing of windows; TGame keeps the tile widgets in step with it.
+class GameModel {
+public:
+    GameModel();
+
+    int HalfWidth = 0;
+    int HalfHeight = 0;
+    TFigure Figure{};
+    FigureStore Figures;
+    std::array<TileModel, TileCount> Tiles;
+    int SelectedTile = -1;               // none until the first figure is shown
+    int SnapTolerance = 7;
+    Bitmap FigureBitmap;                 // the silhouette at half scale; empty when none
+    int FigureIndex = 0;
+    std::string FileName;
+    bool FigureShown = false;            // the last ShowFigure found a showable figure
+
+    // The play area's client size, which layouts centre on.
+    int PlayAreaWidth = 0;
+    int PlayAreaHeight = 0;
+
+    int FigureCount() const { return Figures.FigureCount(); }
+    void Clear();
+    // False when no such file exists; FileError when it exists but cannot be read.
+    bool LoadPuzzle(const std::string& fileName);
+    // An empty name means the current FileName. Throws FileError; the old file survives.
+    void SavePuzzle(const std::string& fileName = {});
+    int ReadFigure();
+    void StoreFigure(bool append);
+    void DeleteFigure();
+    void NormalizeTiles();
+
+    bool MatchFigure();
+    bool CheckSolution();
+
+    bool ShowFigure();
+    void DrawSilhouette(Bitmap& bitmap, Rgb color);
+    void LayoutTiles(int x, int y, bool home);
+    // tile -1 steps the selection (forward or backward) from the selected tile.
+    void SelectTile(int tile, bool backward);
+};
+
+// The angle a record's tile is shown at: the same picture at a valid angle, or nothing
+// when the value cannot be shown at all.
+std::optional<std::int16_t> ShowableAngle(int shapeIndex, std::int16_t recordAngle);
+
+// Records whose tiles reach further than this from the figure's origin are not shown.
+inline constexpr int MaxFigureExtent = 8192;
+
+}  // namespace quadrel
