@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -39,6 +40,9 @@ constexpr int OkButtonWidthUnits = 50;
 // The OK button is fifteen eighths of a character high.
 constexpr int OkButtonHeightEighths = 15;
 constexpr double EighthsPerCharacter = 8.0;
+
+// The program's own drawing, for when the application has no icon set.
+const QString ProgramIconResource = QStringLiteral(":/icons/quadrel.svg");
 
 // The standard large icon at the reference character height, scaled with the font.
 constexpr int LargeIconSide = 32;
@@ -91,7 +95,10 @@ TAboutBox::TAboutBox(QWidget* owner, std::optional<QSize> characterSize)
     IconImage->setGeometry(IconPanel->contentsRect());
     const int iconSide =
         static_cast<int>(std::lround(LargeIconSide * CharacterHeight / ReferenceCharacterHeight));
-    IconImage->setPixmap(QApplication::windowIcon().pixmap(QSize(iconSide, iconSide), devicePixelRatioF()));
+    QIcon icon = QApplication::windowIcon();
+    if (icon.isNull())
+        icon = QIcon(ProgramIconResource);
+    IconImage->setPixmap(icon.pixmap(QSize(iconSide, iconSide), devicePixelRatioF()));
 
     TitleLabel = new QLabel(title, this);
     TitleLabel->setObjectName(QStringLiteral("TitleLabel"));

@@ -52,6 +52,7 @@ private slots:
         TAboutBox box(nullptr, DesignCharacter);
         QCOMPARE(box.height(), 228);
         QCOMPARE(Child<QWidget>(box, "IconPanel")->geometry(), QRect(12, 16, 54, 54));
+        QVERIFY(!Child(box, "IconImage")->pixmap().isNull());
         QCOMPARE(Child(box, "TitleLabel")->pos(), QPoint(78, 12));
         for (const char* caption : {"AuthorCaption", "HomeCaption", "EMailCaption"})
             QCOMPARE(Child(box, caption)->x(), CaptionLeft);
