@@ -33,6 +33,10 @@ enum class BitmapStatus {
 
 const char* BitmapStatusText(BitmapStatus status);
 
+// The largest pixel area we take on, far above any tile or silhouette; a header claiming
+// more is refused before anything is allocated or read.
+inline constexpr std::uint64_t MaxBitmapPixelBytes = std::uint64_t{1} << 28;
+
 // The numbers of a BMP buffer that everything else reads; filled by ParseBitmap.
 struct BitmapLayout {
     std::int32_t width = 0;
@@ -40,7 +44,7 @@ struct BitmapLayout {
     std::uint16_t bitsPerPixel = 0;
     std::uint32_t pixelOffset = 0;
     std::size_t stride = 0;        // bytes per stored row, padded to 4
-    std::size_t paletteEntries = 0;
+    std::size_t paletteEntries = 0;   // colours of the table that pixels can name
 };
 
 // Checks a buffer without trusting a single field of it; never reads outside the span.
@@ -54,6 +58,8 @@ public:
     // Takes a buffer as it stands; status() says whether it is a bitmap we can work on.
     explicit Bitmap(std::vector<std::uint8_t> bytes);
     // A new image of the given size filled with palette entry 0 (or zero bytes above 8 bits).
+    // The colour table holds the given colours, as many as the depth can name. Sizes or a
+    // depth we cannot make give an empty Bitmap that says why.
     static Bitmap Create(int width, int height, int bitsPerPixel, std::span<const Rgb> palette = {});
 
     bool IsEmpty() const { return status_ != BitmapStatus::Ok; }
@@ -69,6 +75,10 @@ public:
     Rgb Pixel(int x, int y) const;
     std::uint32_t PixelIndex(int x, int y) const;        // palette index or raw value
     void SetPixelIndex(int x, int y, std::uint32_t value);
+    Rgb PaletteColor(std::uint32_t index) const;         // black past the end of the table
+
+    // The stored bytes of screen row y (bottom-up storage), Layout().stride long.
+    std::span<const std::uint8_t> Row(int y) const;
 
 private:
     std::vector<std::uint8_t> bytes_;
