@@ -10,8 +10,9 @@ QImage ImageFromBitmap(const quadrel::Bitmap& bitmap, std::optional<quadrel::Rgb
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < bitmap.Width(); ++x) {
             const quadrel::Rgb colour = bitmap.Pixel(x, y);
-            line[x] = transparent && colour == *transparent ? qRgba(0, 0, 0, 0)
-                                                            : qRgb(colour.red, colour.green, colour.blue);
+            line[x] = transparent && colour == *transparent
+                ? qRgba(0, 0, 0, 0)
+                : qRgb(colour.red, colour.green, colour.blue);
         }
     }
     return image;

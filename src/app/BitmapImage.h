@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QImage>
-
 #include <optional>
 
 // The engine keeps images in the bitmap file layout; Qt paints QImages. Converting happens

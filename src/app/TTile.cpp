@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
-
 #include <vector>
 
 namespace {
@@ -24,7 +23,7 @@ QRegion ToQRegion(const quadrel::Region& region)
     return result;
 }
 
-}  // namespace
+} // namespace
 
 TTile::TTile(quadrel::TileModel& model, QWidget* parent)
     : QWidget(parent)

@@ -32,9 +32,12 @@ public:
 
 signals:
     // Mouse input in the tile's own coordinates (0,0 = top-left of its image).
-    void MouseDown(TTile* tile, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
-    void MouseMove(TTile* tile, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint position);
-    void MouseUp(TTile* tile, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+    void MouseDown(
+        TTile* tile, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
+    void MouseMove(
+        TTile* tile, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, QPoint position);
+    void MouseUp(
+        TTile* tile, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -39,7 +39,7 @@ std::uint8_t ExpandFiveBits(std::uint32_t value)
     return static_cast<std::uint8_t>((channel << 3) | (channel >> 2));
 }
 
-}  // namespace
+} // namespace
 
 const char* BitmapStatusText(BitmapStatus status)
 {
@@ -89,9 +89,10 @@ BitmapStatus ParseBitmap(std::span<const std::uint8_t> bytes, BitmapLayout& layo
 
     std::uint64_t paletteEntries = 0;
     if (bitsPerPixel <= MaxPaletteBits) {
-        const std::uint64_t addressable = std::uint64_t{1} << bitsPerPixel;
+        const std::uint64_t addressable = std::uint64_t { 1 } << bitsPerPixel;
         const std::uint32_t colorsUsed = ReadU32(bytes, ColorsUsedOffset);
-        paletteEntries = colorsUsed == 0 ? addressable : std::min<std::uint64_t>(colorsUsed, addressable);
+        paletteEntries
+            = colorsUsed == 0 ? addressable : std::min<std::uint64_t>(colorsUsed, addressable);
     }
     const std::uint64_t pixelOffset = ReadU32(bytes, PixelOffsetOffset);
     if (pixelOffset < HeadersSize + paletteEntries * PaletteEntrySize)
@@ -138,7 +139,7 @@ Bitmap Bitmap::Create(int width, int height, int bitsPerPixel, std::span<const R
 
     std::size_t paletteEntries = 0;
     if (bitsPerPixel <= MaxPaletteBits)
-        paletteEntries = std::min(palette.size(), std::size_t{1} << bitsPerPixel);
+        paletteEntries = std::min(palette.size(), std::size_t { 1 } << bitsPerPixel);
     const std::size_t pixelOffset = HeadersSize + paletteEntries * PaletteEntrySize;
     std::vector<std::uint8_t> bytes(pixelOffset + static_cast<std::size_t>(pixelBytes), 0);
 
@@ -217,7 +218,7 @@ Rgb Bitmap::PaletteColor(std::uint32_t index) const
     if (IsEmpty() || index >= layout_.paletteEntries)
         return {};
     const std::size_t entry = HeadersSize + index * PaletteEntrySize;
-    return {bytes_[entry + 2], bytes_[entry + 1], bytes_[entry]};
+    return { bytes_[entry + 2], bytes_[entry + 1], bytes_[entry] };
 }
 
 Rgb Bitmap::Pixel(int x, int y) const
@@ -227,26 +228,46 @@ Rgb Bitmap::Pixel(int x, int y) const
     const std::uint32_t value = PixelIndex(x, y);
     switch (layout_.bitsPerPixel) {
     case 16:
-        return {ExpandFiveBits(value >> FiveBitRedShift), ExpandFiveBits(value >> FiveBitGreenShift),
-            ExpandFiveBits(value)};
+        return { ExpandFiveBits(value >> FiveBitRedShift),
+            ExpandFiveBits(value >> FiveBitGreenShift), ExpandFiveBits(value) };
     case 24:
     case 32:
-        return {static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 8),
-            static_cast<std::uint8_t>(value)};
+        return { static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 8),
+            static_cast<std::uint8_t>(value) };
     default:
         return PaletteColor(value);
     }
 }
 
+std::vector<std::uint8_t> BitmapFileBytes(const Bitmap& image)
+{
+    std::vector<std::uint8_t> bytes = image.Bytes();
+    if (!image.IsEmpty())
+        WriteU32(bytes, FileSizeOffset, static_cast<std::uint32_t>(bytes.size()));
+    return bytes;
+}
+
 const std::array<Rgb, 16>& StandardPalette16()
 {
-    static constexpr std::array<Rgb, 16> palette{{
-        {0, 0, 0}, {128, 0, 0}, {0, 128, 0}, {128, 128, 0},
-        {0, 0, 128}, {128, 0, 128}, {0, 128, 128}, {128, 128, 128},
-        {192, 192, 192}, {255, 0, 0}, {0, 255, 0}, {255, 255, 0},
-        {0, 0, 255}, {255, 0, 255}, {0, 255, 255}, {255, 255, 255},
-    }};
+    static constexpr std::array<Rgb, 16> palette { {
+        { 0, 0, 0 },
+        { 128, 0, 0 },
+        { 0, 128, 0 },
+        { 128, 128, 0 },
+        { 0, 0, 128 },
+        { 128, 0, 128 },
+        { 0, 128, 128 },
+        { 128, 128, 128 },
+        { 192, 192, 192 },
+        { 255, 0, 0 },
+        { 0, 255, 0 },
+        { 255, 255, 0 },
+        { 0, 0, 255 },
+        { 255, 0, 255 },
+        { 0, 255, 255 },
+        { 255, 255, 255 },
+    } };
     return palette;
 }
 
-}  // namespace quadrel
+} // namespace quadrel

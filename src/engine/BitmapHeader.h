@@ -36,7 +36,8 @@ inline std::uint16_t ReadU16(std::span<const std::uint8_t> bytes, std::size_t of
 
 inline std::uint32_t ReadU32(std::span<const std::uint8_t> bytes, std::size_t offset)
 {
-    return static_cast<std::uint32_t>(bytes[offset]) | (static_cast<std::uint32_t>(bytes[offset + 1]) << 8)
+    return static_cast<std::uint32_t>(bytes[offset])
+        | (static_cast<std::uint32_t>(bytes[offset + 1]) << 8)
         | (static_cast<std::uint32_t>(bytes[offset + 2]) << 16)
         | (static_cast<std::uint32_t>(bytes[offset + 3]) << 24);
 }
@@ -69,4 +70,4 @@ inline constexpr std::uint64_t RowStride(std::uint64_t width, std::uint64_t bits
     return (width * bitsPerPixel + 31) / 32 * 4;
 }
 
-}  // namespace quadrel::BitmapHeader
+} // namespace quadrel::BitmapHeader

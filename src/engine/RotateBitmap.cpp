@@ -3,7 +3,9 @@
 #include "BitmapHeader.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <utility>
 
 namespace quadrel {
 
@@ -32,50 +34,89 @@ void RelayWholeBytes(const std::uint8_t* source, std::uint8_t* target, std::size
 
 // Packed pixels: walk the old rows from the top of the screen down; old row y fills new
 // pixel column y, its pixel x going to new storage row x.
+template <unsigned Bits> struct PackedRelay {
+    static constexpr unsigned PixelsPerByte = 8 / Bits;
+    static constexpr unsigned PixelMask = (1u << Bits) - 1;
+    static constexpr unsigned LeftmostMask = PixelMask << (8 - Bits);
+
+    // Where the destination column sits inside its byte is fixed for a whole old row, so
+    // each row is laid by a copy of the loop with its mask and shift known in advance.
+    template <unsigned TargetPixel> struct Row {
+        static constexpr unsigned TargetShift = 8 - Bits - TargetPixel * Bits;
+        static constexpr unsigned TargetMask = PixelMask << TargetShift;
+
+        // Pixel number Pixel of a source byte, counted from the most significant bits, into
+        // the destination byte, keeping that byte's other pixels; then one new row up.
+        template <unsigned Pixel>
+        static void Place(unsigned sourceByte, std::uint8_t*& to, std::size_t newStride)
+        {
+            constexpr unsigned SourceMask = LeftmostMask >> (Pixel * Bits);
+            constexpr unsigned SourceShift = Bits * (PixelsPerByte - 1 - Pixel);
+            const unsigned pixel = (sourceByte & SourceMask) >> SourceShift;
+            if constexpr (TargetPixel == 0) {
+                // The leftmost pixel is the first to reach its byte of the zeroed new rows:
+                // the other bits are still zero, so keeping them is a plain store.
+                *to = static_cast<std::uint8_t>(pixel << TargetShift);
+            } else {
+                *to = static_cast<std::uint8_t>((pixel << TargetShift) | (*to & ~TargetMask));
+            }
+            to += newStride;
+        }
+
+        template <unsigned... Pixels>
+        static void PlaceFullByte(unsigned sourceByte, std::uint8_t*& to, std::size_t newStride,
+            std::integer_sequence<unsigned, Pixels...>)
+        {
+            (Place<Pixels>(sourceByte, to, newStride), ...);
+        }
+
+        template <unsigned... Pixels>
+        static void PlacePartialByte(unsigned sourceByte, std::uint8_t*& to, std::size_t newStride,
+            unsigned pixelCount, std::integer_sequence<unsigned, Pixels...>)
+        {
+            ((Pixels < pixelCount ? Place<Pixels>(sourceByte, to, newStride) : void()), ...);
+        }
+
+        static void Lay(
+            const std::uint8_t* from, std::uint8_t* to, std::size_t width, std::size_t newStride)
+        {
+            const std::size_t fullBytes = width / PixelsPerByte;
+            const auto partialPixels = static_cast<unsigned>(width % PixelsPerByte);
+            for (std::size_t byte = 0; byte < fullBytes; ++byte)
+                PlaceFullByte(from[byte], to, newStride,
+                    std::make_integer_sequence<unsigned, PixelsPerByte>());
+            if (partialPixels > 0)
+                PlacePartialByte(from[fullBytes], to, newStride, partialPixels,
+                    std::make_integer_sequence<unsigned, PixelsPerByte - 1>());
+        }
+    };
+
+    using LayRow = void (*)(const std::uint8_t*, std::uint8_t*, std::size_t, std::size_t);
+
+    template <unsigned... TargetPixels>
+    static constexpr std::array<LayRow, PixelsPerByte> RowLayers(
+        std::integer_sequence<unsigned, TargetPixels...>)
+    {
+        return { &Row<TargetPixels>::Lay... };
+    }
+
+    static void Run(const std::uint8_t* source, std::uint8_t* target, std::size_t width,
+        std::size_t height, std::size_t oldStride, std::size_t newStride)
+    {
+        constexpr std::array<LayRow, PixelsPerByte> layers
+            = RowLayers(std::make_integer_sequence<unsigned, PixelsPerByte>());
+        std::size_t column = 0;
+        for (std::size_t storageRow = height; storageRow-- > 0; ++column)
+            layers[column % PixelsPerByte](
+                source + storageRow * oldStride, target + column / PixelsPerByte, width, newStride);
+    }
+};
+
 template <unsigned Bits>
 void RelayPacked(const std::uint8_t* source, std::uint8_t* target, std::size_t width,
     std::size_t height, std::size_t oldStride, std::size_t newStride)
 {
-    constexpr unsigned PixelsPerByte = 8 / Bits;
-    constexpr unsigned PixelMask = (1u << Bits) - 1;
-    constexpr unsigned LeftmostMask = PixelMask << (8 - Bits);
-    constexpr unsigned LeftmostShift = 8 - Bits;
-    const std::size_t fullBytes = width / PixelsPerByte;
-    const unsigned partialPixels = static_cast<unsigned>(width % PixelsPerByte);
-
-    std::uint8_t* columnByte = target;
-    unsigned targetMask = LeftmostMask;
-    unsigned targetShift = LeftmostShift;
-
-    auto place = [&](std::uint8_t*& to, unsigned sourceByte, unsigned pixelCount) {
-        unsigned sourceMask = LeftmostMask;
-        unsigned sourceShift = Bits * (PixelsPerByte - 1);
-        for (unsigned pixel = 0; pixel < pixelCount; ++pixel) {
-            const unsigned value = ((sourceByte & sourceMask) >> sourceShift) << targetShift;
-            *to = static_cast<std::uint8_t>(value | (*to & ~targetMask));
-            to += newStride;
-            sourceMask >>= Bits;
-            sourceShift -= Bits;
-        }
-    };
-
-    for (std::size_t storageRow = height; storageRow-- > 0;) {
-        const std::uint8_t* from = source + storageRow * oldStride;
-        std::uint8_t* to = columnByte;
-        for (std::size_t byte = 0; byte < fullBytes; ++byte)
-            place(to, from[byte], PixelsPerByte);
-        if (partialPixels > 0)
-            place(to, from[fullBytes], partialPixels);
-
-        if (targetMask == PixelMask) {
-            ++columnByte;
-            targetMask = LeftmostMask;
-            targetShift = LeftmostShift;
-        } else {
-            targetMask >>= Bits;
-            targetShift -= Bits;
-        }
-    }
+    PackedRelay<Bits>::Run(source, target, width, height, oldStride, newStride);
 }
 
 void Relay(unsigned bits, const std::uint8_t* source, std::uint8_t* target, std::size_t width,
@@ -101,7 +142,7 @@ void Relay(unsigned bits, const std::uint8_t* source, std::uint8_t* target, std:
     }
 }
 
-}  // namespace
+} // namespace
 
 BitmapStatus RotateBitmap(Bitmap& image)
 {
@@ -119,7 +160,8 @@ BitmapStatus RotateBitmap(Bitmap& image)
     // Headers and colour table travel unchanged; only the three size fields are rewritten.
     const std::vector<std::uint8_t>& oldBytes = image.Bytes();
     const std::size_t pixelOffset = layout.pixelOffset;
-    std::vector<std::uint8_t> newBytes(pixelOffset + static_cast<std::size_t>(newStride) * width, 0);
+    std::vector<std::uint8_t> newBytes(
+        pixelOffset + static_cast<std::size_t>(newStride) * width, 0);
     std::copy_n(oldBytes.begin(), pixelOffset, newBytes.begin());
 
     Relay(layout.bitsPerPixel, oldBytes.data() + pixelOffset, newBytes.data() + pixelOffset, width,
@@ -132,4 +174,4 @@ BitmapStatus RotateBitmap(Bitmap& image)
     return image.Status();
 }
 
-}  // namespace quadrel
+} // namespace quadrel

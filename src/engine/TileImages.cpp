@@ -10,12 +10,12 @@ namespace {
 
 // How the one run of piece pixels of row y is laid out in an image of width w, height h.
 enum class RunRule {
-    DownwardTriangle,   // x = y .. w - 1 - y: long side along the top row
-    RightTriangle,      // x = w - 1 - y .. w - 1: right angle at the bottom-right corner
-    Diamond,            // x = |c - y| .. w - 1 - |c - y| with c = (h - 1) / 2: a square on its corner
-    Full,               // x = 0 .. w - 1
-    TallParallelogram,  // x = 0 .. y down to row w - 1, then x = y - (w - 1) .. w - 1
-    WideParallelogram,  // x = y .. y + w - h
+    DownwardTriangle, // x = y .. w - 1 - y: long side along the top row
+    RightTriangle, // x = w - 1 - y .. w - 1: right angle at the bottom-right corner
+    Diamond, // x = |c - y| .. w - 1 - |c - y| with c = (h - 1) / 2: a square on its corner
+    Full, // x = 0 .. w - 1
+    TallParallelogram, // x = 0 .. y down to row w - 1, then x = y - (w - 1) .. w - 1
+    WideParallelogram, // x = y .. y + w - h
 };
 
 struct TileImageRule {
@@ -25,18 +25,18 @@ struct TileImageRule {
     RunRule rule;
 };
 
-constexpr std::array<TileImageRule, 10> ImageRules{{
-    {0, 65, 33, RunRule::DownwardTriangle},
-    {1, 91, 46, RunRule::DownwardTriangle},
-    {2, 65, 65, RunRule::Diamond},
-    {3, 91, 91, RunRule::Diamond},
-    {4, 65, 129, RunRule::TallParallelogram},
-    {10, 46, 46, RunRule::RightTriangle},
-    {11, 65, 65, RunRule::RightTriangle},
-    {12, 46, 46, RunRule::Full},
-    {13, 65, 65, RunRule::Full},
-    {14, 136, 46, RunRule::WideParallelogram},
-}};
+constexpr std::array<TileImageRule, 10> ImageRules { {
+    { 0, 65, 33, RunRule::DownwardTriangle },
+    { 1, 91, 46, RunRule::DownwardTriangle },
+    { 2, 65, 65, RunRule::Diamond },
+    { 3, 91, 91, RunRule::Diamond },
+    { 4, 65, 129, RunRule::TallParallelogram },
+    { 10, 46, 46, RunRule::RightTriangle },
+    { 11, 65, 65, RunRule::RightTriangle },
+    { 12, 46, 46, RunRule::Full },
+    { 13, 65, 65, RunRule::Full },
+    { 14, 136, 46, RunRule::WideParallelogram },
+} };
 
 const TileImageRule* FindRule(int resource)
 {
@@ -55,21 +55,21 @@ Run RunOfRow(const TileImageRule& image, int y)
     const int lastColumn = image.width - 1;
     switch (image.rule) {
     case RunRule::DownwardTriangle:
-        return {y, lastColumn - y};
+        return { y, lastColumn - y };
     case RunRule::RightTriangle:
-        return {lastColumn - y, lastColumn};
+        return { lastColumn - y, lastColumn };
     case RunRule::Diamond: {
         const int distance = std::abs((image.height - 1) / 2 - y);
-        return {distance, lastColumn - distance};
+        return { distance, lastColumn - distance };
     }
     case RunRule::Full:
-        return {0, lastColumn};
+        return { 0, lastColumn };
     case RunRule::TallParallelogram:
-        return y <= lastColumn ? Run{0, y} : Run{y - lastColumn, lastColumn};
+        return y <= lastColumn ? Run { 0, y } : Run { y - lastColumn, lastColumn };
     case RunRule::WideParallelogram:
-        return {y, y + image.width - image.height};
+        return { y, y + image.width - image.height };
     }
-    return {0, -1};
+    return { 0, -1 };
 }
 
 // A piece pixel touching the background or the image edge on any of its four sides is
@@ -102,7 +102,7 @@ Bitmap DrawImage(const TileImageRule& image)
     return bitmap;
 }
 
-}  // namespace
+} // namespace
 
 Bitmap TileImage(int resource)
 {
@@ -133,7 +133,8 @@ bool IsTileAngle(int shapeIndex, int angle)
 {
     if (shapeIndex < 0 || shapeIndex >= ShapeCount)
         return false;
-    return angle >= 0 && angle <= MaxAngle[static_cast<std::size_t>(shapeIndex)] && angle % AngleStep == 0;
+    return angle >= 0 && angle <= MaxAngle[static_cast<std::size_t>(shapeIndex)]
+        && angle % AngleStep == 0;
 }
 
-}  // namespace quadrel
+} // namespace quadrel

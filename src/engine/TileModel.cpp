@@ -9,13 +9,13 @@ namespace {
 // Only the triangles (tiles 0 to 3) take part in the pair rules of the solution check.
 constexpr int LastTriangleTag = 3;
 
-}  // namespace
+} // namespace
 
 TileModel::TileModel(int shapeIndex)
     : shapeIndex_(shapeIndex)
 {
     if (shapeIndex_ < 0 || shapeIndex_ >= ShapeCount)
-        return;  // no images: TurnStep answers false and UpdateShape does nothing
+        return; // no images: TurnStep answers false and UpdateShape does nothing
     Bitmap0 = TileImage(shapeIndex_);
     Bitmap45 = TileImage(shapeIndex_ + Rotated45Resource);
     MaxAngle = quadrel::MaxAngle[static_cast<std::size_t>(shapeIndex_)];
@@ -30,7 +30,7 @@ bool TileModel::TurnStep()
     // The shown image becomes the one for Angle + 90, so the other field now shows the next step.
     RotateBitmap(CurrentBitmap());
     ShowsBitmap45 = !ShowsBitmap45;
-    Angle = Angle < MaxAngle ? static_cast<std::int16_t>(Angle + AngleStep) : std::int16_t{0};
+    Angle = Angle < MaxAngle ? static_cast<std::int16_t>(Angle + AngleStep) : std::int16_t { 0 };
     UpdateOffsets();
     return true;
 }
@@ -61,4 +61,4 @@ void TileModel::UpdateOffsets()
     OffsetX = Angle == QuarterTurn ? Bitmap0.Width() : 0;
 }
 
-}  // namespace quadrel
+} // namespace quadrel

@@ -1,9 +1,8 @@
 #include "BitmapTestSupport.h"
 #include "RotateBitmap.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
 using namespace quadrel;
@@ -34,43 +33,55 @@ struct BrokenCase {
     const char* name;
     std::function<void(Bytes&)> damage;
     BitmapStatus expected;
+    friend void PrintTo(const BrokenCase& value, std::ostream* os) { *os << value.name; }
 };
 
 const BrokenCase BrokenCases[] = {
-    {"Intact", [](Bytes&) {}, BitmapStatus::Ok},
-    {"Empty", [](Bytes& b) { b.clear(); }, BitmapStatus::Truncated},
-    {"OneByte", [](Bytes& b) { b.resize(1); }, BitmapStatus::Truncated},
-    {"HeadersCut", [](Bytes& b) { b.resize(53); }, BitmapStatus::Truncated},
-    {"ColourTableCut", [](Bytes& b) { b.resize(80); }, BitmapStatus::Truncated},
-    {"LastRowByteMissing", [](Bytes& b) { b.pop_back(); }, BitmapStatus::Truncated},
-    {"PixelOffsetPastEnd", [](Bytes& b) { Put32(b, 10, 0xFFFFFFF0u); }, BitmapStatus::Truncated},
-    {"PixelOffsetInsideHeaders", [](Bytes& b) { Put32(b, 10, 10); }, BitmapStatus::NotBitmap},
-    {"ColourTableOverlapsRows", [](Bytes& b) { Put32(b, 10, 60); }, BitmapStatus::Truncated},
-    {"HugeColourCount", [](Bytes& b) { Put32(b, 46, 0xFFFFFFFFu); }, BitmapStatus::Ok},
-    {"WrongSignature", [](Bytes& b) { b[0] = 'X'; }, BitmapStatus::NotBitmap},
-    {"CoreHeader", [](Bytes& b) { Put32(b, 14, 12); }, BitmapStatus::NotBitmap},
-    {"VersionFiveHeader", [](Bytes& b) { Put32(b, 14, 124); }, BitmapStatus::NotBitmap},
-    {"ZeroWidth", [](Bytes& b) { Put32(b, 18, 0); }, BitmapStatus::BadSize},
-    {"NegativeWidth", [](Bytes& b) { Put32(b, 18, static_cast<std::uint32_t>(-5)); }, BitmapStatus::BadSize},
-    {"ZeroHeight", [](Bytes& b) { Put32(b, 22, 0); }, BitmapStatus::BadSize},
-    {"TopDownRows", [](Bytes& b) { Put32(b, 22, static_cast<std::uint32_t>(-3)); }, BitmapStatus::BadSize},
-    {"NoBits", [](Bytes& b) { Put16(b, 28, 0); }, BitmapStatus::UnsupportedDepth},
-    {"ThreeBits", [](Bytes& b) { Put16(b, 28, 3); }, BitmapStatus::UnsupportedDepth},
-    {"SixtyFourBits", [](Bytes& b) { Put16(b, 28, 64); }, BitmapStatus::UnsupportedDepth},
-    {"RunLengthEncoded", [](Bytes& b) { Put32(b, 30, 2); }, BitmapStatus::Compressed},
-    {"BitFields", [](Bytes& b) { Put32(b, 30, 3); }, BitmapStatus::Compressed},
-    {"StrideOverflowsThirtyTwoBits",
+    { "Intact", [](Bytes&) {}, BitmapStatus::Ok },
+    { "Empty", [](Bytes& b) { b.clear(); }, BitmapStatus::Truncated },
+    { "OneByte", [](Bytes& b) { b.resize(1); }, BitmapStatus::Truncated },
+    { "HeadersCut", [](Bytes& b) { b.resize(53); }, BitmapStatus::Truncated },
+    { "ColourTableCut", [](Bytes& b) { b.resize(80); }, BitmapStatus::Truncated },
+    { "LastRowByteMissing", [](Bytes& b) { b.pop_back(); }, BitmapStatus::Truncated },
+    { "PixelOffsetPastEnd", [](Bytes& b) { Put32(b, 10, 0xFFFFFFF0u); }, BitmapStatus::Truncated },
+    { "PixelOffsetInsideHeaders", [](Bytes& b) { Put32(b, 10, 10); }, BitmapStatus::NotBitmap },
+    { "ColourTableOverlapsRows", [](Bytes& b) { Put32(b, 10, 60); }, BitmapStatus::Truncated },
+    { "HugeColourCount", [](Bytes& b) { Put32(b, 46, 0xFFFFFFFFu); }, BitmapStatus::Ok },
+    { "WrongSignature", [](Bytes& b) { b[0] = 'X'; }, BitmapStatus::NotBitmap },
+    { "CoreHeader", [](Bytes& b) { Put32(b, 14, 12); }, BitmapStatus::NotBitmap },
+    { "VersionFiveHeader", [](Bytes& b) { Put32(b, 14, 124); }, BitmapStatus::NotBitmap },
+    { "ZeroWidth", [](Bytes& b) { Put32(b, 18, 0); }, BitmapStatus::BadSize },
+    { "NegativeWidth", [](Bytes& b) { Put32(b, 18, static_cast<std::uint32_t>(-5)); },
+        BitmapStatus::BadSize },
+    { "ZeroHeight", [](Bytes& b) { Put32(b, 22, 0); }, BitmapStatus::BadSize },
+    { "TopDownRows", [](Bytes& b) { Put32(b, 22, static_cast<std::uint32_t>(-3)); },
+        BitmapStatus::BadSize },
+    { "NoBits", [](Bytes& b) { Put16(b, 28, 0); }, BitmapStatus::UnsupportedDepth },
+    { "ThreeBits", [](Bytes& b) { Put16(b, 28, 3); }, BitmapStatus::UnsupportedDepth },
+    { "SixtyFourBits", [](Bytes& b) { Put16(b, 28, 64); }, BitmapStatus::UnsupportedDepth },
+    { "RunLengthEncoded", [](Bytes& b) { Put32(b, 30, 2); }, BitmapStatus::Compressed },
+    { "BitFields", [](Bytes& b) { Put32(b, 30, 3); }, BitmapStatus::Compressed },
+    { "StrideOverflowsThirtyTwoBits",
         [](Bytes& b) {
-            Put32(b, 18, 0x40000000u);  // 2^30 pixels of 32 bits: 2^35 bits a row
+            Put32(b, 18, 0x40000000u); // 2^30 pixels of 32 bits: 2^35 bits a row
             Put16(b, 28, 32);
         },
-        BitmapStatus::TooLarge},
-    {"AreaOverflows", [](Bytes& b) { Put32(b, 18, 0x7FFFFFFFu); Put32(b, 22, 0x7FFFFFFFu); },
-        BitmapStatus::TooLarge},
-    {"LargeButShort", [](Bytes& b) { Put32(b, 18, 1000); Put32(b, 22, 1000); }, BitmapStatus::Truncated},
+        BitmapStatus::TooLarge },
+    { "AreaOverflows",
+        [](Bytes& b) {
+            Put32(b, 18, 0x7FFFFFFFu);
+            Put32(b, 22, 0x7FFFFFFFu);
+        },
+        BitmapStatus::TooLarge },
+    { "LargeButShort",
+        [](Bytes& b) {
+            Put32(b, 18, 1000);
+            Put32(b, 22, 1000);
+        },
+        BitmapStatus::Truncated },
 };
 
-class BrokenBufferTest : public testing::TestWithParam<BrokenCase> {};
+class BrokenBufferTest : public testing::TestWithParam<BrokenCase> { };
 
 // The buffers are exactly as long as they claim to be, so a sanitizer build catches any read
 // outside them.
@@ -88,13 +99,15 @@ TEST_P(BrokenBufferTest, ParserAndTurnSayWhatIsWrongAndTouchNothing)
     EXPECT_EQ(RotateBitmap(image), GetParam().expected);
     if (GetParam().expected != BitmapStatus::Ok) {
         EXPECT_EQ(image.Bytes(), bytes) << "a refused buffer is left as it was";
-        EXPECT_EQ(image.Pixel(0, 0), (Rgb{0, 0, 0}));
+        EXPECT_EQ(image.Pixel(0, 0), (Rgb { 0, 0, 0 }));
         EXPECT_TRUE(image.Row(0).empty());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Buffers, BrokenBufferTest, testing::ValuesIn(BrokenCases),
-    [](const testing::TestParamInfo<BrokenCase>& testCase) { return std::string(testCase.param.name); });
+    [](const testing::TestParamInfo<BrokenCase>& testCase) {
+        return std::string(testCase.param.name);
+    });
 
 TEST(Bitmap, CreateRefusesWhatItCannotMake)
 {
@@ -115,16 +128,20 @@ TEST(Bitmap, CreateWritesAStandardFile)
     EXPECT_EQ(image.PaletteColor(PaletteSilver), TransparentColor);
     EXPECT_EQ(image.PaletteColor(PaletteYellow), TileColor);
     EXPECT_EQ(image.PaletteColor(PaletteWhite), WhiteColor);
-    EXPECT_EQ(image.Pixel(64, 32), (Rgb{0, 0, 0}));
+    EXPECT_EQ(image.Pixel(64, 32), (Rgb { 0, 0, 0 }));
 }
 
 struct PixelCase {
     int bitsPerPixel;
     std::uint32_t raw;
     Rgb colour;
+    friend void PrintTo(const PixelCase& value, std::ostream* os)
+    {
+        *os << value.bitsPerPixel << " bits";
+    }
 };
 
-class PixelAccessTest : public testing::TestWithParam<PixelCase> {};
+class PixelAccessTest : public testing::TestWithParam<PixelCase> { };
 
 // Every pixel of a row is written and read back in screen coordinates: the top row is the
 // last one stored, and packed pixels fill a byte from its most significant bits.
@@ -143,24 +160,25 @@ TEST_P(PixelAccessTest, ScreenCoordinatesAndColours)
     const std::size_t stride = image.Layout().stride;
     const std::size_t topRow = image.Layout().pixelOffset + 2 * stride;
     const unsigned firstByte = image.Bytes()[topRow];
-    const unsigned leftmost = sample.bitsPerPixel < 8 ? firstByte >> (8 - sample.bitsPerPixel) : firstByte;
+    const unsigned leftmost
+        = sample.bitsPerPixel < 8 ? firstByte >> (8 - sample.bitsPerPixel) : firstByte;
     EXPECT_EQ(leftmost, sample.raw & 0xFFu) << "the top-left pixel leads the last stored row";
 
     image.SetPixelIndex(-1, 0, sample.raw);
     image.SetPixelIndex(11, 0, sample.raw);
     image.SetPixelIndex(0, 3, sample.raw);
     EXPECT_EQ(image.PixelIndex(-1, 0), 0u);
-    EXPECT_EQ(image.Pixel(11, 0), (Rgb{0, 0, 0}));
+    EXPECT_EQ(image.Pixel(11, 0), (Rgb { 0, 0, 0 }));
     EXPECT_EQ(image.PixelIndex(1, 0), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDepth, PixelAccessTest,
-    testing::Values(PixelCase{1, 1, {128, 0, 0}}, PixelCase{2, 3, {128, 128, 0}},
-        PixelCase{4, PaletteYellow, TileColor}, PixelCase{8, PaletteSilver, TransparentColor},
-        PixelCase{16, 0x7FE0, {255, 255, 0}}, PixelCase{24, 0xC0A0FF, {192, 160, 255}},
-        PixelCase{32, 0x80FF8040u, {255, 128, 64}}),
+    testing::Values(PixelCase { 1, 1, { 128, 0, 0 } }, PixelCase { 2, 3, { 128, 128, 0 } },
+        PixelCase { 4, PaletteYellow, TileColor }, PixelCase { 8, PaletteSilver, TransparentColor },
+        PixelCase { 16, 0x7FE0, { 255, 255, 0 } }, PixelCase { 24, 0xC0A0FF, { 192, 160, 255 } },
+        PixelCase { 32, 0x80FF8040u, { 255, 128, 64 } }),
     [](const testing::TestParamInfo<PixelCase>& testCase) {
         return std::to_string(testCase.param.bitsPerPixel) + "bits";
     });
 
-}  // namespace
+} // namespace

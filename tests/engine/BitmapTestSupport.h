@@ -48,4 +48,4 @@ inline std::string SizeText(const Bitmap& image)
     return std::to_string(image.Width()) + " x " + std::to_string(image.Height());
 }
 
-}  // namespace quadrel::test
+} // namespace quadrel::test

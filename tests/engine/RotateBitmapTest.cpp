@@ -1,9 +1,9 @@
-#include "BitmapTestSupport.h"
 #include "RotateBitmap.h"
+
+#include "BitmapTestSupport.h"
 #include "TileImages.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 using namespace quadrel;
@@ -21,6 +21,10 @@ struct TurnCase {
     int width;
     int height;
     int bitsPerPixel;
+    friend void PrintTo(const TurnCase& value, std::ostream* os)
+    {
+        *os << value.width << " x " << value.height << " at " << value.bitsPerPixel << " bits";
+    }
 };
 
 std::string TurnCaseName(const testing::TestParamInfo<TurnCase>& testCase)
@@ -29,7 +33,7 @@ std::string TurnCaseName(const testing::TestParamInfo<TurnCase>& testCase)
         + std::to_string(testCase.param.bitsPerPixel) + "bits";
 }
 
-class QuarterTurnTest : public testing::TestWithParam<TurnCase> {};
+class QuarterTurnTest : public testing::TestWithParam<TurnCase> { };
 
 TEST_P(QuarterTurnTest, MovesEveryPixelAndFourTurnsGiveItBack)
 {
@@ -56,15 +60,16 @@ TEST_P(QuarterTurnTest, MovesEveryPixelAndFourTurnsGiveItBack)
 INSTANTIATE_TEST_SUITE_P(EveryDepth, QuarterTurnTest,
     testing::Values(
         // odd width 65: one pixel in a partly used last byte of each packed row
-        TurnCase{65, 33, 1}, TurnCase{65, 33, 2}, TurnCase{65, 33, 4}, TurnCase{65, 33, 8},
-        TurnCase{65, 33, 16}, TurnCase{65, 33, 24}, TurnCase{65, 33, 32},
+        TurnCase { 65, 33, 1 }, TurnCase { 65, 33, 2 }, TurnCase { 65, 33, 4 },
+        TurnCase { 65, 33, 8 }, TurnCase { 65, 33, 16 }, TurnCase { 65, 33, 24 },
+        TurnCase { 65, 33, 32 },
         // a 1-bit image one pixel wide, and one pixel high
-        TurnCase{1, 9, 1}, TurnCase{9, 1, 1}, TurnCase{1, 1, 1},
-        TurnCase{3, 7, 2}, TurnCase{7, 3, 4}, TurnCase{5, 2, 8}, TurnCase{3, 5, 24},
-        TurnCase{136, 46, 4}, TurnCase{17, 40, 1}),
+        TurnCase { 1, 9, 1 }, TurnCase { 9, 1, 1 }, TurnCase { 1, 1, 1 }, TurnCase { 3, 7, 2 },
+        TurnCase { 7, 3, 4 }, TurnCase { 5, 2, 8 }, TurnCase { 3, 5, 24 }, TurnCase { 136, 46, 4 },
+        TurnCase { 17, 40, 1 }),
     TurnCaseName);
 
-class LetterPictureTest : public testing::TestWithParam<int> {};
+class LetterPictureTest : public testing::TestWithParam<int> { };
 
 // a b c          c f
 // d e f   ->     b e
@@ -74,13 +79,13 @@ TEST_P(LetterPictureTest, ThreeByTwoTurnsCounterClockwise)
     const int bitsPerPixel = GetParam();
     const std::uint32_t a = 1, b = 2, c = 3, d = 4, e = 5, f = 6;
     Bitmap image = Bitmap::Create(3, 2, bitsPerPixel, StandardPalette16());
-    const std::uint32_t picture[2][3] = {{a, b, c}, {d, e, f}};
+    const std::uint32_t picture[2][3] = { { a, b, c }, { d, e, f } };
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
             image.SetPixelIndex(x, y, picture[y][x]);
 
     ASSERT_EQ(RotateBitmap(image), BitmapStatus::Ok);
-    const std::uint32_t expected[3][2] = {{c, f}, {b, e}, {a, d}};
+    const std::uint32_t expected[3][2] = { { c, f }, { b, e }, { a, d } };
     ASSERT_EQ(image.Width(), 2);
     ASSERT_EQ(image.Height(), 3);
     for (int y = 0; y < 3; ++y)
@@ -88,7 +93,8 @@ TEST_P(LetterPictureTest, ThreeByTwoTurnsCounterClockwise)
             EXPECT_EQ(image.PixelIndex(x, y), expected[y][x]) << x << "," << y;
 }
 
-INSTANTIATE_TEST_SUITE_P(DepthsHoldingSixValues, LetterPictureTest, testing::Values(4, 8, 16, 24, 32));
+INSTANTIATE_TEST_SUITE_P(
+    DepthsHoldingSixValues, LetterPictureTest, testing::Values(4, 8, 16, 24, 32));
 
 TEST(RotateBitmap, SmallTriangleRowsShrinkAndHeadersStay)
 {
@@ -130,4 +136,4 @@ TEST(RotateBitmap, EmptyImageStaysEmpty)
     EXPECT_TRUE(image.Bytes().empty());
 }
 
-}  // namespace
+} // namespace

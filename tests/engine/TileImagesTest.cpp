@@ -1,7 +1,6 @@
 #include "TileImages.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 using namespace quadrel;
@@ -15,9 +14,13 @@ struct ImageCase {
     int black;
     int yellow;
     int silver;
+    friend void PrintTo(const ImageCase& value, std::ostream* os)
+    {
+        *os << "resource " << value.resource;
+    }
 };
 
-class TileImageTest : public testing::TestWithParam<ImageCase> {};
+class TileImageTest : public testing::TestWithParam<ImageCase> { };
 
 TEST_P(TileImageTest, HasItsSizeAndColourCounts)
 {
@@ -38,7 +41,7 @@ TEST_P(TileImageTest, HasItsSizeAndColourCounts)
         bool inRun = false;
         for (int x = 0; x < image.Width(); ++x) {
             const Rgb colour = image.Pixel(x, y);
-            black += colour == Rgb{0, 0, 0};
+            black += colour == Rgb { 0, 0, 0 };
             yellow += colour == TileColor;
             silver += colour == TransparentColor;
             const bool piece = colour != TransparentColor;
@@ -53,11 +56,12 @@ TEST_P(TileImageTest, HasItsSizeAndColourCounts)
 }
 
 INSTANTIATE_TEST_SUITE_P(TenImages, TileImageTest,
-    testing::Values(ImageCase{0, 65, 33, 128, 961, 1056}, ImageCase{10, 46, 46, 135, 946, 1035},
-        ImageCase{1, 91, 46, 180, 1936, 2070}, ImageCase{11, 65, 65, 192, 1953, 2080},
-        ImageCase{2, 65, 65, 128, 1985, 2112}, ImageCase{12, 46, 46, 180, 1936, 0},
-        ImageCase{3, 91, 91, 180, 3961, 4140}, ImageCase{13, 65, 65, 256, 3969, 0},
-        ImageCase{4, 65, 129, 256, 3969, 4160}, ImageCase{14, 136, 46, 270, 3916, 2070}),
+    testing::Values(ImageCase { 0, 65, 33, 128, 961, 1056 },
+        ImageCase { 10, 46, 46, 135, 946, 1035 }, ImageCase { 1, 91, 46, 180, 1936, 2070 },
+        ImageCase { 11, 65, 65, 192, 1953, 2080 }, ImageCase { 2, 65, 65, 128, 1985, 2112 },
+        ImageCase { 12, 46, 46, 180, 1936, 0 }, ImageCase { 3, 91, 91, 180, 3961, 4140 },
+        ImageCase { 13, 65, 65, 256, 3969, 0 }, ImageCase { 4, 65, 129, 256, 3969, 4160 },
+        ImageCase { 14, 136, 46, 270, 3916, 2070 }),
     [](const testing::TestParamInfo<ImageCase>& testCase) {
         return "Resource" + std::to_string(testCase.param.resource);
     });
@@ -69,9 +73,9 @@ TEST(TileImages, CornerPixelsAreOutline)
         int x;
         int y;
     };
-    const Corner corners[] = {{0, 0, 0}, {0, 64, 0}, {0, 32, 32}, {10, 45, 0}, {10, 0, 45},
-        {2, 32, 0}, {2, 0, 32}, {2, 32, 64}, {4, 0, 0}, {4, 64, 64}, {4, 64, 128}, {4, 0, 64},
-        {14, 90, 0}, {14, 135, 45}, {14, 45, 45}};
+    const Corner corners[] = { { 0, 0, 0 }, { 0, 64, 0 }, { 0, 32, 32 }, { 10, 45, 0 },
+        { 10, 0, 45 }, { 2, 32, 0 }, { 2, 0, 32 }, { 2, 32, 64 }, { 4, 0, 0 }, { 4, 64, 64 },
+        { 4, 64, 128 }, { 4, 0, 64 }, { 14, 90, 0 }, { 14, 135, 45 }, { 14, 45, 45 } };
     for (const Corner& corner : corners)
         EXPECT_EQ(TileImage(corner.resource).PixelIndex(corner.x, corner.y), PaletteBlack)
             << "resource " << corner.resource << " at " << corner.x << "," << corner.y;
@@ -79,7 +83,7 @@ TEST(TileImages, CornerPixelsAreOutline)
 
 TEST(TileImages, NoImageForOtherNumbers)
 {
-    for (int resource : {-1, 5, 9, 15, 20}) {
+    for (int resource : { -1, 5, 9, 15, 20 }) {
         EXPECT_TRUE(TileImage(resource).IsEmpty()) << resource;
         EXPECT_EQ(TileImageWidth(resource), 0) << resource;
     }
@@ -87,8 +91,8 @@ TEST(TileImages, NoImageForOtherNumbers)
 
 TEST(TileImages, AnglesEachShapeCanTake)
 {
-    const std::string expected[ShapeCount] = {
-        "0 45 90 135 180 225 270 315 ", "0 45 90 135 180 225 270 315 ", "0 45 ", "0 45 ", "0 45 90 135 "};
+    const std::string expected[ShapeCount] = { "0 45 90 135 180 225 270 315 ",
+        "0 45 90 135 180 225 270 315 ", "0 45 ", "0 45 ", "0 45 90 135 " };
     for (int shape = 0; shape < ShapeCount; ++shape) {
         std::string taken;
         for (int angle = -45; angle <= 400; ++angle)
@@ -100,4 +104,4 @@ TEST(TileImages, AnglesEachShapeCanTake)
     EXPECT_FALSE(IsTileAngle(ShapeCount, 0));
 }
 
-}  // namespace
+} // namespace

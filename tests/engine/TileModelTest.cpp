@@ -1,8 +1,8 @@
-#include "BitmapTestSupport.h"
 #include "TileModel.h"
 
-#include <gtest/gtest.h>
+#include "BitmapTestSupport.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -25,10 +25,14 @@ std::ostream& operator<<(std::ostream& out, const Pose& pose)
 
 struct SequenceCase {
     int shape;
-    std::vector<Pose> afterEachRotate;  // the full cycle back to 0
+    std::vector<Pose> afterEachRotate; // the full cycle back to 0
+    friend void PrintTo(const SequenceCase& value, std::ostream* os)
+    {
+        *os << "shape " << value.shape;
+    }
 };
 
-class AngleSequenceTest : public testing::TestWithParam<SequenceCase> {};
+class AngleSequenceTest : public testing::TestWithParam<SequenceCase> { };
 
 TEST_P(AngleSequenceTest, RotateWalksTheAnglesAndComesBackToTheStoredImages)
 {
@@ -36,7 +40,7 @@ TEST_P(AngleSequenceTest, RotateWalksTheAnglesAndComesBackToTheStoredImages)
     std::vector<Pose> seen;
     for (std::size_t step = 0; step < GetParam().afterEachRotate.size(); ++step) {
         ASSERT_TRUE(tile.Rotate());
-        seen.push_back({tile.Angle, tile.Width, tile.Height});
+        seen.push_back({ tile.Angle, tile.Width, tile.Height });
     }
     EXPECT_EQ(seen, GetParam().afterEachRotate);
     EXPECT_FALSE(tile.ShowsBitmap45);
@@ -45,19 +49,20 @@ TEST_P(AngleSequenceTest, RotateWalksTheAnglesAndComesBackToTheStoredImages)
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, AngleSequenceTest,
-    testing::Values(
-        SequenceCase{0, {{45, 46, 46}, {90, 33, 65}, {135, 46, 46}, {180, 65, 33}, {225, 46, 46},
-                            {270, 33, 65}, {315, 46, 46}, {0, 65, 33}}},
-        SequenceCase{1, {{45, 65, 65}, {90, 46, 91}, {135, 65, 65}, {180, 91, 46}, {225, 65, 65},
-                            {270, 46, 91}, {315, 65, 65}, {0, 91, 46}}},
-        SequenceCase{2, {{45, 46, 46}, {0, 65, 65}}},
-        SequenceCase{3, {{45, 65, 65}, {0, 91, 91}}},
-        SequenceCase{4, {{45, 136, 46}, {90, 129, 65}, {135, 46, 136}, {0, 65, 129}}}),
+    testing::Values(SequenceCase { 0,
+                        { { 45, 46, 46 }, { 90, 33, 65 }, { 135, 46, 46 }, { 180, 65, 33 },
+                            { 225, 46, 46 }, { 270, 33, 65 }, { 315, 46, 46 }, { 0, 65, 33 } } },
+        SequenceCase { 1,
+            { { 45, 65, 65 }, { 90, 46, 91 }, { 135, 65, 65 }, { 180, 91, 46 }, { 225, 65, 65 },
+                { 270, 46, 91 }, { 315, 65, 65 }, { 0, 91, 46 } } },
+        SequenceCase { 2, { { 45, 46, 46 }, { 0, 65, 65 } } },
+        SequenceCase { 3, { { 45, 65, 65 }, { 0, 91, 91 } } },
+        SequenceCase { 4, { { 45, 136, 46 }, { 90, 129, 65 }, { 135, 46, 136 }, { 0, 65, 129 } } }),
     [](const testing::TestParamInfo<SequenceCase>& testCase) {
         return "Shape" + std::to_string(testCase.param.shape);
     });
 
-class TurnInvariantTest : public testing::TestWithParam<int> {};
+class TurnInvariantTest : public testing::TestWithParam<int> { };
 
 // The image that is not shown is always the next step's image, so one more TurnStep only
 // has to switch fields.
@@ -93,7 +98,7 @@ TEST(TileModel, ConstructionStartsUnshapedAtAngleZero)
 
 TEST(TileModel, TriangleOffsetsFollowTheAngle)
 {
-    for (const auto& [shape, depth] : {std::pair{0, 33}, std::pair{1, 46}}) {
+    for (const auto& [shape, depth] : { std::pair { 0, 33 }, std::pair { 1, 46 } }) {
         TileModel tile(shape);
         tile.Tag = shape == 0 ? 1 : 3;
         for (int step = 0; step < 8; ++step) {
@@ -154,4 +159,4 @@ TEST(TileModel, TileWithoutImagesNeitherTurnsNorShapes)
     EXPECT_EQ(tile.ShapeVersion(), 0u);
 }
 
-}  // namespace
+} // namespace

@@ -1,7 +1,6 @@
 #include "TTile.h"
 
 #include <QtTest>
-
 #include <memory>
 
 namespace {
@@ -15,7 +14,7 @@ protected:
     void mousePressEvent(QMouseEvent*) override { ++presses; }
 };
 
-}  // namespace
+} // namespace
 
 class TileTest : public QObject {
     Q_OBJECT
@@ -27,13 +26,16 @@ private slots:
         QTest::addColumn<QPoint>("tilePoint");
         // The large square (on its corner, 91 x 91) lies at (0, 0) under the small triangle
         // (65 x 33, long side on top) at (30, 20).
-        QTest::newRow("inside the upper tile") << QPoint(62, 25) << QStringLiteral("upper") << QPoint(32, 5);
-        QTest::newRow("upper's outline") << QPoint(30, 20) << QStringLiteral("upper") << QPoint(0, 0);
+        QTest::newRow("inside the upper tile")
+            << QPoint(62, 25) << QStringLiteral("upper") << QPoint(32, 5);
+        QTest::newRow("upper's outline")
+            << QPoint(30, 20) << QStringLiteral("upper") << QPoint(0, 0);
         QTest::newRow("upper's silver corner over the lower tile")
             << QPoint(32, 50) << QStringLiteral("lower") << QPoint(32, 50);
         QTest::newRow("both silver corners over the play area")
             << QPoint(2, 2) << QStringLiteral("area") << QPoint();
-        QTest::newRow("nothing but the play area") << QPoint(250, 250) << QStringLiteral("area") << QPoint();
+        QTest::newRow("nothing but the play area")
+            << QPoint(250, 250) << QStringLiteral("area") << QPoint();
     }
 
     // The press goes to the window at window coordinates, so Qt's own hit-testing, which
@@ -59,9 +61,10 @@ private slots:
         QString reached = QStringLiteral("area");
         QPoint reachedAt;
         int tilePresses = 0;
-        for (TTile* tile : {&lower, &upper}) {
+        for (TTile* tile : { &lower, &upper }) {
             connect(tile, &TTile::MouseDown, this,
-                [&, tile](TTile* sender, Qt::MouseButton button, Qt::KeyboardModifiers, QPoint position) {
+                [&, tile](
+                    TTile* sender, Qt::MouseButton button, Qt::KeyboardModifiers, QPoint position) {
                     QCOMPARE(sender, tile);
                     QCOMPARE(button, Qt::LeftButton);
                     reached = tile == &upper ? QStringLiteral("upper") : QStringLiteral("lower");
@@ -102,8 +105,9 @@ private slots:
             });
         QTest::mousePress(area.windowHandle(), Qt::RightButton, {}, QPoint(32, 32));
         QTest::mouseMove(area.windowHandle(), QPoint(40, 30));
-        QTest::mouseRelease(area.windowHandle(), Qt::RightButton, Qt::ShiftModifier, QPoint(40, 30));
-        QCOMPARE(moves, QList<QPoint>{QPoint(40, 30)});
+        QTest::mouseRelease(
+            area.windowHandle(), Qt::RightButton, Qt::ShiftModifier, QPoint(40, 30));
+        QCOMPARE(moves, QList<QPoint> { QPoint(40, 30) });
         QCOMPARE(released, Qt::RightButton);
     }
 
@@ -115,7 +119,8 @@ private slots:
         QTest::addColumn<QColor>("inside");
         QTest::newRow("tile colour") << 255 << 255 << 0 << QColor(255, 255, 0);
         QTest::newRow("selected tile colour") << 0 << 255 << 0 << QColor(0, 255, 0);
-        QTest::newRow("white shows the image's own yellow") << 255 << 255 << 255 << QColor(255, 255, 0);
+        QTest::newRow("white shows the image's own yellow")
+            << 255 << 255 << 255 << QColor(255, 255, 0);
     }
 
     void paintsOutlineAndColourInside()
@@ -129,13 +134,14 @@ private slots:
         quadrel::TileModel model(0);
         TTile tile(model, &area);
         tile.UpdateShape();
-        tile.SetColor({static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green),
-            static_cast<std::uint8_t>(blue)});
+        tile.SetColor({ static_cast<std::uint8_t>(red), static_cast<std::uint8_t>(green),
+            static_cast<std::uint8_t>(blue) });
         const QImage shot = tile.grab().toImage();
         QCOMPARE(shot.size(), QSize(65, 33));
         QCOMPARE(QColor(shot.pixel(32, 5)), inside);
         QCOMPARE(QColor(shot.pixel(32, 31)), inside);
-        for (const QPoint outline : {QPoint(0, 0), QPoint(64, 0), QPoint(32, 32), QPoint(10, 10), QPoint(40, 0)})
+        for (const QPoint outline :
+            { QPoint(0, 0), QPoint(64, 0), QPoint(32, 32), QPoint(10, 10), QPoint(40, 0) })
             QCOMPARE(QColor(shot.pixel(outline)), QColor(Qt::black));
     }
 
@@ -159,7 +165,7 @@ private slots:
         QVERIFY(!tile.mask().contains(QPoint(0, 32)));
 
         QVERIFY(tile.TurnStep());
-        QCOMPARE(tile.size(), QSize(65, 33));  // a bare step leaves the window alone
+        QCOMPARE(tile.size(), QSize(65, 33)); // a bare step leaves the window alone
 
         tile.UpdateShape();
         QCOMPARE(tile.geometry(), QRect(100, 50, 46, 46));
