@@ -1,1 +1,15 @@
 #include "FileError.h"
+
+namespace quadrel {
+
+FileError FileError::CannotOpen(const std::string& path)
+{
+    return FileError("Cannot open file " + path + ".");
+}
+
+FileError FileError::CannotCreate(const std::string& path)
+{
+    return FileError("Cannot create file " + path + ".");
+}
+
+}  // namespace quadrel
