@@ -5,7 +5,8 @@ if(QUADREL_SANITIZER_BUILD_DIR)
   add_test(NAME sanitizer_suite
     COMMAND ${CMAKE_CTEST_COMMAND} --test-dir ${QUADREL_SANITIZER_BUILD_DIR}
             --output-on-failure -LE "e2e|fuzz|sanitizer" -j 2)
-  set_tests_properties(sanitizer_suite PROPERTIES LABELS sanitizer TIMEOUT 1800)
+  set_tests_properties(sanitizer_suite PROPERTIES LABELS sanitizer TIMEOUT 1800
+    ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_SOURCE_DIR}/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endif()
 
 # A short run of every fuzz target, so a regression shows in every test run.
