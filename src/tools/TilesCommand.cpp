@@ -91,8 +91,7 @@ int RunTiles(Arguments arguments)
             continue;
         // Turned the way a tile turns, so the file shows exactly what the game shows.
         quadrel::TileModel tile(shape);
-        while (tile.Angle != *angle)
-            tile.TurnStep();
+        tile.TurnTo(static_cast<std::int16_t>(*angle));
         const int resource = tile.ShowsBitmap45 ? shape + quadrel::Rotated45Resource : shape;
         if (!write(resource, tile.CurrentBitmap()))
             return ExitFileError;
