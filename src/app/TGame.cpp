@@ -23,7 +23,7 @@ TGame::TGame(TFigureImage* figureImage, QWidget* playArea, QObject* parent)
 TGame::~TGame()
 {
     if (playArea_ == nullptr)
-        return;  // the tiles went with the play area
+        return; // the tiles went with the play area
     playArea_->removeEventFilter(this);
     for (TTile* tile : tiles_)
         delete tile;
@@ -32,7 +32,9 @@ TGame::~TGame()
 TTile* TGame::SelectedTile() const
 {
     const int selected = model_.SelectedTile;
-    return selected >= 0 && selected < quadrel::TileCount ? tiles_[static_cast<std::size_t>(selected)] : nullptr;
+    return selected >= 0 && selected < quadrel::TileCount
+        ? tiles_[static_cast<std::size_t>(selected)]
+        : nullptr;
 }
 
 QString TGame::FileName() const
@@ -119,5 +121,6 @@ void TGame::ShowSilhouette()
     if (model_.FigureBitmap.IsEmpty())
         figureImage_->ClearPicture();
     else
-        figureImage_->SetPicture(ImageFromBitmap(model_.FigureBitmap), ToQColor(quadrel::SilhouetteBackground));
+        figureImage_->SetPicture(
+            ImageFromBitmap(model_.FigureBitmap), ToQColor(quadrel::SilhouetteBackground));
 }

@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QSize>
 #include <QString>
-
 #include <array>
 
 class TFigureImage;
@@ -60,7 +59,7 @@ private:
     void ShowSilhouette();
 
     quadrel::GameModel model_;
-    std::array<TTile*, quadrel::TileCount> tiles_{};
+    std::array<TTile*, quadrel::TileCount> tiles_ {};
     // Watched, because the main window may free its panels (and the tiles on the play area
     // with them) before it frees the game.
     QPointer<TFigureImage> figureImage_;

@@ -30,15 +30,16 @@ std::optional<TFigure> ShowableFigure(const TFigure& record)
             return std::nullopt;
         figure[i].Angle = *angle;
         const auto reaches = [](std::int32_t start, int length) {
-            return start >= -MaxFigureExtent && std::int64_t{start} + length <= MaxFigureExtent;
+            return start >= -MaxFigureExtent && std::int64_t { start } + length <= MaxFigureExtent;
         };
-        if (!reaches(figure[i].X, TileWidthAt(shape, *angle)) || !reaches(figure[i].Y, TileHeightAt(shape, *angle)))
+        if (!reaches(figure[i].X, TileWidthAt(shape, *angle))
+            || !reaches(figure[i].Y, TileHeightAt(shape, *angle)))
             return std::nullopt;
     }
     return figure;
 }
 
-}  // namespace
+} // namespace
 
 bool GameModel::ShowFigure()
 {
@@ -65,7 +66,7 @@ bool GameModel::ShowFigure()
 
 void GameModel::DrawSilhouette(Bitmap& bitmap, Rgb color)
 {
-    std::array<const Bitmap*, TileCount> images{};
+    std::array<const Bitmap*, TileCount> images {};
     for (std::size_t i = 0; i < Tiles.size(); ++i) {
         if (Tiles[i].TurnTo(Figure[i].Angle) >= 0)
             images[i] = &Tiles[i].CurrentBitmap();
@@ -79,8 +80,8 @@ void GameModel::DrawSilhouette(Bitmap& bitmap, Rgb color)
 void GameModel::LayoutTiles(int x, int y, bool home)
 {
     const TFigure& source = home ? HomeFigure : Figure;
-    const std::int64_t left = std::int64_t{x} - (home ? HomeHalfSide : HalfWidth);
-    const std::int64_t top = std::int64_t{y} - (home ? HomeHalfSide : HalfHeight);
+    const std::int64_t left = std::int64_t { x } - (home ? HomeHalfSide : HalfWidth);
+    const std::int64_t top = std::int64_t { y } - (home ? HomeHalfSide : HalfHeight);
     for (std::size_t i = 0; i < Tiles.size(); ++i) {
         TileModel& tile = Tiles[i];
         tile.Left = ClampToInt(left + source[i].X);
@@ -97,7 +98,7 @@ void GameModel::SelectTile(int tile, bool backward)
     if (tile >= 0 && tile < TileCount)
         SelectedTile = tile;
     else if (SelectedTile < 0 || SelectedTile >= TileCount)
-        SelectedTile = 0;  // nothing to step from yet: start at the first tile
+        SelectedTile = 0; // nothing to step from yet: start at the first tile
     else if (backward)
         SelectedTile = SelectedTile == 0 ? TileCount - 1 : SelectedTile - 1;
     else
@@ -117,4 +118,4 @@ bool GameModel::CheckSolution()
     return solved;
 }
 
-}  // namespace quadrel
+} // namespace quadrel

@@ -10,8 +10,8 @@ namespace quadrel {
 // A figure at half scale: 4 bits per pixel, a white background meant to be see-through,
 // and every pixel covered by a piece in the silhouette colour.
 struct Silhouette {
-    Bitmap image;        // halfWidth x halfHeight; empty for a figure under two pixels a side
-    int halfWidth = 0;   // half the figure's full-scale width, rounded down
+    Bitmap image; // halfWidth x halfHeight; empty for a figure under two pixels a side
+    int halfWidth = 0; // half the figure's full-scale width, rounded down
     int halfHeight = 0;
 };
 
@@ -22,6 +22,7 @@ inline constexpr Rgb SilhouetteBackground = WhiteColor;
 // before a single pixel is drawn; pixels at negative coordinates are not drawn. A result
 // pixel takes the colour when any of the 2 x 2 pixels merged into it is covered, so thin
 // joints never vanish when halved.
-Silhouette DrawHalfSilhouette(const std::array<const Bitmap*, TileCount>& images, const TFigure& figure, Rgb color);
+Silhouette DrawHalfSilhouette(
+    const std::array<const Bitmap*, TileCount>& images, const TFigure& figure, Rgb color);
 
-}  // namespace quadrel
+} // namespace quadrel

@@ -139,15 +139,15 @@ struct Size {
 Size TileSizeAt(int shapeIndex, int angle)
 {
     if (!IsTileAngle(shapeIndex, angle))
-        return {0, 0};
+        return { 0, 0 };
     const bool diagonal = angle % QuarterTurn != 0;
     const int resource = diagonal ? shapeIndex + Rotated45Resource : shapeIndex;
     const bool turnedOddly = (angle / QuarterTurn) % 2 == 1;
-    const Size stored{TileImageWidth(resource), TileImageHeight(resource)};
-    return turnedOddly ? Size{stored.height, stored.width} : stored;
+    const Size stored { TileImageWidth(resource), TileImageHeight(resource) };
+    return turnedOddly ? Size { stored.height, stored.width } : stored;
 }
 
-}  // namespace
+} // namespace
 
 int TileWidthAt(int shapeIndex, int angle)
 {

@@ -23,10 +23,10 @@ public:
     int Top = 0;
     int Width = 0;
     int Height = 0;
-    Bitmap Bitmap0;             // angles 0, 90, 180, 270
-    Bitmap Bitmap45;            // angles 45, 135, 225, 315
+    Bitmap Bitmap0; // angles 0, 90, 180, 270
+    Bitmap Bitmap45; // angles 45, 135, 225, 315
     bool ShowsBitmap45 = false; // which field CurrentBitmap designates
-    std::optional<quadrel::Region> Region;  // none until the first UpdateShape
+    std::optional<quadrel::Region> Region; // none until the first UpdateShape
     int RelX = 0;
     int RelY = 0;
     std::int16_t Angle = 0;
@@ -59,4 +59,4 @@ private:
     bool shapeStale_ = true;
 };
 
-}  // namespace quadrel
+} // namespace quadrel

@@ -25,4 +25,8 @@ int UsageError(const Command& command);
 int RunTiles(Arguments arguments);
 inline constexpr Command TilesCommand { "tiles", "OUTDIR [--angle A]", RunTiles };
 
+int RunRender(Arguments arguments);
+inline constexpr Command RenderCommand { "render", "PUZZLE OUT.png [--columns N] [--figure N]",
+    RunRender };
+
 } // namespace figures

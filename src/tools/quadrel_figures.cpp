@@ -11,7 +11,7 @@ namespace figures {
 
 namespace {
 
-constexpr std::array Commands { TilesCommand };
+constexpr std::array Commands { TilesCommand, RenderCommand };
 
 void PrintUsageLine(const Command& command)
 {

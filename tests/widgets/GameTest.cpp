@@ -2,7 +2,6 @@
 #include "TGame.h"
 
 #include <QtTest>
-
 #include <memory>
 
 namespace {
@@ -23,7 +22,7 @@ QWidget* TopTile(QWidget& playArea)
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
 class GameTest : public QObject {
     Q_OBJECT
@@ -61,8 +60,9 @@ private slots:
         for (std::size_t i = 0; i < game->Tiles().size(); ++i) {
             const TTile* tile = game->Tiles()[i];
             QCOMPARE(tile->Tag(), static_cast<int>(i));
-            QCOMPARE(tile->geometry(), QRect(200 - 64 + quadrel::HomeFigure[i].X, 150 - 64 + quadrel::HomeFigure[i].Y,
-                                           model.Tiles[i].Width, model.Tiles[i].Height));
+            QCOMPARE(tile->geometry(),
+                QRect(200 - 64 + quadrel::HomeFigure[i].X, 150 - 64 + quadrel::HomeFigure[i].Y,
+                    model.Tiles[i].Width, model.Tiles[i].Height));
             QVERIFY(tile->isVisible());
         }
         QCOMPARE(game->SelectedTile(), game->Tiles()[0]);
