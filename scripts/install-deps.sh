@@ -9,7 +9,7 @@ packages=(
   libsdl2-mixer-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick openbox
-  desktop-file-utils appstream
+  desktop-file-utils appstream python3
   clang libclang-rt-14-dev
 )
 

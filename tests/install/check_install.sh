@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Installs the built game into a temporary prefix and checks that everything a desktop needs
+# is there, and that the installed program finds its data.
+# Usage: check_install.sh BUILD_DIR SOURCE_DIR APP_ID PROBE
+set -euo pipefail
+build=$1 source=$2 app_id=$3 probe=$4
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+failures=0
+expect() {
+  if [ ! -s "$prefix/$1" ]; then
+    echo "missing from the installation: $1" >&2
+    failures=$((failures + 1))
+  fi
+}
+
+expect bin/quadrel
+[ -x "$prefix/bin/quadrel" ] || { echo "bin/quadrel is not executable" >&2; failures=$((failures + 1)); }
+data=share/quadrel
+for file in "$source"/data/*.dat "$source"/data/*.wav "$source"/data/*.mid "$source"/data/*.html; do
+  [ -e "$file" ] && expect "$data/$(basename "$file")"
+done
+expect "$data/quadrel.html"
+skins=0
+for file in "$source"/data/skins/*.bmp; do
+  expect "$data/skins/$(basename "$file")"
+  skins=$((skins + 1))
+done
+[ "$skins" -ge 3 ] || { echo "only $skins skins in the source" >&2; failures=$((failures + 1)); }
+
+expect "share/applications/$app_id.desktop"
+expect "share/metainfo/$app_id.metainfo.xml"
+expect "share/icons/hicolor/scalable/apps/$app_id.svg"
+for size in 16 22 24 32 48 64 128 256; do
+  png="share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+  expect "$png"
+  if [ -s "$prefix/$png" ]; then
+    actual=$(/usr/bin/identify -format '%wx%h' "$prefix/$png")
+    [ "$actual" = "${size}x${size}" ] || { echo "$png is $actual" >&2; failures=$((failures + 1)); }
+  fi
+done
+
+# The launcher names the installed program and icon.
+grep -qx "Exec=quadrel" "$prefix/share/applications/$app_id.desktop" || { echo "launcher does not start quadrel" >&2; failures=$((failures + 1)); }
+grep -qx "Icon=$app_id" "$prefix/share/applications/$app_id.desktop" || { echo "launcher names another icon" >&2; failures=$((failures + 1)); }
+
+# An installed copy finds its data under the prefix.
+cp "$probe" "$prefix/bin/"
+found=$("$prefix/bin/$(basename "$probe")")
+if [ "$found" != "$prefix/$data/" ]; then
+  echo "installed program looks for its data in '$found', not in '$prefix/$data/'" >&2
+  failures=$((failures + 1))
+fi
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures problem(s) with the installation" >&2
+  exit 1
+fi
+echo "installation complete: $(cd "$prefix" && find . -type f | wc -l) files"

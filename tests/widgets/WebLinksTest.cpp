@@ -1,0 +1,63 @@
+#include "ProductInfo.h"
+#include "WebLinks.h"
+
+#include <QGuiApplication>
+#include <QUrlQuery>
+#include <QtTest>
+
+// What the Web menu hands to the desktop: the address as a QUrl, recorded by a stand-in opener.
+class WebLinksTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QGuiApplication::setApplicationDisplayName(QStringLiteral("Classic Quadrelic Duvarar")); }
+    void cleanup() { SetUrlOpener({}); }
+
+    void eachCommandOpensItsAddress_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("Home Page") << 0 << QString(HomePageUrl);
+        QTest::newRow("Other Products") << 1 << QString(ProductsPageUrl);
+        QTest::newRow("EMail to Author")
+            << 2 << QStringLiteral("mailto:support@loomwick.example?subject=Support: Classic Quadrelic Duvarar");
+    }
+    void eachCommandOpensItsAddress()
+    {
+        QFETCH(int, command);
+        QFETCH(QString, address);
+        QList<QUrl> opened;
+        SetUrlOpener([&opened](const QUrl& url) { opened.append(url); });
+        const std::function<void()> commands[] = {OpenHomePage, OpenProductsPage, SendSupportMail};
+        commands[command]();
+        QCOMPARE(opened.size(), 1);
+        QVERIFY(opened.first().isValid());
+        QCOMPARE(opened.first().toString(), address);
+    }
+
+    void supportMailCarriesTheTitleAsItsSubject()
+    {
+        QCOMPARE(SupportMailText(),
+                 QStringLiteral("mailto:") + SupportAddress + QStringLiteral("?subject=Support: Classic Quadrelic Duvarar"));
+        QUrl opened;
+        SetUrlOpener([&opened](const QUrl& url) { opened = url; });
+        SendSupportMail();
+        QCOMPARE(opened.scheme(), QStringLiteral("mailto"));
+        QCOMPARE(opened.path(), QString(SupportAddress));
+        QCOMPARE(QUrlQuery(opened).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
+                 QStringLiteral("Support: Classic Quadrelic Duvarar"));
+        // The mail program receives a valid address: the spaces travel as %20 and nothing else
+        // of the subject is encoded.
+        QCOMPARE(opened.toEncoded(),
+                 QByteArray("mailto:support@loomwick.example?subject=Support:%20Classic%20Quadrelic%20Duvarar"));
+    }
+
+    void subjectFollowsTheApplicationTitle()
+    {
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("Quadrel Deluxe"));
+        QVERIFY(SupportMailText().endsWith(QStringLiteral("?subject=Support: Quadrel Deluxe")));
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("Classic Quadrelic Duvarar"));
+    }
+};
+
+QTEST_MAIN(WebLinksTest)
+#include "WebLinksTest.moc"
