@@ -4,13 +4,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
-
 #include <cstdio>
 
 namespace {
 constexpr int ExpectedArgumentCount = 4;
 constexpr int LargestSize = 4096;
-}
+} // namespace
 
 int main(int argc, char* argv[])
 {

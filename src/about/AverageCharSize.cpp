@@ -9,5 +9,5 @@ const QString Alphabet = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklm
 QSize AverageCharSize(const QFontMetrics& metrics)
 {
     const int letterCount = static_cast<int>(Alphabet.size());
-    return {metrics.horizontalAdvance(Alphabet) / letterCount, metrics.height()};
+    return { metrics.horizontalAdvance(Alphabet) / letterCount, metrics.height() };
 }

@@ -27,7 +27,8 @@ HelpWindow* HelpWindowFor(QWidget* owner, const QString& helpFile)
 {
     if (!QFileInfo(helpFile).isFile())
         return nullptr;
-    if (OpenHelpWindow && (OpenHelpWindow->parentWidget() != owner || OpenHelpWindow->HelpFile() != helpFile))
+    if (OpenHelpWindow
+        && (OpenHelpWindow->parentWidget() != owner || OpenHelpWindow->HelpFile() != helpFile))
         delete OpenHelpWindow;
     if (!OpenHelpWindow)
         OpenHelpWindow = new HelpWindow(helpFile, owner);
@@ -43,7 +44,7 @@ void BringToFront(HelpWindow* window)
     window->activateWindow();
 }
 
-}  // namespace
+} // namespace
 
 HelpWindow::HelpWindow(const QString& helpFile, QWidget* owner)
     : QMainWindow(owner, Qt::Window)
@@ -58,14 +59,15 @@ HelpWindow::HelpWindow(const QString& helpFile, QWidget* owner)
     QToolBar* toolBar = addToolBar(QStringLiteral("Navigation"));
     toolBar->setMovable(false);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    QAction* contents = toolBar->addAction(QIcon(ContentsImage), QStringLiteral("Contents"), this, &HelpWindow::ShowContents);
+    QAction* contents = toolBar->addAction(
+        QIcon(ContentsImage), QStringLiteral("Contents"), this, &HelpWindow::ShowContents);
     contents->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
-    QAction* back = toolBar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Back"), Viewer,
-                                       &QTextBrowser::backward);
+    QAction* back = toolBar->addAction(style()->standardIcon(QStyle::SP_ArrowBack),
+        QStringLiteral("Back"), Viewer, &QTextBrowser::backward);
     back->setShortcut(QKeySequence::Back);
     back->setEnabled(false);
-    QAction* forward = toolBar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), QStringLiteral("Forward"),
-                                          Viewer, &QTextBrowser::forward);
+    QAction* forward = toolBar->addAction(style()->standardIcon(QStyle::SP_ArrowForward),
+        QStringLiteral("Forward"), Viewer, &QTextBrowser::forward);
     forward->setShortcut(QKeySequence::Forward);
     forward->setEnabled(false);
     connect(Viewer, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
@@ -99,8 +101,9 @@ void HelpWindow::ShowAnchor(const QString& anchor)
 void HelpWindow::UpdateTitle()
 {
     const QString documentTitle = Viewer->documentTitle();
-    setWindowTitle(documentTitle.isEmpty() ? QGuiApplication::applicationDisplayName() + QStringLiteral(" Help")
-                                           : documentTitle);
+    setWindowTitle(documentTitle.isEmpty()
+            ? QGuiApplication::applicationDisplayName() + QStringLiteral(" Help")
+            : documentTitle);
 }
 
 void ShowHelpContents(QWidget* owner, const QString& helpFile)

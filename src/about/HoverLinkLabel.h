@@ -7,8 +7,8 @@
 class HoverLinkLabel : public QLabel {
     Q_OBJECT
 public:
-    static inline const QColor RestingColor{0, 0, 255};
-    static inline const QColor HoverColor{128, 0, 128};
+    static inline const QColor RestingColor { 0, 0, 255 };
+    static inline const QColor HoverColor { 128, 0, 128 };
 
     explicit HoverLinkLabel(const QString& text, QWidget* parent = nullptr);
 

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
-
 #include <algorithm>
 #include <cmath>
 
@@ -64,11 +63,12 @@ void SetTextColor(QLabel* label, const QColor& color)
     label->setPalette(colours);
 }
 
-}  // namespace
+} // namespace
 
 TAboutBox::TAboutBox(QWidget* owner, std::optional<QSize> characterSize)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                  | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(owner,
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     const QFont dialogFont = WithPointSize(font(), DialogPointSize, false);
     setFont(dialogFont);
@@ -86,15 +86,15 @@ TAboutBox::TAboutBox(QWidget* owner, std::optional<QSize> characterSize)
     IconPanel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     IconPanel->setLineWidth(1);
     const int panelSide = HorzUnits(IconPanelSideUnits);
-    IconPanel->setGeometry(HorzUnits(IconPanelLeftUnits), VertUnits(IconPanelTopUnits), panelSide,
-                           panelSide);
+    IconPanel->setGeometry(
+        HorzUnits(IconPanelLeftUnits), VertUnits(IconPanelTopUnits), panelSide, panelSide);
 
     IconImage = new QLabel(IconPanel);
     IconImage->setObjectName(QStringLiteral("IconImage"));
     IconImage->setAlignment(Qt::AlignCenter);
     IconImage->setGeometry(IconPanel->contentsRect());
-    const int iconSide =
-        static_cast<int>(std::lround(LargeIconSide * CharacterHeight / ReferenceCharacterHeight));
+    const int iconSide
+        = static_cast<int>(std::lround(LargeIconSide * CharacterHeight / ReferenceCharacterHeight));
     QIcon icon = QApplication::windowIcon();
     if (icon.isNull())
         icon = QIcon(ProgramIconResource);
@@ -156,15 +156,16 @@ TAboutBox::TAboutBox(QWidget* owner, std::optional<QSize> characterSize)
     // The captions' indent again on the right, as the margin.
     ClientWidth += captionLeft;
 
-    OkButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    OkButton = new QPushButton(
+        style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
     OkButton->setDefault(true);
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
     const int buttonWidth = HorzUnits(OkButtonWidthUnits);
-    const int buttonHeight =
-        static_cast<int>(std::lround(OkButtonHeightEighths * CharacterHeight / EighthsPerCharacter));
-    OkButton->setGeometry((ClientWidth - buttonWidth) / 2, clientHeight - buttonHeight - CharacterHeight,
-                          buttonWidth, buttonHeight);
+    const int buttonHeight = static_cast<int>(
+        std::lround(OkButtonHeightEighths * CharacterHeight / EighthsPerCharacter));
+    OkButton->setGeometry((ClientWidth - buttonWidth) / 2,
+        clientHeight - buttonHeight - CharacterHeight, buttonWidth, buttonHeight);
 
     setFixedSize(ClientWidth, clientHeight);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -173,12 +174,14 @@ TAboutBox::TAboutBox(QWidget* owner, std::optional<QSize> characterSize)
 
 int TAboutBox::HorzUnits(int count) const
 {
-    return static_cast<int>(std::lround(count * CharacterWidth / static_cast<double>(QuartersPerCharacter)));
+    return static_cast<int>(
+        std::lround(count * CharacterWidth / static_cast<double>(QuartersPerCharacter)));
 }
 
 int TAboutBox::VertUnits(int count) const
 {
-    return static_cast<int>(std::lround(count * CharacterHeight / static_cast<double>(QuartersPerCharacter)));
+    return static_cast<int>(
+        std::lround(count * CharacterHeight / static_cast<double>(QuartersPerCharacter)));
 }
 
 void TAboutBox::PlaceLabel(QLabel* label, int left, int top)
@@ -195,7 +198,7 @@ void TAboutBox::WidenTo(const QLabel* label)
 void ShowAboutBox()
 {
     if (AboutBoxHandle)
-        AboutBoxHandle->close();  // as if its close box had been clicked
+        AboutBoxHandle->close(); // as if its close box had been clicked
     QCoreApplication::processEvents();
     TAboutBox box;
     AboutBoxHandle = &box;

@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <QSize>
-
 #include <optional>
 
 class QFrame;

@@ -24,7 +24,7 @@ void OpenAddress(const QString& address)
         QDesktopServices::openUrl(url);
 }
 
-}  // namespace
+} // namespace
 
 void SetUrlOpener(UrlOpener opener)
 {

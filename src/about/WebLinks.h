@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QUrl>
-
 #include <functional>
 
 // The Web menu: the home page, the other-products page and a support mail, handed to the

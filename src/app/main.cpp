@@ -1,12 +1,41 @@
+#include "SingleInstance.h"
 #include "TMainForm.h"
+#include "TerminationSignals.h"
 
 #include <QApplication>
 
+#include <chrono>
+
+namespace {
+
+// A second start hands over and ends well within two seconds, even if the running game hangs.
+constexpr std::chrono::milliseconds ActivationTimeout{1000};
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
+    QCoreApplication::setOrganizationName(QStringLiteral("Loomwick"));
+    QCoreApplication::setApplicationName(ApplicationTitle);
+
+    // The check comes before any window or display connection, so a second start costs little.
+    SingleInstance instance;
+    if (!instance.TryBecomeFirst()) {
+        QCoreApplication handOver(argc, argv);
+        instance.ActivateRunningInstance(ActivationTimeout);
+        return 0;
+    }
+
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Classic Quadrelic Duvarar"));
+    instance.Listen();
+    TerminationSignals termination;
     TMainForm mainForm;
+    QObject::connect(&instance, &SingleInstance::ActivateRequested, &mainForm, &TMainForm::ForceForegroundWindow);
+    QObject::connect(&termination, &TerminationSignals::TerminationRequested, &mainForm,
+        &TMainForm::CloseWithoutQuestion);
+#if QT_CONFIG(sessionmanager)
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &mainForm, &TMainForm::CloseWithoutQuestion);
+#endif
     mainForm.show();
     return QApplication::exec();
 }

@@ -1,1 +1,140 @@
 #include "TileImages.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace quadrel {
+
+namespace {
+
+// How the one run of piece pixels of row y is laid out in an image of width w, height h.
+enum class RunRule {
+    DownwardTriangle, // x = y .. w - 1 - y: long side along the top row
+    RightTriangle, // x = w - 1 - y .. w - 1: right angle at the bottom-right corner
+    Diamond, // x = |c - y| .. w - 1 - |c - y| with c = (h - 1) / 2: a square on its corner
+    Full, // x = 0 .. w - 1
+    TallParallelogram, // x = 0 .. y down to row w - 1, then x = y - (w - 1) .. w - 1
+    WideParallelogram, // x = y .. y + w - h
+};
+
+struct TileImageRule {
+    int resource;
+    int width;
+    int height;
+    RunRule rule;
+};
+
+constexpr std::array<TileImageRule, 10> ImageRules { {
+    { 0, 65, 33, RunRule::DownwardTriangle },
+    { 1, 91, 46, RunRule::DownwardTriangle },
+    { 2, 65, 65, RunRule::Diamond },
+    { 3, 91, 91, RunRule::Diamond },
+    { 4, 65, 129, RunRule::TallParallelogram },
+    { 10, 46, 46, RunRule::RightTriangle },
+    { 11, 65, 65, RunRule::RightTriangle },
+    { 12, 46, 46, RunRule::Full },
+    { 13, 65, 65, RunRule::Full },
+    { 14, 136, 46, RunRule::WideParallelogram },
+} };
+
+const TileImageRule* FindRule(int resource)
+{
+    const auto found = std::find_if(ImageRules.begin(), ImageRules.end(),
+        [resource](const TileImageRule& rule) { return rule.resource == resource; });
+    return found == ImageRules.end() ? nullptr : &*found;
+}
+
+struct Run {
+    int first;
+    int last;
+};
+
+Run RunOfRow(const TileImageRule& image, int y)
+{
+    const int lastColumn = image.width - 1;
+    switch (image.rule) {
+    case RunRule::DownwardTriangle:
+        return { y, lastColumn - y };
+    case RunRule::RightTriangle:
+        return { lastColumn - y, lastColumn };
+    case RunRule::Diamond: {
+        const int distance = std::abs((image.height - 1) / 2 - y);
+        return { distance, lastColumn - distance };
+    }
+    case RunRule::Full:
+        return { 0, lastColumn };
+    case RunRule::TallParallelogram:
+        return y <= lastColumn ? Run { 0, y } : Run { y - lastColumn, lastColumn };
+    case RunRule::WideParallelogram:
+        return { y, y + image.width - image.height };
+    }
+    return { 0, -1 };
+}
+
+// A piece pixel touching the background or the image edge on any of its four sides is
+// outline; the rest is inside.
+Bitmap DrawImage(const TileImageRule& image)
+{
+    const auto& palette = StandardPalette16();
+    Bitmap bitmap = Bitmap::Create(image.width, image.height, TileImageBitsPerPixel, palette);
+    std::vector<bool> piece(static_cast<std::size_t>(image.width * image.height), false);
+    auto isPiece = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < image.width && y < image.height
+            && piece[static_cast<std::size_t>(y * image.width + x)];
+    };
+    for (int y = 0; y < image.height; ++y) {
+        const Run run = RunOfRow(image, y);
+        for (int x = run.first; x <= run.last; ++x)
+            piece[static_cast<std::size_t>(y * image.width + x)] = true;
+    }
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            std::uint32_t colour = PaletteSilver;
+            if (isPiece(x, y)) {
+                const bool inside = isPiece(x - 1, y) && isPiece(x + 1, y) && isPiece(x, y - 1)
+                    && isPiece(x, y + 1);
+                colour = inside ? PaletteYellow : PaletteBlack;
+            }
+            bitmap.SetPixelIndex(x, y, colour);
+        }
+    }
+    return bitmap;
+}
+
+} // namespace
+
+Bitmap TileImage(int resource)
+{
+    // Drawn once per run of the program; every tile takes its own copy to turn.
+    static const std::array<Bitmap, ImageRules.size()> images = [] {
+        std::array<Bitmap, ImageRules.size()> drawn;
+        for (std::size_t i = 0; i < ImageRules.size(); ++i)
+            drawn[i] = DrawImage(ImageRules[i]);
+        return drawn;
+    }();
+    const TileImageRule* rule = FindRule(resource);
+    return rule == nullptr ? Bitmap() : images[static_cast<std::size_t>(rule - ImageRules.data())];
+}
+
+int TileImageWidth(int resource)
+{
+    const TileImageRule* rule = FindRule(resource);
+    return rule == nullptr ? 0 : rule->width;
+}
+
+int TileImageHeight(int resource)
+{
+    const TileImageRule* rule = FindRule(resource);
+    return rule == nullptr ? 0 : rule->height;
+}
+
+bool IsTileAngle(int shapeIndex, int angle)
+{
+    if (shapeIndex < 0 || shapeIndex >= ShapeCount)
+        return false;
+    return angle >= 0 && angle <= MaxAngle[static_cast<std::size_t>(shapeIndex)]
+        && angle % AngleStep == 0;
+}
+
+} // namespace quadrel

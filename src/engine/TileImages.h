@@ -12,13 +12,19 @@ inline constexpr int ShapeCount = 5;
 
 // Tile number -> shape: two small triangles, two large ones, small square, large square,
 // parallelogram.
-inline constexpr std::array<int, TileCount> TileShapeIndex{0, 0, 1, 1, 2, 3, 4};
+inline constexpr std::array<int, TileCount> TileShapeIndex { 0, 0, 1, 1, 2, 3, 4 };
+// Tiles turn in steps of this many degrees, counter-clockwise on the screen.
+inline constexpr int AngleStep = 45;
+inline constexpr int QuarterTurn = 90;
+
 // The largest angle at which a shape still looks different.
-inline constexpr std::array<std::int16_t, ShapeCount> MaxAngle{315, 315, 45, 45, 135};
+inline constexpr std::array<std::int16_t, ShapeCount> MaxAngle { 315, 315, 45, 45, 135 };
 
 // Resource numbers: shape n at 0 degrees is resource n, at 45 degrees resource n + 10.
 inline constexpr int Rotated45Resource = 10;
-inline constexpr std::array<int, 10> TileImageResources{0, 1, 2, 3, 4, 10, 11, 12, 13, 14};
+inline constexpr std::array<int, 10> TileImageResources { 0, 1, 2, 3, 4, 10, 11, 12, 13, 14 };
+
+inline constexpr int TileImageBitsPerPixel = 4;
 
 // Draws one of the ten 4-bit tile images (black outline, yellow inside, silver outside);
 // an empty Bitmap for a number that is not a resource.
@@ -31,4 +37,4 @@ int TileImageHeight(int resource);
 // True when a shape can stand at this angle (0, 45, ... up to its MaxAngle).
 bool IsTileAngle(int shapeIndex, int angle);
 
-}  // namespace quadrel
+} // namespace quadrel

@@ -13,10 +13,9 @@ namespace {
 
 const QString ApplicationTitle = QStringLiteral("Classic Quadrelic Duvarar");
 const QSize DesignCharacter(6, 16);
-constexpr int CaptionLeft = 14;  // 9 quarters of 6 pixels, rounded up from 13.5
+constexpr int CaptionLeft = 14; // 9 quarters of 6 pixels, rounded up from 13.5
 
-template <typename Widget = QLabel>
-Widget* Child(const QWidget& box, const char* name)
+template <typename Widget = QLabel> Widget* Child(const QWidget& box, const char* name)
 {
     auto* child = box.findChild<Widget*>(QLatin1String(name));
     if (!child)
@@ -39,7 +38,7 @@ QList<TAboutBox*> VisibleAboutBoxes()
     return boxes;
 }
 
-}  // namespace
+} // namespace
 
 class AboutBoxTest : public QObject {
     Q_OBJECT
@@ -54,12 +53,13 @@ private slots:
         QCOMPARE(Child<QWidget>(box, "IconPanel")->geometry(), QRect(12, 16, 54, 54));
         QVERIFY(!Child(box, "IconImage")->pixmap().isNull());
         QCOMPARE(Child(box, "TitleLabel")->pos(), QPoint(78, 12));
-        for (const char* caption : {"AuthorCaption", "HomeCaption", "EMailCaption"})
+        for (const char* caption : { "AuthorCaption", "HomeCaption", "EMailCaption" })
             QCOMPARE(Child(box, caption)->x(), CaptionLeft);
         QCOMPARE(Child(box, "AuthorCaption")->y(), 96);
         QCOMPARE(Child(box, "HomeCaption")->y(), 116);
         QCOMPARE(Child(box, "EMailCaption")->y(), 136);
-        for (const char* value : {"VersionLabel", "DateLabel", "AuthorLabel", "HomeLink", "EMailLink"})
+        for (const char* value :
+            { "VersionLabel", "DateLabel", "AuthorLabel", "HomeLink", "EMailLink" })
             QCOMPARE(Child(box, value)->x(), 78);
 
         const QPushButton* ok = Child<QPushButton>(box, "OkButton");
@@ -74,7 +74,8 @@ private slots:
     {
         QTest::addColumn<QString>("title");
         QTest::newRow("the game's title") << ApplicationTitle;
-        QTest::newRow("a long title") << QStringLiteral("Classic Quadrelic Duvarar, the Grand Edition for Long Winter Evenings");
+        QTest::newRow("a long title") << QStringLiteral(
+            "Classic Quadrelic Duvarar, the Grand Edition for Long Winter Evenings");
     }
     void widthIsTheWidestLabelPlusTheMargin()
     {
@@ -82,21 +83,24 @@ private slots:
         QGuiApplication::setApplicationDisplayName(title);
         TAboutBox box(nullptr, DesignCharacter);
         int widest = 0;
-        for (const char* label : {"TitleLabel", "VersionLabel", "DateLabel", "AuthorLabel", "HomeLink", "EMailLink"})
+        for (const char* label :
+            { "TitleLabel", "VersionLabel", "DateLabel", "AuthorLabel", "HomeLink", "EMailLink" })
             widest = std::max(widest, RightEdge(Child(box, label)));
         QCOMPARE(box.width(), widest + CaptionLeft);
         QCOMPARE(Child(box, "TitleLabel")->text(), title);
         // Every label shows its whole text.
         for (const QLabel* label : box.findChildren<QLabel*>()) {
             if (!label->text().isEmpty())
-                QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
+                QVERIFY2(
+                    label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
         }
     }
 
     void longTitleWidensTheBox()
     {
         const int usualWidth = TAboutBox(nullptr, DesignCharacter).width();
-        const QString longTitle = ApplicationTitle + QStringLiteral(" with a Much Longer Name Than Usual");
+        const QString longTitle
+            = ApplicationTitle + QStringLiteral(" with a Much Longer Name Than Usual");
         QGuiApplication::setApplicationDisplayName(longTitle);
         TAboutBox box(nullptr, DesignCharacter);
         QVERIFY(box.width() > usualWidth);
@@ -109,8 +113,8 @@ private slots:
         QTest::addColumn<QString>("opened");
         QTest::newRow("home page") << QStringLiteral("HomeLink") << QString(HomePageUrl);
         QTest::newRow("e-mail") << QStringLiteral("EMailLink")
-                                << QStringLiteral("mailto:") + SupportAddress + QStringLiteral("?subject=Support: ")
-                + ApplicationTitle;
+                                << QStringLiteral("mailto:") + SupportAddress
+                + QStringLiteral("?subject=Support: ") + ApplicationTitle;
     }
     void linksChangeColourUnderTheMouseAndOpenTheirAddress()
     {
@@ -157,7 +161,8 @@ private slots:
     {
         TAboutBox byButton(nullptr, DesignCharacter);
         QTimer::singleShot(0, &byButton, [&byButton] {
-            QTest::mouseClick(byButton.findChild<QPushButton*>(QStringLiteral("OkButton")), Qt::LeftButton);
+            QTest::mouseClick(
+                byButton.findChild<QPushButton*>(QStringLiteral("OkButton")), Qt::LeftButton);
         });
         QCOMPARE(byButton.exec(), int(QDialog::Accepted));
 

@@ -6,7 +6,6 @@
 #include <QSvgRenderer>
 #include <QtEndian>
 #include <QtTest>
-
 #include <cmath>
 
 namespace {
@@ -32,12 +31,14 @@ int OpaquePixels(const QImage& image)
 
 double Distance(QRgb pixel, const QColor& colour)
 {
-    return std::hypot(qRed(pixel) - colour.red(), qGreen(pixel) - colour.green(), qBlue(pixel) - colour.blue());
+    return std::hypot(
+        qRed(pixel) - colour.red(), qGreen(pixel) - colour.green(), qBlue(pixel) - colour.blue());
 }
 
 double ColourStep(QRgb a, QRgb b)
 {
-    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b))
+        + std::abs(qBlue(a) - qBlue(b));
 }
 
 // Mean colour step between column `left` and the column after it (wrapping round), and the
@@ -60,7 +61,7 @@ double RowStep(const QImage& image, int top)
     return total / image.width();
 }
 
-}  // namespace
+} // namespace
 
 // The tool images, the program icon and the skins that ship with the game.
 class ArtworkTest : public QObject {
@@ -70,7 +71,8 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         for (int index = 0; index < ToolImageCount; ++index) {
-            const QString path = QStringLiteral(":/icons/tool-%1.svg").arg(index, 2, 10, QLatin1Char('0'));
+            const QString path
+                = QStringLiteral(":/icons/tool-%1.svg").arg(index, 2, 10, QLatin1Char('0'));
             QTest::newRow(qPrintable(path)) << path;
         }
     }
@@ -83,14 +85,15 @@ private slots:
         const QPixmap pixmap = QIcon(path).pixmap(ToolImageSide, ToolImageSide);
         QCOMPARE(pixmap.size(), QSize(ToolImageSide, ToolImageSide));
         const int opaque = OpaquePixels(pixmap.toImage());
-        QVERIFY2(opaque > ToolImageSide * ToolImageSide / 5, "too little drawn to read at 16 pixels");
+        QVERIFY2(
+            opaque > ToolImageSide * ToolImageSide / 5, "too little drawn to read at 16 pixels");
         QVERIFY(opaque < ToolImageSide * ToolImageSide);
     }
 
     void programIconDrawsAtEverySize_data()
     {
         QTest::addColumn<int>("side");
-        for (int side : {16, 24, 32, 48, 64, 128, 256})
+        for (int side : { 16, 24, 32, 48, 64, 128, 256 })
             QTest::newRow(qPrintable(QString::number(side))) << side;
     }
     void programIconDrawsAtEverySize()
@@ -109,14 +112,16 @@ private slots:
 
     void skinsShipBesideTheProgram()
     {
-        const QStringList skins = QDir(SkinsFolder()).entryList({QStringLiteral("*.bmp")}, QDir::Files);
+        const QStringList skins
+            = QDir(SkinsFolder()).entryList({ QStringLiteral("*.bmp") }, QDir::Files);
         QVERIFY2(skins.size() >= 3, qPrintable(SkinsFolder()));
     }
 
     void skinsAreQuietSeamlessBitmaps_data()
     {
         QTest::addColumn<QString>("path");
-        for (const QFileInfo& skin : QDir(SkinsFolder()).entryInfoList({QStringLiteral("*.bmp")}, QDir::Files))
+        for (const QFileInfo& skin :
+            QDir(SkinsFolder()).entryInfoList({ QStringLiteral("*.bmp") }, QDir::Files))
             QTest::newRow(qPrintable(skin.fileName())) << skin.filePath();
     }
     void skinsAreQuietSeamlessBitmaps()
@@ -144,8 +149,10 @@ private slots:
         insideRows /= image.height() - 1;
         constexpr double SeamAllowance = 2.0;
         constexpr double Flat = 1.0;
-        QVERIFY2(ColumnStep(image, image.width() - 1) <= SeamAllowance * insideColumns + Flat, "seam at the sides");
-        QVERIFY2(RowStep(image, image.height() - 1) <= SeamAllowance * insideRows + Flat, "seam at top and bottom");
+        QVERIFY2(ColumnStep(image, image.width() - 1) <= SeamAllowance * insideColumns + Flat,
+            "seam at the sides");
+        QVERIFY2(RowStep(image, image.height() - 1) <= SeamAllowance * insideRows + Flat,
+            "seam at top and bottom");
 
         // Muted: far from the tiles' yellow and the selected tile's lime everywhere, and no
         // pattern so loud that it fights with the black outlines.
@@ -165,7 +172,8 @@ private slots:
         }
         const double count = double(image.width()) * image.height();
         const double spread = std::sqrt(sumOfSquares / count - (sum / count) * (sum / count));
-        QVERIFY2(spread < QuietSpread, qPrintable(QStringLiteral("brightness spread %1").arg(spread)));
+        QVERIFY2(
+            spread < QuietSpread, qPrintable(QStringLiteral("brightness spread %1").arg(spread)));
     }
 };
 

@@ -9,7 +9,6 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QtTest>
-
 #include <limits>
 
 namespace {
@@ -39,7 +38,7 @@ int ViewportTopOf(const QTextBrowser* browser, const QString& text)
     return NotInDocument;
 }
 
-}  // namespace
+} // namespace
 
 class HelpWindowTest : public QObject {
     Q_OBJECT
@@ -78,7 +77,8 @@ private slots:
         const int lineHeight = browser->fontMetrics().height();
         QVERIFY2(top != NotInDocument, "heading not in the help file");
         QVERIFY2(top > -2 * lineHeight, "heading scrolled out of view");
-        const bool canScrollFurther = browser->verticalScrollBar()->value() < browser->verticalScrollBar()->maximum();
+        const bool canScrollFurther
+            = browser->verticalScrollBar()->value() < browser->verticalScrollBar()->maximum();
         if (canScrollFurther)
             QVERIFY2(top < 2 * lineHeight, "the topic should open at the top of the window");
         else
@@ -111,7 +111,8 @@ private slots:
     void missingHelpFileShowsNothing()
     {
         QWidget owner;
-        const QString missing = QDir::temp().filePath(QStringLiteral("no-such-folder-for-help/quadrel.html"));
+        const QString missing
+            = QDir::temp().filePath(QStringLiteral("no-such-folder-for-help/quadrel.html"));
         ShowHelpTopic(&owner, missing, HelpTopicHowToPlay);
         ShowHelpContents(&owner, missing);
         QVERIFY(HelpWindowsOf(owner).isEmpty());
@@ -126,13 +127,13 @@ private slots:
         const QString html = QString::fromUtf8(file.readAll());
         QSet<QString> anchors;
         for (const QRegularExpressionMatch& match :
-             QRegularExpression(QStringLiteral("<a name=\"([^\"]+)\"")).globalMatch(html))
+            QRegularExpression(QStringLiteral("<a name=\"([^\"]+)\"")).globalMatch(html))
             anchors.insert(match.captured(1));
         QVERIFY(anchors.contains(QStringLiteral("contents")));
         QVERIFY(anchors.contains(QStringLiteral("topic%1").arg(HelpTopicHowToPlay)));
         int links = 0;
         for (const QRegularExpressionMatch& match :
-             QRegularExpression(QStringLiteral("href=\"#([^\"]+)\"")).globalMatch(html)) {
+            QRegularExpression(QStringLiteral("href=\"#([^\"]+)\"")).globalMatch(html)) {
             QVERIFY2(anchors.contains(match.captured(1)), qPrintable(match.captured(1)));
             ++links;
         }

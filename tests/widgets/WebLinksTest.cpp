@@ -1,5 +1,6 @@
-#include "ProductInfo.h"
 #include "WebLinks.h"
+
+#include "ProductInfo.h"
 
 #include <QGuiApplication>
 #include <QUrlQuery>
@@ -9,7 +10,10 @@
 class WebLinksTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QGuiApplication::setApplicationDisplayName(QStringLiteral("Classic Quadrelic Duvarar")); }
+    void initTestCase()
+    {
+        QGuiApplication::setApplicationDisplayName(QStringLiteral("Classic Quadrelic Duvarar"));
+    }
     void cleanup() { SetUrlOpener({}); }
 
     void eachCommandOpensItsAddress_data()
@@ -19,7 +23,9 @@ private slots:
         QTest::newRow("Home Page") << 0 << QString(HomePageUrl);
         QTest::newRow("Other Products") << 1 << QString(ProductsPageUrl);
         QTest::newRow("EMail to Author")
-            << 2 << QStringLiteral("mailto:support@loomwick.example?subject=Support: Classic Quadrelic Duvarar");
+            << 2
+            << QStringLiteral(
+                   "mailto:support@loomwick.example?subject=Support: Classic Quadrelic Duvarar");
     }
     void eachCommandOpensItsAddress()
     {
@@ -27,7 +33,8 @@ private slots:
         QFETCH(QString, address);
         QList<QUrl> opened;
         SetUrlOpener([&opened](const QUrl& url) { opened.append(url); });
-        const std::function<void()> commands[] = {OpenHomePage, OpenProductsPage, SendSupportMail};
+        const std::function<void()> commands[]
+            = { OpenHomePage, OpenProductsPage, SendSupportMail };
         commands[command]();
         QCOMPARE(opened.size(), 1);
         QVERIFY(opened.first().isValid());
@@ -37,18 +44,20 @@ private slots:
     void supportMailCarriesTheTitleAsItsSubject()
     {
         QCOMPARE(SupportMailText(),
-                 QStringLiteral("mailto:") + SupportAddress + QStringLiteral("?subject=Support: Classic Quadrelic Duvarar"));
+            QStringLiteral("mailto:") + SupportAddress
+                + QStringLiteral("?subject=Support: Classic Quadrelic Duvarar"));
         QUrl opened;
         SetUrlOpener([&opened](const QUrl& url) { opened = url; });
         SendSupportMail();
         QCOMPARE(opened.scheme(), QStringLiteral("mailto"));
         QCOMPARE(opened.path(), QString(SupportAddress));
         QCOMPARE(QUrlQuery(opened).queryItemValue(QStringLiteral("subject"), QUrl::FullyDecoded),
-                 QStringLiteral("Support: Classic Quadrelic Duvarar"));
+            QStringLiteral("Support: Classic Quadrelic Duvarar"));
         // The mail program receives a valid address: the spaces travel as %20 and nothing else
         // of the subject is encoded.
         QCOMPARE(opened.toEncoded(),
-                 QByteArray("mailto:support@loomwick.example?subject=Support:%20Classic%20Quadrelic%20Duvarar"));
+            QByteArray("mailto:support@loomwick.example?subject=Support:%20Classic%20Quadrelic%"
+                       "20Duvarar"));
     }
 
     void subjectFollowsTheApplicationTitle()

@@ -1,0 +1,51 @@
+// Every way the window closes: the Exit command, the close box and other close requests (which
+// ask the Exit question), and the end of the session or a termination signal (which do not).
+#include "TMainForm.h"
+
+#include "MessageBoxes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+
+void TMainForm::ActionExitExecute(QObject*)
+{
+    if (AskExitQuestion())
+        CloseWithoutQuestion();
+}
+
+bool TMainForm::AskExitQuestion()
+{
+    // A second close request while the question is open is already being answered.
+    if (ExitQuestionOpen)
+        return false;
+    ExitQuestionOpen = true;
+    const bool confirmed =
+        AskConfirmation(this, ActionExit->text() + QLatin1Char(' ') + ApplicationTitle + QLatin1Char('?'));
+    ExitQuestionOpen = false;
+    return confirmed;
+}
+
+void TMainForm::CloseWithoutQuestion()
+{
+    ClosingWithoutQuestion = true;
+    // Boxes and dialogs still open are cancelled first, so their loops end with the window.
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->close();
+        if (QApplication::activeModalWidget() == modal)
+            break;
+    }
+    close();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    // The close box, Alt+F4 and every other close request go through the Exit question. The
+    // session may end while it is open, which cancels it and closes without asking.
+    if (!ClosingWithoutQuestion && !AskExitQuestion() && !ClosingWithoutQuestion) {
+        event->ignore();
+        return;
+    }
+    ClosingWithoutQuestion = true;
+    event->accept();
+}

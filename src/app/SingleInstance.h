@@ -1,0 +1,38 @@
+#pragma once
+
+#include "InstanceChannel.h"
+
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <memory>
+
+// Only one game runs per user. The first start holds a lock file in the user's runtime folder
+// for its whole life and listens for later starts; a later start asks it to come to the front.
+// A lock left by a killed game is recognised as stale and taken over.
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    // runtimeFolder: the user's runtime folder; empty means the one of this session.
+    explicit SingleInstance(QString runtimeFolder = {}, QObject* parent = nullptr);
+
+    // True when no other game holds the lock; this one then holds it until it ends.
+    bool TryBecomeFirst();
+    // Listens for later starts; needs the application object. False when listening fails.
+    bool Listen();
+    // Asks the running game to come to the front; false when it could not be reached in time.
+    bool ActivateRunningInstance(std::chrono::milliseconds timeout) const;
+
+    QString LockFileName() const;
+    QString ServerName() const;
+
+signals:
+    void ActivateRequested();
+
+private:
+    QString RuntimeFolder;
+    std::unique_ptr<QLockFile> Lock;
+    InstanceServer Server;
+};

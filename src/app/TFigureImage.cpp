@@ -1,0 +1,48 @@
+#include "TFigureImage.h"
+
+#include <QPainter>
+
+TFigureImage::TFigureImage(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TFigureImage::SetPicture(const QImage& picture, const QColor& transparentColor)
+{
+    QImage withAlpha = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb transparent = transparentColor.rgb() | 0xff000000u;
+    for (int y = 0; y < withAlpha.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(withAlpha.scanLine(y));
+        for (int x = 0; x < withAlpha.width(); ++x) {
+            if ((line[x] | 0xff000000u) == transparent)
+                line[x] = qRgba(0, 0, 0, 0);
+        }
+    }
+    Shown = QPixmap::fromImage(withAlpha);
+    update();
+}
+
+void TFigureImage::ClearPicture()
+{
+    Shown = QPixmap();
+    update();
+}
+
+QRect TFigureImage::PictureRect() const
+{
+    if (Shown.isNull())
+        return {};
+    QRect placed(QPoint(0, 0), Shown.deviceIndependentSize().toSize());
+    // Integer centring: the spare pixels are split with the extra one on the right and below.
+    placed.moveTopLeft(QPoint((width() - placed.width()) / 2, (height() - placed.height()) / 2));
+    return placed;
+}
+
+void TFigureImage::paintEvent(QPaintEvent*)
+{
+    if (Shown.isNull())
+        return;
+    QPainter painter(this);
+    painter.drawPixmap(PictureRect(), Shown);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+// Shows the current figure's silhouette centred in the figure area. Its background colour is
+// see-through, so the figure area's skin shows around the silhouette.
+class TFigureImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFigureImage(QWidget* parent = nullptr);
+
+    // Pixels of transparentColor are left out; the rest is drawn centred.
+    void SetPicture(const QImage& picture, const QColor& transparentColor);
+    void ClearPicture();
+    const QPixmap& Picture() const { return Shown; }
+    // Where the picture lands inside the widget.
+    QRect PictureRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap Shown;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+// The subcommands of quadrel-figures. Each takes the arguments after its own name and
+// returns the exit status: 0 done, 1 a file could not be read or written, 2 wrong arguments.
+namespace figures {
+
+inline constexpr int ExitDone = 0;
+inline constexpr int ExitFileError = 1;
+inline constexpr int ExitUsage = 2;
+
+using Arguments = std::span<const std::string_view>;
+
+struct Command {
+    std::string_view name;
+    std::string_view usage; // the arguments after the name
+    int (*run)(Arguments arguments);
+};
+
+// Prints "usage: quadrel-figures <name> <usage>" to standard error and returns ExitUsage.
+int UsageError(const Command& command);
+
+int RunTiles(Arguments arguments);
+inline constexpr Command TilesCommand { "tiles", "OUTDIR [--angle A]", RunTiles };
+
+} // namespace figures

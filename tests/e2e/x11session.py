@@ -1,0 +1,133 @@
+"""A private X display for driving the real game: Xvfb on a free display, optionally openbox,
+and the game itself, each with its own home and runtime folders. Everything started here dies
+with the test, even when the test fails or is killed."""
+
+import ctypes
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+SCREEN_GEOMETRY = "1024x768x24"
+POLL_SECONDS = 0.05
+PR_SET_PDEATHSIG = 1
+
+
+def _die_with_parent():
+    # A child started here gets SIGKILL when the test process ends in any way, timeouts included.
+    ctypes.CDLL("libc.so.6", use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+    os.setsid()
+
+
+def wait_until(condition, timeout, what):
+    deadline = time.monotonic() + timeout
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise AssertionError(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(POLL_SECONDS)
+
+
+class X11Session:
+    def __init__(self, window_manager=False):
+        self.window_manager = window_manager
+        self.folder = tempfile.mkdtemp(prefix="quadrel-e2e-")
+        self.processes = []
+        self.env = None
+
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
+
+    def _start(self):
+        runtime = os.path.join(self.folder, "runtime")
+        os.mkdir(runtime, 0o700)
+        env = {key: value for key, value in os.environ.items()
+               if not key.startswith(("QT_", "XDG_", "DBUS_", "WAYLAND_")) and key != "DISPLAY"}
+        env.update(HOME=self.folder, XDG_RUNTIME_DIR=runtime,
+                   XDG_CONFIG_HOME=os.path.join(self.folder, "config"),
+                   XDG_DATA_HOME=os.path.join(self.folder, "data"),
+                   XDG_CACHE_HOME=os.path.join(self.folder, "cache"),
+                   QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy")
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN_GEOMETRY, "-nolisten", "tcp",
+             "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=_die_with_parent)
+        self.processes.append(xvfb)
+        os.close(write_end)
+        with os.fdopen(read_end) as displayfd:
+            number = displayfd.readline().strip()
+        if not number:
+            raise AssertionError("Xvfb did not report a display")
+        env["DISPLAY"] = ":" + number
+        self.env = env
+        if self.window_manager:
+            self.start(["openbox", "--sm-disable"])
+            wait_until(self._window_manager_ready, 10, "openbox to manage the screen")
+
+    def _window_manager_ready(self):
+        answer = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
+        return "window id" in answer
+
+    def start(self, command, **options):
+        process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL, preexec_fn=_die_with_parent, **options)
+        self.processes.append(process)
+        return process
+
+    def run(self, command, check=True, timeout=10):
+        result = subprocess.run(command, env=self.env, capture_output=True, text=True, timeout=timeout)
+        if check and result.returncode != 0:
+            raise AssertionError(f"{' '.join(command)} failed: {result.stderr.strip()}")
+        return result.stdout
+
+    def windows_named(self, name):
+        # Only windows on the screen count: a withdrawn or never-shown window is not seen.
+        output = self.run(["xdotool", "search", "--onlyvisible", "--name", f"^{name}$"], check=False)
+        return [line for line in output.split() if line]
+
+    def wait_for_window(self, name, timeout=10):
+        windows = wait_until(lambda: self.windows_named(name), timeout, f"a window named {name!r}")
+        return windows[0]
+
+    def window_info(self, window):
+        info = {}
+        for line in self.run(["xwininfo", "-id", window]).splitlines():
+            key, _, value = line.strip().partition(":")
+            info[key.strip()] = value.strip()
+        return info
+
+    def is_viewable(self, window):
+        return self.window_info(window).get("Map State") == "IsViewable"
+
+    def active_window(self):
+        return self.run(["xdotool", "getactivewindow"], check=False).strip()
+
+    def screenshot(self, path):
+        self.run(["import", "-window", "root", path])
+
+    def close(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=3)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        self.processes.clear()
+        shutil.rmtree(self.folder, ignore_errors=True)
