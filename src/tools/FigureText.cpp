@@ -278,7 +278,7 @@ std::string FormatPlace(int tile, const TTilePlace& place)
     if (!IsTileAngle(shape, angle))
         angleText += KeepAngleMark;
     char line[96];
-    std::snprintf(line, sizeof line, "    %-17s %5d %5d %5s\n", std::string(TileName(tile)).c_str(),
+    std::snprintf(line, sizeof line, "    %-16s %4d %4d %4s\n", std::string(TileName(tile)).c_str(),
                   place.X, place.Y, angleText.c_str());
     return line;
 }

@@ -40,6 +40,7 @@ struct MatchCase {
     TFigure arrangement;   // play-area positions of the seven tiles
     bool expected;
     const char* matched;   // Matched flag of tiles 0 to 6 afterwards
+    friend void PrintTo(const MatchCase& value, std::ostream* out) { *out << value.name; }
 };
 
 class MatchFigureTable : public ::testing::TestWithParam<MatchCase> {};

@@ -108,6 +108,7 @@ struct MalformedCase {
     std::string text;
     int line;
     std::string message;   // a part of the first error's message
+    friend void PrintTo(const MalformedCase& value, std::ostream* out) { *out << value.name; }
 };
 
 class MalformedText : public ::testing::TestWithParam<MalformedCase> {};
