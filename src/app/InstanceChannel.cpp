@@ -3,7 +3,6 @@
 #include <QDeadlineTimer>
 #include <QLocalSocket>
 #include <QtEndian>
-
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -24,7 +23,7 @@ QByteArray EncodeMessage(InstanceCommand command, std::int32_t parameter)
 bool PeerIsSameUser(const QLocalSocket& client)
 {
 #ifdef SO_PEERCRED
-    ucred credentials{};
+    ucred credentials {};
     socklen_t length = sizeof(credentials);
     const auto descriptor = static_cast<int>(client.socketDescriptor());
     if (getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0)
@@ -36,7 +35,7 @@ bool PeerIsSameUser(const QLocalSocket& client)
 #endif
 }
 
-}  // namespace
+} // namespace
 
 InstanceServer::InstanceServer(QObject* parent)
     : QObject(parent)

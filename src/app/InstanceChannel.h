@@ -5,7 +5,6 @@
 #include <QList>
 #include <QLocalServer>
 #include <QObject>
-
 #include <chrono>
 
 class QLocalSocket;

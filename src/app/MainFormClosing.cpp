@@ -1,8 +1,7 @@
 // Every way the window closes: the Exit command, the close box and other close requests (which
 // ask the Exit question), and the end of the session or a termination signal (which do not).
-#include "TMainForm.h"
-
 #include "MessageBoxes.h"
+#include "TMainForm.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,8 +19,8 @@ bool TMainForm::AskExitQuestion()
     if (ExitQuestionOpen)
         return false;
     ExitQuestionOpen = true;
-    const bool confirmed =
-        AskConfirmation(this, ActionExit->text() + QLatin1Char(' ') + ApplicationTitle + QLatin1Char('?'));
+    const bool confirmed = AskConfirmation(
+        this, ActionExit->text() + QLatin1Char(' ') + ApplicationTitle + QLatin1Char('?'));
     ExitQuestionOpen = false;
     return confirmed;
 }

@@ -3,9 +3,9 @@
 // it) to these handlers.
 #include "TMainForm.h"
 
-void TMainForm::FormMouseDown(QObject*, QMouseEvent*) {}
-void TMainForm::FormMouseMove(QObject*, QMouseEvent*) {}
-void TMainForm::FormMouseUp(QObject*, QMouseEvent*) {}
-void TMainForm::FormMouseWheel(QWheelEvent*) {}
-void TMainForm::FormKeyDown(QKeyEvent*) {}
-void TMainForm::FormKeyUp(QKeyEvent*) {}
+void TMainForm::FormMouseDown(QObject*, QMouseEvent*) { }
+void TMainForm::FormMouseMove(QObject*, QMouseEvent*) { }
+void TMainForm::FormMouseUp(QObject*, QMouseEvent*) { }
+void TMainForm::FormMouseWheel(QWheelEvent*) { }
+void TMainForm::FormKeyDown(QKeyEvent*) { }
+void TMainForm::FormKeyUp(QKeyEvent*) { }

@@ -2,6 +2,6 @@
 // keep their initial check marks and both panels are silver.
 #include "TMainForm.h"
 
-void TMainForm::ReadSettings() {}
-void TMainForm::WriteSettings() {}
-void TMainForm::ActionSelectSkinExecute(QObject*) {}
+void TMainForm::ReadSettings() { }
+void TMainForm::WriteSettings() { }
+void TMainForm::ActionSelectSkinExecute(QObject*) { }

@@ -1,7 +1,6 @@
 // The status bar: pulled from the game whenever the event loop is about to wait.
-#include "TMainForm.h"
-
 #include "StatusBarPanels.h"
+#include "TMainForm.h"
 
 #include <QApplication>
 
@@ -16,7 +15,8 @@ void TMainForm::ApplicationIdle()
 
 void TMainForm::ActionStatusExecute(QObject*)
 {
-    const auto texts = StatusPanelTexts(StatusFigureIndex(), StatusFigureCount(), PuzzleName, GameName);
+    const auto texts
+        = StatusPanelTexts(StatusFigureIndex(), StatusFigureCount(), PuzzleName, GameName);
     for (int panel = 0; panel < StatusBarPanels::PanelCount; ++panel)
         StatusBar->ShowPanelText(panel, texts.at(static_cast<std::size_t>(panel)));
 }

@@ -2,14 +2,13 @@
 
 #include <QDir>
 #include <QStandardPaths>
-
 #include <unistd.h>
 
 namespace {
 
 const QString InstanceName = QStringLiteral("Kvxmu01");
 
-}  // namespace
+} // namespace
 
 SingleInstance::SingleInstance(QString runtimeFolder, QObject* parent)
     : QObject(parent)
@@ -27,7 +26,8 @@ QString SingleInstance::LockFileName() const
 
 QString SingleInstance::ServerName() const
 {
-    return QDir(RuntimeFolder).filePath(InstanceName + QLatin1Char('-') + QString::number(getuid()));
+    return QDir(RuntimeFolder)
+        .filePath(InstanceName + QLatin1Char('-') + QString::number(getuid()));
 }
 
 bool SingleInstance::TryBecomeFirst()

@@ -5,7 +5,6 @@
 #include <QLockFile>
 #include <QObject>
 #include <QString>
-
 #include <chrono>
 #include <memory>
 

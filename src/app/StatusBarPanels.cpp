@@ -16,15 +16,15 @@ constexpr int TextIndent = 4;
 // Space above the panels, as the bar's top edge.
 constexpr int TopMargin = 2;
 
-}  // namespace
+} // namespace
 
 QString FileNamePart(const QString& name)
 {
     return name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
-std::array<QString, 4> StatusPanelTexts(int figureIndex, int figureCount, const QString& puzzleName,
-    const QString& gameName)
+std::array<QString, 4> StatusPanelTexts(
+    int figureIndex, int figureCount, const QString& puzzleName, const QString& gameName)
 {
     return {
         QStringLiteral("Current Figure: ") + QString::number(figureIndex + 1),
@@ -44,7 +44,8 @@ StatusBarPanels::StatusBarPanels(QWidget* parent)
 int StatusBarPanels::StatusTextWidth(const QString& text, const QFontMetrics& metrics)
 {
     const int tabStops = TabStopCharacters * metrics.averageCharWidth();
-    return metrics.size(Qt::TextSingleLine | Qt::TextExpandTabs, text, tabStops).width() + PanelTextMargin;
+    return metrics.size(Qt::TextSingleLine | Qt::TextExpandTabs, text, tabStops).width()
+        + PanelTextMargin;
 }
 
 void StatusBarPanels::ShowPanelText(int panel, const QString& text)

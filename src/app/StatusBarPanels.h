@@ -2,7 +2,6 @@
 
 #include <QStatusBar>
 #include <QString>
-
 #include <array>
 
 class QFontMetrics;
@@ -11,8 +10,8 @@ class QFontMetrics;
 QString FileNamePart(const QString& name);
 
 // The four panel texts for the current figure (0-based), the figure count and the two names.
-std::array<QString, 4> StatusPanelTexts(int figureIndex, int figureCount, const QString& puzzleName,
-    const QString& gameName);
+std::array<QString, 4> StatusPanelTexts(
+    int figureIndex, int figureCount, const QString& puzzleName, const QString& gameName);
 
 // The status bar's four panels: current figure, figure count, puzzle and game. Each panel is as
 // wide as its text plus a margin; the last one reaches to the right end of the bar. Texts and

@@ -21,7 +21,7 @@ const QString GamesFolder = QStringLiteral("Games");
 const QString DuvararFolder = QStringLiteral("Duvarar");
 const QString ProgramIcon = QStringLiteral(":/icons/quadrel.svg");
 
-}  // namespace
+} // namespace
 
 TMainForm::TMainForm(QWidget* parent)
     : QMainWindow(parent)

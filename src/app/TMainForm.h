@@ -20,7 +20,7 @@ class StatusBarPanels;
 class TFigureImage;
 class TPatternPanel;
 
-inline constexpr QLatin1String ApplicationTitle{"Classic Quadrelic Duvarar"};
+inline constexpr QLatin1String ApplicationTitle { "Classic Quadrelic Duvarar" };
 
 // The game's one window. It owns the two panels, the commands with their menus and tool bar,
 // the status bar and, once they are connected, the game model and the music worker.
@@ -34,8 +34,8 @@ inline constexpr QLatin1String ApplicationTitle{"Classic Quadrelic Duvarar"};
 class TMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    static constexpr QSize InitialClientSize{632, 377};
-    static constexpr QSize MinimumOuterSize{640, 430};
+    static constexpr QSize InitialClientSize { 632, 377 };
+    static constexpr QSize MinimumOuterSize { 640, 430 };
     // The strip of window background between the play area and the figure area.
     static constexpr int PanelGap = 2;
     static constexpr int FigurePanelShare = 3;

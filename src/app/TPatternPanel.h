@@ -13,7 +13,7 @@ public:
     explicit TPatternPanel(QWidget* parent = nullptr);
 
     static constexpr int BevelWidth = 1;
-    static inline const QColor SolidColor{192, 192, 192};
+    static inline const QColor SolidColor { 192, 192, 192 };
 
     void SetSkin(const QPixmap& skin);
     void ClearSkin();

@@ -1,20 +1,18 @@
 #include "TerminationSignals.h"
 
 #include <QSocketNotifier>
-
 #include <array>
 #include <cerrno>
 #include <csignal>
-
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
-constexpr std::array WatchedSignals{SIGTERM, SIGHUP};
+constexpr std::array WatchedSignals { SIGTERM, SIGHUP };
 
 // [0] is written by the handler, [1] read by the notifier.
-int SignalSockets[2] = {-1, -1};
+int SignalSockets[2] = { -1, -1 };
 
 void WriteSignalByte(int)
 {
@@ -24,7 +22,7 @@ void WriteSignalByte(int)
     errno = savedErrno;
 }
 
-}  // namespace
+} // namespace
 
 TerminationSignals::TerminationSignals(QObject* parent)
     : QObject(parent)
@@ -62,7 +60,7 @@ TerminationSignals::~TerminationSignals()
 
 void TerminationSignals::ReadSignal()
 {
-    std::array<char, 16> bytes{};
+    std::array<char, 16> bytes {};
     bool received = false;
     while (::read(SignalSockets[1], bytes.data(), bytes.size()) > 0)
         received = true;

@@ -3,15 +3,14 @@
 #include "TerminationSignals.h"
 
 #include <QApplication>
-
 #include <chrono>
 
 namespace {
 
 // A second start hands over and ends well within two seconds, even if the running game hangs.
-constexpr std::chrono::milliseconds ActivationTimeout{1000};
+constexpr std::chrono::milliseconds ActivationTimeout { 1000 };
 
-}  // namespace
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -30,11 +29,13 @@ int main(int argc, char* argv[])
     instance.Listen();
     TerminationSignals termination;
     TMainForm mainForm;
-    QObject::connect(&instance, &SingleInstance::ActivateRequested, &mainForm, &TMainForm::ForceForegroundWindow);
+    QObject::connect(&instance, &SingleInstance::ActivateRequested, &mainForm,
+        &TMainForm::ForceForegroundWindow);
     QObject::connect(&termination, &TerminationSignals::TerminationRequested, &mainForm,
         &TMainForm::CloseWithoutQuestion);
 #if QT_CONFIG(sessionmanager)
-    QObject::connect(&application, &QGuiApplication::commitDataRequest, &mainForm, &TMainForm::CloseWithoutQuestion);
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &mainForm,
+        &TMainForm::CloseWithoutQuestion);
 #endif
     mainForm.show();
     return QApplication::exec();

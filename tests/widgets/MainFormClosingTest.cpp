@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QSignalSpy>
 #include <QtTest>
-
 #include <csignal>
 
 using namespace Qt::StringLiterals;
@@ -18,8 +17,9 @@ private slots:
         QTest::addColumn<QString>("request");
         QTest::addColumn<QMessageBox::StandardButton>("answer");
         QTest::addColumn<bool>("stillOpen");
-        for (const QString& request : {u"Exit command"_s, u"close request"_s}) {
-            QTest::addRow("%s, Cancel", qPrintable(request)) << request << QMessageBox::Cancel << true;
+        for (const QString& request : { u"Exit command"_s, u"close request"_s }) {
+            QTest::addRow("%s, Cancel", qPrintable(request))
+                << request << QMessageBox::Cancel << true;
             QTest::addRow("%s, OK", qPrintable(request)) << request << QMessageBox::Ok << false;
         }
     }

@@ -40,11 +40,14 @@ public:
     QStringList Keys;
 
 protected:
-    void FormKeyDown(QKeyEvent* event) override { Keys << QStringLiteral("down %1").arg(event->key()); }
+    void FormKeyDown(QKeyEvent* event) override
+    {
+        Keys << QStringLiteral("down %1").arg(event->key());
+    }
     void FormKeyUp(QKeyEvent* event) override { Keys << QStringLiteral("up %1").arg(event->key()); }
 };
 
-}  // namespace
+} // namespace
 
 class MainFormTest : public QObject {
     Q_OBJECT
@@ -79,31 +82,54 @@ private slots:
         QTest::addColumn<int>("imageIndex");
         QTest::addColumn<bool>("checkable");
         const QKeySequence none;
-        QTest::newRow("ActionNewGame") << "New Game" << "Game" << none << 0 << false;
-        QTest::newRow("ActionLoadGame") << "Load Game" << "Game" << none << 1 << false;
-        QTest::newRow("ActionSaveGame") << "Save Game" << "Game" << none << 2 << false;
-        QTest::newRow("ActionPreviousFigure") << "Previous Figure" << "Game" << QKeySequence(Qt::Key_PageUp) << 3
-                                              << false;
-        QTest::newRow("ActionNextFigure") << "Next Figure" << "Game" << QKeySequence(Qt::Key_PageDown) << 4 << false;
-        QTest::newRow("ActionDefaultPuzzle") << "Default Puzzle" << "Game" << none << 6 << false;
-        QTest::newRow("ActionLoadPuzzle") << "Load Puzzle" << "Game" << none << 7 << false;
-        QTest::newRow("ActionNewPuzzle") << "New Puzzle" << "Game" << none << 9 << false;
-        QTest::newRow("ActionSavePuzzle") << "Save Puzzle" << "Game" << none << 10 << false;
-        QTest::newRow("ActionAddFigure") << "Add Figure" << "Game" << none << 11 << false;
-        QTest::newRow("ActionUpdateFigure") << "Update Figure" << "Game" << none << 12 << false;
-        QTest::newRow("ActionDeleteFigure") << "Delete Figure" << "Game" << none << 13 << false;
-        QTest::newRow("ActionSetMusic") << "Enable Music" << "Game" << none << 23 << true;
-        QTest::newRow("ActionSetSound") << "Enable Sound" << "Game" << none << 24 << true;
-        QTest::newRow("ActionSelectSkin") << "Select Skin" << "Game" << none << 25 << false;
-        QTest::newRow("ActionExit") << "Exit" << "" << none << 22 << false;
-        QTest::newRow("ActionWebHome") << "Home Page" << "Web" << none << 15 << false;
-        QTest::newRow("ActionWebProducts") << "Other Products" << "Web" << none << 16 << false;
-        QTest::newRow("ActionWebEMail") << "EMail to Author" << "Web" << none << 18 << false;
-        QTest::newRow("ActionHlpContents") << "Contents" << "Help" << QKeySequence(Qt::CTRL | Qt::Key_F1) << 19
-                                           << false;
-        QTest::newRow("ActionHlpHelp") << "Help" << "Help" << QKeySequence(Qt::Key_F1) << 20 << false;
-        QTest::newRow("ActionAbout") << "About" << "Help" << none << 21 << false;
-        QTest::newRow("ActionStatus") << "" << "" << none << -1 << false;
+        QTest::newRow("ActionNewGame") << "New Game"
+                                       << "Game" << none << 0 << false;
+        QTest::newRow("ActionLoadGame") << "Load Game"
+                                        << "Game" << none << 1 << false;
+        QTest::newRow("ActionSaveGame") << "Save Game"
+                                        << "Game" << none << 2 << false;
+        QTest::newRow("ActionPreviousFigure")
+            << "Previous Figure"
+            << "Game" << QKeySequence(Qt::Key_PageUp) << 3 << false;
+        QTest::newRow("ActionNextFigure") << "Next Figure"
+                                          << "Game" << QKeySequence(Qt::Key_PageDown) << 4 << false;
+        QTest::newRow("ActionDefaultPuzzle") << "Default Puzzle"
+                                             << "Game" << none << 6 << false;
+        QTest::newRow("ActionLoadPuzzle") << "Load Puzzle"
+                                          << "Game" << none << 7 << false;
+        QTest::newRow("ActionNewPuzzle") << "New Puzzle"
+                                         << "Game" << none << 9 << false;
+        QTest::newRow("ActionSavePuzzle") << "Save Puzzle"
+                                          << "Game" << none << 10 << false;
+        QTest::newRow("ActionAddFigure") << "Add Figure"
+                                         << "Game" << none << 11 << false;
+        QTest::newRow("ActionUpdateFigure") << "Update Figure"
+                                            << "Game" << none << 12 << false;
+        QTest::newRow("ActionDeleteFigure") << "Delete Figure"
+                                            << "Game" << none << 13 << false;
+        QTest::newRow("ActionSetMusic") << "Enable Music"
+                                        << "Game" << none << 23 << true;
+        QTest::newRow("ActionSetSound") << "Enable Sound"
+                                        << "Game" << none << 24 << true;
+        QTest::newRow("ActionSelectSkin") << "Select Skin"
+                                          << "Game" << none << 25 << false;
+        QTest::newRow("ActionExit") << "Exit"
+                                    << "" << none << 22 << false;
+        QTest::newRow("ActionWebHome") << "Home Page"
+                                       << "Web" << none << 15 << false;
+        QTest::newRow("ActionWebProducts") << "Other Products"
+                                           << "Web" << none << 16 << false;
+        QTest::newRow("ActionWebEMail") << "EMail to Author"
+                                        << "Web" << none << 18 << false;
+        QTest::newRow("ActionHlpContents")
+            << "Contents"
+            << "Help" << QKeySequence(Qt::CTRL | Qt::Key_F1) << 19 << false;
+        QTest::newRow("ActionHlpHelp") << "Help"
+                                       << "Help" << QKeySequence(Qt::Key_F1) << 20 << false;
+        QTest::newRow("ActionAbout") << "About"
+                                     << "Help" << none << 21 << false;
+        QTest::newRow("ActionStatus") << ""
+                                      << "" << none << -1 << false;
     }
 
     void commandsAreAsTheGameDeclaresThem()
@@ -159,16 +185,23 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::addColumn<QStringList>("items");
         QTest::newRow("GameMnu") << "&Game"
-                                 << QStringList{u"New Game"_s, u"Load Game"_s, u"Save Game"_s, u"-"_s, u"Previous Figure"_s,
-                                        u"Next Figure"_s, u"-"_s, u"Select Puzzle>"_s, u"Puzzle Wizard>"_s, u"-"_s, u"Options>"_s, u"-"_s,
-                                        u"Exit"_s};
-        QTest::newRow("SelectPuzzleMnu") << "Select Puzzle" << QStringList{u"Default Puzzle"_s, u"Load Puzzle"_s};
-        QTest::newRow("PuzzleWizardMnu") << "Puzzle Wizard"
-                                         << QStringList{u"Add Figure"_s, u"Update Figure"_s, u"Delete Figure"_s, u"-"_s,
-                                                u"New Puzzle"_s, u"Load Puzzle"_s, u"Save Puzzle"_s};
-        QTest::newRow("OptionsMnu") << "Options" << QStringList{u"Enable Music"_s, u"Enable Sound"_s, u"Select Skin"_s};
-        QTest::newRow("WebMnu") << "&Web" << QStringList{u"Home Page"_s, u"Other Products"_s, u"-"_s, u"EMail to Author"_s};
-        QTest::newRow("HelpMnu") << "&Help" << QStringList{u"Contents"_s, u"Help"_s, u"-"_s, u"About"_s};
+                                 << QStringList { u"New Game"_s, u"Load Game"_s, u"Save Game"_s,
+                                        u"-"_s, u"Previous Figure"_s, u"Next Figure"_s, u"-"_s,
+                                        u"Select Puzzle>"_s, u"Puzzle Wizard>"_s, u"-"_s,
+                                        u"Options>"_s, u"-"_s, u"Exit"_s };
+        QTest::newRow("SelectPuzzleMnu")
+            << "Select Puzzle" << QStringList { u"Default Puzzle"_s, u"Load Puzzle"_s };
+        QTest::newRow("PuzzleWizardMnu")
+            << "Puzzle Wizard"
+            << QStringList { u"Add Figure"_s, u"Update Figure"_s, u"Delete Figure"_s, u"-"_s,
+                   u"New Puzzle"_s, u"Load Puzzle"_s, u"Save Puzzle"_s };
+        QTest::newRow("OptionsMnu")
+            << "Options" << QStringList { u"Enable Music"_s, u"Enable Sound"_s, u"Select Skin"_s };
+        QTest::newRow("WebMnu") << "&Web"
+                                << QStringList { u"Home Page"_s, u"Other Products"_s, u"-"_s,
+                                       u"EMail to Author"_s };
+        QTest::newRow("HelpMnu") << "&Help"
+                                 << QStringList { u"Contents"_s, u"Help"_s, u"-"_s, u"About"_s };
     }
 
     void menusHoldTheirCommandsInOrder()
@@ -185,7 +218,8 @@ private slots:
     void menuBarShowsGameWebHelp()
     {
         TMainForm form;
-        QCOMPARE(ItemsOf(form.menuBar()->actions()), (QStringList{u"&Game>"_s, u"&Web>"_s, u"&Help>"_s}));
+        QCOMPARE(ItemsOf(form.menuBar()->actions()),
+            (QStringList { u"&Game>"_s, u"&Web>"_s, u"&Help>"_s }));
     }
 
     void subMenusCarryTheirImageAndHint_data()
@@ -218,7 +252,8 @@ private slots:
         bool shownBelowButton = false;
         QTimer::singleShot(50, menu, [&] {
             shownBelowButton = menu->isVisible()
-                && menu->geometry().top() >= button->mapToGlobal(QPoint(0, button->height())).y() - 1;
+                && menu->geometry().top()
+                    >= button->mapToGlobal(QPoint(0, button->height())).y() - 1;
             menu->close();
         });
         QTest::mouseClick(button, Qt::LeftButton);
@@ -233,10 +268,16 @@ private slots:
         for (const QAction* action : form.ToolBar->actions())
             names << (action->isSeparator() ? QStringLiteral("-") : action->text());
         QCOMPARE(names,
-            (QStringList{u"New Game"_s, u"Load Game"_s, u"Save Game"_s, u"-"_s, u"Previous Figure"_s, u"Next Figure"_s, u"-"_s,
-                u"Select Puzzle"_s, u"Puzzle Wizard"_s, u"-"_s, u"Options"_s, u"-"_s, u"Home Page"_s, u"Other Products"_s,
-                u"EMail to Author"_s, u"-"_s, u"Contents"_s, u"Help"_s, u"About"_s, u"-"_s}));
+            (QStringList { u"New Game"_s, u"Load Game"_s, u"Save Game"_s, u"-"_s,
+                u"Previous Figure"_s, u"Next Figure"_s, u"-"_s, u"Select Puzzle"_s,
+                u"Puzzle Wizard"_s, u"-"_s, u"Options"_s, u"-"_s, u"Home Page"_s,
+                u"Other Products"_s, u"EMail to Author"_s, u"-"_s, u"Contents"_s, u"Help"_s,
+                u"About"_s, u"-"_s }));
         QCOMPARE(form.ToolBar->iconSize(), QSize(16, 16));
+        for (QAction* action : form.ToolBar->actions()) {
+            if (!action->isSeparator())
+                QCOMPARE(form.ToolBar->widgetForAction(action)->width(), 23);
+        }
         QVERIFY(!form.ToolBar->isMovable());
     }
 
@@ -261,7 +302,8 @@ private slots:
         const int figureWidth = form.frameGeometry().width() / 3;
         QCOMPARE(form.FigurePanel->geometry(),
             QRect(area->width() - figureWidth, 0, figureWidth, area->height()));
-        QCOMPARE(form.PlayPanel->geometry(), QRect(0, 0, form.FigurePanel->x() - 2, area->height()));
+        QCOMPARE(
+            form.PlayPanel->geometry(), QRect(0, 0, form.FigurePanel->x() - 2, area->height()));
         QCOMPARE(form.FigureImage->geometry(), form.FigurePanel->rect());
         // The panels fill the room between tool bar and status bar.
         QCOMPARE(area->geometry().top(), form.ToolBar->geometry().bottom() + 1);
@@ -296,16 +338,19 @@ private slots:
         QTest::keyClick(window, Qt::Key_Down, Qt::ControlModifier);
         QTest::keyPress(window, Qt::Key_Space);
         // A held key repeats its press; its one release comes when it is let go.
-        QTest::simulateEvent(window, false, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
-        QTest::simulateEvent(window, true, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+        QTest::simulateEvent(
+            window, false, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+        QTest::simulateEvent(
+            window, true, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
         QTest::keyRelease(window, Qt::Key_Space);
         const QString left = QString::number(Qt::Key_Left);
         const QString down = QString::number(Qt::Key_Down);
         const QString control = QString::number(Qt::Key_Control);
         const QString space = QString::number(Qt::Key_Space);
         QCOMPARE(form.Keys,
-            (QStringList{u"down "_s + left, u"up "_s + left, u"down "_s + control, u"down "_s + down, u"up "_s + down,
-                u"up "_s + control, u"down "_s + space, u"down "_s + space, u"up "_s + space}));
+            (QStringList { u"down "_s + left, u"up "_s + left, u"down "_s + control,
+                u"down "_s + down, u"up "_s + down, u"up "_s + control, u"down "_s + space,
+                u"down "_s + space, u"up "_s + space }));
     }
 
     void anotherStartBringsTheWindowBack_data()
@@ -315,12 +360,13 @@ private slots:
         QTest::addColumn<Qt::WindowStates>("after");
         QTest::newRow("minimised comes back") << Qt::WindowStates(Qt::WindowMinimized) << false
                                               << Qt::WindowStates(Qt::WindowNoState);
-        QTest::newRow("maximised stays maximised")
-            << Qt::WindowStates(Qt::WindowMaximized) << false << Qt::WindowStates(Qt::WindowMaximized);
+        QTest::newRow("maximised stays maximised") << Qt::WindowStates(Qt::WindowMaximized) << false
+                                                   << Qt::WindowStates(Qt::WindowMaximized);
         QTest::newRow("minimised from maximised comes back maximised")
-            << (Qt::WindowMinimized | Qt::WindowMaximized) << false << Qt::WindowStates(Qt::WindowMaximized);
-        QTest::newRow("nothing changes while a box is open")
-            << Qt::WindowStates(Qt::WindowMinimized) << true << Qt::WindowStates(Qt::WindowMinimized);
+            << (Qt::WindowMinimized | Qt::WindowMaximized) << false
+            << Qt::WindowStates(Qt::WindowMaximized);
+        QTest::newRow("nothing changes while a box is open") << Qt::WindowStates(
+            Qt::WindowMinimized) << true << Qt::WindowStates(Qt::WindowMinimized);
     }
 
     void anotherStartBringsTheWindowBack()
@@ -332,8 +378,8 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.setWindowState(before);
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), QStringLiteral("busy"),
-            QMessageBox::Ok, &form);
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
+            QStringLiteral("busy"), QMessageBox::Ok, &form);
         if (modalBoxOpen) {
             box.setWindowModality(Qt::ApplicationModal);
             box.show();

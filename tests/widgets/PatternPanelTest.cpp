@@ -23,7 +23,7 @@ QPixmap NumberedSkin()
     return QPixmap::fromImage(skin);
 }
 
-}  // namespace
+} // namespace
 
 class PatternPanelTest : public QObject {
     Q_OBJECT
@@ -48,7 +48,7 @@ private slots:
         TPatternPanel panel;
         panel.resize(40, 30);
         const QImage image = Rendered(panel);
-        for (const QPoint inside : {QPoint(1, 1), QPoint(20, 15), QPoint(38, 28)})
+        for (const QPoint inside : { QPoint(1, 1), QPoint(20, 15), QPoint(38, 28) })
             QCOMPARE(image.pixel(inside), qRgb(192, 192, 192));
     }
 
@@ -60,7 +60,8 @@ private slots:
         panel.SetSkin(skin);
         const QImage image = Rendered(panel);
         const QImage pattern = skin.toImage().convertToFormat(QImage::Format_RGB32);
-        for (const QPoint inside : {QPoint(1, 1), QPoint(2, 1), QPoint(3, 2), QPoint(17, 13), QPoint(38, 28)})
+        for (const QPoint inside :
+            { QPoint(1, 1), QPoint(2, 1), QPoint(3, 2), QPoint(17, 13), QPoint(38, 28) })
             QCOMPARE(image.pixel(inside), pattern.pixel(inside.x() % 3, inside.y() % 2));
 
         panel.ClearSkin();

@@ -1,5 +1,6 @@
-#include "InstanceChannel.h"
 #include "SingleInstance.h"
+
+#include "InstanceChannel.h"
 
 #include <QLocalSocket>
 #include <QSignalSpy>
@@ -7,7 +8,6 @@
 #include <QThread>
 #include <QtEndian>
 #include <QtTest>
-
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -27,13 +27,13 @@ QByteArray Message(std::int32_t command, std::int32_t parameter)
 void ActivateFromAnotherThread(const SingleInstance& instance, bool& delivered)
 {
     delivered = false;
-    std::unique_ptr<QThread> secondStart(
-        QThread::create([&] { delivered = instance.ActivateRunningInstance(std::chrono::milliseconds(2000)); }));
+    std::unique_ptr<QThread> secondStart(QThread::create(
+        [&] { delivered = instance.ActivateRunningInstance(std::chrono::milliseconds(2000)); }));
     secondStart->start();
     QTRY_VERIFY_WITH_TIMEOUT(secondStart->isFinished(), 5000);
 }
 
-}  // namespace
+} // namespace
 
 class SingleInstanceTest : public QObject {
     Q_OBJECT
@@ -95,13 +95,15 @@ private slots:
         QTest::addColumn<bool>("answered");
         QTest::newRow("activate") << Message(imActivate, 0) << true << true;
         QTest::newRow("show about") << Message(imShowAbout, 0) << false << true;
-        QTest::newRow("save settings with a guessed token") << Message(imSaveSettings, 12345) << false << true;
+        QTest::newRow("save settings with a guessed token")
+            << Message(imSaveSettings, 12345) << false << true;
         QTest::newRow("stop music") << Message(imStopMusic, 0) << false << true;
         QTest::newRow("play music") << Message(imPlayMusic, 1) << false << true;
         QTest::newRow("unknown command 7") << Message(7, 0) << false << true;
         QTest::newRow("negative command") << Message(-1, 0) << false << true;
         QTest::newRow("short garbage") << QByteArray("\x01\x02\x03") << false << false;
-        QTest::newRow("two messages at once") << Message(imActivate, 0) + Message(imActivate, 0) << false << false;
+        QTest::newRow("two messages at once")
+            << Message(imActivate, 0) + Message(imActivate, 0) << false << false;
         QTest::newRow("oversized") << QByteArray(1 << 20, 'x') << false << false;
     }
 
@@ -149,8 +151,9 @@ private slots:
                 [](const auto& client) { return client->state() == QLocalSocket::ConnectedState; });
         };
         const auto settled = [&flood] {
-            return std::none_of(flood.begin(), flood.end(),
-                [](const auto& client) { return client->state() == QLocalSocket::ConnectingState; });
+            return std::none_of(flood.begin(), flood.end(), [](const auto& client) {
+                return client->state() == QLocalSocket::ConnectingState;
+            });
         };
         // Every client got through to the server, and all but the newest few were sent away.
         QTRY_VERIFY(settled() && connected() <= InstanceServer::MaxWaitingClients);

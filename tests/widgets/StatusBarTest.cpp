@@ -30,7 +30,7 @@ int ExpectedWidth(const StatusBarPanels& bar, const QString& text)
     return qCeil(QFontMetricsF(bar.font()).horizontalAdvance(text)) + 12;
 }
 
-}  // namespace
+} // namespace
 
 class StatusBarTest : public QObject {
     Q_OBJECT
@@ -44,20 +44,22 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("start with the default puzzle")
             << 0 << 120 << u"Default Puzzle"_s << u"New Game"_s
-            << QStringList{u"Current Figure: 1"_s, u"Figures: 120"_s, u"Puzzle: Default Puzzle"_s, u"Game: New Game"_s};
-        QTest::newRow("new puzzle")
-            << 0 << 0 << u"New Puzzle"_s << u"New Game"_s
-            << QStringList{u"Current Figure: 1"_s, u"Figures: 0"_s, u"Puzzle: New Puzzle"_s, u"Game: New Game"_s};
+            << QStringList { u"Current Figure: 1"_s, u"Figures: 120"_s, u"Puzzle: Default Puzzle"_s,
+                   u"Game: New Game"_s };
+        QTest::newRow("new puzzle") << 0 << 0 << u"New Puzzle"_s << u"New Game"_s
+                                    << QStringList { u"Current Figure: 1"_s, u"Figures: 0"_s,
+                                           u"Puzzle: New Puzzle"_s, u"Game: New Game"_s };
         QTest::newRow("past the last figure shows count + 1")
             << 5 << 5 << u"/home/player/Duvarar/birds.pzl"_s << u"/tmp/g1.gm"_s
-            << QStringList{u"Current Figure: 6"_s, u"Figures: 5"_s, u"Puzzle: birds.pzl"_s, u"Game: g1.gm"_s};
-        QTest::newRow("no puzzle loaded")
-            << 0 << 0 << QString() << u"New Game"_s
-            << QStringList{u"Current Figure: 1"_s, u"Figures: 0"_s, u"Puzzle: "_s, u"Game: New Game"_s};
+            << QStringList { u"Current Figure: 6"_s, u"Figures: 5"_s, u"Puzzle: birds.pzl"_s,
+                   u"Game: g1.gm"_s };
+        QTest::newRow("no puzzle loaded") << 0 << 0 << QString() << u"New Game"_s
+                                          << QStringList { u"Current Figure: 1"_s, u"Figures: 0"_s,
+                                                 u"Puzzle: "_s, u"Game: New Game"_s };
         QTest::newRow("names with spaces and dots")
             << 2 << 9 << u"/a b/c.d/my puzzle.pzl"_s << u"relative/saved game.gm"_s
-            << QStringList{u"Current Figure: 3"_s, u"Figures: 9"_s, u"Puzzle: my puzzle.pzl"_s,
-                   u"Game: saved game.gm"_s};
+            << QStringList { u"Current Figure: 3"_s, u"Figures: 9"_s, u"Puzzle: my puzzle.pzl"_s,
+                   u"Game: saved game.gm"_s };
     }
 
     void panelTextsTellWhereThePlayerIs()
@@ -89,8 +91,8 @@ private slots:
         form.GameName = u"/home/player/Games/g1.gm"_s;
         RunEventLoopUntilIdle();
         const StatusBarPanels& bar = *form.StatusBar;
-        const QStringList expected{
-            u"Current Figure: 1"_s, u"Figures: 0"_s, u"Puzzle: animals.pzl"_s, u"Game: g1.gm"_s};
+        const QStringList expected { u"Current Figure: 1"_s, u"Figures: 0"_s,
+            u"Puzzle: animals.pzl"_s, u"Game: g1.gm"_s };
         int left = 0;
         for (int panel = 0; panel < 4; ++panel) {
             QCOMPARE(bar.PanelText(panel), expected.at(panel));
@@ -112,7 +114,8 @@ private slots:
         const int shortWidth = bar.PanelWidth(2);
         const int shortGameLeft = bar.PanelRect(3).left();
 
-        const QString longName = u"a puzzle file whose name goes on and on without any end in sight.pzl"_s;
+        const QString longName
+            = u"a puzzle file whose name goes on and on without any end in sight.pzl"_s;
         form.PuzzleName = u"/somewhere/"_s + longName;
         RunEventLoopUntilIdle();
         QCOMPARE(bar.PanelText(2), u"Puzzle: "_s + longName);
@@ -148,12 +151,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         RunEventLoopUntilIdle();
         const StatusBarPanels& bar = *form.StatusBar;
-        const QList<int> firstWidths{bar.PanelWidth(0), bar.PanelWidth(1), bar.PanelWidth(2)};
+        const QList<int> firstWidths { bar.PanelWidth(0), bar.PanelWidth(1), bar.PanelWidth(2) };
         form.resize(windowWidth, 500);
         RunEventLoopUntilIdle();
         QCOMPARE(bar.width(), windowWidth);
         QCOMPARE(bar.PanelRect(3).right(), bar.width() - 1);
-        QCOMPARE((QList<int>{bar.PanelWidth(0), bar.PanelWidth(1), bar.PanelWidth(2)}), firstWidths);
+        QCOMPARE(
+            (QList<int> { bar.PanelWidth(0), bar.PanelWidth(1), bar.PanelWidth(2) }), firstWidths);
     }
 
     void unchangedRefreshRepaintsNothing()

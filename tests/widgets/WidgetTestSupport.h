@@ -5,7 +5,6 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QTimer>
-
 #include <chrono>
 #include <memory>
 
