@@ -18,7 +18,7 @@ constexpr int FiguresShownFromEachEnd = 8;
 
 std::string ScratchFile()
 {
-    static const std::string path = "/tmp/quadrel-puzzle-fuzz-" + std::to_string(getpid()) + ".pzl";
+    static const std::string path = "/dev/shm/quadrel-puzzle-fuzz-" + std::to_string(getpid()) + ".pzl";
     return path;
 }
 
