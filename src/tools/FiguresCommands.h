@@ -26,6 +26,9 @@ int UsageError(const Command& command);
 int RunBuild(Arguments arguments);
 inline constexpr Command BuildCommand { "build", "OUT.dat TEXT...", RunBuild };
 
+int RunCheck(Arguments arguments);
+inline constexpr Command CheckCommand { "check", "PUZZLE | TEXT...", RunCheck };
+
 int RunDump(Arguments arguments);
 inline constexpr Command DumpCommand { "dump", "PUZZLE", RunDump };
 
