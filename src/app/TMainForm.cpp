@@ -17,8 +17,6 @@
 
 namespace {
 
-const QString GamesFolder = QStringLiteral("Games");
-const QString DuvararFolder = QStringLiteral("Duvarar");
 const QString ProgramIcon = QStringLiteral(":/icons/quadrel.svg");
 
 } // namespace
