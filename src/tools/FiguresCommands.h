@@ -35,4 +35,8 @@ inline constexpr Command TextCommand { "text", "PUZZLE [OUT]", RunText };
 int RunTiles(Arguments arguments);
 inline constexpr Command TilesCommand { "tiles", "OUTDIR [--angle A]", RunTiles };
 
+int RunRender(Arguments arguments);
+inline constexpr Command RenderCommand { "render", "PUZZLE OUT.png [--columns N] [--figure N]",
+    RunRender };
+
 } // namespace figures

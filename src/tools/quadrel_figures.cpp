@@ -11,7 +11,7 @@ namespace figures {
 
 namespace {
 
-constexpr std::array Commands { BuildCommand, DumpCommand, TextCommand, TilesCommand };
+constexpr std::array Commands { BuildCommand, DumpCommand, RenderCommand, TextCommand, TilesCommand };
 
 void PrintUsageLine(const Command& command)
 {
