@@ -6,8 +6,10 @@
 #include "FileIo.h"
 #include "GameFile.h"
 #include "MessageBoxes.h"
+#include "TFigureImage.h"
 #include "TGame.h"
 #include "TMainForm.h"
+#include "TPatternPanel.h"
 
 #include <QAction>
 #include <QFile>

@@ -4,6 +4,7 @@
 #include "ModalAnswers.h"
 #include "ProgramPaths.h"
 #include "StatusBarPanels.h"
+#include "TFigureImage.h"
 #include "TGame.h"
 #include "TMainForm.h"
 #include "WidgetTestSupport.h"
@@ -14,22 +15,25 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+// What the windows a command opened showed, and how they were answered.
+struct CommandRun {
+    QStringList Transcript;
+    QList<ModalAnswers::Seen> Windows;
+};
+
 // Runs a command as the player does, from its menu item, and answers the windows it opens as
-// the script says (see ModalAnswers). Returns the windows met, for QCOMPARE with the script.
-inline QStringList RunCommand(QAction* command, const QStringList& script = {})
+// the script says (see ModalAnswers). The answers end with the command.
+inline CommandRun RunCommandSeeing(QAction* command, const QStringList& script)
 {
     ModalAnswers answers(script);
     command->trigger();
-    return answers.Transcript();
+    return { answers.Transcript(), answers.Answered };
 }
 
-// The same, for the program's own calls of a handler without a sender.
-template <typename Handler>
-QStringList RunWithoutSender(Handler handler, const QStringList& script = {})
+// The windows met, for QCOMPARE with the script.
+inline QStringList RunCommand(QAction* command, const QStringList& script = {})
 {
-    ModalAnswers answers(script);
-    handler();
-    return answers.Transcript();
+    return RunCommandSeeing(command, script).Transcript;
 }
 
 // A puzzle file of count figures, each the starting square.

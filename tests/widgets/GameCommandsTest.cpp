@@ -75,11 +75,12 @@ private slots:
         if (command == u"SaveGame"_s) // a game names a saved puzzle only
             RunCommand(form.ActionSavePuzzle, { u"Save Puzzle="_s + FreshPath(u"copy.pzl"_s) });
 
-        ModalAnswers answers({ title + u"="_s + chosen, title + u"=cancel"_s });
-        for (int use = 0; use < 2; ++use)
-            form.findChild<QAction*>(u"Action"_s + command)->trigger();
-        QCOMPARE(answers.Answered.size(), 2);
-        for (const ModalAnswers::Seen& seen : std::as_const(answers.Answered)) {
+        QAction* action = form.findChild<QAction*>(u"Action"_s + command);
+        const QList<ModalAnswers::Seen> dialogs
+            = RunCommandSeeing(action, { title + u"="_s + chosen }).Windows
+            + RunCommandSeeing(action, { title + u"=cancel"_s }).Windows;
+        QCOMPARE(dialogs.size(), 2);
+        for (const ModalAnswers::Seen& seen : dialogs) {
             QVERIFY(seen.IsFileDialog);
             QCOMPARE(seen.Title, title);
             QCOMPARE(seen.NameFilters, QStringList { u"%1 (*.%2)"_s.arg(folderWord, extension) });
@@ -205,21 +206,21 @@ private slots:
         QCOMPARE(form.Game->FigureIndex(), 1);
         QCOMPARE(form.PendingFigureIndex, 2);
 
-        ModalAnswers shown({ u"Load Game="_s + game, u"Error=Ok"_s });
-        form.ActionLoadGame->trigger();
-        QCOMPARE(shown.Answered.size(), 2);
-        const ModalAnswers::Seen& error = shown.Answered.at(1);
+        const auto shown
+            = RunCommandSeeing(form.ActionLoadGame, { u"Load Game="_s + game, u"Error=Ok"_s });
+        QCOMPARE(shown.Windows.size(), 2);
+        const ModalAnswers::Seen& error = shown.Windows.at(1);
         QCOMPARE(error.Text, u"Puzzle "_s + missingPuzzle + u" does not exist!"_s);
         QCOMPARE(error.Icon, QMessageBox::Critical);
         QCOMPARE(error.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 
-        ModalAnswers refused({ Ok, Missing });
-        form.ActionNewPuzzle->trigger();
-        const ModalAnswers::Seen& question = refused.Answered.at(0);
+        const auto asked = RunCommandSeeing(form.ActionNewPuzzle, { Ok, Missing });
+        QCOMPARE(asked.Transcript, QStringList({ Ok, Missing }));
+        const ModalAnswers::Seen& question = asked.Windows.at(0);
         QCOMPARE(question.Text, u"New Puzzle?"_s);
         QCOMPARE(question.Icon, QMessageBox::Question);
         QCOMPARE(question.Buttons, QMessageBox::Ok | QMessageBox::Cancel);
-        const ModalAnswers::Seen& information = refused.Answered.at(1);
+        const ModalAnswers::Seen& information = asked.Windows.at(1);
         QCOMPARE(information.Text, MissingText);
         QCOMPARE(information.Icon, QMessageBox::Information);
         QCOMPARE(information.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -230,11 +231,10 @@ private slots:
         TMainForm form;
         RunCommand(form.ActionNewPuzzle, { Ok, Missing });
         RunCommand(form.ActionAddFigure, { Ok });
-        ModalAnswers refused({ u"Error=Ok"_s });
-        form.ActionSaveGame->trigger();
-        QCOMPARE(refused.Transcript(), QStringList { u"Error=Ok"_s });
-        QCOMPARE(refused.Answered.at(0).Text, u"You must Save Puzzle before!"_s);
-        QCOMPARE(refused.Answered.at(0).Icon, QMessageBox::Critical);
+        const auto refused = RunCommandSeeing(form.ActionSaveGame, { u"Error=Ok"_s });
+        QCOMPARE(refused.Transcript, QStringList { u"Error=Ok"_s });
+        QCOMPARE(refused.Windows.at(0).Text, u"You must Save Puzzle before!"_s);
+        QCOMPARE(refused.Windows.at(0).Icon, QMessageBox::Critical);
         QCOMPARE(form.GameName, NewGame);
 
         // Save Puzzle neither redraws the figure nor moves the tiles; then the game can be saved.
@@ -411,12 +411,12 @@ private slots:
         const QPixmap figure = form.FigureImage->Picture();
 
         QAction* action = form.findChild<QAction*>(u"Action"_s + command);
-        ModalAnswers answers({ action->text() + u"="_s + path, u"Classic Quadrelic Duvarar=Ok"_s });
-        action->trigger();
-        QCOMPARE(answers.Transcript(),
-            QStringList({ action->text() + u"="_s + path, u"Classic Quadrelic Duvarar=Ok"_s }));
-        QCOMPARE(answers.Answered.at(1).Text, message);
-        QCOMPARE(answers.Answered.at(1).Icon, QMessageBox::Critical);
+        const QStringList script { action->text() + u"="_s + path,
+            u"Classic Quadrelic Duvarar=Ok"_s };
+        const auto failed = RunCommandSeeing(action, script);
+        QCOMPARE(failed.Transcript, script);
+        QCOMPARE(failed.Windows.at(1).Text, message);
+        QCOMPARE(failed.Windows.at(1).Icon, QMessageBox::Critical);
 
         // Choosing a puzzle leaves the game whether or not the puzzle loads.
         QCOMPARE(form.GameName, command == u"LoadPuzzle"_s ? NewGame : game);

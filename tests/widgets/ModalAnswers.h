@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -124,18 +125,30 @@ private:
             }
             nameField->setFocus();
             nameField->clear();
-            QTest::keyClicks(nameField, answer);
-            auto* buttons = watched->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
-            QAbstractButton* accept = buttons ? buttons->button(watched->acceptMode()
-                                                        == QFileDialog::AcceptOpen
-                        ? QDialogButtonBox::Open
-                        : QDialogButtonBox::Save)
-                                              : nullptr;
-            if (accept)
+            TypeText(nameField, answer);
+            const auto* buttons
+                = watched->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+            const auto role = watched->acceptMode() == QFileDialog::AcceptOpen
+                ? QDialogButtonBox::Open
+                : QDialogButtonBox::Save;
+            if (QPushButton* accept = buttons ? buttons->button(role) : nullptr)
                 accept->click();
             else
-                watched->accept();
+                QTest::keyClick(nameField, Qt::Key_Return);
         });
+    }
+
+    // Key by key; letters beyond ASCII arrive as key presses carrying their text.
+    static void TypeText(QWidget* field, const QString& text)
+    {
+        constexpr char16_t LastAscii = 127;
+        for (const QChar letter : text) {
+            if (letter.unicode() <= LastAscii)
+                QTest::keyClick(field, letter.toLatin1());
+            else
+                QTest::sendKeyEvent(
+                    QTest::Click, field, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+        }
     }
 
     static QString ButtonName(QMessageBox::StandardButton button)
