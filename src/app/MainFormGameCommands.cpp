@@ -38,6 +38,9 @@ void TMainForm::FreeGame()
 
 void TMainForm::ShowCurrentFigure()
 {
+    // A play area that was never shown has had no resize event yet; the tiles gather in the
+    // middle of the size it has now.
+    Game->SetPlayAreaSize(PlayPanel->size());
     const bool figureExists = Game->ShowFigure();
     const int index = Game->FigureIndex();
     const int count = Game->FigureCount();

@@ -7,6 +7,7 @@
 #include "TFigureImage.h"
 #include "TGame.h"
 #include "TMainForm.h"
+#include "TPatternPanel.h"
 #include "WidgetTestSupport.h"
 
 #include <QAction>

@@ -55,6 +55,18 @@ private slots:
         QVERIFY(form.Game->FileName().isEmpty());
         QCOMPARE(DisabledCommands(form), u"PreviousFigure "_s + Locked);
         QVERIFY(!form.FigureImage->Picture().isNull());
+        // The window is laid out before it is first shown, so the tiles gather in the middle.
+        QRect tiles;
+        for (const TTile* tile : form.Game->Tiles())
+            tiles |= tile->geometry();
+        const QPoint middle = form.PlayPanel->rect().center();
+        QVERIFY(form.PlayPanel->width() > tiles.width());
+        QVERIFY2(std::abs(tiles.center().x() - middle.x()) <= 1
+                && std::abs(tiles.center().y() - middle.y()) <= 1,
+            qPrintable(u"tiles around %1,%2, play area middle %3,%4"_s.arg(tiles.center().x())
+                           .arg(tiles.center().y())
+                           .arg(middle.x())
+                           .arg(middle.y())));
         QCOMPARE(StatusTexts(form),
             u"Current Figure: 1\nFigures: %1\nPuzzle: Default Puzzle\nGame: New Game"_s.arg(
                 DefaultPuzzleFigureCount()));
