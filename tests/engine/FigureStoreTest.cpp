@@ -85,6 +85,7 @@ struct WriteCase {
     int index;
     int expectedIndex;
     std::vector<int> expectedNumbers;  // 99 marks the written figure
+    friend void PrintTo(const WriteCase& value, std::ostream* out) { *out << value.name; }
 };
 
 class FigureStoreWrite : public ::testing::TestWithParam<WriteCase> {};
@@ -118,6 +119,7 @@ struct DeleteCase {
     int expectedIndex;
     std::vector<int> expectedNumbers;
     std::size_t expectedSize;
+    friend void PrintTo(const DeleteCase& value, std::ostream* out) { *out << value.name; }
 };
 
 class FigureStoreDelete : public ::testing::TestWithParam<DeleteCase> {};

@@ -1,47 +1,29 @@
+#include "ChildProcess.h"
 #include "FileError.h"
 #include "FileIo.h"
+#include "Figure.h"
 #include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <functional>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace quadrel {
 namespace {
 
+using testing::DropRoot;
 using testing::ReadBytes;
+using testing::RunInChild;
 using testing::TemporaryFolder;
 using testing::WriteBytes;
 
 const std::vector<std::uint8_t> OldBytes{1, 2, 3, 4, 5};
-const std::vector<std::uint8_t> NewBytes(70, 0x5A);
+const std::vector<std::uint8_t> NewBytes(FigureSize, 0x5A);
 
-constexpr uid_t NobodyId = 65534;
 constexpr rlim_t FullDiskBytes = 10;
-
-// Runs body in a child process, so that it may drop privileges or limit file sizes without
-// touching the test program; the child's exit status carries the verdict.
-bool RunInChild(const std::function<bool()>& body)
-{
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(body() ? 0 : 1);
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
-}
-
-// Root may write into any folder, so a permission test run as root drops to an ordinary user.
-bool DropRoot()
-{
-    return ::geteuid() != 0 || (::setgid(NobodyId) == 0 && ::setuid(NobodyId) == 0);
-}
 
 // Files cannot grow past a few bytes, as on a full disk.
 bool FillDisk()

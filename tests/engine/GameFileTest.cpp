@@ -21,6 +21,7 @@ struct ParseCase {
     Bytes bytes;
     std::int32_t expectedIndex;
     std::string expectedPath;
+    friend void PrintTo(const ParseCase& value, std::ostream* out) { *out << value.name; }
 };
 
 class GameFileParse : public ::testing::TestWithParam<ParseCase> {};
