@@ -42,4 +42,8 @@ int RunRender(Arguments arguments);
 inline constexpr Command RenderCommand { "render", "PUZZLE OUT.png [--columns N] [--figure N]",
     RunRender };
 
+int RunSnap(Arguments arguments);
+inline constexpr Command SnapCommand { "snap", "TEXT... --figure NAME --tile TILE [--radius N]",
+    RunSnap };
+
 } // namespace figures
