@@ -24,6 +24,7 @@ for file in "$source"/data/*.dat "$source"/data/*.wav "$source"/data/*.mid "$sou
   [ -e "$file" ] && expect "$data/$(basename "$file")"
 done
 expect "$data/quadrel.html"
+expect "$data/quadrel.dat"
 skins=0
 for file in "$source"/data/skins/*.bmp; do
   expect "$data/skins/$(basename "$file")"
