@@ -40,10 +40,11 @@ QString ChooseSkinFile(QWidget* parent, const QString& caption, const QString& f
 }
 
 // Any picture Qt can read will do; an empty path, a missing file or anything else gives none.
+// Only plain files are read: a named pipe would keep the game waiting at every start.
 QPixmap LoadSkin(const QString& path)
 {
     QImage picture;
-    if (path.isEmpty() || !picture.load(path))
+    if (path.isEmpty() || !QFileInfo(path).isFile() || !picture.load(path))
         return {};
     return QPixmap::fromImage(picture);
 }

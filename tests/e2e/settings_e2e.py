@@ -118,46 +118,48 @@ def wait_for_skin(session, window, name):
     wait_until(skin_shown, SETTLE_SECONDS, "the skin to cover the play and figure areas")
 
 
-def changed_area(session, before, after):
-    """The bounding box (width, height, x, y) of the pixels that differ, or None."""
-    box = subprocess.run(["/usr/bin/convert", before, after, "-compose", "difference", "-composite",
-                          "-threshold", "0", "-trim", "-format", "%w %h %X %Y", "info:"],
-                         capture_output=True, text=True, check=True).stdout.split()
-    width, height, x, y = (int(value) for value in box)
-    return None if width <= 1 and height <= 1 else (width, height, x, y)
+def visible_game_windows(session, game):
+    output = session.run(["xdotool", "search", "--onlyvisible", "--pid", str(game.pid)], check=False)
+    return set(output.split())
 
 
-def open_options_menu(session, window, name):
+def crop_pixels(shot, width, height, x, y):
+    return subprocess.run(["/usr/bin/convert", shot, "-crop", f"{width}x{height}+{x}+{y}", "+repage",
+                           "-depth", "8", "rgb:-"], capture_output=True, check=True).stdout
+
+
+def open_options_menu(session, game, window, name):
     """Opens the Options sub-menu through the keyboard and returns the check mark areas of its
     first two rows, Enable Music and Enable Sound, as raw pixels."""
+    # The pointer waits in a corner, so that it highlights nothing.
+    session.run(["xdotool", "mousemove", "0", "0"])
     press(session, window, OPTIONS_ITEM_KEYS)
-    before = os.path.join(session.folder, name + "-before.png")
-    session.screenshot(before)
+    before = wait_until(lambda: visible_game_windows(session, game) - {window}, SETTLE_SECONDS,
+                        "the Game menu to open")
     press(session, window, ["Right"])
-    after = os.path.join(session.folder, name + ".png")
-    areas = []
-
-    def sub_menu_settled():
-        session.screenshot(after)
-        areas.append(changed_area(session, before, after))
-        return len(areas) > 1 and areas[-1] is not None and areas[-1] == areas[-2]
-    wait_until(sub_menu_settled, SETTLE_SECONDS, "the Options sub-menu to open")
-
-    width, height, x, y = areas[-1]
+    sub_menu = wait_until(lambda: visible_game_windows(session, game) - before - {window},
+                          SETTLE_SECONDS, "the Options sub-menu to open").pop()
+    info = session.window_info(sub_menu)
+    x, y = int(info["Absolute upper-left X"]), int(info["Absolute upper-left Y"])
+    width, height = int(info["Width"]), int(info["Height"])
     row_height = height // OPTIONS_ROWS
-    rows = []
-    for row in range(2):
-        crop = f"{int(width * CHECK_MARK_SHARE)}x{row_height}+{x}+{y + row * row_height}"
-        rows.append(subprocess.run(["/usr/bin/convert", after, "-crop", crop, "+repage", "-depth", "8",
-                                    "rgb:-"], capture_output=True, check=True).stdout)
-    return rows
+    shot = os.path.join(session.folder, name + ".png")
+    shots = []
+
+    def sub_menu_drawn():
+        session.screenshot(shot)
+        shots.append([crop_pixels(shot, int(width * CHECK_MARK_SHARE), row_height, x,
+                                  y + row * row_height) for row in range(2)])
+        return len(shots) > 1 and shots[-1] == shots[-2]
+    wait_until(sub_menu_drawn, SETTLE_SECONDS, "the Options sub-menu to be drawn")
+    return shots[-1]
 
 
 def case_sound_survives_restart(program):
     with X11Session(window_manager=True) as session:
         game, window = start_game(session, program)
         assert stored_settings(session) is None, "the first start wrote settings"
-        music_checked, sound_checked = open_options_menu(session, window, "first-start")
+        music_checked, sound_checked = open_options_menu(session, game, window, "first-start")
         press(session, window, CHOOSE_ENABLE_SOUND_KEYS)
         wait_for_settings(session, {"ASM": "1", "ASS": "0", "ASB": ""})
         exit_game(session, game, window)
@@ -166,7 +168,7 @@ def case_sound_survives_restart(program):
         # Started again, Enable Sound shows no check mark while Enable Music looks as before,
         # and choosing Enable Sound once turns sound back on.
         game, window = start_game(session, program)
-        music_now, sound_now = open_options_menu(session, window, "restarted")
+        music_now, sound_now = open_options_menu(session, game, window, "restarted")
         assert music_now == music_checked, "Enable Music looks different after the restart"
         assert sound_now != sound_checked, "Enable Sound still shows its check mark"
         press(session, window, CHOOSE_ENABLE_SOUND_KEYS)

@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -375,6 +376,34 @@ private slots:
         QCOMPARE(form.SkinPath, notAPicture);
         RunEventLoopUntilIdle();
         QCOMPARE(Stored(u"ASB"_s), QVariant(notAPicture));
+    }
+
+    void aSkinPathThatNamesNoPlainFileGivesSilver_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("named pipe") << "pipe";
+        QTest::newRow("endless device") << "device";
+    }
+
+    void aSkinPathThatNamesNoPlainFileGivesSilver()
+    {
+        QFETCH(QString, kind);
+        QString skin = Files->filePath(u"skin.bmp"_s);
+        if (kind == u"folder"_s)
+            QVERIFY(QDir().mkpath(skin));
+        else if (kind == u"pipe"_s)
+            QCOMPARE(QProcess::execute(u"mkfifo"_s, { skin }), 0);
+        else
+            skin = u"/dev/zero"_s;
+        PutSettingsFile("[General]\nASB=" + skin.toUtf8() + "\n");
+
+        // The game starts, rather than waiting for a picture that never comes.
+        TMainForm form;
+        Show(form);
+        QCOMPARE(form.SkinPath, skin);
+        QVERIFY(IsSilver(form.PlayPanel));
+        QVERIFY(IsSilver(form.FigurePanel));
     }
 
     void skinRepeatsFromEachPanelsOwnCorner_data()
