@@ -20,7 +20,9 @@ public:
         const QFileInfo folder(QFileInfo(chosen).absolutePath());
         if (acceptMode() == AcceptSave && !chosen.isEmpty() && !folder.isDir()) {
             QMessageBox::warning(this, windowTitle(),
-                chosen + QStringLiteral("\nPath not found.\nPlease verify the correct path was given."));
+                chosen
+                    + QStringLiteral(
+                        "\nPath not found.\nPlease verify the correct path was given."));
             return;
         }
         QFileDialog::accept();

@@ -54,8 +54,8 @@ void TMainForm::ShowCurrentFigure()
     if (figureExists) {
         FigureStartTime = QDateTime::currentDateTime();
     } else {
-        ShowInformation(this,
-            QStringLiteral("Figure does not exist!\nUse Puzzle Wizard to edit puzzle."));
+        ShowInformation(
+            this, QStringLiteral("Figure does not exist!\nUse Puzzle Wizard to edit puzzle."));
     }
 }
 
@@ -122,8 +122,8 @@ void TMainForm::ActionSaveGameExecute(QObject*)
         = RunSaveFileDialog(this, ActionSaveGame->text(), GamesFolder, GameExtension);
     if (path.isEmpty())
         return;
-    const auto bytes = quadrel::BuildGameFile(
-        { Game->FigureIndex(), Game->FileName().toUtf8().toStdString() });
+    const auto bytes
+        = quadrel::BuildGameFile({ Game->FigureIndex(), Game->FileName().toUtf8().toStdString() });
     try {
         quadrel::WriteWholeFileAtomically(NativePath(path), bytes);
     } catch (const quadrel::FileError& error) {

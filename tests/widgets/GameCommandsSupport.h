@@ -63,19 +63,18 @@ inline QString DefaultPuzzlePath()
 
 inline int DefaultPuzzleFigureCount()
 {
-    return static_cast<int>(QFileInfo(DefaultPuzzlePath()).size()
-        / static_cast<qint64>(quadrel::FigureSize));
+    return static_cast<int>(
+        QFileInfo(DefaultPuzzlePath()).size() / static_cast<qint64>(quadrel::FigureSize));
 }
 
 // The figure and puzzle commands that are disabled, in menu order, by name without "Action".
 inline QString DisabledCommands(const TMainForm& form)
 {
     QStringList disabled;
-    for (const QAction* command : { form.ActionNewGame, form.ActionLoadGame,
-             form.ActionSaveGame, form.ActionPreviousFigure, form.ActionNextFigure,
-             form.ActionDefaultPuzzle, form.ActionLoadPuzzle, form.ActionNewPuzzle,
-             form.ActionSavePuzzle, form.ActionAddFigure, form.ActionUpdateFigure,
-             form.ActionDeleteFigure }) {
+    for (const QAction* command : { form.ActionNewGame, form.ActionLoadGame, form.ActionSaveGame,
+             form.ActionPreviousFigure, form.ActionNextFigure, form.ActionDefaultPuzzle,
+             form.ActionLoadPuzzle, form.ActionNewPuzzle, form.ActionSavePuzzle,
+             form.ActionAddFigure, form.ActionUpdateFigure, form.ActionDeleteFigure }) {
         if (!command->isEnabled())
             disabled << command->objectName().mid(int(qstrlen("Action")));
     }

@@ -138,7 +138,8 @@ private slots:
             QStringList { u"Load Game="_s + game });
         QCOMPARE(form.Game->FigureIndex(), nextFigures);
         QCOMPARE(form.GameName, game);
-        QCOMPARE(form.Game->FileName(), puzzleFile.isEmpty() ? QString() : Folder.filePath(puzzleFile));
+        QCOMPARE(
+            form.Game->FileName(), puzzleFile.isEmpty() ? QString() : Folder.filePath(puzzleFile));
     }
 
     void loadedGameFile_data()
@@ -154,7 +155,8 @@ private slots:
             << QByteArray() << QStringList() << false << 0;
         QTest::newRow("one byte, the rest of the index counts as zero")
             << QByteArray::fromHex("02") << QStringList() << false << 2;
-        QTest::newRow("three bytes") << QByteArray::fromHex("020000") << QStringList() << false << 2;
+        QTest::newRow("three bytes")
+            << QByteArray::fromHex("020000") << QStringList() << false << 2;
         QTest::newRow("the index alone, without a NUL")
             << IndexBytes(2) << QStringList() << false << 2;
         QTest::newRow("index, path, NUL") << IndexBytes(2) + p + '\0' << QStringList() << true << 2;
@@ -262,8 +264,8 @@ private slots:
         constexpr QPoint Moved { 150, 40 };
         parallelogram->MoveTo(parallelogram->x() + Moved.x(), parallelogram->y() + Moved.y());
         const QList<QPoint> arranged = TilePositions(form);
-        for (QAction* command : { form.ActionAddFigure, form.ActionUpdateFigure,
-                 form.ActionDeleteFigure }) {
+        for (QAction* command :
+            { form.ActionAddFigure, form.ActionUpdateFigure, form.ActionDeleteFigure }) {
             if (command->isEnabled())
                 QCOMPARE(RunCommand(command, { Cancel }), QStringList { Cancel });
             QCOMPARE(TilePositions(form), arranged);
@@ -281,11 +283,11 @@ private slots:
         QCOMPARE(form.Game->Model().Figure == expected, true);
 
         // Deleting the only figure leaves an empty puzzle and says so.
-        QCOMPARE(RunCommand(form.ActionDeleteFigure, { Ok, Missing }), QStringList({ Ok, Missing }));
+        QCOMPARE(
+            RunCommand(form.ActionDeleteFigure, { Ok, Missing }), QStringList({ Ok, Missing }));
         QCOMPARE(form.Game->FigureCount(), 0);
         QCOMPARE(form.Game->FigureIndex(), 0);
-        QCOMPARE(DisabledCommands(form),
-            u"PreviousFigure NextFigure UpdateFigure DeleteFigure"_s);
+        QCOMPARE(DisabledCommands(form), u"PreviousFigure NextFigure UpdateFigure DeleteFigure"_s);
     }
 
     // After a game whose index lies beyond the end, no figure is shown: Update appends the
@@ -307,7 +309,8 @@ private slots:
         // Loading the game again reads the puzzle from its file: the added figure is gone.
         QCOMPARE(RunCommand(form.ActionLoadGame, load), load);
         QCOMPARE(form.Game->FigureCount(), 4);
-        QCOMPARE(RunCommand(form.ActionDeleteFigure, { Ok, Missing }), QStringList({ Ok, Missing }));
+        QCOMPARE(
+            RunCommand(form.ActionDeleteFigure, { Ok, Missing }), QStringList({ Ok, Missing }));
         QCOMPARE(form.Game->FigureCount(), 3);
         QCOMPARE(form.Game->FigureIndex(), 3);
     }
@@ -354,6 +357,21 @@ private slots:
         QCOMPARE(FileBytes(game), QByteArray::fromHex("0100000000"));
     }
 
+    // The dialog itself refuses a folder that does not exist, and stays open.
+    void savingIntoAMissingFolderIsRefused()
+    {
+        TMainForm form;
+        const QString path = Folder.filePath(u"no such folder/g.gm"_s);
+        const QStringList refused { u"Save Game="_s + path, u"Save Game=Ok"_s,
+            u"Save Game=cancel"_s };
+        const auto run = RunCommandSeeing(form.ActionSaveGame, refused);
+        QCOMPARE(run.Transcript, refused);
+        QCOMPARE(run.Windows.at(1).Icon, QMessageBox::Warning);
+        QVERIFY(run.Windows.at(1).Text.startsWith(path + u"\n"_s));
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(form.GameName, NewGame);
+    }
+
     // A bare name goes into the Games folder with the game's extension, and comes back from it.
     void typedNameLandsInTheGamesFolder()
     {
@@ -385,10 +403,10 @@ private slots:
                                    << u"Cannot create file /proc/quadrel-test.gm."_s;
         QTest::newRow("Save Puzzle") << u"SavePuzzle"_s << u"/proc/quadrel-test.pzl"_s
                                      << u"Cannot create file /proc/quadrel-test.pzl."_s;
-        QTest::newRow("Load Game") << u"LoadGame"_s << u"unreadable.gm"_s
-                                   << u"Cannot open file %1."_s;
-        QTest::newRow("Load Puzzle") << u"LoadPuzzle"_s << u"unreadable.pzl"_s
-                                     << u"Cannot open file %1."_s;
+        QTest::newRow("Load Game")
+            << u"LoadGame"_s << u"unreadable.gm"_s << u"Cannot open file %1."_s;
+        QTest::newRow("Load Puzzle")
+            << u"LoadPuzzle"_s << u"unreadable.pzl"_s << u"Cannot open file %1."_s;
     }
 
     void fileErrorsKeepNamesAndIndexes()

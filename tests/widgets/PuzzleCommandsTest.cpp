@@ -86,21 +86,21 @@ private slots:
 
         // Each start state is at its second figure. The default one has been saved as game
         // <G>; the new one holds two recorded figures; the puzzle file is <P> saved as <G>.
-        const auto row = [](const char* name, const QString& start, const QString& command,
-                             const QStringList& script, const QString& state, int figureIndex,
-                             int figureCount, const QString& puzzleName, const QString& gameName,
-                             const QString& disabled) {
-            QTest::newRow(name) << start << command << script << state << figureIndex
-                                << figureCount << puzzleName << gameName << disabled;
-        };
+        const auto row
+            = [](const char* name, const QString& start, const QString& command,
+                  const QStringList& script, const QString& state, int figureIndex, int figureCount,
+                  const QString& puzzleName, const QString& gameName, const QString& disabled) {
+                  QTest::newRow(name) << start << command << script << state << figureIndex
+                                      << figureCount << puzzleName << gameName << disabled;
+              };
         const QString file = u"file "_s;
 
         row("default: Default Puzzle is disabled", u"default"_s, u"DefaultPuzzle"_s, {},
             u"default"_s, 1, DefaultCount, DefaultPuzzle, SetupGame, Locked);
         row("new: Default Puzzle, OK", u"new"_s, u"DefaultPuzzle"_s, { Ok }, u"default"_s, 0,
             DefaultCount, DefaultPuzzle, NewGame, u"PreviousFigure "_s + Locked);
-        row("new: Default Puzzle, Cancel", u"new"_s, u"DefaultPuzzle"_s, { Cancel }, u"new"_s, 1,
-            2, NewPuzzle, NewGame, u"NextFigure"_s);
+        row("new: Default Puzzle, Cancel", u"new"_s, u"DefaultPuzzle"_s, { Cancel }, u"new"_s, 1, 2,
+            NewPuzzle, NewGame, u"NextFigure"_s);
         row("file: Default Puzzle, OK", u"file"_s, u"DefaultPuzzle"_s, { Ok }, u"default"_s, 0,
             DefaultCount, DefaultPuzzle, NewGame, u"PreviousFigure "_s + Locked);
         row("file: Default Puzzle, Cancel still leaves the game", u"file"_s, u"DefaultPuzzle"_s,
@@ -122,21 +122,21 @@ private slots:
             file + PuzzleP, 1, 4, PuzzleP, NewGame, u""_s);
 
         const QString empty = u"PreviousFigure NextFigure UpdateFigure DeleteFigure"_s;
-        row("default: New Puzzle, OK", u"default"_s, u"NewPuzzle"_s, { Ok, Missing }, u"new"_s,
-            0, 0, NewPuzzle, NewGame, empty);
-        row("default: New Puzzle, Cancel", u"default"_s, u"NewPuzzle"_s, { Cancel },
-            u"default"_s, 1, DefaultCount, DefaultPuzzle, SetupGame, Locked);
+        row("default: New Puzzle, OK", u"default"_s, u"NewPuzzle"_s, { Ok, Missing }, u"new"_s, 0,
+            0, NewPuzzle, NewGame, empty);
+        row("default: New Puzzle, Cancel", u"default"_s, u"NewPuzzle"_s, { Cancel }, u"default"_s,
+            1, DefaultCount, DefaultPuzzle, SetupGame, Locked);
         row("new: New Puzzle, OK", u"new"_s, u"NewPuzzle"_s, { Ok, Missing }, u"new"_s, 0, 0,
             NewPuzzle, NewGame, empty);
         row("new: New Puzzle, Cancel", u"new"_s, u"NewPuzzle"_s, { Cancel }, u"new"_s, 1, 2,
             NewPuzzle, NewGame, u"NextFigure"_s);
         row("file: New Puzzle, OK", u"file"_s, u"NewPuzzle"_s, { Ok, Missing }, u"new"_s, 0, 0,
             NewPuzzle, NewGame, empty);
-        row("file: New Puzzle, Cancel", u"file"_s, u"NewPuzzle"_s, { Cancel }, file + PuzzleP, 1,
-            4, PuzzleP, SetupGame, u""_s);
+        row("file: New Puzzle, Cancel", u"file"_s, u"NewPuzzle"_s, { Cancel }, file + PuzzleP, 1, 4,
+            PuzzleP, SetupGame, u""_s);
 
-        row("default: Save Puzzle is disabled", u"default"_s, u"SavePuzzle"_s, {}, u"default"_s,
-            1, DefaultCount, DefaultPuzzle, SetupGame, Locked);
+        row("default: Save Puzzle is disabled", u"default"_s, u"SavePuzzle"_s, {}, u"default"_s, 1,
+            DefaultCount, DefaultPuzzle, SetupGame, Locked);
         row("new: Save Puzzle, OK", u"new"_s, u"SavePuzzle"_s, { u"Save Puzzle="_s + SavedPuzzle },
             file + SavedPuzzle, 1, 2, SavedPuzzle, NewGame, u"NextFigure"_s);
         row("new: Save Puzzle, Cancel", u"new"_s, u"SavePuzzle"_s, { u"Save Puzzle=cancel"_s },
@@ -155,39 +155,39 @@ private slots:
             NewPuzzle, NewGame, u"NextFigure"_s);
         row("file: Add Figure, OK", u"file"_s, u"AddFigure"_s, { Ok }, file + PuzzleP, 4, 5,
             PuzzleP, SetupGame, u"NextFigure"_s);
-        row("file: Add Figure, Cancel", u"file"_s, u"AddFigure"_s, { Cancel }, file + PuzzleP, 1,
-            4, PuzzleP, SetupGame, u""_s);
+        row("file: Add Figure, Cancel", u"file"_s, u"AddFigure"_s, { Cancel }, file + PuzzleP, 1, 4,
+            PuzzleP, SetupGame, u""_s);
 
-        row("default: Update Figure is disabled", u"default"_s, u"UpdateFigure"_s, {},
-            u"default"_s, 1, DefaultCount, DefaultPuzzle, SetupGame, Locked);
+        row("default: Update Figure is disabled", u"default"_s, u"UpdateFigure"_s, {}, u"default"_s,
+            1, DefaultCount, DefaultPuzzle, SetupGame, Locked);
         row("new: Update Figure, OK", u"new"_s, u"UpdateFigure"_s, { Ok }, u"new"_s, 1, 2,
             NewPuzzle, NewGame, u"NextFigure"_s);
         row("new: Update Figure, Cancel", u"new"_s, u"UpdateFigure"_s, { Cancel }, u"new"_s, 1, 2,
             NewPuzzle, NewGame, u"NextFigure"_s);
         row("file: Update Figure, OK", u"file"_s, u"UpdateFigure"_s, { Ok }, file + PuzzleP, 1, 4,
             PuzzleP, SetupGame, u""_s);
-        row("file: Update Figure, Cancel", u"file"_s, u"UpdateFigure"_s, { Cancel },
-            file + PuzzleP, 1, 4, PuzzleP, SetupGame, u""_s);
+        row("file: Update Figure, Cancel", u"file"_s, u"UpdateFigure"_s, { Cancel }, file + PuzzleP,
+            1, 4, PuzzleP, SetupGame, u""_s);
 
-        row("default: Delete Figure is disabled", u"default"_s, u"DeleteFigure"_s, {},
-            u"default"_s, 1, DefaultCount, DefaultPuzzle, SetupGame, Locked);
-        row("new: Delete Figure, OK, the last one", u"new"_s, u"DeleteFigure"_s, { Ok },
-            u"new"_s, 0, 1, NewPuzzle, NewGame, u"PreviousFigure NextFigure"_s);
+        row("default: Delete Figure is disabled", u"default"_s, u"DeleteFigure"_s, {}, u"default"_s,
+            1, DefaultCount, DefaultPuzzle, SetupGame, Locked);
+        row("new: Delete Figure, OK, the last one", u"new"_s, u"DeleteFigure"_s, { Ok }, u"new"_s,
+            0, 1, NewPuzzle, NewGame, u"PreviousFigure NextFigure"_s);
         row("new: Delete Figure, Cancel", u"new"_s, u"DeleteFigure"_s, { Cancel }, u"new"_s, 1, 2,
             NewPuzzle, NewGame, u"NextFigure"_s);
-        row("file: Delete Figure, OK, the next one takes its place", u"file"_s,
-            u"DeleteFigure"_s, { Ok }, file + PuzzleP, 1, 3, PuzzleP, SetupGame, u""_s);
-        row("file: Delete Figure, Cancel", u"file"_s, u"DeleteFigure"_s, { Cancel },
-            file + PuzzleP, 1, 4, PuzzleP, SetupGame, u""_s);
+        row("file: Delete Figure, OK, the next one takes its place", u"file"_s, u"DeleteFigure"_s,
+            { Ok }, file + PuzzleP, 1, 3, PuzzleP, SetupGame, u""_s);
+        row("file: Delete Figure, Cancel", u"file"_s, u"DeleteFigure"_s, { Cancel }, file + PuzzleP,
+            1, 4, PuzzleP, SetupGame, u""_s);
 
         row("default: New Game, OK", u"default"_s, u"NewGame"_s, { Ok }, u"default"_s, 0,
             DefaultCount, DefaultPuzzle, NewGame, u"PreviousFigure "_s + Locked);
         row("default: New Game, Cancel", u"default"_s, u"NewGame"_s, { Cancel }, u"default"_s, 1,
             DefaultCount, DefaultPuzzle, SetupGame, Locked);
-        row("new: New Game, OK", u"new"_s, u"NewGame"_s, { Ok }, u"new"_s, 0, 2, NewPuzzle,
-            NewGame, u"PreviousFigure"_s);
-        row("new: New Game, Cancel", u"new"_s, u"NewGame"_s, { Cancel }, u"new"_s, 1, 2,
-            NewPuzzle, NewGame, u"NextFigure"_s);
+        row("new: New Game, OK", u"new"_s, u"NewGame"_s, { Ok }, u"new"_s, 0, 2, NewPuzzle, NewGame,
+            u"PreviousFigure"_s);
+        row("new: New Game, Cancel", u"new"_s, u"NewGame"_s, { Cancel }, u"new"_s, 1, 2, NewPuzzle,
+            NewGame, u"NextFigure"_s);
         row("file: New Game, OK", u"file"_s, u"NewGame"_s, { Ok }, file + PuzzleP, 0, 4, PuzzleP,
             NewGame, u"PreviousFigure"_s);
         row("file: New Game, Cancel", u"file"_s, u"NewGame"_s, { Cancel }, file + PuzzleP, 1, 4,
@@ -268,7 +268,8 @@ private:
     {
         const QStringList saveGame { u"Save Game="_s + Path(SetupGame) };
         if (start == u"new"_s) {
-            QCOMPARE(RunCommand(form.ActionNewPuzzle, { Ok, Missing }), QStringList({ Ok, Missing }));
+            QCOMPARE(
+                RunCommand(form.ActionNewPuzzle, { Ok, Missing }), QStringList({ Ok, Missing }));
             for (int added = 0; added < 2; ++added)
                 QCOMPARE(RunCommand(form.ActionAddFigure, { Ok }), QStringList { Ok });
             QCOMPARE(form.Game->FigureIndex(), 1);
