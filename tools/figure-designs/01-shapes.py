@@ -1,0 +1,97 @@
+from figure_design import Figure
+
+HEADING = """
+Shapes: simple geometric figures to start with, the first ones quick for a newcomer.
+"""
+
+FIGURES = []
+
+
+def figure(name):
+    f = Figure(name)
+    FIGURES.append(f)
+    return f
+
+
+# The starting square's top half, opened out: the large square between two large triangles.
+f = figure("Big Triangle")
+f.put("ls", 45, (64, 0))
+f.put("lt1", 135, (0, 0))
+f.put("lt2", 225, (128, 0))
+f.put("pg", 90, (128, 0))
+f.put("st1", 0, (64, 64))
+f.put("ss", 0, (96, 64))
+f.put("st2", 0, (128, 64))
+
+f = figure("Trapezoid")
+f.put("ls", 45, (0, 0))
+f.put("pg", 0, (64, 0))
+f.put("lt1", 225, (0, 64))
+f.put("ss", 0, (32, 64))
+f.put("st1", 180, (0, 96))
+f.put("st2", 180, (64, 96))
+f.put("lt2", 315, (128, 64))
+
+f = figure("Long Rectangle")
+f.put("st1", 0, (0, 0))
+f.put("ss", 0, (32, 0))
+f.put("st2", 0, (64, 0))
+f.put("lt2", 315, (0, 0))
+f.put("pg", 90, (64, 0))
+f.put("lt1", 45, (128, 0))
+f.put("ls", 45, (192, 0))
+
+# Everything turned a step: the pieces stand on the 45-pixel grid.
+f = figure("Right Triangle")
+f.put("ss", 45, (0, 0))
+f.put("st1", 225, (45, 0))
+f.put("ls", 0, (45, 0))
+f.put("lt1", 0, (90, 0))
+f.put("st2", 225, (0, 45))
+f.put("lt2", 90, (45, 45))
+f.put("pg", 135, (0, 45))
+
+f = figure("Parallelogram")
+f.put("st1", 0, (0, 0))
+f.put("ss", 0, (32, 0))
+f.put("st2", 0, (64, 0))
+f.put("lt1", 45, (128, 0))
+f.put("ls", 45, (192, 0))
+f.put("lt2", 315, (256, 0))
+f.put("pg", 90, (64, 0))
+
+f = figure("Hexagon")
+f.put("ss", 0, (0, 32))
+f.put("st1", 270, (32, 0))
+f.put("st2", 270, (32, 64))
+f.put("ls", 45, (64, 0))
+f.put("lt1", 315, (128, 0))
+f.put("lt2", 225, (64, 64))
+f.put("pg", 90, (64, 64))
+
+f = figure("Diamond")
+f.put("ls", 0, (45, 0))
+f.put("lt1", 180, (0, 45))
+f.put("pg", 135, (90, 45))
+f.put("lt2", 90, (135, 45))
+f.put("ss", 45, (45, 90))
+f.put("st1", 135, (0, 90))
+f.put("st2", 135, (45, 135))
+
+f = figure("Rhomboid")
+f.put("lt1", 135, (0, 0))
+f.put("ls", 45, (64, 0))
+f.put("pg", 0, (128, 0))
+f.put("st1", 0, (64, 64))
+f.put("ss", 0, (96, 64))
+f.put("st2", 180, (128, 96))
+f.put("lt2", 315, (192, 64))
+
+f = figure("Wide Trapezoid")
+f.put("st2", 180, (0, 32))
+f.put("ss", 0, (32, 0))
+f.put("st1", 0, (64, 0))
+f.put("pg", 90, (64, 0))
+f.put("lt1", 45, (128, 0))
+f.put("ls", 45, (192, 0))
+f.put("lt2", 315, (256, 0))
