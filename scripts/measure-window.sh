@@ -11,6 +11,7 @@ runs=${2:-7}
 title='^Classic Quadrelic Duvarar$'
 idle_seconds=10
 settle_seconds=1
+give_up_ms=20000
 ticks_per_second=$(getconf CLK_TCK)
 
 work=$(mktemp -d)
@@ -42,10 +43,17 @@ for run in $(seq "$runs"); do
   mkdir -p "$home/runtime" && chmod 700 "$home/runtime"
   start=$(now_ms)
   HOME="$home" XDG_RUNTIME_DIR="$home/runtime" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
-    /usr/bin/time -f '%M %U %S' -o "$work/time$run" "$program" &
+    /usr/bin/time -f '%M %U %S' -o "$work/time$run" "$program" 2>"$work/log$run" &
   wrapper=$!
   pids+=("$wrapper")
-  until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do sleep 0.01; done
+  until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do
+    if ! kill -0 "$wrapper" 2>/dev/null || [ $(( $(now_ms) - start )) -gt "$give_up_ms" ]; then
+      echo "run $run: no window appeared" >&2
+      cat "$work/log$run" >&2
+      exit 1
+    fi
+    sleep 0.01
+  done
   mapped=$(now_ms)
   echo $(( mapped - start )) >>"$work/mapped"
 

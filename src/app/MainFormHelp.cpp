@@ -1,10 +1,35 @@
-// Connection points for help, the web links and the About box.
+// The Help and Web commands and the About box.
+#include "HelpWindow.h"
+#include "TAboutBox.h"
 #include "TMainForm.h"
+#include "WebLinks.h"
 
-void TMainForm::ActionWebHomeExecute(QObject*) { }
-void TMainForm::ActionWebProductsExecute(QObject*) { }
-void TMainForm::ActionWebEMailExecute(QObject*) { }
-void TMainForm::ActionHlpContentsExecute(QObject*) { }
-void TMainForm::ActionHlpHelpExecute(QObject*) { }
-void TMainForm::ActionAboutExecute(QObject*) { }
-void TMainForm::ShowAboutBox() { }
+void TMainForm::ActionWebHomeExecute(QObject*)
+{
+    OpenHomePage();
+}
+void TMainForm::ActionWebProductsExecute(QObject*)
+{
+    OpenProductsPage();
+}
+void TMainForm::ActionWebEMailExecute(QObject*)
+{
+    SendSupportMail();
+}
+void TMainForm::ActionHlpContentsExecute(QObject*)
+{
+    ShowHelpContents(this, HelpFile);
+}
+void TMainForm::ActionHlpHelpExecute(QObject*)
+{
+    ShowHelpTopic(this, HelpFile, HelpTopicHowToPlay);
+}
+// The box opens after this command has returned.
+void TMainForm::ActionAboutExecute(QObject*)
+{
+    PostInstanceMessage(imShowAbout);
+}
+void TMainForm::ShowAboutBox()
+{
+    ::ShowAboutBox();
+}

@@ -5,5 +5,14 @@ void TMainForm::StopSoundEffects() { }
 void TMainForm::PlaySoundEffect(int) { }
 void TMainForm::StartMusic() { }
 void TMainForm::StopMusic() { }
-void TMainForm::ActionSetMusicExecute(QObject*) { }
-void TMainForm::ActionSetSoundExecute(QObject*) { }
+
+// The check mark has already turned; the settings are written once this command has returned.
+void TMainForm::ActionSetMusicExecute(QObject*)
+{
+    PostInstanceMessage(imSaveSettings, SaveSettingsToken());
+}
+
+void TMainForm::ActionSetSoundExecute(QObject*)
+{
+    PostInstanceMessage(imSaveSettings, SaveSettingsToken());
+}

@@ -173,6 +173,15 @@ std::span<const std::uint8_t> Bitmap::Row(int y) const
         layout_.pixelOffset + storageRow * layout_.stride, layout_.stride);
 }
 
+std::span<std::uint8_t> Bitmap::MutableRow(int y)
+{
+    if (IsEmpty() || y < 0 || y >= layout_.height)
+        return {};
+    const auto storageRow = static_cast<std::size_t>(layout_.height - 1 - y);
+    return std::span<std::uint8_t>(bytes_).subspan(
+        layout_.pixelOffset + storageRow * layout_.stride, layout_.stride);
+}
+
 std::uint32_t Bitmap::PixelIndex(int x, int y) const
 {
     if (IsEmpty() || x < 0 || y < 0 || x >= layout_.width || y >= layout_.height)

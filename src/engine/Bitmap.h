@@ -78,8 +78,10 @@ public:
     void SetPixelIndex(int x, int y, std::uint32_t value);
     Rgb PaletteColor(std::uint32_t index) const; // black past the end of the table
 
-    // The stored bytes of screen row y (bottom-up storage), Layout().stride long.
+    // The stored bytes of screen row y (bottom-up storage), Layout().stride long; empty for
+    // a row outside the image.
     std::span<const std::uint8_t> Row(int y) const;
+    std::span<std::uint8_t> MutableRow(int y);
 
 private:
     std::vector<std::uint8_t> bytes_;

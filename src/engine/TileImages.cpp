@@ -129,6 +129,36 @@ int TileImageHeight(int resource)
     return rule == nullptr ? 0 : rule->height;
 }
 
+namespace {
+
+struct Size {
+    int width;
+    int height;
+};
+
+Size TileSizeAt(int shapeIndex, int angle)
+{
+    if (!IsTileAngle(shapeIndex, angle))
+        return { 0, 0 };
+    const bool diagonal = angle % QuarterTurn != 0;
+    const int resource = diagonal ? shapeIndex + Rotated45Resource : shapeIndex;
+    const bool turnedOddly = (angle / QuarterTurn) % 2 == 1;
+    const Size stored { TileImageWidth(resource), TileImageHeight(resource) };
+    return turnedOddly ? Size { stored.height, stored.width } : stored;
+}
+
+} // namespace
+
+int TileWidthAt(int shapeIndex, int angle)
+{
+    return TileSizeAt(shapeIndex, angle).width;
+}
+
+int TileHeightAt(int shapeIndex, int angle)
+{
+    return TileSizeAt(shapeIndex, angle).height;
+}
+
 bool IsTileAngle(int shapeIndex, int angle)
 {
     if (shapeIndex < 0 || shapeIndex >= ShapeCount)

@@ -37,4 +37,10 @@ int TileImageHeight(int resource);
 // True when a shape can stand at this angle (0, 45, ... up to its MaxAngle).
 bool IsTileAngle(int shapeIndex, int angle);
 
+// The size of a shape's image at one of its angles (0 for an angle it cannot take): the
+// 0-degree or 45-degree image, with width and height swapped after an odd number of
+// quarter turns.
+int TileWidthAt(int shapeIndex, int angle);
+int TileHeightAt(int shapeIndex, int angle);
+
 } // namespace quadrel

@@ -30,6 +30,7 @@ bool TileModel::TurnStep()
     // The shown image becomes the one for Angle + 90, so the other field now shows the next step.
     RotateBitmap(CurrentBitmap());
     ShowsBitmap45 = !ShowsBitmap45;
+    shapeStale_ = true;
     Angle = Angle < MaxAngle ? static_cast<std::int16_t>(Angle + AngleStep) : std::int16_t { 0 };
     UpdateOffsets();
     return true;
@@ -38,8 +39,9 @@ bool TileModel::TurnStep()
 void TileModel::UpdateShape()
 {
     const Bitmap& shown = CurrentBitmap();
-    if (shown.IsEmpty())
+    if (shown.IsEmpty() || !shapeStale_)
         return;
+    shapeStale_ = false;
     Width = shown.Width();
     Height = shown.Height();
     Region = RegionFromBitmap(shown, TransparentColor);
@@ -51,6 +53,16 @@ bool TileModel::Rotate()
     const bool turned = TurnStep();
     UpdateShape();
     return turned;
+}
+
+int TileModel::TurnTo(std::int16_t angle)
+{
+    if (!IsTileAngle(shapeIndex_, angle))
+        return -1;
+    int steps = 0;
+    while (Angle != angle && TurnStep())
+        ++steps;
+    return Angle == angle ? steps : -1;
 }
 
 void TileModel::UpdateOffsets()

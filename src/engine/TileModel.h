@@ -23,10 +23,10 @@ public:
     int Top = 0;
     int Width = 0;
     int Height = 0;
-    Bitmap Bitmap0;             // angles 0, 90, 180, 270
-    Bitmap Bitmap45;            // angles 45, 135, 225, 315
+    Bitmap Bitmap0; // angles 0, 90, 180, 270
+    Bitmap Bitmap45; // angles 45, 135, 225, 315
     bool ShowsBitmap45 = false; // which field CurrentBitmap designates
-    std::optional<quadrel::Region> Region;  // none until the first UpdateShape
+    std::optional<quadrel::Region> Region; // none until the first UpdateShape
     int RelX = 0;
     int RelY = 0;
     std::int16_t Angle = 0;
@@ -40,10 +40,14 @@ public:
 
     // One 45-degree step without touching size or region; false for an empty image.
     bool TurnStep();
-    // Size and region from the shown image; the top-left corner stays.
+    // Size and region from the shown image; the top-left corner stays. Nothing is rebuilt
+    // when the image has not turned since the last call.
     void UpdateShape();
     // TurnStep, then UpdateShape.
     bool Rotate();
+    // Steps forward through the tile's angles until it stands at angle, without reshaping;
+    // returns the steps taken, or -1 for an angle the shape cannot take (nothing turns).
+    int TurnTo(std::int16_t angle);
     void UpdateOffsets();
 
     // Grows each time UpdateShape builds a new region, so a view knows when to reshape.
@@ -52,6 +56,7 @@ public:
 private:
     int shapeIndex_ = 0;
     unsigned shapeVersion_ = 0;
+    bool shapeStale_ = true;
 };
 
-}  // namespace quadrel
+} // namespace quadrel

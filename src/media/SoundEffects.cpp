@@ -1,1 +1,87 @@
 #include "SoundEffects.h"
+
+#include "MediaLog.h"
+
+#include <QFile>
+#include <SDL_mixer.h>
+#include <array>
+#include <utility>
+
+namespace {
+
+constexpr int PlayOnce = 0;
+
+const std::array<QString, 1> WinPool = { QStringLiteral("won.wav") };
+
+} // namespace
+
+void SoundEffects::ChunkDeleter::operator()(Mix_Chunk* chunk) const
+{
+    Mix_FreeChunk(chunk);
+}
+
+SoundEffects::SoundEffects(
+    QString programFolder, std::function<bool()> soundEnabled, RandomIndex randomIndex)
+    : ProgramFolder(std::move(programFolder))
+    , SoundEnabled(std::move(soundEnabled))
+    , Random(std::move(randomIndex))
+{
+    Device.Open();
+    StopSoundEffect();
+}
+
+SoundEffects::~SoundEffects()
+{
+    StopSoundEffect();
+    Chunks.clear();
+}
+
+void SoundEffects::PlaySoundEffect(int effect)
+{
+    if (!SoundEnabled || !SoundEnabled() || !Device.IsOpen())
+        return;
+    const QString fileName = EffectFileName(effect);
+    if (fileName.isEmpty())
+        return;
+    if (Mix_Chunk* chunk = Chunk(fileName))
+        Mix_PlayChannel(EffectChannel, chunk, PlayOnce);
+}
+
+void SoundEffects::StopSoundEffect()
+{
+    if (Device.IsOpen())
+        Mix_HaltChannel(EffectChannel);
+}
+
+QString SoundEffects::EffectFileName(int effect)
+{
+    switch (effect) {
+    case WinEffect:
+        return WinPool.at(Random(WinPool.size()));
+    case GetEffect:
+        return QStringLiteral("get.wav");
+    case PutEffect:
+        return QStringLiteral("put.wav");
+    case RotateEffect:
+        return QStringLiteral("rot.wav");
+    case WonEffect:
+        return QStringLiteral("won.wav");
+    default:
+        return {};
+    }
+}
+
+Mix_Chunk* SoundEffects::Chunk(const QString& fileName)
+{
+    if (const auto known = Chunks.find(fileName); known != Chunks.end())
+        return known->second.get();
+    // A file that cannot be read is tried again next time: the player may put it back.
+    const QByteArray path = QFile::encodeName(ProgramFolder + fileName);
+    Mix_Chunk* chunk = Mix_LoadWAV(path.constData());
+    if (!chunk) {
+        qCDebug(MediaLog, "effect %s not played: %s", path.constData(), Mix_GetError());
+        return nullptr;
+    }
+    Chunks.emplace(fileName, chunk);
+    return chunk;
+}

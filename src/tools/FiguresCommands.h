@@ -4,7 +4,8 @@
 #include <string_view>
 
 // The subcommands of quadrel-figures. Each takes the arguments after its own name and
-// returns the exit status: 0 done, 1 a file could not be read or written, 2 wrong arguments.
+// returns the exit status: 0 done, 1 a file could not be read or written (or a text or
+// figure is unsound), 2 wrong arguments.
 namespace figures {
 
 inline constexpr int ExitDone = 0;
@@ -22,7 +23,27 @@ struct Command {
 // Prints "usage: quadrel-figures <name> <usage>" to standard error and returns ExitUsage.
 int UsageError(const Command& command);
 
+int RunBuild(Arguments arguments);
+inline constexpr Command BuildCommand { "build", "OUT.dat TEXT...", RunBuild };
+
+int RunCheck(Arguments arguments);
+inline constexpr Command CheckCommand { "check", "PUZZLE | TEXT...", RunCheck };
+
+int RunDump(Arguments arguments);
+inline constexpr Command DumpCommand { "dump", "PUZZLE", RunDump };
+
+int RunText(Arguments arguments);
+inline constexpr Command TextCommand { "text", "PUZZLE [OUT]", RunText };
+
 int RunTiles(Arguments arguments);
 inline constexpr Command TilesCommand { "tiles", "OUTDIR [--angle A]", RunTiles };
+
+int RunRender(Arguments arguments);
+inline constexpr Command RenderCommand { "render", "PUZZLE OUT.png [--columns N] [--figure N]",
+    RunRender };
+
+int RunSnap(Arguments arguments);
+inline constexpr Command SnapCommand { "snap", "TEXT... --figure NAME --tile TILE [--radius N]",
+    RunSnap };
 
 } // namespace figures

@@ -1,10 +1,10 @@
 // quadrel-figures tiles OUTDIR [--angle A]: writes the tile images as 4-bit BMP files named
 // by resource number, as the game draws them or turned to one angle the way a tile turns.
 
+#include "FigureArguments.h"
 #include "FiguresCommands.h"
 #include "TileModel.h"
 
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -29,15 +29,6 @@ bool WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t
     return true;
 }
 
-std::optional<int> ParseAngle(std::string_view text)
-{
-    int angle = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), angle);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return angle;
-}
-
 bool IsAnyTileAngle(int angle)
 {
     for (int shape = 0; shape < quadrel::ShapeCount; ++shape)
@@ -54,7 +45,7 @@ int RunTiles(Arguments arguments)
     std::optional<int> angle;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         if (arguments[i] == "--angle" && !angle && i + 1 < arguments.size()) {
-            angle = ParseAngle(arguments[++i]);
+            angle = ParseInteger(arguments[++i]);
             if (!angle || !IsAnyTileAngle(*angle))
                 return UsageError(TilesCommand);
         } else if (!outputFolder && !arguments[i].starts_with("-")) {
@@ -91,8 +82,7 @@ int RunTiles(Arguments arguments)
             continue;
         // Turned the way a tile turns, so the file shows exactly what the game shows.
         quadrel::TileModel tile(shape);
-        while (tile.Angle != *angle)
-            tile.TurnStep();
+        tile.TurnTo(static_cast<std::int16_t>(*angle));
         const int resource = tile.ShowsBitmap45 ? shape + quadrel::Rotated45Resource : shape;
         if (!write(resource, tile.CurrentBitmap()))
             return ExitFileError;

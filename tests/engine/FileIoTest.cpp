@@ -1,52 +1,33 @@
-#include "FileError.h"
 #include "FileIo.h"
+
+#include "ChildProcess.h"
+#include "Figure.h"
+#include "FileError.h"
 #include "TemporaryFolder.h"
 
-#include <gtest/gtest.h>
-
 #include <csignal>
-#include <functional>
-
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace quadrel {
 namespace {
 
+using testing::DropRoot;
 using testing::ReadBytes;
+using testing::RunInChild;
 using testing::TemporaryFolder;
 using testing::WriteBytes;
 
-const std::vector<std::uint8_t> OldBytes{1, 2, 3, 4, 5};
-const std::vector<std::uint8_t> NewBytes(70, 0x5A);
+const std::vector<std::uint8_t> OldBytes { 1, 2, 3, 4, 5 };
+const std::vector<std::uint8_t> NewBytes(FigureSize, 0x5A);
 
-constexpr uid_t NobodyId = 65534;
 constexpr rlim_t FullDiskBytes = 10;
-
-// Runs body in a child process, so that it may drop privileges or limit file sizes without
-// touching the test program; the child's exit status carries the verdict.
-bool RunInChild(const std::function<bool()>& body)
-{
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(body() ? 0 : 1);
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
-}
-
-// Root may write into any folder, so a permission test run as root drops to an ordinary user.
-bool DropRoot()
-{
-    return ::geteuid() != 0 || (::setgid(NobodyId) == 0 && ::setuid(NobodyId) == 0);
-}
 
 // Files cannot grow past a few bytes, as on a full disk.
 bool FillDisk()
 {
-    const rlimit limit{FullDiskBytes, FullDiskBytes};
+    const rlimit limit { FullDiskBytes, FullDiskBytes };
     return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
 
@@ -78,7 +59,7 @@ TEST(FileIo, ReadsWhatWasWritten)
     EXPECT_EQ(ReadWholeFile(path), large);
     WriteWholeFileAtomically(path, {});
     EXPECT_TRUE(ReadWholeFile(path).empty());
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"puzzle.pzl"});
+    EXPECT_EQ(folder.Names(), std::vector<std::string> { "puzzle.pzl" });
 }
 
 TEST(FileIo, FileExistsOnlyForFiles)
@@ -94,7 +75,7 @@ TEST(FileIo, FileExistsOnlyForFiles)
 TEST(FileIo, ReadingWhatCannotBeReadThrowsCannotOpen)
 {
     TemporaryFolder folder;
-    for (const std::string& path : {folder.File("missing.pzl"), folder.Path().string()}) {
+    for (const std::string& path : { folder.File("missing.pzl"), folder.Path().string() }) {
         try {
             ReadWholeFile(path);
             ADD_FAILURE() << path << " was read";
@@ -111,7 +92,7 @@ TEST(FileIo, ReplacingKeepsThePermissionsOfTheOldFile)
     WriteBytes(path, OldBytes);
     ::chmod(path.c_str(), 0640);
     WriteWholeFileAtomically(path, NewBytes);
-    struct stat info {};
+    struct stat info { };
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
@@ -135,9 +116,10 @@ TEST(FileIo, FailedSaveInReadOnlyFolderKeepsTheOldFile)
     ::chmod(path.c_str(), 0644);
     ::chmod(folder.Path().c_str(), 0555);
 
-    EXPECT_TRUE(RunInChild([&] { return DropRoot() && SaveFailsWithCannotCreate(path, NewBytes); }));
+    EXPECT_TRUE(
+        RunInChild([&] { return DropRoot() && SaveFailsWithCannotCreate(path, NewBytes); }));
     EXPECT_EQ(ReadBytes(path), OldBytes);
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"puzzle.pzl"});
+    EXPECT_EQ(folder.Names(), std::vector<std::string> { "puzzle.pzl" });
 }
 
 TEST(FileIo, FailedSaveOnFullDiskKeepsTheOldFile)
@@ -146,9 +128,10 @@ TEST(FileIo, FailedSaveOnFullDiskKeepsTheOldFile)
     const std::string path = folder.File("puzzle.pzl");
     WriteBytes(path, OldBytes);
 
-    EXPECT_TRUE(RunInChild([&] { return FillDisk() && SaveFailsWithCannotCreate(path, NewBytes); }));
+    EXPECT_TRUE(
+        RunInChild([&] { return FillDisk() && SaveFailsWithCannotCreate(path, NewBytes); }));
     EXPECT_EQ(ReadBytes(path), OldBytes);
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"puzzle.pzl"});
+    EXPECT_EQ(folder.Names(), std::vector<std::string> { "puzzle.pzl" });
 }
 
 TEST(FileIo, FailedSaveIntoMissingFolderThrowsCannotCreate)
@@ -169,8 +152,8 @@ TEST(FileIo, FailedRenameRemovesTheTemporaryFile)
 
     EXPECT_TRUE(SaveFailsWithCannotCreate(path, NewBytes));
     EXPECT_EQ(ReadBytes(folder.File("puzzle.pzl/inside")), OldBytes);
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"puzzle.pzl"});
+    EXPECT_EQ(folder.Names(), std::vector<std::string> { "puzzle.pzl" });
 }
 
-}  // namespace
-}  // namespace quadrel
+} // namespace
+} // namespace quadrel

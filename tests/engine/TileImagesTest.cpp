@@ -105,3 +105,27 @@ TEST(TileImages, AnglesEachShapeCanTake)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TileImages, SizeAtEachAngle)
+{
+    struct SizeCase {
+        int shape;
+        int angle;
+        int width;
+        int height;
+    };
+    const SizeCase sizes[] = { { 0, 0, 65, 33 }, { 0, 90, 33, 65 }, { 0, 135, 46, 46 },
+        { 0, 180, 65, 33 }, { 1, 270, 46, 91 }, { 1, 315, 65, 65 }, { 2, 45, 46, 46 },
+        { 3, 0, 91, 91 }, { 4, 0, 65, 129 }, { 4, 45, 136, 46 }, { 4, 90, 129, 65 },
+        { 4, 135, 46, 136 }, { 2, 90, 0, 0 }, { 4, 180, 0, 0 } };
+    for (const SizeCase& size : sizes) {
+        EXPECT_EQ(TileWidthAt(size.shape, size.angle), size.width)
+            << size.shape << " at " << size.angle;
+        EXPECT_EQ(TileHeightAt(size.shape, size.angle), size.height)
+            << size.shape << " at " << size.angle;
+    }
+}
+
+} // namespace

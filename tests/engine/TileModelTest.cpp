@@ -160,3 +160,41 @@ TEST(TileModel, TileWithoutImagesNeitherTurnsNorShapes)
 }
 
 } // namespace
+
+namespace {
+
+struct TurnToCase {
+    int shape;
+    std::int16_t from;
+    std::int16_t to;
+    int steps; // -1: the shape never stands at that angle
+    friend void PrintTo(const TurnToCase& value, std::ostream* os)
+    {
+        *os << "shape " << value.shape << " " << value.from << " to " << value.to;
+    }
+};
+
+class TurnToTest : public testing::TestWithParam<TurnToCase> { };
+
+// Turning goes forward through the shape's angles and wraps after its largest one.
+TEST_P(TurnToTest, StepsForwardAndWraps)
+{
+    const TurnToCase& turn = GetParam();
+    TileModel tile(turn.shape);
+    ASSERT_GE(tile.TurnTo(turn.from), 0);
+    EXPECT_EQ(tile.TurnTo(turn.to), turn.steps);
+    EXPECT_EQ(tile.Angle, turn.steps < 0 ? turn.from : turn.to);
+
+    TileModel fresh(turn.shape);
+    for (int step = 0; step < (tile.Angle / AngleStep); ++step)
+        fresh.TurnStep();
+    EXPECT_TRUE(SamePixels(tile.CurrentBitmap(), fresh.CurrentBitmap()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, TurnToTest,
+    testing::Values(TurnToCase { 2, 45, 0, 1 }, TurnToCase { 0, 90, 45, 7 },
+        TurnToCase { 4, 135, 0, 1 }, TurnToCase { 4, 45, 135, 2 }, TurnToCase { 1, 0, 0, 0 },
+        TurnToCase { 1, 315, 270, 7 }, TurnToCase { 3, 0, 90, -1 }, TurnToCase { 4, 0, 180, -1 },
+        TurnToCase { 0, 45, 1, -1 }, TurnToCase { 0, 45, -45, -1 }));
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "Bitmap.h"
+#include "ToolRunner.h"
 
 #include <filesystem>
 #include <fstream>
@@ -6,7 +7,6 @@
 #include <iterator>
 #include <map>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 using namespace quadrel;
@@ -59,21 +59,12 @@ const ToolCase ToolCases[] = {
             { "14.bmp", Turned(Parallelogram45) } } },
 };
 
-std::filesystem::path FreshFolder(const std::string& name)
-{
-    const std::filesystem::path folder = std::filesystem::temp_directory_path()
-        / ("quadrel-tiles-test-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    return folder;
-}
-
 int RunTool(const std::string& arguments)
 {
-    const std::string command
-        = std::string(QUADREL_FIGURES_TOOL) + " " + arguments + " 2>/dev/null";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return figures::test::RunTool(arguments).status;
 }
+
+using figures::test::FreshFolder;
 
 class TilesCommandTest : public testing::TestWithParam<ToolCase> { };
 

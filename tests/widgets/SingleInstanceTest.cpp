@@ -88,6 +88,19 @@ private slots:
         QVERIFY(clock.elapsed() < 1000);
     }
 
+    void hungFirstInstanceDoesNotHoldTheSecondStart()
+    {
+        // The first instance listens but its event loop never runs while this thread waits.
+        SingleInstance first(RuntimeFolder->path());
+        QVERIFY(first.TryBecomeFirst());
+        QVERIFY(first.Listen());
+        SingleInstance second(RuntimeFolder->path());
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!second.ActivateRunningInstance(std::chrono::milliseconds(300)));
+        QVERIFY(clock.elapsed() < 1000);
+    }
+
     void onlyActivateIsTakenFromOutside_data()
     {
         QTest::addColumn<QByteArray>("bytes");

@@ -1,0 +1,109 @@
+#include "FileIo.h"
+#include "GameModel.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using namespace quadrel;
+
+constexpr int LargePuzzleFigures = 100'000;
+constexpr int Repetitions = 9;
+constexpr int PlayAreaLeft = 300;
+constexpr int PlayAreaTop = 200;
+constexpr int PlayAreaWidth = 640;
+constexpr int PlayAreaHeight = 480;
+
+void ArrangeHome(GameModel& model)
+{
+    constexpr int StepsInATurn = 8;
+    for (std::size_t i = 0; i < model.Tiles.size(); ++i) {
+        TileModel& tile = model.Tiles[i];
+        for (int step = 0; step < StepsInATurn && tile.Angle != HomeFigure[i].Angle; ++step)
+            tile.TurnStep();
+        tile.Left = PlayAreaLeft + HomeFigure[i].X;
+        tile.Top = PlayAreaTop + HomeFigure[i].Y;
+    }
+}
+
+// What a release of the mouse costs on a solved figure, short of laying the tiles out.
+void MatchFigureOnSolvedArrangement(benchmark::State& state)
+{
+    GameModel model;
+    model.Figure = HomeFigure;
+    ArrangeHome(model);
+    for (auto _ : state) {
+        model.NormalizeTiles();
+        benchmark::DoNotOptimize(model.MatchFigure());
+    }
+}
+BENCHMARK(MatchFigureOnSolvedArrangement)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
+
+// A 7 MB puzzle of 100,000 figures written once into the temporary folder.
+class LargePuzzle {
+public:
+    LargePuzzle()
+        : path_((std::filesystem::temp_directory_path()
+            / ("quadrel-bench-" + std::to_string(::getpid()) + ".pzl"))
+                    .string())
+    {
+        std::mt19937 random(7);
+        std::uniform_int_distribution<int> offset(0, 300);
+        FigureStore store;
+        for (int i = 0; i < LargePuzzleFigures; ++i) {
+            TFigure figure = HomeFigure;
+            figure[4].X = offset(random);
+            store.Write(i, figure);
+        }
+        WriteWholeFileAtomically(path_, store.Bytes());
+    }
+    LargePuzzle(const LargePuzzle&) = delete;
+    LargePuzzle& operator=(const LargePuzzle&) = delete;
+    ~LargePuzzle() { std::remove(path_.c_str()); }
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+void LoadLargePuzzle(benchmark::State& state)
+{
+    static const LargePuzzle puzzle;
+    GameModel model;
+    for (auto _ : state) {
+        model.LoadPuzzle(puzzle.Path());
+        model.FigureIndex = model.FigureCount() - 1;
+        benchmark::DoNotOptimize(model.ReadFigure());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(model.Figures.Size()));
+}
+BENCHMARK(LoadLargePuzzle)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Repetitions)
+    ->ReportAggregatesOnly(true);
+
+// What the game pays to open a huge puzzle at its end: the load, then the silhouette, the
+// turns and the layout of the last figure.
+void LoadLargePuzzleAndShowLastFigure(benchmark::State& state)
+{
+    static const LargePuzzle puzzle;
+    GameModel model;
+    model.PlayAreaWidth = PlayAreaWidth;
+    model.PlayAreaHeight = PlayAreaHeight;
+    for (auto _ : state) {
+        model.LoadPuzzle(puzzle.Path());
+        model.FigureIndex = model.FigureCount() - 1;
+        benchmark::DoNotOptimize(model.ShowFigure());
+    }
+}
+BENCHMARK(LoadLargePuzzleAndShowLastFigure)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Repetitions)
+    ->ReportAggregatesOnly(true);
+
+} // namespace

@@ -1,0 +1,31 @@
+// quadrel-figures build OUT TEXT...: figure texts compiled into a puzzle file.
+
+#include "FiguresCommands.h"
+#include "FileError.h"
+#include "FileIo.h"
+#include "PuzzleSources.h"
+
+#include <cstdio>
+#include <string>
+
+namespace figures {
+
+int RunBuild(Arguments arguments)
+{
+    if (arguments.size() < 2)
+        return UsageError(BuildCommand);
+    const std::string output(arguments[0]);
+    LoadedCollection loaded;
+    // Nothing is written unless every text is sound, and then all at once.
+    if (!LoadCollection({ arguments.begin() + 1, arguments.end() }, false, loaded))
+        return ExitFileError;
+    try {
+        quadrel::WriteWholeFileAtomically(output, quadrel::BuildPuzzle(loaded.Collection));
+    } catch (const quadrel::FileError& error) {
+        std::fprintf(stderr, "quadrel-figures: %s\n", error.what());
+        return ExitFileError;
+    }
+    return ExitDone;
+}
+
+} // namespace figures

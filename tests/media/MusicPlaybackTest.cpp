@@ -1,0 +1,122 @@
+// The music worker driving SDL_mixer and FluidSynth for real, on SDL's dummy audio driver,
+// which plays in real time without a sound card. The test tracks hold one note of 50 ms;
+// FluidSynth reports the end of a track about 3 s after its last note, so a natural end
+// takes some 3.5 s to come.
+#include "MusicTestSupport.h"
+#include "MusicThread.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <SDL_mixer.h>
+
+namespace {
+
+const QString TestData = QStringLiteral(QUADREL_MEDIA_TEST_DATA "/");
+constexpr int NaturalEndTimeout = 15000;
+constexpr int SettleMilliseconds = 100;
+
+// Collects the tracks the worker starts, delivered on the test's thread.
+class TrackLog : public QObject {
+public:
+    explicit TrackLog(MusicThread& music)
+    {
+        connect(music.Player(), &MusicPlayer::TrackStarted, this,
+            [this](const QString& fileName) { Started << fileName; });
+    }
+    QStringList Started;
+};
+
+bool MusicIsPlaying()
+{
+    return Mix_PlayingMusic() != 0;
+}
+
+} // namespace
+
+class MusicPlaybackTest : public QObject {
+    Q_OBJECT
+private slots:
+    void opensThenFollowsANaturalEndAndShutsDownWhilePlaying()
+    {
+        ScriptedRandom random({ 3 });
+        MusicThread music(TestData, nullptr, random.Index());
+        TrackLog log(music);
+        music.StartMusic();
+        QTRY_COMPARE(log.Started, QStringList { QStringLiteral("bgm0.mid") });
+
+        QTRY_COMPARE_WITH_TIMEOUT(log.Started,
+            (QStringList { QStringLiteral("bgm0.mid"), QStringLiteral("bgm3.mid") }),
+            NaturalEndTimeout);
+        QVERIFY(MusicIsPlaying());
+        QVERIFY(music.Stop());
+        QCOMPARE(music.Player(), nullptr);
+    }
+
+    void aHaltIsNotTakenForAnEnd()
+    {
+        ScriptedRandom random({ 2, 1 });
+        MusicThread music(TestData, nullptr, random.Index());
+        TrackLog log(music);
+        const auto settle = [&music] {
+            // Whatever a halt reported has reached the worker after the second wait, and
+            // anything it started has reached the log after the pause.
+            WaitForWorker(music);
+            WaitForWorker(music);
+            QTest::qWait(SettleMilliseconds);
+        };
+        music.StartMusic();
+        QTRY_COMPARE(log.Started, QStringList { QStringLiteral("bgm0.mid") });
+
+        music.SetMusicEnabled(false);
+        music.PostPlayMusic(MusicPlayer::RandomTrack);
+        settle();
+        QVERIFY(!MusicIsPlaying());
+        QCOMPARE(log.Started, QStringList { QStringLiteral("bgm0.mid") });
+
+        music.SetMusicEnabled(true);
+        music.PostPlayMusic(MusicPlayer::RandomTrack);
+        settle();
+        QCOMPARE(
+            log.Started, (QStringList { QStringLiteral("bgm0.mid"), QStringLiteral("bgm2.mid") }));
+
+        // Off and on again faster than the worker looks: the playing track is halted with
+        // music still enabled, and exactly one track replaces it.
+        music.PostPlayMusic(MusicPlayer::RandomTrack);
+        settle();
+        QCOMPARE(log.Started,
+            (QStringList { QStringLiteral("bgm0.mid"), QStringLiteral("bgm2.mid"),
+                QStringLiteral("bgm1.mid") }));
+        QCOMPARE(random.DrawCount->load(), 2);
+        QVERIFY(music.Stop());
+    }
+
+    void aMissingTrackSilencesTheMusicUntilSwitched()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString programFolder = folder.path() + QLatin1Char('/');
+        for (const QString& name :
+            { QStringLiteral("bgm1.mid"), QStringLiteral("bgm2.mid"), QStringLiteral("bgm3.mid") })
+            QVERIFY(QFile::copy(TestData + name, programFolder + name));
+        ScriptedRandom random({ 1 });
+        MusicThread music(programFolder, nullptr, random.Index());
+        TrackLog log(music);
+        music.StartMusic();
+        WaitForWorker(music);
+        QTest::qWait(SettleMilliseconds);
+        QVERIFY(log.Started.isEmpty());
+        QVERIFY(!MusicIsPlaying());
+
+        music.SetMusicEnabled(false);
+        music.PostPlayMusic(MusicPlayer::RandomTrack);
+        WaitForWorker(music);
+        music.SetMusicEnabled(true);
+        music.PostPlayMusic(MusicPlayer::RandomTrack);
+        QTRY_COMPARE(log.Started, QStringList { QStringLiteral("bgm1.mid") });
+        QVERIFY(music.Stop());
+    }
+};
+
+QTEST_GUILESS_MAIN(MusicPlaybackTest)
+#include "MusicPlaybackTest.moc"
