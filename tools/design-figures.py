@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Turns figure designs (tools/figure-designs/*.py) into the figure texts the build compiles.
 
-    tools/design-figures.py                      # every design -> figures/*.txt
+    tools/design-figures.py                      # every design -> figures/*.figures
     tools/design-figures.py --preview /tmp/look  # and pictures to look at
     tools/design-figures.py --only 03-animals    # one series (still checked against all)
     tools/design-figures.py --corners            # the corner table of every tile
@@ -30,6 +30,7 @@ REPOSITORY = os.path.dirname(HERE)
 DESIGNS = os.path.join(HERE, "figure-designs")
 FIGURES = os.path.join(REPOSITORY, "figures")
 MONTAGE = "/usr/bin/montage"
+FIGURE_TEXT_SUFFIX = ".figures"
 
 
 def load_design(path):
@@ -48,10 +49,23 @@ def print_corners():
             print(f"{TILE_NAMES[tile]:17} {angle:3}  {img.width:3} x {img.height:3}  {corners}")
 
 
-def series_text(module, figures):
-    heading = "\n".join("# " + line if line else "#" for line in module.HEADING.strip().splitlines())
-    note = "# Made with tools/design-figures.py from tools/figure-designs; either may be edited."
-    return heading + "\n" + note + "\n\n" + "\n".join(f.text() for f in figures)
+FORMAT_NOTE = """
+A figure is its name and one line per tile: TILE X Y ANGLE. X and Y are the tile's
+top-left corner in pixels from the figure's top-left corner, ANGLE is in degrees,
+counter-clockwise. Build with: quadrel-figures build OUT.dat FILES...
+and check with: quadrel-figures check FILES...
+Drawn with tools/design-figures.py from tools/figure-designs/SERIES.py; edit either.
+"""
+
+
+def comment(text):
+    return "\n".join("# " + line if line else "#" for line in text.strip().splitlines())
+
+
+def series_text(series, module, figures):
+    note = FORMAT_NOTE.replace("SERIES", series)
+    return (comment(module.HEADING) + "\n#\n" + comment(note) + "\n\n" +
+            "\n".join(f.text() for f in figures))
 
 
 def save_preview(folder, index, report):
@@ -88,6 +102,7 @@ def main():
 
     paths = sorted(os.path.join(DESIGNS, n) for n in os.listdir(DESIGNS) if n.endswith(".py"))
     earlier = []
+    names = set()
     failed = False
     number = 0
     for path in paths:
@@ -97,6 +112,9 @@ def main():
         for figure in module.FIGURES:
             number += 1
             report = check_figure(figure, earlier if chosen else ())
+            if figure.name in names:
+                report.problems.append("a second figure of this name")
+            names.add(figure.name)
             earlier.append((figure.name, report.silhouette))
             if not chosen:
                 continue
@@ -114,8 +132,8 @@ def main():
                 entries.append((save_preview(options.preview, number, report), f"{number} {figure.name}"))
         if chosen:
             os.makedirs(FIGURES, exist_ok=True)
-            with open(os.path.join(FIGURES, series + ".txt"), "w") as out:
-                out.write(series_text(module, module.FIGURES))
+            with open(os.path.join(FIGURES, series + FIGURE_TEXT_SUFFIX), "w") as out:
+                out.write(series_text(series, module, module.FIGURES))
             print(f"{series}: {len(module.FIGURES)} figures")
             if options.preview and entries:
                 contact_sheet(options.preview, series, entries)

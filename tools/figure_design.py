@@ -46,8 +46,9 @@ class P(tuple):
 
 
 class Figure:
-    def __init__(self, name):
+    def __init__(self, name, note=""):
         self.name = name
+        self.note = note                    # a comment line above the figure in its text
         self.places = [None] * TILE_COUNT   # (x, y, angle) of the image's top-left corner
         self.design_problems = []
 
@@ -66,7 +67,7 @@ class Figure:
         self.places[t] = (origin[0], origin[1], angle)
         return self
 
-    def near(self, tile, angle, at, reach=32, contact=EDGE_CONTACT):
+    def near(self, tile, angle, at, reach=32, contact=EDGE_CONTACT, snug=False):
         """Place a tile at an angle with its image's top-left corner near `at`: at the nearest spot within
         `reach` pixels where it covers no other tile and shares at least `contact` outline
         pixels with the tiles placed so far (an edge, not a point); failing that, where it
@@ -109,7 +110,7 @@ class Figure:
                     nearest = (distance, x, y)
                 if shared and (most is None or (-shared, distance) < most[0]):
                     most = ((-shared, distance), x, y)
-        chosen = nearest or most
+        chosen = (most or nearest) if snug else (nearest or most)
         if chosen is None:
             self.design_problems.append(f"{TILE_NAMES[t]} at {angle} touches nothing near {at}")
             chosen = (0, base_x, base_y)
@@ -157,7 +158,8 @@ class Figure:
         return [(x - left, y - top, a) for (x, y, a) in self.places]
 
     def text(self):
-        lines = [f"figure {self.name}"]
+        lines = [f"# {self.note}"] if self.note else []
+        lines.append(f"figure {self.name}")
         for t, (x, y, a) in enumerate(self.record()):
             lines.append("    %-17s %5d %5d %5s" % (TILE_NAMES[t], x, y, str(a)))
         return "\n".join(lines) + "\n"

@@ -1,17 +1,34 @@
 from figure_design import Figure
 
 HEADING = """
-Shapes: simple geometric figures to start with, the first ones quick for a newcomer.
+Simple shapes: the first figures a newcomer meets. The first four are the starting square
+with the large square moved; then shapes of growing difficulty.
 """
 
 FIGURES = []
 
 
-def figure(name):
-    f = Figure(name)
+def figure(name, note=""):
+    f = Figure(name, note)
     FIGURES.append(f)
     return f
 
+
+def from_the_square(name, note, large_square_at, shift):
+    """The starting square with the large square moved and the rest shifted."""
+    f = figure(name, note)
+    home = [(0, 0, 0), (64, 0, 0), (0, 64, 315), (64, 0, 45), (32, 0, 0), None, (0, 0, 0)]
+    for tile, place in enumerate(home):
+        if place:
+            f.put(tile, place[2], (place[0] + shift[0], place[1] + shift[1]))
+    f.put("ls", 45, large_square_at)
+    return f
+
+
+from_the_square("Zigzag", "The large square climbs onto the top edge.", (64, 0), (0, 64))
+from_the_square("Lightning", "The large square steps out to the left.", (0, 64), (64, 0))
+from_the_square("Hook", "The large square moves up to the right.", (128, 0), (0, 0))
+from_the_square("Flag", "The large square hangs below the left side.", (0, 128), (0, 0))
 
 # The starting square's top half, opened out: the large square between two large triangles.
 f = figure("Big Triangle")
