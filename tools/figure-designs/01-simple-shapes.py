@@ -30,6 +30,24 @@ from_the_square("Lightning", "The large square steps out to the left.", (0, 64),
 from_the_square("Hook", "The large square moves up to the right.", (128, 0), (0, 0))
 from_the_square("Flag", "The large square hangs below the left side.", (0, 128), (0, 0))
 
+
+def one_move(name, note, tile, angle, at):
+    """The starting square with one tile moved elsewhere."""
+    f = figure(name, note)
+    home = {"st1": (0, (0, 0)), "st2": (0, (64, 0)), "lt1": (315, (0, 64)), "lt2": (45, (64, 0)),
+            "ss": (0, (32, 0)), "ls": (45, (64, 64)), "pg": (0, (0, 0))}
+    home[tile] = (angle, at)
+    for key, (a, place) in home.items():
+        f.put(key, a, place)
+    return f
+
+
+one_move("Ramp", "A large triangle slides from the left corner to the right.", "lt1", 315, (128, 64))
+one_move("Signpost", "The large square climbs onto the left half.", "ls", 45, (0, -64))
+one_move("Plug", "The large square sticks out at the right.", "ls", 45, (128, 32))
+f = one_move("Footstool", "The two small triangles stand under the square as feet.", "st1", 180, (64, 128))
+f.put("st2", 180, (0, 128))
+
 # The starting square's top half, opened out: the large square between two large triangles.
 f = figure("Big Triangle")
 f.put("ls", 45, (64, 0))

@@ -103,3 +103,17 @@ f = figure("Seal")
 f.put("pg", 0, (0, 60)); f.near("lt1", 315, (0, 124)); f.near("ls", 45, (64, 124))
 f.near("lt2", 45, (128, 124)); f.near("ss", 0, (-10, -8)); f.near("st1", 270, (-33, 40))
 f.near("st2", 0, (150, 100))
+
+f = figure("Penguin")
+f.grid("ls", 45, 1, 2); f.grid("lt1", 225, 1, 4); f.grid("lt2", 45, 1, 4)
+f.near("ss", 45, (32, 18)); f.near("st1", 270, (0, 20)); f.near("st2", 0, (32, 192))
+f.near("pg", 135, (96, 60))
+
+f = figure("Bear")
+f.grid("lt1", 225, 0, 1); f.grid("pg", 90, 0, 1); f.grid("lt2", 45, 2, 1); f.near("ls", 45, (64, -30))
+f.near("ss", 45, (128, 20)); f.near("st1", 0, (0, 96)); f.near("st2", 0, (96, 96))
+
+f = figure("Dinosaur")
+f.put("ls", 0, (60, 90)); f.near("pg", 135, (150, 0)); f.near("ss", 45, (170, -40))
+f.near("lt1", 315, (0, 120)); f.near("lt2", 0, (70, 180)); f.near("st1", 0, (100, 180))
+f.near("st2", 90, (215, -40))

@@ -72,3 +72,20 @@ f = figure("Table Lamp")
 f.grid("lt1", 45, 0, 0); f.grid("ls", 45, 2, 0); f.grid("lt2", 315, 4, 0)
 f.near("pg", 135, (74, 64)); f.near("ss", 45, (74, 200)); f.near("st1", 45, (29, 200))
 f.near("st2", 315, (119, 200))
+
+f = figure("Funnel")
+f.grid("st1", 0, 0, 0); f.grid("st2", 0, 2, 0); f.grid("lt1", 135, 2, 2); f.grid("lt2", 315, 2, 2)
+f.grid("ss", 0, 1, 0); f.grid("ls", 45, 2, 4); f.grid("pg", 90, 2, 0)
+
+f = figure("Hand Bell")
+f.grid("st1", 180, 4, 5); f.grid("st2", 180, 2, 5); f.grid("lt1", 135, 2, 0); f.grid("lt2", 315, 2, 0)
+f.grid("ss", 0, 3, 4); f.grid("ls", 45, 2, 2); f.grid("pg", 90, 0, 4)
+
+f = figure("Shovel")
+f.put("ls", 45, (0, 180)); f.near("st1", 0, (0, 244)); f.near("ss", 45, (10, 135))
+f.near("pg", 135, (10, 0)); f.near("st2", 45, (10, 90)); f.near("lt1", 180, (-13, -46))
+f.near("lt2", 0, (-13, -20))
+
+f = figure("Drill")
+f.grid("lt1", 225, 0, 0); f.grid("pg", 90, 0, 0); f.grid("lt2", 45, 2, 0); f.grid("ls", 45, 4, 0)
+f.near("st1", 270, (-32, 0)); f.near("ss", 45, (64, 64)); f.near("st2", 180, (64, 110))
