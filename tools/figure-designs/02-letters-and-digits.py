@@ -59,3 +59,7 @@ f.near("ls", 45, (32, 128))
 f = figure("Digit 7")
 f.grid("st1", 0, 0, 0); f.grid("ss", 0, 1, 0); f.grid("st2", 0, 2, 0); f.grid("lt2", 315, 0, 0)
 f.grid("lt1", 45, 2, 0); f.grid("ls", 45, 4, 0); f.grid("pg", 90, 2, 2)
+
+f = figure("Digit 1")
+f.grid("pg", 0, 1, 0); f.grid("lt1", 135, 1, 0); f.grid("lt2", 315, 1, 2); f.grid("ls", 45, 1, 4)
+f.near("st1", 45, (0, 0)); f.near("ss", 45, (-13, 147)); f.near("st2", 315, (96, 147))

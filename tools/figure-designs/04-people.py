@@ -75,3 +75,18 @@ f = figure("Swimmer")
 f.put("ls", 0, (80, 40)); f.near("ss", 45, (175, 45)); f.near("lt1", 135, (170, 0))
 f.near("pg", 45, (-60, 85)); f.near("st1", 0, (120, 120)); f.near("lt2", 90, (50, 10))
 f.near("st2", 270, (-60, 60))
+
+f = figure("Archer")
+f.put("ls", 45, (0, 64)); f.near("ss", 45, (10, 18)); f.near("pg", 45, (64, 64))
+f.near("lt1", 90, (200, 20)); f.near("lt2", 225, (0, 128)); f.near("st1", 315, (40, 128))
+f.near("st2", 0, (-64, 90))
+
+f = figure("Hurdler")
+f.put("ls", 0, (60, 40)); f.near("ss", 45, (125, 0)); f.near("pg", 45, (120, 110))
+f.near("lt1", 225, (20, 130)); f.near("st1", 90, (150, 40)); f.near("st2", 225, (20, 60))
+f.near("lt2", 0, (60, 150))
+
+f = figure("Yoga")
+f.put("pg", 135, (40, 130)); f.near("ls", 45, (30, 66)); f.near("ss", 45, (40, 20))
+f.near("lt1", 45, (-35, -10)); f.near("lt2", 315, (94, -10)); f.near("st1", 90, (94, 150))
+f.near("st2", 270, (-3, 150))

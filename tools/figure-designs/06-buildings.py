@@ -54,3 +54,16 @@ f = figure("Temple")
 f.grid("lt1", 45, 0, 0); f.grid("lt2", 315, 2, 0)
 f.grid("ls", 45, 1, 2); f.near("st1", 90, (32, 64)); f.near("st2", 270, (96, 64))
 f.near("pg", 45, (0, 128)); f.near("ss", 0, (32, -33))
+
+f = figure("Barn and Silo")
+f.grid("ls", 45, 0, 2); f.grid("lt1", 225, 2, 2); f.grid("lt2", 45, 2, 2)
+f.grid("st1", 180, 0, 1); f.grid("ss", 0, 1, 0); f.grid("st2", 180, 2, 1)
+f.near("pg", 135, (128, 0))
+
+# The big triangle of the first series, standing on its long side.
+f = Figure("Pyramid")
+for tile, angle, at in [("ls", 45, (64, 0)), ("lt1", 135, (0, 0)), ("lt2", 225, (128, 0)),
+                        ("pg", 90, (128, 0)), ("st1", 0, (64, 64)), ("ss", 0, (96, 64)),
+                        ("st2", 0, (128, 64))]:
+    f.put(tile, angle, at)
+FIGURES.append(f.turned("Pyramid", 4))

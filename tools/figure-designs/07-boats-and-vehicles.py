@@ -65,3 +65,17 @@ f.near("st2", 270, (-90, 60))
 f = figure("Bus")
 f.grid("ls", 45, 0, 0); f.grid("lt1", 225, 2, 0); f.grid("pg", 90, 2, 0); f.grid("lt2", 45, 4, 0)
 f.grid("st1", 0, 0, 2); f.grid("st2", 0, 4, 2); f.near("ss", 45, (192, 19))
+
+f = figure("Tram")
+f.grid("ls", 45, 0, 1); f.grid("lt1", 225, 2, 1); f.grid("pg", 90, 2, 1); f.grid("lt2", 45, 4, 1)
+f.grid("st1", 0, 0, 3); f.grid("st2", 0, 4, 3); f.near("ss", 0, (64, -32))
+
+f = figure("Canoe")
+f.grid("lt1", 135, 0, 3); f.grid("lt2", 225, 2, 3)
+f.near("ls", 45, (32, 32)); f.near("ss", 45, (42, -14)); f.near("pg", 0, (100, 30))
+f.near("st1", 45, (150, 150)); f.near("st2", 0, (0, 96))
+
+f = figure("Yacht")
+f.put("pg", 45, (0, 128)); f.near("ls", 45, (45, 64)); f.near("lt1", 315, (45, 0))
+f.near("lt2", 45, (-19, 64)); f.near("st1", 90, (45, -64)); f.near("ss", 45, (109, 83))
+f.near("st2", 270, (154, 83))
