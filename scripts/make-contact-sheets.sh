@@ -11,6 +11,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$root/build"}
 tool="$build/bin/quadrel-figures"
 montage=/usr/bin/montage
+convert=/usr/bin/convert
 columns=8
 
 if [ ! -x "$tool" ]; then
@@ -29,16 +30,19 @@ number=0
 for text in "$root"/figures/*.figures; do
   series=$(basename "$text" .figures)
   "$tool" build "$work/$series.dat" "$text"
-  labels=()
+  tiles=()
   index=0
   while IFS= read -r name; do
     index=$((index + 1))
     number=$((number + 1))
     "$tool" render "$work/$series.dat" "$work/$series-$index.png" --figure "$index"
-    labels+=(-label "$number $name" "$work/$series-$index.png")
+    # The label goes under its own silhouette, so the sheet keeps every one of them.
+    "$convert" "$work/$series-$index.png" -background white -fill black -pointsize 12 \
+      label:"$number $name" -gravity center -append "$work/$series-$index-labelled.png"
+    tiles+=("$work/$series-$index-labelled.png")
   done < <(sed -n 's/^figure[[:space:]]\{1,\}//p' "$text")
-  "$montage" -background white -fill black -pointsize 12 -geometry +10+8 \
-    -tile "${columns}x" "${labels[@]}" "$root/docs/figures-$series.png"
+  "$montage" -background white -geometry +10+10 -tile "${columns}x" "${tiles[@]}" \
+    "$root/docs/figures-$series.png"
   echo "docs/figures-$series.png: $index figures"
 done
 echo "$number figures in all"

@@ -63,3 +63,7 @@ f.grid("lt1", 45, 2, 0); f.grid("ls", 45, 4, 0); f.grid("pg", 90, 2, 2)
 f = figure("Digit 1")
 f.grid("pg", 0, 1, 0); f.grid("lt1", 135, 1, 0); f.grid("lt2", 315, 1, 2); f.grid("ls", 45, 1, 4)
 f.near("st1", 45, (0, 0)); f.near("ss", 45, (-13, 147)); f.near("st2", 315, (96, 147))
+
+f = figure("Digit 4")
+f.grid("pg", 90, 1, 0); f.grid("lt1", 45, 3, 0); f.grid("ls", 45, 3, 2); f.grid("lt2", 135, 3, 4)
+f.put("ss", 45, (51, 64)); f.put("st1", 225, (6, 64)); f.put("st2", 45, (6, 64))

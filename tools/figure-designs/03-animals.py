@@ -117,3 +117,13 @@ f = figure("Dinosaur")
 f.put("ls", 0, (60, 90)); f.near("pg", 135, (150, 0)); f.near("ss", 45, (170, -40))
 f.near("lt1", 315, (0, 120)); f.near("lt2", 0, (70, 180)); f.near("st1", 0, (100, 180))
 f.near("st2", 90, (215, -40))
+
+f = figure("Duck")
+f.grid("lt1", 135, 0, 3); f.grid("ls", 45, 2, 3); f.grid("lt2", 225, 4, 3)
+f.near("ss", 45, (20, 50)); f.near("st1", 270, (-13, 50)); f.near("pg", 45, (100, 50))
+f.near("st2", 45, (170, 20))
+
+f = figure("Snail")
+f.put("pg", 45, (0, 91)); f.put("ls", 45, (20, 27)); f.near("lt1", 315, (84, 27))
+f.near("lt2", 45, (-44, 27)); f.near("ss", 45, (100, 46)); f.near("st1", 90, (110, -10))
+f.near("st2", 270, (95, -20))

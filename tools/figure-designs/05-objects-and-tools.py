@@ -89,3 +89,8 @@ f.near("lt2", 0, (-13, -20))
 f = figure("Drill")
 f.grid("lt1", 225, 0, 0); f.grid("pg", 90, 0, 0); f.grid("lt2", 45, 2, 0); f.grid("ls", 45, 4, 0)
 f.near("st1", 270, (-32, 0)); f.near("ss", 45, (64, 64)); f.near("st2", 180, (64, 110))
+
+f = figure("Watering Can")
+f.put("ls", 45, (64, 64)); f.near("lt1", 225, (64, 0)); f.near("pg", 90, (128, 0))
+f.near("st1", 90, (256, 0)); f.near("lt2", 270, (0, 64)); f.near("ss", 45, (74, 128))
+f.near("st2", 0, (64, -33))
