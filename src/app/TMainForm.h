@@ -18,7 +18,12 @@ class QToolButton;
 class QWheelEvent;
 class StatusBarPanels;
 class TFigureImage;
+class TGame;
 class TPatternPanel;
+
+namespace quadrel {
+class FileError;
+}
 
 inline constexpr QLatin1String ApplicationTitle { "Classic Quadrelic Duvarar" };
 
@@ -39,6 +44,9 @@ public:
     // The strip of window background between the play area and the figure area.
     static constexpr int PanelGap = 2;
     static constexpr int FigurePanelShare = 3;
+    // The player's games and puzzles live in these folders (see ProgramPaths::UserFolder).
+    static constexpr QLatin1String GamesFolder { "Games" };
+    static constexpr QLatin1String DuvararFolder { "Duvarar" };
 
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
@@ -81,6 +89,8 @@ public:
     TPatternPanel* FigurePanel = nullptr;
     TPatternPanel* PlayPanel = nullptr;
     TFigureImage* FigureImage = nullptr;
+    // The puzzle with its tiles and figures; created with the window, freed with it.
+    TGame* Game = nullptr;
 
     QString ProgramFolder;
     QString HelpFile;
@@ -91,7 +101,8 @@ public:
     QString PuzzleName;
     QString GameName;
     QDateTime FigureStartTime;
-    // The figure index that the next successful puzzle load makes current.
+    // The figure index that the next successful puzzle load makes current: 0 when the player
+    // chooses a puzzle, the stored index when a game file names the puzzle.
     int PendingFigureIndex = 0;
     int LastX = 0;
     int LastY = 0;
@@ -181,8 +192,16 @@ private:
     void StopMusic();
     void ShowAboutBox();
 
+    // Game and puzzle commands.
+    void ReportFileError(const quadrel::FileError& error);
+    // Asks the command's caption followed by "?"; true only when the player chose OK.
+    bool Confirm(const QAction* command);
+
     QWidget* PanelArea = nullptr;
     bool ClosingWithoutQuestion = false;
     bool ExitQuestionOpen = false;
     QObject* KeyPreviewTarget = nullptr;
+    // The puzzle Load Puzzle reads: the file the player chose in its dialog, or the puzzle that
+    // a loaded game names.
+    QString OpenDialogFileName;
 };
