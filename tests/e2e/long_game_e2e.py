@@ -340,7 +340,7 @@ class LongGame:
         while time.monotonic() - start < seconds:
             count += 1
             roll = self.rng.random()
-            if roll < 0.03:
+            if roll < 0.02:
                 self.command()
             elif roll < 0.35:
                 self.drag()
@@ -398,8 +398,9 @@ def main():
 
     with X11Session(window_manager=True) as session:
         if options.leak_check:
-            session.env["ASAN_OPTIONS"] = (
-                f"log_path={session.folder}/sanitizer:detect_leaks=1:exitcode=23")
+            reports = os.path.join(session.folder, "sanitizer")
+            session.env["ASAN_OPTIONS"] = f"log_path={reports}:detect_leaks=1:exitcode=23"
+            session.env["UBSAN_OPTIONS"] = f"log_path={reports}:print_stacktrace=1"
             supp = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lsan.supp")
             session.env["LSAN_OPTIONS"] = f"suppressions={os.path.abspath(supp)}:print_suppressions=0"
         game = LongGame(session, os.path.abspath(options.program), random.Random(seed),
