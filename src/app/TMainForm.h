@@ -1,6 +1,9 @@
 #pragma once
 
 #include "InstanceMessage.h"
+#include "MusicThread.h"
+#include "PointerConfinement.h"
+#include "SoundEffects.h"
 
 #include <QDateTime>
 #include <QLatin1String>
@@ -8,6 +11,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <memory>
 
 class QAction;
 class QKeyEvent;
@@ -18,6 +22,7 @@ class QToolButton;
 class QWheelEvent;
 class StatusBarPanels;
 class TFigureImage;
+class TGame;
 class TPatternPanel;
 
 inline constexpr QLatin1String ApplicationTitle { "Classic Quadrelic Duvarar" };
@@ -81,6 +86,8 @@ public:
     TPatternPanel* FigurePanel = nullptr;
     TPatternPanel* PlayPanel = nullptr;
     TFigureImage* FigureImage = nullptr;
+    // The puzzle with its tiles and figures; created with the window, freed with it.
+    TGame* Game = nullptr;
 
     QString ProgramFolder;
     QString HelpFile;
@@ -147,6 +154,12 @@ protected:
     void FormMouseMove(QObject* sender, QMouseEvent* event);
     void FormMouseUp(QObject* sender, QMouseEvent* event);
     void FormMouseWheel(QWheelEvent* event);
+    // The sender is the play area or a tile; the position is in the sender's own coordinates.
+    void FormMouseDown(QObject* sender, Qt::MouseButton button, QPoint position);
+    void FormMouseMove(QObject* sender, Qt::MouseButtons held, QPoint position);
+    void FormMouseUp(QObject* sender, Qt::MouseButton button, QPoint position);
+    // Plays nothing while Enable Sound is unchecked.
+    virtual void PlaySoundEffect(int effect);
 
 private:
     void FormCreate();
@@ -174,7 +187,6 @@ private:
     void ReadSettings();
     void WriteSettings();
     void StopSoundEffects();
-    void PlaySoundEffect(int effect);
     void StartMusic();
     void StopMusic();
     void ShowAboutBox();
@@ -183,4 +195,14 @@ private:
     bool ClosingWithoutQuestion = false;
     bool ExitQuestionOpen = false;
     QObject* KeyPreviewTarget = nullptr;
+
+    // Play: the tiles report to the play handlers; the play area is a native window so that
+    // the pointer can be confined to it.
+    void ConnectPlay();
+    PointerConfinement Confinement;
+    // Wheel turns below one notch, kept until they add up to one (fine-grained wheels and
+    // touchpads send many small ones).
+    int WheelRemainder = 0;
+    std::unique_ptr<SoundEffects> Effects;
+    std::unique_ptr<MusicThread> Music;
 };

@@ -1,0 +1,56 @@
+#include "PointerConfinement.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+xcb_connection_t* X11Connection()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+constexpr std::uint16_t GrabbedEvents =
+    XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION;
+
+}  // namespace
+
+PointerConfinement::~PointerConfinement()
+{
+    Release();
+}
+
+bool PointerConfinement::Confine(QWidget* area)
+{
+    xcb_connection_t* connection = X11Connection();
+    if (!connection || !area || !area->isVisible())
+        return false;
+    // The area needs a window of its own to be a confinement target; its tiles stay
+    // lightweight children, so hit-testing through their shapes is unchanged.
+    const auto areaWindow = static_cast<xcb_window_t>(area->winId());
+    const auto topWindow = static_cast<xcb_window_t>(area->window()->winId());
+    const xcb_grab_pointer_cookie_t cookie = xcb_grab_pointer(connection, 1, topWindow, GrabbedEvents,
+        XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, areaWindow, XCB_NONE, XCB_CURRENT_TIME);
+    std::unique_ptr<xcb_grab_pointer_reply_t, decltype(&std::free)> reply(
+        xcb_grab_pointer_reply(connection, cookie, nullptr), &std::free);
+    confined_ = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+    return confined_;
+}
+
+bool PointerConfinement::Release()
+{
+    if (!confined_)
+        return true;
+    xcb_connection_t* connection = X11Connection();
+    if (!connection)
+        return false;
+    xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
+    confined_ = xcb_flush(connection) <= 0;
+    return !confined_;
+}
