@@ -2,12 +2,10 @@
 #include "GameModel.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
-
 #include <unistd.h>
 
 namespace {
@@ -18,6 +16,8 @@ constexpr int LargePuzzleFigures = 100'000;
 constexpr int Repetitions = 9;
 constexpr int PlayAreaLeft = 300;
 constexpr int PlayAreaTop = 200;
+constexpr int PlayAreaWidth = 640;
+constexpr int PlayAreaHeight = 480;
 
 void ArrangeHome(GameModel& model)
 {
@@ -48,8 +48,8 @@ BENCHMARK(MatchFigureOnSolvedArrangement)->Repetitions(Repetitions)->ReportAggre
 class LargePuzzle {
 public:
     LargePuzzle()
-        : path_((std::filesystem::temp_directory_path() /
-                 ("quadrel-bench-" + std::to_string(::getpid()) + ".pzl"))
+        : path_((std::filesystem::temp_directory_path()
+            / ("quadrel-bench-" + std::to_string(::getpid()) + ".pzl"))
                     .string())
     {
         std::mt19937 random(7);
@@ -87,4 +87,23 @@ BENCHMARK(LoadLargePuzzle)
     ->Repetitions(Repetitions)
     ->ReportAggregatesOnly(true);
 
-}  // namespace
+// What the game pays to open a huge puzzle at its end: the load, then the silhouette, the
+// turns and the layout of the last figure.
+void LoadLargePuzzleAndShowLastFigure(benchmark::State& state)
+{
+    static const LargePuzzle puzzle;
+    GameModel model;
+    model.PlayAreaWidth = PlayAreaWidth;
+    model.PlayAreaHeight = PlayAreaHeight;
+    for (auto _ : state) {
+        model.LoadPuzzle(puzzle.Path());
+        model.FigureIndex = model.FigureCount() - 1;
+        benchmark::DoNotOptimize(model.ShowFigure());
+    }
+}
+BENCHMARK(LoadLargePuzzleAndShowLastFigure)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(Repetitions)
+    ->ReportAggregatesOnly(true);
+
+} // namespace

@@ -1,7 +1,95 @@
-// Connection points for the settings and the skin. Until they are connected the two switches
-// keep their initial check marks and both panels are silver.
+// The settings (music, sound, skin) and the Select Skin command.
+#include "ProgramPaths.h"
+#include "SettingsStore.h"
 #include "TMainForm.h"
+#include "TPatternPanel.h"
 
-void TMainForm::ReadSettings() { }
-void TMainForm::WriteSettings() { }
-void TMainForm::ActionSelectSkinExecute(QObject*) { }
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+
+namespace {
+
+const QString SkinExt = QStringLiteral("bmp");
+// The skins that come with the game lie in this folder beside the program.
+const QString SkinsFolder = QStringLiteral("skins");
+
+// The dialog opens where the game's own skins are, so that choosing one shows something on
+// the first day; without that folder it opens in the program's folder.
+QString SkinDialogFolder(const QString& programFolder)
+{
+    const QString shippedSkins = programFolder + SkinsFolder;
+    return QFileInfo(shippedSkins).isDir() ? shippedSkins : programFolder;
+}
+
+// The chosen file's full path, or nothing when the player cancels.
+QString ChooseSkinFile(QWidget* parent, const QString& caption, const QString& folder)
+{
+    QFileDialog dialog(parent, caption, folder);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(
+        QStringLiteral("%1 (*.%2)").arg(caption, SkinExt)); // "Select Skin (*.bmp)"
+    dialog.setDefaultSuffix(SkinExt);
+    dialog.selectFile(QString());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
+}
+
+// Any picture Qt can read will do; an empty path, a missing file or anything else gives none.
+// Only plain files are read: a named pipe would keep the game waiting at every start.
+QPixmap LoadSkin(const QString& path)
+{
+    QImage picture;
+    if (path.isEmpty() || !QFileInfo(path).isFile() || !picture.load(path))
+        return {};
+    return QPixmap::fromImage(picture);
+}
+
+} // namespace
+
+void TMainForm::ReadSettings()
+{
+    const std::optional<StoredSettings> stored
+        = SettingsStore::Read(ProgramPaths::ProgramFileWithExtension(SkinExt));
+    if (!stored)
+        return;
+    // Setting a check mark runs no command: no music starts or stops and nothing is written.
+    if (stored->MusicEnabled)
+        ActionSetMusic->setChecked(*stored->MusicEnabled);
+    if (stored->SoundEnabled)
+        ActionSetSound->setChecked(*stored->SoundEnabled);
+    SkinPath = stored->SkinPath;
+}
+
+void TMainForm::WriteSettings()
+{
+    // A settings file that cannot be written keeps the change for this run only, silently.
+    SettingsStore::Write(ActionSetMusic->isChecked(), ActionSetSound->isChecked(), SkinPath);
+}
+
+void TMainForm::ActionSelectSkinExecute(QObject* sender)
+{
+    if (sender) {
+        const QString chosen
+            = ChooseSkinFile(this, ActionSelectSkin->text(), SkinDialogFolder(ProgramFolder));
+        if (chosen.isEmpty())
+            return;
+        SkinPath = chosen;
+        PostInstanceMessage(imSaveSettings, SaveSettingsToken());
+    }
+
+    // Neither panel holds the old skin while it is replaced.
+    PlayPanel->ClearSkin();
+    FigurePanel->ClearSkin();
+    SkinBitmap = LoadSkin(SkinPath);
+    if (!SkinBitmap.isNull()) {
+        PlayPanel->SetSkin(SkinBitmap);
+        FigurePanel->SetSkin(SkinBitmap);
+    }
+    PlayPanel->repaint();
+    FigurePanel->repaint();
+}

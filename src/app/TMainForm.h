@@ -92,6 +92,8 @@ public:
     QString ProgramFolder;
     QString HelpFile;
     QPixmap SkinBitmap;
+    // Full path of the skin file, possibly empty; what the settings store as "ASB".
+    QString SkinPath;
     // Full path of the current puzzle or game file, or the caption of the command that made it.
     QString PuzzleName;
     QString GameName;

@@ -22,7 +22,7 @@ std::uint32_t GetLittleEndian(std::size_t byteCount, const std::uint8_t* in)
     return value;
 }
 
-}  // namespace
+} // namespace
 
 void EncodeFigure(const TFigure& figure, std::span<std::uint8_t, FigureSize> bytes)
 {
@@ -30,15 +30,15 @@ void EncodeFigure(const TFigure& figure, std::span<std::uint8_t, FigureSize> byt
     for (const TTilePlace& place : figure) {
         PutLittleEndian(static_cast<std::uint32_t>(place.X), sizeof place.X, out);
         PutLittleEndian(static_cast<std::uint32_t>(place.Y), sizeof place.Y, out + sizeof place.X);
-        PutLittleEndian(static_cast<std::uint16_t>(place.Angle), sizeof place.Angle,
-                        out + AngleOffset);
+        PutLittleEndian(
+            static_cast<std::uint16_t>(place.Angle), sizeof place.Angle, out + AngleOffset);
         out += TilePlaceSize;
     }
 }
 
 TFigure DecodeFigure(std::span<const std::uint8_t, FigureSize> bytes)
 {
-    TFigure figure{};
+    TFigure figure {};
     const std::uint8_t* in = bytes.data();
     for (TTilePlace& place : figure) {
         place.X = static_cast<std::int32_t>(GetLittleEndian(sizeof place.X, in));
@@ -50,4 +50,4 @@ TFigure DecodeFigure(std::span<const std::uint8_t, FigureSize> bytes)
     return figure;
 }
 
-}  // namespace quadrel
+} // namespace quadrel

@@ -12,7 +12,7 @@ std::size_t RecordOffset(int index)
     return static_cast<std::size_t>(index) * FigureSize;
 }
 
-}  // namespace
+} // namespace
 
 int FigureStore::FigureCount() const
 {
@@ -28,7 +28,7 @@ int FigureStore::Read(int index, TFigure& figure) const
         return 0;
     const std::size_t present = std::min(FigureSize, bytes_.size() - offset);
     // A partial record only replaces the bytes it has; the rest of the figure stays.
-    std::array<std::uint8_t, FigureSize> record{};
+    std::array<std::uint8_t, FigureSize> record {};
     EncodeFigure(figure, record);
     std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(offset), present, record.begin());
     figure = DecodeFigure(record);
@@ -42,7 +42,7 @@ int FigureStore::Write(int index, const TFigure& figure)
     const std::size_t offset = RecordOffset(index);
     if (bytes_.size() < offset + FigureSize)
         bytes_.resize(offset + FigureSize);
-    std::array<std::uint8_t, FigureSize> record{};
+    std::array<std::uint8_t, FigureSize> record {};
     EncodeFigure(figure, record);
     std::copy(record.begin(), record.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(offset));
     return index;
@@ -64,4 +64,4 @@ int FigureStore::Delete(int index)
     return index > 0 ? index - 1 : index;
 }
 
-}  // namespace quadrel
+} // namespace quadrel

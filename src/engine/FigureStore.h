@@ -36,4 +36,4 @@ private:
     std::vector<std::uint8_t> bytes_;
 };
 
-}  // namespace quadrel
+} // namespace quadrel

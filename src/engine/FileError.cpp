@@ -12,4 +12,4 @@ FileError FileError::CannotCreate(const std::string& path)
     return FileError("Cannot create file " + path + ".");
 }
 
-}  // namespace quadrel
+} // namespace quadrel

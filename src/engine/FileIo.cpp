@@ -4,11 +4,10 @@
 
 #include <atomic>
 #include <cerrno>
-#include <filesystem>
-#include <system_error>
-
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace quadrel {
@@ -16,13 +15,16 @@ namespace quadrel {
 namespace {
 
 constexpr std::size_t ReadChunkSize = 64 * 1024;
-constexpr mode_t NewFileMode = 0666;  // narrowed by the user's umask
+constexpr mode_t NewFileMode = 0666; // narrowed by the user's umask
 constexpr int TemporaryNameAttempts = 100;
 
 // Closes the descriptor however the scope is left.
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int descriptor) : descriptor_(descriptor) {}
+    explicit FileDescriptor(int descriptor)
+        : descriptor_(descriptor)
+    {
+    }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     ~FileDescriptor()
@@ -74,9 +76,10 @@ std::filesystem::path ResolvedTarget(const std::string& path)
 // long puzzle name cannot make the temporary name too long.
 std::filesystem::path TemporaryName(const std::filesystem::path& target)
 {
-    static std::atomic<unsigned> counter{0};
-    return target.parent_path() /
-           (".quadrel-save-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp");
+    static std::atomic<unsigned> counter { 0 };
+    return target.parent_path()
+        / (".quadrel-save-" + std::to_string(::getpid()) + "-" + std::to_string(counter++)
+            + ".tmp");
 }
 
 // Flushes the folder's entry for the renamed file; a failure here cannot lose the old file.
@@ -90,7 +93,7 @@ void SyncFolder(const std::filesystem::path& target)
         ::fsync(descriptor.Get());
 }
 
-}  // namespace
+} // namespace
 
 bool FileExists(const std::string& path)
 {
@@ -105,7 +108,7 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path)
     if (!descriptor.IsOpen())
         throw FileError::CannotOpen(path);
     std::vector<std::uint8_t> bytes;
-    struct stat info {};
+    struct stat info { };
     if (::fstat(descriptor.Get(), &info) == 0 && info.st_size > 0)
         bytes.reserve(static_cast<std::size_t>(info.st_size));
     std::vector<std::uint8_t> chunk(ReadChunkSize);
@@ -130,8 +133,8 @@ void WriteWholeFileAtomically(const std::string& path, std::span<const std::uint
     int descriptorValue = -1;
     for (int attempt = 0; attempt < TemporaryNameAttempts && descriptorValue < 0; ++attempt) {
         temporary = TemporaryName(target);
-        descriptorValue = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                                 NewFileMode);
+        descriptorValue
+            = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, NewFileMode);
         if (descriptorValue < 0 && errno != EEXIST)
             break;
     }
@@ -140,7 +143,7 @@ void WriteWholeFileAtomically(const std::string& path, std::span<const std::uint
         throw FileError::CannotCreate(path);
 
     // A replaced puzzle keeps the permissions it had.
-    struct stat old {};
+    struct stat old { };
     if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode))
         ::fchmod(descriptor.Get(), old.st_mode & ~static_cast<mode_t>(S_IFMT));
 
@@ -153,4 +156,4 @@ void WriteWholeFileAtomically(const std::string& path, std::span<const std::uint
     SyncFolder(target);
 }
 
-}  // namespace quadrel
+} // namespace quadrel

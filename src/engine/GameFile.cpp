@@ -11,7 +11,7 @@ constexpr unsigned BitsPerByte = 8;
 constexpr std::uint32_t ByteMask = 0xFF;
 constexpr std::uint8_t PathEnd = 0;
 
-}  // namespace
+} // namespace
 
 GameRecord ParseGameFile(std::span<const std::uint8_t> bytes)
 {
@@ -40,4 +40,4 @@ std::vector<std::uint8_t> BuildGameFile(const GameRecord& game)
     return bytes;
 }
 
-}  // namespace quadrel
+} // namespace quadrel

@@ -12,14 +12,17 @@ namespace {
 
 std::array<TileModel, TileCount> MakeTiles()
 {
-    return [&]<std::size_t... Index>(std::index_sequence<Index...>) {
-        return std::array<TileModel, TileCount>{TileModel(TileShapeIndex[Index])...};
-    }(std::make_index_sequence<TileCount>{});
+    return [&]<std::size_t... Index>(std::index_sequence<Index...>)
+    {
+        return std::array<TileModel, TileCount> { TileModel(TileShapeIndex[Index])... };
+    }
+    (std::make_index_sequence<TileCount> {});
 }
 
-}  // namespace
+} // namespace
 
-GameModel::GameModel() : Tiles(MakeTiles())
+GameModel::GameModel()
+    : Tiles(MakeTiles())
 {
     for (int i = 0; i < TileCount; ++i)
         Tiles[static_cast<std::size_t>(i)].Tag = i;
@@ -61,7 +64,7 @@ void GameModel::StoreFigure(bool append)
 {
     NormalizeTiles();
     for (std::size_t i = 0; i < Tiles.size(); ++i)
-        Figure[i] = {Tiles[i].RelX, Tiles[i].RelY, Tiles[i].Angle};
+        Figure[i] = { Tiles[i].RelX, Tiles[i].RelY, Tiles[i].Angle };
     if (append)
         FigureIndex = FigureCount();
     FigureIndex = Figures.Write(FigureIndex, Figure);
@@ -90,7 +93,7 @@ bool GameModel::MatchFigure()
     std::array<TilePose, TileCount> poses;
     for (std::size_t i = 0; i < Tiles.size(); ++i) {
         const TileModel& tile = Tiles[i];
-        poses[i] = {tile.RelX, tile.RelY, tile.Angle, tile.OffsetX, tile.OffsetY, tile.Matched};
+        poses[i] = { tile.RelX, tile.RelY, tile.Angle, tile.OffsetX, tile.OffsetY, tile.Matched };
     }
     const bool matched = quadrel::MatchFigure(poses, Figure, SnapTolerance);
     for (std::size_t i = 0; i < Tiles.size(); ++i)
@@ -98,4 +101,4 @@ bool GameModel::MatchFigure()
     return matched;
 }
 
-}  // namespace quadrel
+} // namespace quadrel

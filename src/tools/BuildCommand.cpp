@@ -1,8 +1,8 @@
 // quadrel-figures build OUT TEXT...: figure texts compiled into a puzzle file.
 
+#include "FiguresCommands.h"
 #include "FileError.h"
 #include "FileIo.h"
-#include "FiguresCommands.h"
 #include "PuzzleSources.h"
 
 #include <cstdio>
@@ -17,7 +17,7 @@ int RunBuild(Arguments arguments)
     const std::string output(arguments[0]);
     LoadedCollection loaded;
     // Nothing is written unless every text is sound, and then all at once.
-    if (!LoadCollection({arguments.begin() + 1, arguments.end()}, false, loaded))
+    if (!LoadCollection({ arguments.begin() + 1, arguments.end() }, false, loaded))
         return ExitFileError;
     try {
         quadrel::WriteWholeFileAtomically(output, quadrel::BuildPuzzle(loaded.Collection));
@@ -28,4 +28,4 @@ int RunBuild(Arguments arguments)
     return ExitDone;
 }
 
-}  // namespace figures
+} // namespace figures

@@ -2,47 +2,18 @@
 
 #include "GameModel.h"
 #include "TileImages.h"
-#include "TileModel.h"
+#include "TurnedTileImages.h"
 
 #include <algorithm>
 #include <array>
 #include <limits>
-#include <map>
 #include <optional>
 
 namespace quadrel {
 
 namespace {
 
-constexpr Rgb OutlineColor{0, 0, 0};
 constexpr std::int8_t NoTile = -1;
-
-// The image of every shape at every angle it can take, turned by the game's own tile code.
-class TurnedImages {
-public:
-    TurnedImages()
-    {
-        for (int shape = 0; shape < ShapeCount; ++shape) {
-            TileModel tile(shape);
-            for (int angle = 0; angle <= MaxAngle[static_cast<std::size_t>(shape)]; angle += AngleStep) {
-                while (tile.Angle != angle && tile.TurnStep()) {
-                }
-                images_[Key(shape, angle)] = tile.CurrentBitmap();
-            }
-        }
-    }
-    const Bitmap& At(int shape, int angle) const { return images_.at(Key(shape, angle)); }
-
-private:
-    static int Key(int shape, int angle) { return shape * std::numeric_limits<std::uint16_t>::max() + angle; }
-    std::map<int, Bitmap> images_;
-};
-
-const TurnedImages& Images()
-{
-    static const TurnedImages images;
-    return images;
-}
 
 int Angle(const TTilePlace& place)
 {
@@ -59,7 +30,10 @@ struct Silhouette {
 
 class FigureChecker {
 public:
-    explicit FigureChecker(const FigureCollection& collection) : collection_(collection) {}
+    explicit FigureChecker(const FigureCollection& collection)
+        : collection_(collection)
+    {
+    }
 
     std::vector<FigureProblem> Run()
     {
@@ -78,7 +52,7 @@ public:
     }
 
 private:
-    void Report(std::string reason) { problems_.push_back({index_, std::move(reason)}); }
+    void Report(std::string reason) { problems_.push_back({ index_, std::move(reason) }); }
 
     bool CheckAngles(const TFigure& places)
     {
@@ -87,8 +61,8 @@ private:
             const int shape = TileShapeIndex[static_cast<std::size_t>(tile)];
             const int angle = Angle(places[static_cast<std::size_t>(tile)]);
             if (!IsTileAngle(shape, angle)) {
-                Report(std::string(TileName(tile)) + " cannot stand at " + std::to_string(angle) +
-                       " (it stands at " + TileAnglesText(tile) + ")");
+                Report(std::string(TileName(tile)) + " cannot stand at " + std::to_string(angle)
+                    + " (it stands at " + TileAnglesText(tile) + ")");
                 sound = false;
             }
         }
@@ -104,15 +78,15 @@ private:
         const int largestX = std::max_element(places.begin(), places.end(), byX)->X;
         const int largestY = std::max_element(places.begin(), places.end(), byY)->Y;
         if (smallestX != 0 || smallestY != 0) {
-            Report("not measured from its top-left corner: the smallest X is " +
-                   std::to_string(smallestX) + " and the smallest Y " + std::to_string(smallestY) +
-                   ", where both should be 0");
+            Report("not measured from its top-left corner: the smallest X is "
+                + std::to_string(smallestX) + " and the smallest Y " + std::to_string(smallestY)
+                + ", where both should be 0");
             if (smallestX < 0 || smallestY < 0)
                 return false;
         }
         if (largestX > MaxFigureExtent || largestY > MaxFigureExtent) {
-            Report("reaches beyond " + std::to_string(MaxFigureExtent) +
-                   " pixels from its corner, too far for the game to show it");
+            Report("reaches beyond " + std::to_string(MaxFigureExtent)
+                + " pixels from its corner, too far for the game to show it");
             return false;
         }
         return true;
@@ -125,22 +99,23 @@ private:
         int height = 0;
         for (int tile = 0; tile < TileCount; ++tile) {
             const TTilePlace& place = places[static_cast<std::size_t>(tile)];
-            const Bitmap& image = Images().At(TileShapeIndex[static_cast<std::size_t>(tile)], Angle(place));
+            const Bitmap& image
+                = TurnedTileImage(TileShapeIndex[static_cast<std::size_t>(tile)], Angle(place));
             width = std::max(width, place.X + image.Width());
             height = std::max(height, place.Y + image.Height());
         }
         std::vector<std::int8_t> owner(static_cast<std::size_t>(width) * height, NoTile);
-        std::array<std::array<int, TileCount>, TileCount> shared{};
+        std::array<std::array<int, TileCount>, TileCount> shared {};
         for (int tile = 0; tile < TileCount; ++tile) {
             const TTilePlace& place = places[static_cast<std::size_t>(tile)];
-            const Bitmap& image = Images().At(TileShapeIndex[static_cast<std::size_t>(tile)], Angle(place));
+            const Bitmap& image
+                = TurnedTileImage(TileShapeIndex[static_cast<std::size_t>(tile)], Angle(place));
             for (int y = 0; y < image.Height(); ++y) {
                 for (int x = 0; x < image.Width(); ++x) {
-                    const Rgb colour = image.Pixel(x, y);
-                    if (colour == TransparentColor || colour == OutlineColor)
+                    if (ClassifyTilePixel(image, x, y) != TilePixel::Inside)
                         continue;
-                    std::int8_t& pixel =
-                        owner[static_cast<std::size_t>(place.Y + y) * width + static_cast<std::size_t>(place.X + x)];
+                    std::int8_t& pixel = owner[static_cast<std::size_t>(place.Y + y) * width
+                        + static_cast<std::size_t>(place.X + x)];
                     if (pixel != NoTile)
                         ++shared[static_cast<std::size_t>(pixel)][static_cast<std::size_t>(tile)];
                     else
@@ -150,11 +125,12 @@ private:
         }
         for (int first = 0; first < TileCount; ++first) {
             for (int second = first + 1; second < TileCount; ++second) {
-                const int pixels = shared[static_cast<std::size_t>(first)][static_cast<std::size_t>(second)] +
-                                   shared[static_cast<std::size_t>(second)][static_cast<std::size_t>(first)];
+                const int pixels
+                    = shared[static_cast<std::size_t>(first)][static_cast<std::size_t>(second)]
+                    + shared[static_cast<std::size_t>(second)][static_cast<std::size_t>(first)];
                 if (pixels > OverlapTolerance)
-                    Report(std::string(TileName(first)) + " and " + std::string(TileName(second)) +
-                           " overlap by " + std::to_string(pixels) + " pixels");
+                    Report(std::string(TileName(first)) + " and " + std::string(TileName(second))
+                        + " overlap by " + std::to_string(pixels) + " pixels");
             }
         }
     }
@@ -164,12 +140,12 @@ private:
         model_.Figure = places;
         Bitmap image;
         model_.DrawSilhouette(image, TileColor);
-        Silhouette silhouette{image.Width(), image.Height(), {}};
+        Silhouette silhouette { image.Width(), image.Height(), {} };
         silhouette.Covered.resize(static_cast<std::size_t>(silhouette.Width) * silhouette.Height);
         for (int y = 0; y < silhouette.Height; ++y)
             for (int x = 0; x < silhouette.Width; ++x)
-                silhouette.Covered[static_cast<std::size_t>(y * silhouette.Width + x)] =
-                    image.Pixel(x, y) == TileColor;
+                silhouette.Covered[static_cast<std::size_t>(y * silhouette.Width + x)]
+                    = image.Pixel(x, y) == TileColor;
         return silhouette;
     }
 
@@ -186,7 +162,7 @@ private:
                     continue;
                 ++pieces;
                 seen[start] = true;
-                stack.push_back({startX, startY});
+                stack.push_back({ startX, startY });
                 while (!stack.empty()) {
                     const auto [x, y] = stack.back();
                     stack.pop_back();
@@ -194,12 +170,13 @@ private:
                         for (int dx = -1; dx <= 1; ++dx) {
                             const int nx = x + dx;
                             const int ny = y + dy;
-                            if (nx < 0 || ny < 0 || nx >= silhouette.Width || ny >= silhouette.Height)
+                            if (nx < 0 || ny < 0 || nx >= silhouette.Width
+                                || ny >= silhouette.Height)
                                 continue;
                             const auto next = static_cast<std::size_t>(ny * silhouette.Width + nx);
                             if (silhouette.Covered[next] && !seen[next]) {
                                 seen[next] = true;
-                                stack.push_back({nx, ny});
+                                stack.push_back({ nx, ny });
                             }
                         }
                     }
@@ -213,16 +190,18 @@ private:
     void CheckDuplicate(const Silhouette& silhouette)
     {
         for (int earlier = 0; earlier < index_; ++earlier) {
-            const std::optional<Silhouette>& other = silhouettes_[static_cast<std::size_t>(earlier)];
+            const std::optional<Silhouette>& other
+                = silhouettes_[static_cast<std::size_t>(earlier)];
             if (!other || other->Width != silhouette.Width || other->Height != silhouette.Height)
                 continue;
             int differing = 0;
-            for (std::size_t i = 0; i < silhouette.Covered.size() && differing <= DuplicateTolerance; ++i)
+            for (std::size_t i = 0;
+                 i < silhouette.Covered.size() && differing <= DuplicateTolerance; ++i)
                 differing += other->Covered[i] != silhouette.Covered[i] ? 1 : 0;
             if (differing <= DuplicateTolerance) {
                 const NamedFigure& first = collection_.Figures[static_cast<std::size_t>(earlier)];
-                Report("the same silhouette as figure " + std::to_string(earlier + 1) + " \"" +
-                       first.Name + "\"");
+                Report("the same silhouette as figure " + std::to_string(earlier + 1) + " \""
+                    + first.Name + "\"");
                 return;
             }
         }
@@ -235,11 +214,11 @@ private:
     std::vector<FigureProblem> problems_;
 };
 
-}  // namespace
+} // namespace
 
 std::vector<FigureProblem> CheckCollection(const FigureCollection& collection)
 {
     return FigureChecker(collection).Run();
 }
 
-}  // namespace quadrel
+} // namespace quadrel

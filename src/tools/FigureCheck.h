@@ -15,7 +15,7 @@ inline constexpr int OverlapTolerance = 8;
 inline constexpr int DuplicateTolerance = 24;
 
 struct FigureProblem {
-    int Figure = 0;   // index in the collection
+    int Figure = 0; // index in the collection
     std::string Reason;
 };
 
@@ -25,4 +25,4 @@ struct FigureProblem {
 // figure. In figure order; empty when every figure is sound.
 std::vector<FigureProblem> CheckCollection(const FigureCollection& collection);
 
-}  // namespace quadrel
+} // namespace quadrel

@@ -13,13 +13,18 @@ namespace quadrel {
 
 namespace {
 
-constexpr std::array<std::string_view, TileCount> TileNames{
-    "small-triangle-1", "small-triangle-2", "large-triangle-1", "large-triangle-2",
-    "small-square",     "large-square",     "parallelogram",
+constexpr std::array<std::string_view, TileCount> TileNames {
+    "small-triangle-1",
+    "small-triangle-2",
+    "large-triangle-1",
+    "large-triangle-2",
+    "small-square",
+    "large-square",
+    "parallelogram",
 };
-constexpr std::size_t PlaceFieldCount = 4;   // tile, X, Y, angle
-constexpr std::array<std::string_view, PlaceFieldCount> PlaceFieldNames{"tile", "X", "Y",
-                                                                        "angle"};
+constexpr std::size_t PlaceFieldCount = 4; // tile, X, Y, angle
+constexpr std::array<std::string_view, PlaceFieldCount> PlaceFieldNames { "tile", "X", "Y",
+    "angle" };
 constexpr int SmallestAngleValue = std::numeric_limits<std::int16_t>::min();
 constexpr int LargestAngleValue = std::numeric_limits<std::uint16_t>::max();
 constexpr int HexBase = 16;
@@ -65,7 +70,7 @@ std::string Quoted(std::string_view word)
 
 struct OpenFigure {
     NamedFigure Figure;
-    std::array<int, TileCount> PlacedOnLine{};   // 0 while the tile has no place
+    std::array<int, TileCount> PlacedOnLine {}; // 0 while the tile has no place
     bool HasErrors = false;
 };
 
@@ -73,8 +78,11 @@ struct OpenFigure {
 class TextParser {
 public:
     TextParser(FigureCollection& collection, std::vector<TextError>& errors,
-               std::map<std::string, SourceLine>& names, std::optional<SourceLine>& trailing)
-        : collection_(collection), errors_(errors), names_(names), trailing_(trailing)
+        std::map<std::string, SourceLine>& names, std::optional<SourceLine>& trailing)
+        : collection_(collection)
+        , errors_(errors)
+        , names_(names)
+        , trailing_(trailing)
     {
     }
 
@@ -97,7 +105,7 @@ public:
 private:
     void Error(int line, std::string message)
     {
-        errors_.push_back({{file_, line}, std::move(message)});
+        errors_.push_back({ { file_, line }, std::move(message) });
     }
 
     // A place that could not be read: the figure's missing tiles are then not listed too.
@@ -125,19 +133,21 @@ private:
     {
         FinishFigure();
         if (trailing_)
-            Error(lineNumber, "a figure after the trailing bytes of " + Describe(*trailing_) +
-                                  ": they must come last");
-        open_ = OpenFigure{};
+            Error(lineNumber,
+                "a figure after the trailing bytes of " + Describe(*trailing_)
+                    + ": they must come last");
+        open_ = OpenFigure {};
         open_->Figure.Name = name;
-        open_->Figure.Where = {file_, lineNumber};
+        open_->Figure.Where = { file_, lineNumber };
         if (name.empty()) {
             Error(lineNumber, "a figure without a name: write \"figure NAME\"");
             return;
         }
         const auto [known, inserted] = names_.emplace(std::string(name), open_->Figure.Where);
         if (!inserted)
-            Error(lineNumber, "duplicate name " + Quoted(name) + ": the figure at " +
-                                  Describe(known->second) + " has it already");
+            Error(lineNumber,
+                "duplicate name " + Quoted(name) + ": the figure at " + Describe(known->second)
+                    + " has it already");
     }
 
     void FinishFigure()
@@ -152,7 +162,7 @@ private:
             }
             if (!missing.empty())
                 Error(open_->Figure.Where.Line,
-                      "figure " + Quoted(open_->Figure.Name) + " has no place for " + missing);
+                    "figure " + Quoted(open_->Figure.Name) + " has no place for " + missing);
         }
         collection_.Figures.push_back(std::move(open_->Figure));
         open_.reset();
@@ -166,27 +176,31 @@ private:
         }
         const std::optional<int> tile = ParseTileName(words[0]);
         if (!tile) {
-            PlaceError(lineNumber, "unknown tile " + Quoted(words[0]) +
-                                  ": write a tile name (small-triangle-1, small-triangle-2, "
-                                  "large-triangle-1, large-triangle-2, small-square, "
-                                  "large-square, parallelogram) or a number 0 to 6");
+            PlaceError(lineNumber,
+                "unknown tile " + Quoted(words[0])
+                    + ": write a tile name (small-triangle-1, small-triangle-2, "
+                      "large-triangle-1, large-triangle-2, small-square, "
+                      "large-square, parallelogram) or a number 0 to 6");
             return;
         }
         const auto index = static_cast<std::size_t>(*tile);
         if (open_->PlacedOnLine[index] != 0) {
-            PlaceError(lineNumber, "tile " + std::string(TileName(*tile)) + " is placed twice (first on line " +
-                                  std::to_string(open_->PlacedOnLine[index]) + ")");
+            PlaceError(lineNumber,
+                "tile " + std::string(TileName(*tile)) + " is placed twice (first on line "
+                    + std::to_string(open_->PlacedOnLine[index]) + ")");
             return;
         }
         open_->PlacedOnLine[index] = lineNumber;
         if (words.size() < PlaceFieldCount) {
-            PlaceError(lineNumber, "missing " + std::string(PlaceFieldNames[words.size()]) +
-                                  ": a place is TILE X Y ANGLE");
+            PlaceError(lineNumber,
+                "missing " + std::string(PlaceFieldNames[words.size()])
+                    + ": a place is TILE X Y ANGLE");
             return;
         }
         if (words.size() > PlaceFieldCount) {
-            PlaceError(lineNumber, "unexpected " + Quoted(words[PlaceFieldCount]) +
-                                  " after the angle: a place is TILE X Y ANGLE");
+            PlaceError(lineNumber,
+                "unexpected " + Quoted(words[PlaceFieldCount])
+                    + " after the angle: a place is TILE X Y ANGLE");
             return;
         }
         TTilePlace& place = open_->Figure.Places[index];
@@ -194,21 +208,23 @@ private:
         const auto y = ReadCoordinate(words[2], "Y", lineNumber);
         const auto angle = ReadAngle(words[3], *tile, lineNumber);
         if (x && y && angle)
-            place = {*x, *y, *angle};
+            place = { *x, *y, *angle };
     }
 
-    std::optional<std::int32_t> ReadCoordinate(std::string_view word, const char* field,
-                                               int lineNumber)
+    std::optional<std::int32_t> ReadCoordinate(
+        std::string_view word, const char* field, int lineNumber)
     {
         const auto value = ParseWholeNumber(word);
         if (!value) {
-            PlaceError(lineNumber, std::string("bad ") + field + " " + Quoted(word) + ": expected a whole number");
+            PlaceError(lineNumber,
+                std::string("bad ") + field + " " + Quoted(word) + ": expected a whole number");
             return std::nullopt;
         }
-        if (*value < std::numeric_limits<std::int32_t>::min() ||
-            *value > std::numeric_limits<std::int32_t>::max()) {
-            PlaceError(lineNumber, std::string(field) + " " + std::string(word) +
-                                  " does not fit a 32-bit record field");
+        if (*value < std::numeric_limits<std::int32_t>::min()
+            || *value > std::numeric_limits<std::int32_t>::max()) {
+            PlaceError(lineNumber,
+                std::string(field) + " " + std::string(word)
+                    + " does not fit a 32-bit record field");
             return std::nullopt;
         }
         return static_cast<std::int32_t>(*value);
@@ -220,14 +236,16 @@ private:
         const std::string_view digits = keep ? word.substr(0, word.size() - 1) : word;
         const auto value = ParseWholeNumber(digits);
         if (!value || *value < SmallestAngleValue || *value > LargestAngleValue) {
-            PlaceError(lineNumber, "bad angle " + Quoted(word) + ": expected degrees, a multiple of 45");
+            PlaceError(
+                lineNumber, "bad angle " + Quoted(word) + ": expected degrees, a multiple of 45");
             return std::nullopt;
         }
         const int shape = TileShapeIndex[static_cast<std::size_t>(tile)];
         if (!keep && !IsTileAngle(shape, static_cast<int>(*value))) {
-            PlaceError(lineNumber, "bad angle " + std::string(digits) + ": " + std::string(TileName(tile)) +
-                                  " stands at " + TileAnglesText(tile) + " (write " + std::string(digits) +
-                                  KeepAngleMark + " to keep the value as it is stored)");
+            PlaceError(lineNumber,
+                "bad angle " + std::string(digits) + ": " + std::string(TileName(tile))
+                    + " stands at " + TileAnglesText(tile) + " (write " + std::string(digits)
+                    + KeepAngleMark + " to keep the value as it is stored)");
             return std::nullopt;
         }
         return static_cast<std::int16_t>(static_cast<std::uint16_t>(*value));
@@ -240,23 +258,24 @@ private:
             Error(lineNumber, "trailing bytes again: they were given at " + Describe(*trailing_));
             return;
         }
-        trailing_ = SourceLine{file_, lineNumber};
+        trailing_ = SourceLine { file_, lineNumber };
         std::vector<std::uint8_t> bytes;
         for (std::size_t i = 1; i < words.size(); ++i) {
             unsigned value = 0;
             const std::string_view word = words[i];
-            const auto [end, error] =
-                std::from_chars(word.data(), word.data() + word.size(), value, HexBase);
-            if (word.size() != HexDigitsPerByte || error != std::errc() ||
-                end != word.data() + word.size()) {
+            const auto [end, error]
+                = std::from_chars(word.data(), word.data() + word.size(), value, HexBase);
+            if (word.size() != HexDigitsPerByte || error != std::errc()
+                || end != word.data() + word.size()) {
                 Error(lineNumber, "bad byte " + Quoted(word) + ": expected two hexadecimal digits");
                 return;
             }
             bytes.push_back(static_cast<std::uint8_t>(value));
         }
         if (bytes.empty() || bytes.size() >= FigureSize) {
-            Error(lineNumber, "trailing bytes are 1 to " + std::to_string(FigureSize - 1) +
-                                  " bytes, less than a whole record");
+            Error(lineNumber,
+                "trailing bytes are 1 to " + std::to_string(FigureSize - 1)
+                    + " bytes, less than a whole record");
             return;
         }
         collection_.TrailingBytes = std::move(bytes);
@@ -279,11 +298,11 @@ std::string FormatPlace(int tile, const TTilePlace& place)
         angleText += KeepAngleMark;
     char line[96];
     std::snprintf(line, sizeof line, "    %-16s %4d %4d %4s\n", std::string(TileName(tile)).c_str(),
-                  place.X, place.Y, angleText.c_str());
+        place.X, place.Y, angleText.c_str());
     return line;
 }
 
-}  // namespace
+} // namespace
 
 std::string Describe(const SourceLine& where)
 {
@@ -293,7 +312,7 @@ std::string Describe(const SourceLine& where)
 std::string_view TileName(int tile)
 {
     return tile >= 0 && tile < TileCount ? TileNames[static_cast<std::size_t>(tile)]
-                                         : std::string_view{};
+                                         : std::string_view {};
 }
 
 std::string TileAnglesText(int tile)
@@ -324,9 +343,8 @@ ParseResult ParseFigureTexts(const std::vector<FigureSource>& sources)
     for (const FigureSource& source : sources) {
         std::vector<TextError> errors;
         TextParser(result.Collection, errors, names, trailing).Parse(source);
-        std::stable_sort(errors.begin(), errors.end(), [](const TextError& a, const TextError& b) {
-            return a.Where.Line < b.Where.Line;
-        });
+        std::stable_sort(errors.begin(), errors.end(),
+            [](const TextError& a, const TextError& b) { return a.Where.Line < b.Where.Line; });
         result.Errors.insert(result.Errors.end(), errors.begin(), errors.end());
     }
     return result;
@@ -337,7 +355,7 @@ std::vector<std::uint8_t> BuildPuzzle(const FigureCollection& collection)
     std::vector<std::uint8_t> bytes(collection.Figures.size() * FigureSize);
     for (std::size_t i = 0; i < collection.Figures.size(); ++i)
         EncodeFigure(collection.Figures[i].Places,
-                     std::span<std::uint8_t, FigureSize>(bytes.data() + i * FigureSize, FigureSize));
+            std::span<std::uint8_t, FigureSize>(bytes.data() + i * FigureSize, FigureSize));
     bytes.insert(bytes.end(), collection.TrailingBytes.begin(), collection.TrailingBytes.end());
     return bytes;
 }
@@ -374,7 +392,8 @@ std::string WriteFigureText(const FigureCollection& collection, std::string_view
             text += FormatPlace(tile, figure.Places[static_cast<std::size_t>(tile)]);
     }
     if (!collection.TrailingBytes.empty()) {
-        text += "\n# Bytes after the last whole record, kept so the puzzle builds back as it was.\n";
+        text
+            += "\n# Bytes after the last whole record, kept so the puzzle builds back as it was.\n";
         text += TrailingBytesKeyword;
         for (const std::uint8_t byte : collection.TrailingBytes) {
             char hex[4];
@@ -386,4 +405,4 @@ std::string WriteFigureText(const FigureCollection& collection, std::string_view
     return text;
 }
 
-}  // namespace quadrel
+} // namespace quadrel

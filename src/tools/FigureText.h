@@ -27,20 +27,20 @@ namespace quadrel {
 // Where a figure or a problem comes from: a text file and line, or a puzzle's record.
 struct SourceLine {
     std::string File;
-    int Line = 0;   // 0 when there is no line to name
+    int Line = 0; // 0 when there is no line to name
 };
 
 std::string Describe(const SourceLine& where);
 
 struct NamedFigure {
     std::string Name;
-    TFigure Places{};
+    TFigure Places {};
     SourceLine Where;
 };
 
 struct FigureCollection {
     std::vector<NamedFigure> Figures;
-    std::vector<std::uint8_t> TrailingBytes;   // a partial record after the last figure
+    std::vector<std::uint8_t> TrailingBytes; // a partial record after the last figure
 };
 
 struct TextError {
@@ -55,8 +55,8 @@ struct FigureSource {
 
 struct ParseResult {
     FigureCollection Collection;
-    std::vector<TextError> Errors;   // in file and line order; the collection is only
-                                     // usable when there are none
+    std::vector<TextError> Errors; // in file and line order; the collection is only
+                                   // usable when there are none
 };
 
 inline constexpr std::string_view FigureKeyword = "figure";
@@ -84,4 +84,4 @@ FigureCollection CollectionFromPuzzle(std::span<const std::uint8_t> bytes);
 // The text of a collection; parsing it builds the same puzzle again.
 std::string WriteFigureText(const FigureCollection& collection, std::string_view heading = {});
 
-}  // namespace quadrel
+} // namespace quadrel

@@ -26,6 +26,9 @@ int UsageError(const Command& command);
 int RunBuild(Arguments arguments);
 inline constexpr Command BuildCommand { "build", "OUT.dat TEXT...", RunBuild };
 
+int RunCheck(Arguments arguments);
+inline constexpr Command CheckCommand { "check", "PUZZLE | TEXT...", RunCheck };
+
 int RunDump(Arguments arguments);
 inline constexpr Command DumpCommand { "dump", "PUZZLE", RunDump };
 
@@ -38,5 +41,9 @@ inline constexpr Command TilesCommand { "tiles", "OUTDIR [--angle A]", RunTiles 
 int RunRender(Arguments arguments);
 inline constexpr Command RenderCommand { "render", "PUZZLE OUT.png [--columns N] [--figure N]",
     RunRender };
+
+int RunSnap(Arguments arguments);
+inline constexpr Command SnapCommand { "snap", "TEXT... --figure NAME --tile TILE [--radius N]",
+    RunSnap };
 
 } // namespace figures

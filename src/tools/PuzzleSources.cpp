@@ -15,7 +15,8 @@ bool IsPuzzleFile(const std::string& path)
     return extension == ".dat" || extension == ".pzl";
 }
 
-bool LoadCollection(const std::vector<std::string>& paths, bool allowPuzzle, LoadedCollection& loaded)
+bool LoadCollection(
+    const std::vector<std::string>& paths, bool allowPuzzle, LoadedCollection& loaded)
 {
     const bool anyPuzzle = std::any_of(paths.begin(), paths.end(), IsPuzzleFile);
     if (allowPuzzle && anyPuzzle && paths.size() > 1) {
@@ -25,17 +26,19 @@ bool LoadCollection(const std::vector<std::string>& paths, bool allowPuzzle, Loa
     try {
         if (allowPuzzle && anyPuzzle) {
             loaded.PuzzlePath = paths.front();
-            loaded.Collection = quadrel::CollectionFromPuzzle(quadrel::ReadWholeFile(paths.front()));
+            loaded.Collection
+                = quadrel::CollectionFromPuzzle(quadrel::ReadWholeFile(paths.front()));
             return true;
         }
         std::vector<quadrel::FigureSource> sources;
         for (const std::string& path : paths) {
             const std::vector<std::uint8_t> bytes = quadrel::ReadWholeFile(path);
-            sources.push_back({path, std::string(bytes.begin(), bytes.end())});
+            sources.push_back({ path, std::string(bytes.begin(), bytes.end()) });
         }
         quadrel::ParseResult result = quadrel::ParseFigureTexts(sources);
         for (const quadrel::TextError& error : result.Errors)
-            std::fprintf(stderr, "%s: %s\n", quadrel::Describe(error.Where).c_str(), error.Message.c_str());
+            std::fprintf(
+                stderr, "%s: %s\n", quadrel::Describe(error.Where).c_str(), error.Message.c_str());
         loaded.Collection = std::move(result.Collection);
         loaded.FromText = true;
         return result.Errors.empty();
@@ -45,4 +48,4 @@ bool LoadCollection(const std::vector<std::string>& paths, bool allowPuzzle, Loa
     }
 }
 
-}  // namespace figures
+} // namespace figures

@@ -12,7 +12,7 @@ namespace figures {
 struct LoadedCollection {
     quadrel::FigureCollection Collection;
     bool FromText = false;
-    std::string PuzzlePath;   // when read from a puzzle file
+    std::string PuzzlePath; // when read from a puzzle file
 };
 
 // Puzzle files are the game's "dat" and "pzl" files; anything else is a figure text.
@@ -20,6 +20,7 @@ bool IsPuzzleFile(const std::string& path);
 
 // Prints what went wrong (a file that cannot be read, every error of a text with its file
 // and line) to standard error and answers false. Without allowPuzzle every file is a text.
-bool LoadCollection(const std::vector<std::string>& paths, bool allowPuzzle, LoadedCollection& loaded);
+bool LoadCollection(
+    const std::vector<std::string>& paths, bool allowPuzzle, LoadedCollection& loaded);
 
-}  // namespace figures
+} // namespace figures

@@ -11,7 +11,7 @@ namespace figures {
 
 namespace {
 
-constexpr std::array Commands { BuildCommand, DumpCommand, RenderCommand, TextCommand, TilesCommand };
+constexpr std::array Commands { BuildCommand, CheckCommand, DumpCommand, RenderCommand, SnapCommand, TextCommand, TilesCommand };
 
 void PrintUsageLine(const Command& command)
 {

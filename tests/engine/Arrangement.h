@@ -19,4 +19,4 @@ inline void Arrange(GameModel& model, const TFigure& places, int left = 0, int t
     }
 }
 
-}  // namespace quadrel::testing
+} // namespace quadrel::testing

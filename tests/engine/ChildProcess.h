@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,8 +14,8 @@ inline bool RunInChild(const std::function<bool()>& body)
     if (child == 0)
         ::_exit(body() ? 0 : 1);
     int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
-           WEXITSTATUS(status) == 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)
+        && WEXITSTATUS(status) == 0;
 }
 
 // Root may read and write any file, so a permission test run as root becomes nobody.
@@ -26,4 +25,4 @@ inline bool DropRoot()
     return ::geteuid() != 0 || (::setgid(NobodyId) == 0 && ::setuid(NobodyId) == 0);
 }
 
-}  // namespace quadrel::testing
+} // namespace quadrel::testing

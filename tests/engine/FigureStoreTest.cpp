@@ -1,7 +1,6 @@
 #include "FigureStore.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 #include <vector>
 
@@ -22,7 +21,7 @@ FigureStore StoreOf(int figureCount, int trailingBytes = 0)
     for (int i = 0; i < figureCount; ++i)
         store.Write(i, Numbered(i));
     std::vector<std::uint8_t> bytes = store.Bytes();
-    bytes.insert(bytes.end(), static_cast<std::size_t>(trailingBytes), std::uint8_t{0xEE});
+    bytes.insert(bytes.end(), static_cast<std::size_t>(trailingBytes), std::uint8_t { 0xEE });
     store.Assign(std::move(bytes));
     return store;
 }
@@ -31,7 +30,7 @@ std::vector<int> Numbers(const FigureStore& store)
 {
     std::vector<int> numbers;
     for (int i = 0; i < store.FigureCount(); ++i) {
-        TFigure figure{};
+        TFigure figure {};
         store.Read(i, figure);
         numbers.push_back(figure[0].X);
     }
@@ -49,12 +48,12 @@ TEST(FigureStore, CountsWholeRecordsOnly)
 TEST(FigureStore, ReadCopiesOneRecordOrNothing)
 {
     const FigureStore store = StoreOf(2);
-    TFigure figure{};
+    TFigure figure {};
     EXPECT_EQ(store.Read(1, figure), static_cast<int>(FigureSize));
     EXPECT_EQ(figure, Numbered(1));
 
     const TFigure before = Numbered(9);
-    for (const int index : {2, 3, -1, std::numeric_limits<int>::max()}) {
+    for (const int index : { 2, 3, -1, std::numeric_limits<int>::max() }) {
         figure = before;
         EXPECT_EQ(store.Read(index, figure), 0) << "index " << index;
         EXPECT_EQ(figure, before) << "index " << index;
@@ -66,7 +65,7 @@ TEST(FigureStore, PartialRecordReplacesOnlyTheBytesItHas)
 {
     FigureStore store = StoreOf(1);
     std::vector<std::uint8_t> bytes = store.Bytes();
-    bytes.insert(bytes.end(), {0x01, 0x02, 0x03, 0x04, 0x05});
+    bytes.insert(bytes.end(), { 0x01, 0x02, 0x03, 0x04, 0x05 });
     store.Assign(bytes);
 
     TFigure figure = HomeFigure;
@@ -84,11 +83,11 @@ struct WriteCase {
     int trailingBytes;
     int index;
     int expectedIndex;
-    std::vector<int> expectedNumbers;  // 99 marks the written figure
+    std::vector<int> expectedNumbers; // 99 marks the written figure
     friend void PrintTo(const WriteCase& value, std::ostream* out) { *out << value.name; }
 };
 
-class FigureStoreWrite : public ::testing::TestWithParam<WriteCase> {};
+class FigureStoreWrite : public ::testing::TestWithParam<WriteCase> { };
 
 TEST_P(FigureStoreWrite, OverwritesOrAppends)
 {
@@ -99,16 +98,14 @@ TEST_P(FigureStoreWrite, OverwritesOrAppends)
     EXPECT_EQ(store.Size(), c.expectedNumbers.size() * FigureSize);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FigureStoreWrite,
-    ::testing::Values(
-        WriteCase{"EmptyStore", 0, 0, 0, 0, {99}},
-        WriteCase{"OverMiddle", 3, 0, 1, 1, {0, 99, 2}},
-        WriteCase{"AtCountAppends", 3, 0, 3, 3, {0, 1, 2, 99}},
+INSTANTIATE_TEST_SUITE_P(Cases, FigureStoreWrite,
+    ::testing::Values(WriteCase { "EmptyStore", 0, 0, 0, 0, { 99 } },
+        WriteCase { "OverMiddle", 3, 0, 1, 1, { 0, 99, 2 } },
+        WriteCase { "AtCountAppends", 3, 0, 3, 3, { 0, 1, 2, 99 } },
         // A 75-byte puzzle: the new record goes to byte 70, over the partial one.
-        WriteCase{"OverTrailingPartialRecord", 1, 5, 1, 1, {0, 99}},
-        WriteCase{"PastCountAppendsWithoutGap", 3, 0, 7, 3, {0, 1, 2, 99}},
-        WriteCase{"NegativeAppends", 2, 0, -1, 2, {0, 1, 99}}),
+        WriteCase { "OverTrailingPartialRecord", 1, 5, 1, 1, { 0, 99 } },
+        WriteCase { "PastCountAppendsWithoutGap", 3, 0, 7, 3, { 0, 1, 2, 99 } },
+        WriteCase { "NegativeAppends", 2, 0, -1, 2, { 0, 1, 99 } }),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct DeleteCase {
@@ -122,7 +119,7 @@ struct DeleteCase {
     friend void PrintTo(const DeleteCase& value, std::ostream* out) { *out << value.name; }
 };
 
-class FigureStoreDelete : public ::testing::TestWithParam<DeleteCase> {};
+class FigureStoreDelete : public ::testing::TestWithParam<DeleteCase> { };
 
 TEST_P(FigureStoreDelete, RemovesTheCurrentRecord)
 {
@@ -133,21 +130,19 @@ TEST_P(FigureStoreDelete, RemovesTheCurrentRecord)
     EXPECT_EQ(store.Size(), c.expectedSize);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FigureStoreDelete,
-    ::testing::Values(
-        DeleteCase{"MiddleKeepsIndexNamingTheNext", 3, 0, 1, 1, {0, 2}, 140},
-        DeleteCase{"FirstOfSeveral", 3, 0, 0, 0, {1, 2}, 140},
-        DeleteCase{"LastMovesIndexBack", 3, 0, 2, 1, {0, 1}, 140},
-        DeleteCase{"NoCurrentRecordRemovesTheLast", 3, 0, 3, 2, {0, 1}, 140},
-        DeleteCase{"OnlyFigure", 1, 0, 0, 0, {}, 0},
-        DeleteCase{"OnlyFigureWithNoCurrentRecord", 1, 0, 1, 0, {}, 0},
-        DeleteCase{"EmptyStoreChangesNothing", 0, 0, 0, 0, {}, 0},
-        DeleteCase{"EmptyStoreKeepsIndex", 0, 0, 4, 4, {}, 0},
-        DeleteCase{"PartialRecordAloneChangesNothing", 0, 5, 0, 0, {}, 5},
-        DeleteCase{"TrailingPartialRecordFollowsDown", 1, 5, 0, 0, {}, 5},
-        DeleteCase{"NegativeIndexChangesNothing", 2, 0, -1, -1, {0, 1}, 140}),
+INSTANTIATE_TEST_SUITE_P(Cases, FigureStoreDelete,
+    ::testing::Values(DeleteCase { "MiddleKeepsIndexNamingTheNext", 3, 0, 1, 1, { 0, 2 }, 140 },
+        DeleteCase { "FirstOfSeveral", 3, 0, 0, 0, { 1, 2 }, 140 },
+        DeleteCase { "LastMovesIndexBack", 3, 0, 2, 1, { 0, 1 }, 140 },
+        DeleteCase { "NoCurrentRecordRemovesTheLast", 3, 0, 3, 2, { 0, 1 }, 140 },
+        DeleteCase { "OnlyFigure", 1, 0, 0, 0, {}, 0 },
+        DeleteCase { "OnlyFigureWithNoCurrentRecord", 1, 0, 1, 0, {}, 0 },
+        DeleteCase { "EmptyStoreChangesNothing", 0, 0, 0, 0, {}, 0 },
+        DeleteCase { "EmptyStoreKeepsIndex", 0, 0, 4, 4, {}, 0 },
+        DeleteCase { "PartialRecordAloneChangesNothing", 0, 5, 0, 0, {}, 5 },
+        DeleteCase { "TrailingPartialRecordFollowsDown", 1, 5, 0, 0, {}, 5 },
+        DeleteCase { "NegativeIndexChangesNothing", 2, 0, -1, -1, { 0, 1 }, 140 }),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
-}  // namespace
-}  // namespace quadrel
+} // namespace
+} // namespace quadrel

@@ -1,13 +1,12 @@
-#include "ChildProcess.h"
-#include "FileError.h"
 #include "FileIo.h"
+
+#include "ChildProcess.h"
 #include "Figure.h"
+#include "FileError.h"
 #include "TemporaryFolder.h"
 
-#include <gtest/gtest.h>
-
 #include <csignal>
-
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -20,7 +19,7 @@ using testing::RunInChild;
 using testing::TemporaryFolder;
 using testing::WriteBytes;
 
-const std::vector<std::uint8_t> OldBytes{1, 2, 3, 4, 5};
+const std::vector<std::uint8_t> OldBytes { 1, 2, 3, 4, 5 };
 const std::vector<std::uint8_t> NewBytes(FigureSize, 0x5A);
 
 constexpr rlim_t FullDiskBytes = 10;
@@ -28,7 +27,7 @@ constexpr rlim_t FullDiskBytes = 10;
 // Files cannot grow past a few bytes, as on a full disk.
 bool FillDisk()
 {
-    const rlimit limit{FullDiskBytes, FullDiskBytes};
+    const rlimit limit { FullDiskBytes, FullDiskBytes };
     return std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR && ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
 
@@ -60,7 +59,7 @@ TEST(FileIo, ReadsWhatWasWritten)
     EXPECT_EQ(ReadWholeFile(path), large);
     WriteWholeFileAtomically(path, {});
     EXPECT_TRUE(ReadWholeFile(path).empty());
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"puzzle.pzl"});
+    EXPECT_EQ(folder.Names(), std::vector<std::string> { "puzzle.pzl" });
 }
 
 TEST(FileIo, FileExistsOnlyForFiles)
@@ -76,7 +75,7 @@ TEST(FileIo, FileExistsOnlyForFiles)
 TEST(FileIo, ReadingWhatCannotBeReadThrowsCannotOpen)
 {
     TemporaryFolder folder;
-    for (const std::string& path : {folder.File("missing.pzl"), folder.Path().string()}) {
+    for (const std::string& path : { folder.File("missing.pzl"), folder.Path().string() }) {
         try {
             ReadWholeFile(path);
             ADD_FAILURE() << path << " was read";
@@ -93,7 +92,7 @@ TEST(FileIo, ReplacingKeepsThePermissionsOfTheOldFile)
     WriteBytes(path, OldBytes);
     ::chmod(path.c_str(), 0640);
     WriteWholeFileAtomically(path, NewBytes);
-    struct stat info {};
+    struct stat info { };
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
 }
@@ -117,9 +116,10 @@ TEST(FileIo, FailedSaveInReadOnlyFolderKeepsTheOldFile)
     ::chmod(path.c_str(), 0644);
     ::chmod(folder.Path().c_str(), 0555);
 
-    EXPECT_TRUE(RunInChild([&] { return DropRoot() && SaveFailsWithCannotCreate(path, NewBytes); }));
+    EXPECT_TRUE(
+        RunInChild([&] { return DropRoot() && SaveFailsWithCannotCreate(path, NewBytes); }));
     EXPECT_EQ(ReadBytes(path), OldBytes);
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"puzzle.pzl"});
+    EXPECT_EQ(folder.Names(), std::vector<std::string> { "puzzle.pzl" });
 }
 
 TEST(FileIo, FailedSaveOnFullDiskKeepsTheOldFile)
@@ -128,9 +128,10 @@ TEST(FileIo, FailedSaveOnFullDiskKeepsTheOldFile)
     const std::string path = folder.File("puzzle.pzl");
     WriteBytes(path, OldBytes);
 
-    EXPECT_TRUE(RunInChild([&] { return FillDisk() && SaveFailsWithCannotCreate(path, NewBytes); }));
+    EXPECT_TRUE(
+        RunInChild([&] { return FillDisk() && SaveFailsWithCannotCreate(path, NewBytes); }));
     EXPECT_EQ(ReadBytes(path), OldBytes);
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"puzzle.pzl"});
+    EXPECT_EQ(folder.Names(), std::vector<std::string> { "puzzle.pzl" });
 }
 
 TEST(FileIo, FailedSaveIntoMissingFolderThrowsCannotCreate)
@@ -151,8 +152,8 @@ TEST(FileIo, FailedRenameRemovesTheTemporaryFile)
 
     EXPECT_TRUE(SaveFailsWithCannotCreate(path, NewBytes));
     EXPECT_EQ(ReadBytes(folder.File("puzzle.pzl/inside")), OldBytes);
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"puzzle.pzl"});
+    EXPECT_EQ(folder.Names(), std::vector<std::string> { "puzzle.pzl" });
 }
 
-}  // namespace
-}  // namespace quadrel
+} // namespace
+} // namespace quadrel

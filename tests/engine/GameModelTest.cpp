@@ -1,11 +1,11 @@
+#include "GameModel.h"
+
 #include "Arrangement.h"
 #include "ChildProcess.h"
 #include "FileError.h"
-#include "GameModel.h"
 #include "TemporaryFolder.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 namespace quadrel {
@@ -32,9 +32,9 @@ Bytes Encoded(const TFigure& figure)
 TFigure OtherFigure()
 {
     TFigure figure = HomeFigure;
-    figure[0] = {100, 232, 0};
-    figure[1] = {100, 200, 180};
-    figure[4] = {40, 0, 45};
+    figure[0] = { 100, 232, 0 };
+    figure[1] = { 100, 200, 180 };
+    figure[4] = { 40, 0, 45 };
     return figure;
 }
 
@@ -56,11 +56,11 @@ TEST_F(GameModelTest, StartsWithSevenTaggedTilesInShapeOrder)
     for (int i = 0; i < TileCount; ++i) {
         EXPECT_EQ(model.Tiles[static_cast<std::size_t>(i)].Tag, i);
         EXPECT_EQ(model.Tiles[static_cast<std::size_t>(i)].ShapeIndex(),
-                  TileShapeIndex[static_cast<std::size_t>(i)]);
+            TileShapeIndex[static_cast<std::size_t>(i)]);
     }
     EXPECT_EQ(model.FigureIndex, 0);
     EXPECT_EQ(model.FigureCount(), 0);
-    EXPECT_EQ(model.Figure, TFigure{});
+    EXPECT_EQ(model.Figure, TFigure {});
     EXPECT_TRUE(model.FileName.empty());
     EXPECT_EQ(model.SelectedTile, -1);
     EXPECT_EQ(model.SnapTolerance, 7);
@@ -107,8 +107,8 @@ TEST_F(GameModelTest, UnreadableFileThrowsAfterTakingItsNameAndEmptyingTheStore)
         try {
             model.LoadPuzzle(locked);
         } catch (const FileError& error) {
-            return error.what() == "Cannot open file " + locked + "." && model.FileName == locked &&
-                   model.FigureCount() == 0;
+            return error.what() == "Cannot open file " + locked + "." && model.FileName == locked
+                && model.FigureCount() == 0;
         }
         return false;
     }));
@@ -117,7 +117,7 @@ TEST_F(GameModelTest, UnreadableFileThrowsAfterTakingItsNameAndEmptyingTheStore)
 TEST_F(GameModelTest, SeventyFiveByteFileHasOneFigureAndAddingWritesAtByteSeventy)
 {
     Bytes bytes = Encoded(OtherFigure());
-    bytes.insert(bytes.end(), {1, 2, 3, 4, 5});
+    bytes.insert(bytes.end(), { 1, 2, 3, 4, 5 });
     ASSERT_TRUE(model.LoadPuzzle(PuzzleWith("odd.pzl", bytes)));
     EXPECT_EQ(model.FigureCount(), 1);
 
@@ -135,7 +135,7 @@ TEST_F(GameModelTest, LoadAndSaveReproduceTheFileByteForByte)
     Bytes bytes = Encoded(HomeFigure);
     const Bytes second = Encoded(OtherFigure());
     bytes.insert(bytes.end(), second.begin(), second.end());
-    bytes.insert(bytes.end(), {0xFF, 0x00, 0x7F});
+    bytes.insert(bytes.end(), { 0xFF, 0x00, 0x7F });
     const std::string original = PuzzleWith("original.pzl", bytes);
 
     ASSERT_TRUE(model.LoadPuzzle(original));
@@ -169,7 +169,7 @@ TEST_F(GameModelTest, FailedSaveKeepsTheOldFileAndTheName)
         return false;
     }));
     EXPECT_EQ(ReadBytes(old), Encoded(OtherFigure()));
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"old.pzl"});
+    EXPECT_EQ(folder.Names(), std::vector<std::string> { "old.pzl" });
 
     const std::string nowhere = folder.File("missing/new.pzl");
     try {
@@ -259,5 +259,5 @@ TEST_F(GameModelTest, DeleteOnEmptyStoreChangesNothing)
     EXPECT_EQ(model.FigureIndex, 0);
 }
 
-}  // namespace
-}  // namespace quadrel
+} // namespace
+} // namespace quadrel

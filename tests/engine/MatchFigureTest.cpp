@@ -3,7 +3,6 @@
 #include "SolutionCheck.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace quadrel {
@@ -26,24 +25,27 @@ TFigure With(TFigure figure, std::initializer_list<std::pair<int, TTilePlace>> c
 
 // Tile 6 stays at (0, 0) in every figure and arrangement below unless a case moves the
 // origin on purpose, so positions compare directly.
-const TFigure SmallSquareOnItsCorner = With(HomeFigure, {{1, {100, 200, 180}}, {0, {100, 232, 0}}});
-const TFigure SmallSquareOnItsSide = With(HomeFigure, {{1, {100, 200, 270}}, {0, {132, 200, 90}}});
-const TFigure UprightPairBesideSquare =
-    With(HomeFigure, {{4, {40, 0, 45}}, {0, {150, 60, 45}}, {1, {150, 60, 225}}});
-const TFigure CornerPairBesideSquare =
-    With(HomeFigure, {{4, {40, 0, 0}}, {1, {150, 60, 180}}, {0, {150, 92, 0}}});
-const TFigure LargePairBesideSquare = With(HomeFigure, {{2, {200, 0, 45}}, {3, {200, 0, 225}}});
+const TFigure SmallSquareOnItsCorner
+    = With(HomeFigure, { { 1, { 100, 200, 180 } }, { 0, { 100, 232, 0 } } });
+const TFigure SmallSquareOnItsSide
+    = With(HomeFigure, { { 1, { 100, 200, 270 } }, { 0, { 132, 200, 90 } } });
+const TFigure UprightPairBesideSquare
+    = With(HomeFigure, { { 4, { 40, 0, 45 } }, { 0, { 150, 60, 45 } }, { 1, { 150, 60, 225 } } });
+const TFigure CornerPairBesideSquare
+    = With(HomeFigure, { { 4, { 40, 0, 0 } }, { 1, { 150, 60, 180 } }, { 0, { 150, 92, 0 } } });
+const TFigure LargePairBesideSquare
+    = With(HomeFigure, { { 2, { 200, 0, 45 } }, { 3, { 200, 0, 225 } } });
 
 struct MatchCase {
     const char* name;
     TFigure figure;
-    TFigure arrangement;   // play-area positions of the seven tiles
+    TFigure arrangement; // play-area positions of the seven tiles
     bool expected;
-    const char* matched;   // Matched flag of tiles 0 to 6 afterwards
+    const char* matched; // Matched flag of tiles 0 to 6 afterwards
     friend void PrintTo(const MatchCase& value, std::ostream* out) { *out << value.name; }
 };
 
-class MatchFigureTable : public ::testing::TestWithParam<MatchCase> {};
+class MatchFigureTable : public ::testing::TestWithParam<MatchCase> { };
 
 TEST_P(MatchFigureTable, AcceptsEquivalentSolutionsOnly)
 {
@@ -61,63 +63,70 @@ TEST_P(MatchFigureTable, AcceptsEquivalentSolutionsOnly)
     EXPECT_EQ(matched, c.matched);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SolutionCheck, MatchFigureTable,
+INSTANTIATE_TEST_SUITE_P(SolutionCheck, MatchFigureTable,
     ::testing::Values(
         // The worked examples.
-        MatchCase{"MovedAsAWhole", HomeFigure, HomeFigure, true, "1111111"},
-        MatchCase{"SixPixelsOffStillNear", HomeFigure, With(HomeFigure, {{5, {70, 70, 45}}}), true,
-                  "1111111"},
-        MatchCase{"SevenPixelsRightIsNotNear", HomeFigure, With(HomeFigure, {{5, {71, 64, 45}}}),
-                  false, "1111101"},
-        MatchCase{"SevenPixelsDownIsNotNear", HomeFigure, With(HomeFigure, {{5, {64, 71, 45}}}),
-                  false, "1111101"},
-        MatchCase{"LargeTrianglesExchanged", HomeFigure,
-                  With(HomeFigure, {{2, {64, 0, 45}}, {3, {0, 64, 315}}}), true, "1111111"},
-        MatchCase{"SmallSquareResplit", SmallSquareOnItsCorner, SmallSquareOnItsSide, true,
-                  "1111111"},
-        MatchCase{"SquareExchangedWithItsPair", UprightPairBesideSquare,
-                  With(HomeFigure, {{4, {150, 60, 45}}, {0, {40, 0, 135}}, {1, {40, 0, 315}}}), true,
-                  "1111111"},
-        MatchCase{"ExchangedSquareOnItsCornerDoesNotFit", UprightPairBesideSquare,
-                  With(HomeFigure, {{4, {150, 60, 0}}, {0, {40, 0, 135}}, {1, {40, 0, 315}}}), false,
-                  "0011011"},
+        MatchCase { "MovedAsAWhole", HomeFigure, HomeFigure, true, "1111111" },
+        MatchCase { "SixPixelsOffStillNear", HomeFigure,
+            With(HomeFigure, { { 5, { 70, 70, 45 } } }), true, "1111111" },
+        MatchCase { "SevenPixelsRightIsNotNear", HomeFigure,
+            With(HomeFigure, { { 5, { 71, 64, 45 } } }), false, "1111101" },
+        MatchCase { "SevenPixelsDownIsNotNear", HomeFigure,
+            With(HomeFigure, { { 5, { 64, 71, 45 } } }), false, "1111101" },
+        MatchCase { "LargeTrianglesExchanged", HomeFigure,
+            With(HomeFigure, { { 2, { 64, 0, 45 } }, { 3, { 0, 64, 315 } } }), true, "1111111" },
+        MatchCase {
+            "SmallSquareResplit", SmallSquareOnItsCorner, SmallSquareOnItsSide, true, "1111111" },
+        MatchCase { "SquareExchangedWithItsPair", UprightPairBesideSquare,
+            With(HomeFigure,
+                { { 4, { 150, 60, 45 } }, { 0, { 40, 0, 135 } }, { 1, { 40, 0, 315 } } }),
+            true, "1111111" },
+        MatchCase { "ExchangedSquareOnItsCornerDoesNotFit", UprightPairBesideSquare,
+            With(HomeFigure,
+                { { 4, { 150, 60, 0 } }, { 0, { 40, 0, 135 } }, { 1, { 40, 0, 315 } } }),
+            false, "0011011" },
         // Edge cases.
-        MatchCase{"SixPixelsUpAndLeftStillNear", HomeFigure, With(HomeFigure, {{5, {58, 58, 45}}}),
-                  true, "1111111"},
-        MatchCase{"LeftmostTileMovedFourShiftsEveryoneFour", HomeFigure,
-                  With(HomeFigure, {{6, {-4, 0, 0}}}), true, "1111111"},
-        MatchCase{"LeftmostTileMovedSevenShiftsTheOthersOutOfReach",
-                  With(HomeFigure, {{0, {10, 0, 0}}, {2, {10, 64, 315}}}),
-                  With(HomeFigure, {{0, {10, 0, 0}}, {2, {10, 64, 315}}, {6, {-7, 0, 0}}}), false,
-                  "0000001"},
-        MatchCase{"SmallTrianglesExchanged", SmallSquareOnItsCorner,
-                  With(HomeFigure, {{0, {100, 200, 180}}, {1, {100, 232, 0}}}), true, "1111111"},
-        MatchCase{"SmallTriangleNeverTakesALargePlace", HomeFigure,
-                  With(HomeFigure, {{0, {0, 64, 315}}, {2, {0, 0, 0}}}), false, "0101111"},
-        MatchCase{"SmallSquareResplitTheOtherWay", SmallSquareOnItsSide, SmallSquareOnItsCorner,
-                  true, "1111111"},
-        MatchCase{"UprightSmallSquareResplit", With(HomeFigure, {{0, {150, 60, 45}}, {1, {150, 60, 225}}}),
-                  With(HomeFigure, {{0, {150, 60, 135}}, {1, {150, 60, 315}}}), true, "1111111"},
-        MatchCase{"UprightLargeSquareResplit", LargePairBesideSquare,
-                  With(HomeFigure, {{2, {200, 0, 135}}, {3, {200, 0, 315}}}), true, "1111111"},
-        MatchCase{"SquareOnItsCornerExchangedWithItsPair", CornerPairBesideSquare,
-                  With(HomeFigure, {{4, {150, 60, 0}}, {1, {40, 0, 180}}, {0, {40, 32, 0}}}), true,
-                  "1111111"},
-        MatchCase{"LargeSquareExchangedWithItsPair", LargePairBesideSquare,
-                  With(HomeFigure, {{5, {200, 0, 45}}, {2, {64, 64, 135}}, {3, {64, 64, 315}}}), true,
-                  "1111111"},
-        MatchCase{"ExchangedLargeSquareOnItsCornerDoesNotFit", LargePairBesideSquare,
-                  With(HomeFigure, {{5, {200, 0, 0}}, {2, {64, 64, 135}}, {3, {64, 64, 315}}}),
-                  false, "1100101"},
-        MatchCase{"FigureTrianglesApartAreNoSquare",
-                  With(HomeFigure, {{1, {100, 200, 180}}, {0, {100, 250, 0}}}),
-                  SmallSquareOnItsSide, false, "0011111"},
-        MatchCase{"SquareNeedsItsOwnAngle", HomeFigure, With(HomeFigure, {{5, {64, 64, 0}}}), false,
-                  "1111101"},
-        MatchCase{"ParallelogramNeedsItsOwnAngle", HomeFigure, With(HomeFigure, {{6, {0, 0, 45}}}),
-                  false, "1111110"}),
+        MatchCase { "SixPixelsUpAndLeftStillNear", HomeFigure,
+            With(HomeFigure, { { 5, { 58, 58, 45 } } }), true, "1111111" },
+        MatchCase { "LeftmostTileMovedFourShiftsEveryoneFour", HomeFigure,
+            With(HomeFigure, { { 6, { -4, 0, 0 } } }), true, "1111111" },
+        MatchCase { "LeftmostTileMovedSevenShiftsTheOthersOutOfReach",
+            With(HomeFigure, { { 0, { 10, 0, 0 } }, { 2, { 10, 64, 315 } } }),
+            With(HomeFigure, { { 0, { 10, 0, 0 } }, { 2, { 10, 64, 315 } }, { 6, { -7, 0, 0 } } }),
+            false, "0000001" },
+        MatchCase { "SmallTrianglesExchanged", SmallSquareOnItsCorner,
+            With(HomeFigure, { { 0, { 100, 200, 180 } }, { 1, { 100, 232, 0 } } }), true,
+            "1111111" },
+        MatchCase { "SmallTriangleNeverTakesALargePlace", HomeFigure,
+            With(HomeFigure, { { 0, { 0, 64, 315 } }, { 2, { 0, 0, 0 } } }), false, "0101111" },
+        MatchCase { "SmallSquareResplitTheOtherWay", SmallSquareOnItsSide, SmallSquareOnItsCorner,
+            true, "1111111" },
+        MatchCase { "UprightSmallSquareResplit",
+            With(HomeFigure, { { 0, { 150, 60, 45 } }, { 1, { 150, 60, 225 } } }),
+            With(HomeFigure, { { 0, { 150, 60, 135 } }, { 1, { 150, 60, 315 } } }), true,
+            "1111111" },
+        MatchCase { "UprightLargeSquareResplit", LargePairBesideSquare,
+            With(HomeFigure, { { 2, { 200, 0, 135 } }, { 3, { 200, 0, 315 } } }), true, "1111111" },
+        MatchCase { "SquareOnItsCornerExchangedWithItsPair", CornerPairBesideSquare,
+            With(
+                HomeFigure, { { 4, { 150, 60, 0 } }, { 1, { 40, 0, 180 } }, { 0, { 40, 32, 0 } } }),
+            true, "1111111" },
+        MatchCase { "LargeSquareExchangedWithItsPair", LargePairBesideSquare,
+            With(HomeFigure,
+                { { 5, { 200, 0, 45 } }, { 2, { 64, 64, 135 } }, { 3, { 64, 64, 315 } } }),
+            true, "1111111" },
+        MatchCase { "ExchangedLargeSquareOnItsCornerDoesNotFit", LargePairBesideSquare,
+            With(HomeFigure,
+                { { 5, { 200, 0, 0 } }, { 2, { 64, 64, 135 } }, { 3, { 64, 64, 315 } } }),
+            false, "1100101" },
+        MatchCase { "FigureTrianglesApartAreNoSquare",
+            With(HomeFigure, { { 1, { 100, 200, 180 } }, { 0, { 100, 250, 0 } } }),
+            SmallSquareOnItsSide, false, "0011111" },
+        MatchCase { "SquareNeedsItsOwnAngle", HomeFigure,
+            With(HomeFigure, { { 5, { 64, 64, 0 } } }), false, "1111101" },
+        MatchCase { "ParallelogramNeedsItsOwnAngle", HomeFigure,
+            With(HomeFigure, { { 6, { 0, 0, 45 } } }), false, "1111110" }),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
-}  // namespace
-}  // namespace quadrel
+} // namespace
+} // namespace quadrel

@@ -5,10 +5,9 @@
 #include <fstream>
 #include <iterator>
 #include <span>
+#include <stdlib.h>
 #include <string>
 #include <vector>
-
-#include <stdlib.h>
 
 namespace quadrel::testing {
 
@@ -17,7 +16,8 @@ class TemporaryFolder {
 public:
     TemporaryFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quadrel-test-XXXXXX").string();
+        std::string pattern
+            = (std::filesystem::temp_directory_path() / "quadrel-test-XXXXXX").string();
         if (::mkdtemp(pattern.data()) != nullptr)
             path_ = pattern;
     }
@@ -26,8 +26,8 @@ public:
     ~TemporaryFolder()
     {
         std::error_code error;
-        std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, error);
+        std::filesystem::permissions(
+            path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, error);
         std::filesystem::remove_all(path_, error);
     }
 
@@ -49,13 +49,14 @@ private:
 inline void WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes)
 {
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(
+        reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 inline std::vector<std::uint8_t> ReadBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
 }
 
 inline std::string TestDataFile(const std::string& name)
@@ -63,4 +64,4 @@ inline std::string TestDataFile(const std::string& name)
     return std::string(QUADREL_TEST_DATA) + "/" + name;
 }
 
-}  // namespace quadrel::testing
+} // namespace quadrel::testing

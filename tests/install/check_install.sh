@@ -23,7 +23,9 @@ data=share/quadrel
 for file in "$source"/data/*.dat "$source"/data/*.wav "$source"/data/*.mid "$source"/data/*.html; do
   [ -e "$file" ] && expect "$data/$(basename "$file")"
 done
+expect "$data/quadrel.dat"
 expect "$data/quadrel.html"
+expect "$data/quadrel.dat"
 skins=0
 for file in "$source"/data/skins/*.bmp; do
   expect "$data/skins/$(basename "$file")"

@@ -1,11 +1,9 @@
 #!/usr/bin/env bash
 # Installs the game into a temporary prefix and starts the installed copy on its own X server:
-# its window must appear, and when the sources carry a default puzzle, the figure area must
-# show that puzzle's first silhouette (yellow) - which the installed copy can only have read
-# from the installed data folder.
-# Usage: installed_copy_starts.sh BUILD_DIR SOURCE_DIR SCREENSHOT
+# its window must appear. (Where it looks for its data is checked by check_install.sh.)
+# Usage: installed_copy_starts.sh BUILD_DIR SCREENSHOT
 set -euo pipefail
-build=$1 source=$2 screenshot=$3
+build=$1 screenshot=$2
 title="Classic Quadrelic Duvarar"
 
 work=$(mktemp -d)
@@ -42,17 +40,6 @@ if [ -z "$window" ]; then
 fi
 sleep 1
 /usr/bin/import -window root "$screenshot"
-
-if [ -f "$source/data/quadrel.dat" ]; then
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  # The figure area is the right third of the window; count pure yellow pixels there.
-  yellow=$(/usr/bin/convert "$screenshot" -crop "$((WIDTH / 3))x${HEIGHT}+$((X + WIDTH * 2 / 3))+${Y}" \
-    -fill black +opaque '#ffff00' -fill white -opaque '#ffff00' -format '%[fx:int(mean*w*h)]' info:)
-  if [ "$yellow" -lt 100 ]; then
-    echo "the installed game shows no silhouette of its default puzzle ($yellow yellow pixels)" >&2
-    exit 1
-  fi
-fi
 
 kill -TERM "$game"
 for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done

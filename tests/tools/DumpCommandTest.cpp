@@ -1,6 +1,5 @@
-#include "ToolProcess.h"
-
 #include "../engine/TemporaryFolder.h"
+#include "ToolProcess.h"
 
 #include <gtest/gtest.h>
 
@@ -16,25 +15,26 @@ TEST(DumpCommand, PrintsTheSevenPlacesOfTheHomeFigure)
 {
     const auto run = RunFiguresTool("dump " + TestDataFile("home-figure.pzl"));
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.output, "figure 1\n"
-                          "  0: 0 0 0\n"
-                          "  1: 64 0 0\n"
-                          "  2: 0 64 315\n"
-                          "  3: 64 0 45\n"
-                          "  4: 32 0 0\n"
-                          "  5: 64 64 45\n"
-                          "  6: 0 0 0\n");
+    EXPECT_EQ(run.output,
+        "figure 1\n"
+        "  0: 0 0 0\n"
+        "  1: 64 0 0\n"
+        "  2: 0 64 315\n"
+        "  3: 64 0 45\n"
+        "  4: 32 0 0\n"
+        "  5: 64 64 45\n"
+        "  6: 0 0 0\n");
 }
 
 TEST(DumpCommand, ShowsOddValuesAsStoredAndAPartialRecord)
 {
     TemporaryFolder folder;
     std::vector<std::uint8_t> bytes(2 * 70 + 3, 0);
-    bytes[70] = 0xFE;   // figure 2, tile 0: X = -2
+    bytes[70] = 0xFE; // figure 2, tile 0: X = -2
     bytes[71] = 0xFF;
     bytes[72] = 0xFF;
     bytes[73] = 0xFF;
-    bytes[78] = 0xFF;   // angle 65535
+    bytes[78] = 0xFF; // angle 65535
     bytes[79] = 0xFF;
     WriteBytes(folder.File("odd.pzl"), bytes);
     const auto run = RunFiguresTool("dump " + folder.File("odd.pzl"));
@@ -46,7 +46,7 @@ TEST(DumpCommand, ShowsOddValuesAsStoredAndAPartialRecord)
 TEST(DumpCommand, MissingOrUnreadableFileIsAOneLineError)
 {
     TemporaryFolder folder;
-    for (const std::string& path : {folder.File("missing.pzl"), folder.Path().string()}) {
+    for (const std::string& path : { folder.File("missing.pzl"), folder.Path().string() }) {
         const auto run = RunFiguresTool("dump " + path);
         EXPECT_EQ(run.status, 1) << path;
         EXPECT_TRUE(run.output.empty());
@@ -60,5 +60,5 @@ TEST(DumpCommand, WrongArgumentsGetUsage)
     EXPECT_EQ(RunFiguresTool("dump a.pzl b.pzl").status, 2);
 }
 
-}  // namespace
-}  // namespace quadrel
+} // namespace
+} // namespace quadrel

@@ -1,7 +1,6 @@
 #include "FigureText.h"
 
 #include <gtest/gtest.h>
-
 #include <random>
 
 namespace quadrel {
@@ -28,7 +27,7 @@ Bytes Encoded(const TFigure& figure)
 
 ParseResult Parse(const std::string& text, const std::string& file = "shapes.figures")
 {
-    return ParseFigureTexts({{file, text}});
+    return ParseFigureTexts({ { file, text } });
 }
 
 TEST(FigureText, SquareBuildsTheHomeFigureRecord)
@@ -43,12 +42,11 @@ TEST(FigureText, SquareBuildsTheHomeFigureRecord)
 
 TEST(FigureText, TilesByNumberInAnyOrderWithCommentsAndWindowsLineEnds)
 {
-    const std::string text =
-        "# simple shapes\r\n"
-        "\r\n"
-        "figure   The square, again   # a name may hold spaces\r\n"
-        "  6 0 0 0\r\n  5 64 64 45\r\n  4 32 0 0\r\n  3 64 0 45\r\n"
-        "  2 0 64 315\r\n  1 64 0 0\r\n  0 0 0 0";
+    const std::string text = "# simple shapes\r\n"
+                             "\r\n"
+                             "figure   The square, again   # a name may hold spaces\r\n"
+                             "  6 0 0 0\r\n  5 64 64 45\r\n  4 32 0 0\r\n  3 64 0 45\r\n"
+                             "  2 0 64 315\r\n  1 64 0 0\r\n  0 0 0 0";
     const ParseResult result = Parse(text);
     ASSERT_TRUE(result.Errors.empty()) << result.Errors.front().Message;
     EXPECT_EQ(result.Collection.Figures[0].Name, "The square, again");
@@ -58,13 +56,13 @@ TEST(FigureText, TilesByNumberInAnyOrderWithCommentsAndWindowsLineEnds)
 TEST(FigureText, KeptAnglesAndNegativeValuesAreStoredAsGiven)
 {
     std::string places = SquarePlaces;
-    places.replace(places.find("45\n    small-square"), 2, "90!");      // tile 3 at 90
-    places.replace(places.find("32    0    0"), 12, "-5 -7 65535!");  // tile 4
+    places.replace(places.find("45\n    small-square"), 2, "90!"); // tile 3 at 90
+    places.replace(places.find("32    0    0"), 12, "-5 -7 65535!"); // tile 4
     const ParseResult result = Parse("figure Odd\n" + places);
     ASSERT_TRUE(result.Errors.empty()) << result.Errors.front().Message;
     const TFigure& figure = result.Collection.Figures[0].Places;
     EXPECT_EQ(figure[3].Angle, 90);
-    EXPECT_EQ(figure[4], (TTilePlace{-5, -7, -1}));
+    EXPECT_EQ(figure[4], (TTilePlace { -5, -7, -1 }));
 }
 
 // Any bytes at all come back from text unchanged: odd angles, huge and negative
@@ -73,7 +71,7 @@ TEST(FigureText, AnyPuzzleRoundTripsThroughText)
 {
     std::mt19937 random(20240611);
     std::uniform_int_distribution<int> byte(0, 255);
-    for (const std::size_t size : {0u, 1u, 69u, 70u, 75u, 139u, 700u, 7 * 70u + 3}) {
+    for (const std::size_t size : { 0u, 1u, 69u, 70u, 75u, 139u, 700u, 7 * 70u + 3 }) {
         Bytes bytes(size);
         for (std::uint8_t& value : bytes)
             value = static_cast<std::uint8_t>(byte(random));
@@ -95,8 +93,8 @@ TEST(FigureText, PuzzleFiguresAreNamedAsTheStatusBarCountsThem)
 
 TEST(FigureText, SeveralFilesMakeOneCollection)
 {
-    const ParseResult result = ParseFigureTexts(
-        {{"a.figures", "figure One\n" + SquarePlaces}, {"b.figures", "figure Two\n" + SquarePlaces}});
+    const ParseResult result = ParseFigureTexts({ { "a.figures", "figure One\n" + SquarePlaces },
+        { "b.figures", "figure Two\n" + SquarePlaces } });
     ASSERT_TRUE(result.Errors.empty());
     ASSERT_EQ(result.Collection.Figures.size(), 2u);
     EXPECT_EQ(Describe(result.Collection.Figures[1].Where), "b.figures:1");
@@ -107,11 +105,11 @@ struct MalformedCase {
     const char* name;
     std::string text;
     int line;
-    std::string message;   // a part of the first error's message
+    std::string message; // a part of the first error's message
     friend void PrintTo(const MalformedCase& value, std::ostream* out) { *out << value.name; }
 };
 
-class MalformedText : public ::testing::TestWithParam<MalformedCase> {};
+class MalformedText : public ::testing::TestWithParam<MalformedCase> { };
 
 TEST_P(MalformedText, IsReportedWithItsLine)
 {
@@ -135,73 +133,80 @@ std::string SquareWith(int placeLine, const std::string& replacement)
     return "figure Square\n" + places;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MalformedText,
-    ::testing::Values(
-        MalformedCase{"UnknownTile", SquareWith(2, "small-triangle-3 64 0 0"), 3,
-                      "unknown tile \"small-triangle-3\""},
-        MalformedCase{"TileNumberOutOfRange", SquareWith(7, "7 0 0 0"), 8, "unknown tile \"7\""},
-        MalformedCase{"AngleNotANumber", SquareWith(5, "small-square 32 0 zero"), 6,
-                      "bad angle \"zero\""},
-        MalformedCase{"AngleTheTileCannotTake", SquareWith(5, "small-square 32 0 90"), 6,
-                      "bad angle 90: small-square stands at 0, 45"},
-        MalformedCase{"AngleBetweenSteps", SquareWith(1, "small-triangle-1 0 0 30"), 2,
-                      "stands at 0, 45, 90, 135, 180, 225, 270, 315"},
-        MalformedCase{"KeptAngleBeyondSixteenBits", SquareWith(7, "parallelogram 0 0 65536!"), 8,
-                      "bad angle \"65536!\""},
-        MalformedCase{"MissingX", SquareWith(4, "large-triangle-2"), 5, "missing X"},
-        MalformedCase{"MissingY", SquareWith(4, "large-triangle-2 64"), 5, "missing Y"},
-        MalformedCase{"MissingAngle", SquareWith(4, "large-triangle-2 64 0"), 5, "missing angle"},
-        MalformedCase{"ExtraField", SquareWith(4, "large-triangle-2 64 0 45 9"), 5,
-                      "unexpected \"9\" after the angle"},
-        MalformedCase{"FractionalX", SquareWith(6, "large-square 64.5 64 45"), 7, "bad X \"64.5\""},
-        MalformedCase{"YBeyondThirtyTwoBits", SquareWith(6, "large-square 64 3000000000 45"), 7,
-                      "Y 3000000000 does not fit"},
-        MalformedCase{"TilePlacedTwice", SquareWith(2, "small-triangle-1 64 0 0"), 3,
-                      "small-triangle-1 is placed twice (first on line 2)"},
-        MalformedCase{"MissingTile", "figure Square\n" + SquarePlaces.substr(0, SquarePlaces.rfind("    parallelogram")),
-                      1, "figure \"Square\" has no place for parallelogram"},
-        MalformedCase{"DuplicateName", "figure Square\n" + SquarePlaces + "figure Square\n" + SquarePlaces,
-                      9, "duplicate name \"Square\": the figure at shapes.figures:1"},
-        MalformedCase{"FigureWithoutName", "figure   # nameless\n" + SquarePlaces, 1,
-                      "a figure without a name"},
-        MalformedCase{"PlaceBeforeAnyFigure", SquarePlaces, 1, "a place outside a figure"},
-        MalformedCase{"TrailingByteNotHex", "figure Square\n" + SquarePlaces + "trailing-bytes 01 zz\n",
-                      9, "bad byte \"zz\""},
-        MalformedCase{"TrailingBytesAWholeRecord",
-                      "trailing-bytes" + [] {
-                          std::string bytes;
-                          for (std::size_t i = 0; i < FigureSize; ++i)
-                              bytes += " 00";
-                          return bytes;
-                      }(),
-                      1, "trailing bytes are 1 to 69 bytes"},
-        MalformedCase{"FigureAfterTrailingBytes", "trailing-bytes 01\nfigure Square\n" + SquarePlaces,
-                      2, "a figure after the trailing bytes of shapes.figures:1"}),
+INSTANTIATE_TEST_SUITE_P(Cases, MalformedText,
+    ::testing::Values(MalformedCase { "UnknownTile", SquareWith(2, "small-triangle-3 64 0 0"), 3,
+                          "unknown tile \"small-triangle-3\"" },
+        MalformedCase { "TileNumberOutOfRange", SquareWith(7, "7 0 0 0"), 8, "unknown tile \"7\"" },
+        MalformedCase {
+            "AngleNotANumber", SquareWith(5, "small-square 32 0 zero"), 6, "bad angle \"zero\"" },
+        MalformedCase { "AngleTheTileCannotTake", SquareWith(5, "small-square 32 0 90"), 6,
+            "bad angle 90: small-square stands at 0, 45" },
+        MalformedCase { "AngleBetweenSteps", SquareWith(1, "small-triangle-1 0 0 30"), 2,
+            "stands at 0, 45, 90, 135, 180, 225, 270, 315" },
+        MalformedCase { "KeptAngleBeyondSixteenBits", SquareWith(7, "parallelogram 0 0 65536!"), 8,
+            "bad angle \"65536!\"" },
+        MalformedCase { "MissingX", SquareWith(4, "large-triangle-2"), 5, "missing X" },
+        MalformedCase { "MissingY", SquareWith(4, "large-triangle-2 64"), 5, "missing Y" },
+        MalformedCase {
+            "MissingAngle", SquareWith(4, "large-triangle-2 64 0"), 5, "missing angle" },
+        MalformedCase { "ExtraField", SquareWith(4, "large-triangle-2 64 0 45 9"), 5,
+            "unexpected \"9\" after the angle" },
+        MalformedCase {
+            "FractionalX", SquareWith(6, "large-square 64.5 64 45"), 7, "bad X \"64.5\"" },
+        MalformedCase { "YBeyondThirtyTwoBits", SquareWith(6, "large-square 64 3000000000 45"), 7,
+            "Y 3000000000 does not fit" },
+        MalformedCase { "TilePlacedTwice", SquareWith(2, "small-triangle-1 64 0 0"), 3,
+            "small-triangle-1 is placed twice (first on line 2)" },
+        MalformedCase { "MissingTile",
+            "figure Square\n" + SquarePlaces.substr(0, SquarePlaces.rfind("    parallelogram")), 1,
+            "figure \"Square\" has no place for parallelogram" },
+        MalformedCase { "DuplicateName",
+            "figure Square\n" + SquarePlaces + "figure Square\n" + SquarePlaces, 9,
+            "duplicate name \"Square\": the figure at shapes.figures:1" },
+        MalformedCase { "FigureWithoutName", "figure   # nameless\n" + SquarePlaces, 1,
+            "a figure without a name" },
+        MalformedCase { "PlaceBeforeAnyFigure", SquarePlaces, 1, "a place outside a figure" },
+        MalformedCase { "TrailingByteNotHex",
+            "figure Square\n" + SquarePlaces + "trailing-bytes 01 zz\n", 9, "bad byte \"zz\"" },
+        MalformedCase { "TrailingBytesAWholeRecord",
+            "trailing-bytes" +
+                [] {
+                    std::string bytes;
+                    for (std::size_t i = 0; i < FigureSize; ++i)
+                        bytes += " 00";
+                    return bytes;
+                }(),
+            1, "trailing bytes are 1 to 69 bytes" },
+        MalformedCase { "FigureAfterTrailingBytes",
+            "trailing-bytes 01\nfigure Square\n" + SquarePlaces, 2,
+            "a figure after the trailing bytes of shapes.figures:1" }),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(FigureText, EveryErrorIsReportedNotJustTheFirst)
 {
-    const std::string text = SquareWith(2, "small-triangle-2 64 0 30") + "figure Square\n" +
-                             SquarePlaces.substr(0, SquarePlaces.find("    small-square"));
+    const std::string text = SquareWith(2, "small-triangle-2 64 0 30") + "figure Square\n"
+        + SquarePlaces.substr(0, SquarePlaces.find("    small-square"));
     const ParseResult result = Parse(text);
     ASSERT_EQ(result.Errors.size(), 3u);
-    EXPECT_EQ(result.Errors[0].Where.Line, 3);    // the angle
-    EXPECT_EQ(result.Errors[1].Where.Line, 9);    // the name
-    EXPECT_NE(result.Errors[2].Message.find("no place for small-square, large-square, parallelogram"),
-              std::string::npos);
+    EXPECT_EQ(result.Errors[0].Where.Line, 3); // the angle
+    EXPECT_EQ(result.Errors[1].Where.Line, 9); // the name
+    EXPECT_NE(
+        result.Errors[2].Message.find("no place for small-square, large-square, parallelogram"),
+        std::string::npos);
 }
 
 TEST(FigureText, NamesMustDifferAcrossFilesAndTrailingBytesComeLast)
 {
-    const ParseResult result = ParseFigureTexts({{"a.figures", "figure One\n" + SquarePlaces + "trailing-bytes 05\n"},
-                                                 {"b.figures", "figure One\n" + SquarePlaces}});
+    const ParseResult result
+        = ParseFigureTexts({ { "a.figures", "figure One\n" + SquarePlaces + "trailing-bytes 05\n" },
+            { "b.figures", "figure One\n" + SquarePlaces } });
     ASSERT_EQ(result.Errors.size(), 2u);
     EXPECT_EQ(Describe(result.Errors[0].Where), "b.figures:1");
-    EXPECT_NE(result.Errors[0].Message.find("after the trailing bytes of a.figures:9"), std::string::npos);
+    EXPECT_NE(result.Errors[0].Message.find("after the trailing bytes of a.figures:9"),
+        std::string::npos);
     EXPECT_NE(result.Errors[1].Message.find("duplicate name \"One\": the figure at a.figures:1"),
-              std::string::npos);
+        std::string::npos);
 }
 
-}  // namespace
-}  // namespace quadrel
+} // namespace
+} // namespace quadrel

@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,19 +10,20 @@ namespace quadrel::testing {
 
 struct ToolRun {
     int status = -1;
-    std::string output;   // standard output
-    std::string errors;   // standard error
+    std::string output; // standard output
+    std::string errors; // standard error
 };
 
 // Runs quadrel-figures as its users do, through the shell, and keeps what it printed.
 inline ToolRun RunFiguresTool(const std::string& arguments)
 {
     static int runs = 0;
-    const std::string errorFile = (std::filesystem::temp_directory_path() /
-                                   ("quadrel-figures-errors-" + std::to_string(::getpid()) + "-" +
-                                    std::to_string(++runs) + ".txt"))
+    const std::string errorFile = (std::filesystem::temp_directory_path()
+        / ("quadrel-figures-errors-" + std::to_string(::getpid()) + "-" + std::to_string(++runs)
+            + ".txt"))
                                       .string();
-    const std::string command = std::string(QUADREL_FIGURES_TOOL) + " " + arguments + " 2>" + errorFile;
+    const std::string command
+        = std::string(QUADREL_FIGURES_TOOL) + " " + arguments + " 2>" + errorFile;
     ToolRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr)
@@ -43,4 +43,4 @@ inline ToolRun RunFiguresTool(const std::string& arguments)
     return run;
 }
 
-}  // namespace quadrel::testing
+} // namespace quadrel::testing

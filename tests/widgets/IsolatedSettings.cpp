@@ -1,0 +1,18 @@
+// Linked into every widget test: a test never reads or writes the player's own settings. Each
+// test process keeps them in a temporary folder of its own, removed when the process ends;
+// tests that look at the settings file point QSettings at a folder of their own.
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace {
+
+void KeepSettingsInTemporaryFolder()
+{
+    static QTemporaryDir settingsFolder;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(KeepSettingsInTemporaryFolder)
