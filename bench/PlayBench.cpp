@@ -20,6 +20,17 @@
 
 namespace {
 
+// A figure the starting square does not cover, so no release ends in the praise box.
+constexpr quadrel::TFigure ApartFigure { {
+    { 0, 0, 0 },
+    { 64, 0, 0 },
+    { 0, 64, 315 },
+    { 64, 0, 45 },
+    { 32, 0, 0 },
+    { 64, 64, 45 },
+    { 200, 0, 0 },
+} };
+
 // The window with the starting square laid out in the middle of the play area.
 std::unique_ptr<TMainForm> ShownWindow()
 {
@@ -28,7 +39,7 @@ std::unique_ptr<TMainForm> ShownWindow()
     if (!QTest::qWaitForWindowExposed(form.get()))
         return nullptr;
     std::array<std::uint8_t, quadrel::FigureSize> record {};
-    quadrel::EncodeFigure(quadrel::HomeFigure, record);
+    quadrel::EncodeFigure(ApartFigure, record);
     form->Game->Model().Figures.Assign(std::vector<std::uint8_t>(record.begin(), record.end()));
     form->Game->SetFigureIndex(0);
     form->Game->ShowFigure();
@@ -47,12 +58,18 @@ QPoint GrabPoint(const TTile* tile)
 }
 
 // Presses at the point and then moves one pixel there and back for as long as the benchmark
-// runs; each iteration is one move.
-void Drag(benchmark::State& state, TMainForm& form, QPoint pressedAt)
+// runs; each iteration is one move. The follower is a tile that must move with the pointer.
+void Drag(benchmark::State& state, TMainForm& form, QPoint pressedAt, const QWidget* follower)
 {
     QWindow* window = form.windowHandle();
+    const QPoint start = follower->pos();
     QTest::mousePress(window, Qt::LeftButton, {}, pressedAt);
-    int step = 0;
+    QTest::mouseMove(window, pressedAt + QPoint(1, 1));
+    if (follower->pos() != start + QPoint(1, 1)) {
+        state.SkipWithError("the tile does not follow the pointer");
+        return;
+    }
+    int step = 1;
     for (auto _ : state) {
         step = 1 - step;
         QTest::mouseMove(window, pressedAt + QPoint(step, step));
@@ -68,7 +85,7 @@ void DragOneTile(benchmark::State& state)
         return;
     }
     const TTile* tile = form->Game->SelectedTile();
-    Drag(state, *form, tile->mapTo(form.get(), GrabPoint(tile)));
+    Drag(state, *form, tile->mapTo(form.get(), GrabPoint(tile)), tile);
 }
 BENCHMARK(DragOneTile)->Unit(benchmark::kMicrosecond);
 
@@ -80,7 +97,7 @@ void DragWholeArrangement(benchmark::State& state)
         return;
     }
     // A corner of the play area, well away from the tiles in the middle.
-    Drag(state, *form, form->PlayPanel->mapTo(form.get(), QPoint(3, 3)));
+    Drag(state, *form, form->PlayPanel->mapTo(form.get(), QPoint(3, 3)), form->Game->Tiles()[0]);
 }
 BENCHMARK(DragWholeArrangement)->Unit(benchmark::kMicrosecond);
 

@@ -79,7 +79,11 @@ void TMainForm::ConnectPlay()
 {
     // The pointer grab confines to a window of the display; the tiles stay lightweight
     // children, so their shapes still decide which one a click reaches.
-    PlayPanel->setAttribute(Qt::WA_DontCreateNativeAncestors);
+    // Its siblings become native with it; neither they nor it make the rest of the window
+    // native.
+    for (QWidget* panel : PlayPanel->parentWidget()->findChildren<QWidget*>(
+             QString(), Qt::FindDirectChildrenOnly))
+        panel->setAttribute(Qt::WA_DontCreateNativeAncestors);
     PlayPanel->setAttribute(Qt::WA_NativeWindow);
     if (!Game)
         return;
