@@ -2,10 +2,35 @@
 
 #include <QMessageBox>
 
+namespace {
+
+void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text)
+{
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+} // namespace
+
 bool AskConfirmation(QWidget* parent, const QString& question)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"), question,
         QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Ok);
     return box.exec() == QMessageBox::Ok;
+}
+
+void ShowInformation(QWidget* parent, const QString& text)
+{
+    ShowBox(parent, QMessageBox::Information, QStringLiteral("Information"), text);
+}
+
+void ShowError(QWidget* parent, const QString& text)
+{
+    ShowBox(parent, QMessageBox::Critical, QStringLiteral("Error"), text);
+}
+
+void ShowFileError(QWidget* parent, const QString& applicationTitle, const QString& text)
+{
+    ShowBox(parent, QMessageBox::Critical, applicationTitle, text);
 }

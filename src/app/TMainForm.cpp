@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
@@ -17,8 +18,6 @@
 
 namespace {
 
-const QString GamesFolder = QStringLiteral("Games");
-const QString DuvararFolder = QStringLiteral("Duvarar");
 const QString ProgramIcon = QStringLiteral(":/icons/quadrel.svg");
 
 } // namespace
@@ -44,6 +43,9 @@ TMainForm::TMainForm(QWidget* parent)
     // minimum, which is the larger of the two here.
     setMinimumSize(MinimumOuterSize);
     resize(InitialClientSize.width(), InitialClientSize.height() + menuBar()->sizeHint().height());
+    // The panels get their sizes now, not when the window is first shown, so the first figure's
+    // tiles gather in the middle of the play area.
+    layout()->activate();
     FormCreate();
     PlaceInScreenCentre();
     InstallKeyPreview();

@@ -25,6 +25,10 @@ class TFigureImage;
 class TGame;
 class TPatternPanel;
 
+namespace quadrel {
+class FileError;
+}
+
 inline constexpr QLatin1String ApplicationTitle { "Classic Quadrelic Duvarar" };
 
 // The game's one window. It owns the two panels, the commands with their menus and tool bar,
@@ -44,6 +48,9 @@ public:
     // The strip of window background between the play area and the figure area.
     static constexpr int PanelGap = 2;
     static constexpr int FigurePanelShare = 3;
+    // The player's games and puzzles live in these folders (see ProgramPaths::UserFolder).
+    static constexpr QLatin1String GamesFolder { "Games" };
+    static constexpr QLatin1String DuvararFolder { "Duvarar" };
 
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
@@ -98,7 +105,8 @@ public:
     QString PuzzleName;
     QString GameName;
     QDateTime FigureStartTime;
-    // The figure index that the next successful puzzle load makes current.
+    // The figure index that the next successful puzzle load makes current: 0 when the player
+    // chooses a puzzle, the stored index when a game file names the puzzle.
     int PendingFigureIndex = 0;
     int LastX = 0;
     int LastY = 0;
@@ -193,10 +201,18 @@ private:
     void StopMusic();
     void ShowAboutBox();
 
+    // Game and puzzle commands.
+    void ReportFileError(const quadrel::FileError& error);
+    // Asks the command's caption followed by "?"; true only when the player chose OK.
+    bool Confirm(const QAction* command);
+
     QWidget* PanelArea = nullptr;
     bool ClosingWithoutQuestion = false;
     bool ExitQuestionOpen = false;
     QObject* KeyPreviewTarget = nullptr;
+    // The puzzle Load Puzzle reads: the file the player chose in its dialog, or the puzzle that
+    // a loaded game names.
+    QString OpenDialogFileName;
 
     // Play: the tiles report to the play handlers; the play area is a native window so that
     // the pointer can be confined to it.

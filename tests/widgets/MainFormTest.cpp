@@ -152,7 +152,13 @@ private slots:
         QCOMPARE(action->property("ImageIndex").toInt(), imageIndex);
         QCOMPARE(action->isCheckable(), checkable);
         QCOMPARE(action->isChecked(), checkable);
-        QVERIFY(action->isEnabled());
+        // Commands start enabled; the start-up's default puzzle, which cannot be edited, then
+        // disables the wizard and the way back to a figure before the first.
+        const QStringList lockedOnTheDefaultPuzzle { u"ActionPreviousFigure"_s,
+            u"ActionDefaultPuzzle"_s, u"ActionSavePuzzle"_s, u"ActionAddFigure"_s,
+            u"ActionUpdateFigure"_s, u"ActionDeleteFigure"_s };
+        QCOMPARE(action->isEnabled(),
+            !lockedOnTheDefaultPuzzle.contains(QLatin1String(QTest::currentDataTag())));
         // Short-cuts work whether or not a menu is open: the window itself carries the command.
         QVERIFY(form.actions().contains(action));
     }
@@ -326,7 +332,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QWidget* holder = form.PlayPanel;
         if (focusHolder == QLatin1String("tool button"))
-            holder = form.ToolBar->widgetForAction(form.ActionNewGame);
+            // Space presses the button; Next Figure opens no box that would wait for an answer.
+            holder = form.ToolBar->widgetForAction(form.ActionNextFigure);
         else if (focusHolder == QLatin1String("menu bar"))
             holder = form.menuBar();
         holder->setFocusPolicy(Qt::StrongFocus);

@@ -1,4 +1,5 @@
 #include "StatusBarPanels.h"
+#include "TGame.h"
 #include "TMainForm.h"
 #include "WidgetTestSupport.h"
 
@@ -91,8 +92,9 @@ private slots:
         form.GameName = u"/home/player/Games/g1.gm"_s;
         RunEventLoopUntilIdle();
         const StatusBarPanels& bar = *form.StatusBar;
-        const QStringList expected { u"Current Figure: 1"_s, u"Figures: 0"_s,
-            u"Puzzle: animals.pzl"_s, u"Game: g1.gm"_s };
+        const QStringList expected { u"Current Figure: 1"_s,
+            u"Figures: %1"_s.arg(form.Game->FigureCount()), u"Puzzle: animals.pzl"_s,
+            u"Game: g1.gm"_s };
         int left = 0;
         for (int panel = 0; panel < 4; ++panel) {
             QCOMPARE(bar.PanelText(panel), expected.at(panel));

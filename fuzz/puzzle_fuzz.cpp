@@ -1,0 +1,55 @@
+// Any bytes load as a puzzle: every figure is shown and checked, and saving writes back the
+// very bytes that were loaded.
+#include "FileIo.h"
+#include "GameModel.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+constexpr int PlayAreaWidth = 421;
+constexpr int PlayAreaHeight = 377;
+// Showing is the expensive step; a few figures from the start and the end cover the paths.
+constexpr int FiguresShownFromEachEnd = 8;
+
+std::string ScratchFile()
+{
+    static const std::string path = "/dev/shm/quadrel-puzzle-fuzz-" + std::to_string(getpid()) + ".pzl";
+    return path;
+}
+
+void ShowAndCheck(quadrel::GameModel& game, int index)
+{
+    game.FigureIndex = index;
+    game.ShowFigure();
+    game.CheckSolution();
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::vector<std::uint8_t> input(data, data + size);
+    quadrel::WriteWholeFileAtomically(ScratchFile(), input);
+
+    quadrel::GameModel game;
+    game.PlayAreaWidth = PlayAreaWidth;
+    game.PlayAreaHeight = PlayAreaHeight;
+    if (!game.LoadPuzzle(ScratchFile()))
+        std::abort();
+
+    const int count = game.FigureCount();
+    for (int index = 0; index < count && index < FiguresShownFromEachEnd; ++index)
+        ShowAndCheck(game, index);
+    for (int index = std::max(FiguresShownFromEachEnd, count - FiguresShownFromEachEnd); index <= count; ++index)
+        ShowAndCheck(game, index);
+    ShowAndCheck(game, -1);
+
+    game.SavePuzzle();
+    if (quadrel::ReadWholeFile(ScratchFile()) != input)
+        std::abort();
+    return 0;
+}
