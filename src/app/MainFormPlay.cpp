@@ -53,8 +53,7 @@ int ArrowDeltaY(int key)
 
 bool IsArrowKey(int key)
 {
-    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up
-        || key == Qt::Key_Down;
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
 }
 
 bool IsEnterKey(int key)
@@ -77,12 +76,11 @@ int LimitedEdge(int edge, int extent, int room)
 
 void TMainForm::ConnectPlay()
 {
-    // The pointer grab confines to a window of the display; the tiles stay lightweight
-    // children, so their shapes still decide which one a click reaches.
-    // Its siblings become native with it; neither they nor it make the rest of the window
-    // native.
-    for (QWidget* panel : PlayPanel->parentWidget()->findChildren<QWidget*>(
-             QString(), Qt::FindDirectChildrenOnly))
+    // The pointer can only be confined to a window of the display, so the play area gets one
+    // (and the figure area with it); the rest of the window and the tiles stay lightweight,
+    // and the tiles' shapes still decide which one a click reaches.
+    for (QWidget* panel :
+        PlayPanel->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         panel->setAttribute(Qt::WA_DontCreateNativeAncestors);
     PlayPanel->setAttribute(Qt::WA_NativeWindow);
     if (!Game)
@@ -164,8 +162,7 @@ void TMainForm::FormMouseMove(QObject* sender, Qt::MouseButtons held, QPoint pos
     // The position is in the tile's own space, which moves with the tile: the grab point
     // stays under the pointer and LastX, LastY stay as they are.
     const QRect before = tile->geometry();
-    tile->MoveTo(
-        LimitedEdge(tile->x() + position.x() - LastX, tile->width(), PlayPanel->width()),
+    tile->MoveTo(LimitedEdge(tile->x() + position.x() - LastX, tile->width(), PlayPanel->width()),
         LimitedEdge(tile->y() + position.y() - LastY, tile->height(), PlayPanel->height()));
     // Drawn now, not at the next idle moment, so the tile keeps up with the pointer.
     PlayPanel->repaint(QRegion(before) + QRegion(tile->geometry()));
@@ -185,8 +182,8 @@ void TMainForm::FormMouseUp(QObject*, Qt::MouseButton button, QPoint)
         return;
     TileTouched = false;
     PlaySoundEffect(SoundEffects::WinEffect);
-    const QString praise = PraiseTexts.at(QRandomGenerator::global()->bounded(
-        static_cast<quint32>(PraiseTexts.size())));
+    const QString praise = PraiseTexts.at(
+        QRandomGenerator::global()->bounded(static_cast<quint32>(PraiseTexts.size())));
     const QString title = QStringLiteral("Time: ")
         + ElapsedTimeText(FigureStartTime.msecsTo(QDateTime::currentDateTime()));
     QMessageBox box(QMessageBox::Information, title, praise, QMessageBox::Ok, this);

@@ -95,6 +95,10 @@ public:
     TFigureImage* FigureImage = nullptr;
     // The puzzle with its tiles and figures; created with the window, freed with it.
     TGame* Game = nullptr;
+    // The sound effects and the music worker; created at start-up, the worker stopped first
+    // on the way out.
+    std::unique_ptr<SoundEffects> Effects;
+    std::unique_ptr<MusicThread> Music;
 
     QString ProgramFolder;
     QString HelpFile;
@@ -221,6 +225,4 @@ private:
     // Wheel turns below one notch, kept until they add up to one (fine-grained wheels and
     // touchpads send many small ones).
     int WheelRemainder = 0;
-    std::unique_ptr<SoundEffects> Effects;
-    std::unique_ptr<MusicThread> Music;
 };

@@ -8,8 +8,8 @@
 #include "WidgetTestSupport.h"
 
 #include <QWheelEvent>
-#include <QtTest/qtestspontaneevent.h>
 #include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 #include <QtTest>
 #include <memory>
 #include <vector>
@@ -78,7 +78,10 @@ private:
     TTile* Tile(int index) { return Game().Tiles()[static_cast<std::size_t>(index)]; }
     QWidget* Area() { return form->PlayPanel; }
     QWindow* Window() { return form->windowHandle(); }
-    QPoint InWindow(const QWidget* widget, QPoint point) { return widget->mapTo(form.get(), point); }
+    QPoint InWindow(const QWidget* widget, QPoint point)
+    {
+        return widget->mapTo(form.get(), point);
+    }
 
     // Shows a puzzle of the given figures at its first figure, as a command would.
     void ShowPuzzle(std::initializer_list<quadrel::TFigure> figures)
@@ -335,7 +338,8 @@ private slots:
 
         for (int i = 0; i < quadrel::TileCount; ++i) {
             const bool moves = control || i == selected;
-            QCOMPARE(Tile(i)->pos(), start[static_cast<std::size_t>(i)] + (moves ? step * 3 : QPoint()));
+            QCOMPARE(
+                Tile(i)->pos(), start[static_cast<std::size_t>(i)] + (moves ? step * 3 : QPoint()));
         }
         QCOMPARE(form->Sounds, QStringList({ u"get"_s, u"put"_s }));
         QVERIFY(!form->Pressed);
@@ -385,13 +389,19 @@ private slots:
         QTest::addColumn<QString>("action");
         QTest::addColumn<bool>("checked");
         QTest::addColumn<QStringList>("sounds");
-        QTest::newRow("left click on a tile") << u"left tile"_s << true << QStringList { u"get"_s, u"put"_s, u"won"_s };
-        QTest::newRow("middle click on a tile") << u"middle tile"_s << false << QStringList { u"get"_s };
-        QTest::newRow("left click on the empty area") << u"left area"_s << false << QStringList { u"get"_s, u"put"_s };
-        QTest::newRow("right click on the empty area") << u"right area"_s << false << QStringList {};
+        QTest::newRow("left click on a tile")
+            << u"left tile"_s << true << QStringList { u"get"_s, u"put"_s, u"won"_s };
+        QTest::newRow("middle click on a tile")
+            << u"middle tile"_s << false << QStringList { u"get"_s };
+        QTest::newRow("left click on the empty area")
+            << u"left area"_s << false << QStringList { u"get"_s, u"put"_s };
+        QTest::newRow("right click on the empty area")
+            << u"right area"_s << false << QStringList {};
         QTest::newRow("Enter") << u"enter"_s << false << QStringList { u"get"_s };
-        QTest::newRow("Ctrl+arrow") << u"ctrl arrow"_s << false << QStringList { u"get"_s, u"put"_s };
-        QTest::newRow("arrow on the selected tile") << u"arrow"_s << true << QStringList { u"get"_s, u"put"_s, u"won"_s };
+        QTest::newRow("Ctrl+arrow")
+            << u"ctrl arrow"_s << false << QStringList { u"get"_s, u"put"_s };
+        QTest::newRow("arrow on the selected tile")
+            << u"arrow"_s << true << QStringList { u"get"_s, u"put"_s, u"won"_s };
     }
 
     void releaseRunsTheCheckOnlyAfterATileWasTouched()
