@@ -1,12 +1,9 @@
 #include "FileIo.h"
+#include "GeneratedPuzzleFile.h"
 #include "GameModel.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <filesystem>
-#include <random>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -44,36 +41,16 @@ void MatchFigureOnSolvedArrangement(benchmark::State& state)
 }
 BENCHMARK(MatchFigureOnSolvedArrangement)->Repetitions(Repetitions)->ReportAggregatesOnly(true);
 
-// A 7 MB puzzle of 100,000 figures written once into the temporary folder.
-class LargePuzzle {
-public:
-    LargePuzzle()
-        : path_((std::filesystem::temp_directory_path()
-            / ("quadrel-bench-" + std::to_string(::getpid()) + ".pzl"))
-                    .string())
-    {
-        std::mt19937 random(7);
-        std::uniform_int_distribution<int> offset(0, 300);
-        FigureStore store;
-        for (int i = 0; i < LargePuzzleFigures; ++i) {
-            TFigure figure = HomeFigure;
-            figure[4].X = offset(random);
-            store.Write(i, figure);
-        }
-        WriteWholeFileAtomically(path_, store.Bytes());
-    }
-    LargePuzzle(const LargePuzzle&) = delete;
-    LargePuzzle& operator=(const LargePuzzle&) = delete;
-    ~LargePuzzle() { std::remove(path_.c_str()); }
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
+// A 7 MB puzzle of 100,000 figures.
+const bench::GeneratedPuzzleFile& LargePuzzle()
+{
+    static const bench::GeneratedPuzzleFile puzzle(LargePuzzleFigures);
+    return puzzle;
+}
 
 void LoadLargePuzzle(benchmark::State& state)
 {
-    static const LargePuzzle puzzle;
+    const auto& puzzle = LargePuzzle();
     GameModel model;
     for (auto _ : state) {
         model.LoadPuzzle(puzzle.Path());
@@ -91,7 +68,7 @@ BENCHMARK(LoadLargePuzzle)
 // turns and the layout of the last figure.
 void LoadLargePuzzleAndShowLastFigure(benchmark::State& state)
 {
-    static const LargePuzzle puzzle;
+    const auto& puzzle = LargePuzzle();
     GameModel model;
     model.PlayAreaWidth = PlayAreaWidth;
     model.PlayAreaHeight = PlayAreaHeight;

@@ -1,15 +1,11 @@
 // Each step a player can take with a puzzle of a million figures (70 MB).
-#include "FileIo.h"
 #include "GameModel.h"
+#include "GeneratedPuzzleFile.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <random>
 #include <string>
-
-#include <unistd.h>
 
 namespace {
 
@@ -20,34 +16,9 @@ constexpr int Repetitions = 5;
 constexpr int PlayAreaWidth = 421;
 constexpr int PlayAreaHeight = 377;
 
-class MillionFigureFile {
-public:
-    MillionFigureFile()
-        : path_((std::filesystem::temp_directory_path() /
-                 ("quadrel-million-" + std::to_string(::getpid()) + ".pzl")).string())
-    {
-        std::mt19937 random(11);
-        std::uniform_int_distribution<int> offset(0, 200);
-        FigureStore store;
-        for (int index = 0; index < MillionFigures; ++index) {
-            TFigure figure = HomeFigure;
-            figure[6].X = offset(random);
-            store.Write(index, figure);
-        }
-        WriteWholeFileAtomically(path_, store.Bytes());
-    }
-    MillionFigureFile(const MillionFigureFile&) = delete;
-    MillionFigureFile& operator=(const MillionFigureFile&) = delete;
-    ~MillionFigureFile() { std::remove(path_.c_str()); }
-    const std::string& Path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
-const MillionFigureFile& SharedFile()
+const bench::GeneratedPuzzleFile& SharedFile()
 {
-    static const MillionFigureFile file;
+    static const bench::GeneratedPuzzleFile file(MillionFigures);
     return file;
 }
 

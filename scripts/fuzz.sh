@@ -8,13 +8,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
-targets=(puzzle_fuzz game_file_fuzz bitmap_fuzz)
+targets=(puzzle_fuzz game_file_fuzz bitmap_fuzz figure_text_fuzz)
 
 corpus_of() {
   case "$1" in
     puzzle_fuzz) echo puzzle ;;
     game_file_fuzz) echo gamefile ;;
     bitmap_fuzz) echo bitmap ;;
+    figure_text_fuzz) echo figuretext ;;
     *) echo "unknown fuzz target $1" >&2; exit 2 ;;
   esac
 }

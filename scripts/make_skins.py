@@ -17,6 +17,7 @@ import struct
 import sys
 
 SkinSize = 128
+WoodSize = 256  # the grain needs room, or its waves repeat too plainly
 BitsPerPixel = 24
 FileHeaderSize = 14
 InfoHeaderSize = 40
@@ -99,13 +100,13 @@ def paper():
 
 def wood():
     """Light oak: gently waving grain running across the picture."""
-    warp = PeriodicNoise(21, SkinSize, ((2, 4), (4, 8)))
-    streaks = PeriodicNoise(22, SkinSize, ((4, 64), (8, 128)))
+    warp = PeriodicNoise(21, WoodSize, ((2, 6), (4, 12)))
+    streaks = PeriodicNoise(22, WoodSize, ((4, 128), (8, 256)))
     light, dark = (178, 138, 98), (156, 116, 79)
-    rings = 9  # grain lines over the picture's height, whole so the picture repeats
+    rings = 18  # grain lines over the picture's height, whole so the picture repeats
 
     def pixel(x, y):
-        phase = 2 * math.pi * (y / SkinSize * rings + warp(x, y) * 0.5)
+        phase = 2 * math.pi * (y / WoodSize * rings + warp(x, y) * 0.5)
         grain = ((math.sin(phase) + 1) / 2) ** 4  # thin darker lines on a lighter ground
         shade = streaks(x, y) * 7.0
         return tuple(clamp(channel + shade) for channel in mix(light, dark, grain))
@@ -139,7 +140,12 @@ def lattice():
     return pixel
 
 
-Skins = {"paper.bmp": paper, "wood.bmp": wood, "felt.bmp": felt, "lattice.bmp": lattice}
+Skins = {
+    "paper.bmp": (SkinSize, paper),
+    "wood.bmp": (WoodSize, wood),
+    "felt.bmp": (SkinSize, felt),
+    "lattice.bmp": (SkinSize, lattice),
+}
 
 
 def main():
@@ -149,8 +155,8 @@ def main():
                         help="compare with the files in FOLDER instead of writing them")
     arguments = parser.parse_args()
     differing = []
-    for name, make in Skins.items():
-        data = encode_bmp(SkinSize, SkinSize, make())
+    for name, (size, make) in Skins.items():
+        data = encode_bmp(size, size, make())
         target = arguments.folder / name
         if arguments.check:
             if not target.is_file() or target.read_bytes() != data:

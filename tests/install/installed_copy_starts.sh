@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the game into a temporary prefix and starts the installed copy on its own X server:
-# its window must appear. (Where it looks for its data is checked by check_install.sh.)
+# its window must appear, and the figure area must show the default puzzle's first silhouette
+# (yellow), which the installed copy can only have read from the installed data folder.
 # Usage: installed_copy_starts.sh BUILD_DIR SCREENSHOT
 set -euo pipefail
 build=$1 screenshot=$2
@@ -40,6 +41,15 @@ if [ -z "$window" ]; then
 fi
 sleep 1
 /usr/bin/import -window root "$screenshot"
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# The figure area is the right third of the window; count pure yellow pixels there.
+yellow=$(/usr/bin/convert "$screenshot" -crop "$((WIDTH / 3))x${HEIGHT}+$((X + WIDTH * 2 / 3))+${Y}" \
+  -fill black +opaque '#ffff00' -fill white -opaque '#ffff00' -format '%[fx:int(mean*w*h)]' info:)
+if [ "$yellow" -lt 100 ]; then
+  echo "the installed game shows no silhouette of its default puzzle ($yellow yellow pixels)" >&2
+  exit 1
+fi
 
 kill -TERM "$game"
 for _ in $(seq 50); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done

@@ -1,0 +1,145 @@
+#!/usr/bin/env python3
+"""Turns figure designs (tools/figure-designs/*.py) into the figure texts the build compiles.
+
+    tools/design-figures.py                      # every design -> figures/*.figures
+    tools/design-figures.py --preview /tmp/look  # and pictures to look at
+    tools/design-figures.py --only 03-animals    # one series (still checked against all)
+    tools/design-figures.py --corners            # the corner table of every tile
+
+A design file builds Figure objects (tools/figure_design.py) and lists them in FIGURES, in
+the order the player meets them; HEADING is the comment at the top of its text. Every
+figure is checked as the game's checker would (overlaps, one piece, no duplicate), and
+joints that are only a point are noted.
+"""
+
+import argparse
+import importlib.util
+import os
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+
+from figure_design import (check_figure, design_picture, silhouette_picture, tile_pixels,  # noqa: E402
+                           write_png)
+from figure_solver import traps  # noqa: E402
+from figure_tiles import TILE_NAMES, tile_angles, tile_image, corner_label  # noqa: E402
+
+REPOSITORY = os.path.dirname(HERE)
+DESIGNS = os.path.join(HERE, "figure-designs")
+FIGURES = os.path.join(REPOSITORY, "figures")
+MONTAGE = "/usr/bin/montage"
+FIGURE_TEXT_SUFFIX = ".figures"
+
+
+def load_design(path):
+    name = os.path.splitext(os.path.basename(path))[0]
+    spec = importlib.util.spec_from_file_location(name.replace("-", "_"), path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return name, module
+
+
+def print_corners():
+    for tile in (0, 2, 4, 5, 6):
+        for angle in tile_angles(tile):
+            img = tile_image(tile, angle)
+            corners = ", ".join(f"{corner_label(img, c)} {c}" for c in img.corners)
+            print(f"{TILE_NAMES[tile]:17} {angle:3}  {img.width:3} x {img.height:3}  {corners}")
+
+
+FORMAT_NOTE = """
+A figure is its name and one line per tile: TILE X Y ANGLE. X and Y are the tile's
+top-left corner in pixels from the figure's top-left corner, ANGLE is in degrees,
+counter-clockwise. Build with: quadrel-figures build OUT.dat FILES...
+and check with: quadrel-figures check FILES...
+Drawn with tools/design-figures.py from tools/figure-designs/SERIES.py; edit either.
+"""
+
+
+def comment(text):
+    return "\n".join("# " + line if line else "#" for line in text.strip().splitlines())
+
+
+def series_text(series, module, figures):
+    note = FORMAT_NOTE.replace("SERIES", series)
+    return (comment(module.HEADING) + "\n#\n" + comment(note) + "\n\n" +
+            "\n".join(f.text() for f in figures))
+
+
+def save_preview(folder, index, report):
+    os.makedirs(folder, exist_ok=True)
+    stem = os.path.join(folder, f"{index:03d}")
+    write_png(stem + "-design.png", *design_picture(report.record))
+    write_png(stem + "-silhouette.png", *silhouette_picture(report.silhouette))
+    return stem
+
+
+def contact_sheet(folder, series, entries):
+    """entries: (stem, label) -> one sheet of designs and one of silhouettes."""
+    for kind in ("design", "silhouette"):
+        arguments = [MONTAGE, "-pointsize", "11", "-background", "white", "-geometry", "+6+6",
+                     "-tile", "6x"]
+        for stem, label in entries:
+            arguments += ["-label", label, f"{stem}-{kind}.png"]
+        arguments.append(os.path.join(folder, f"{series}-{kind}s.png"))
+        subprocess.run(arguments, check=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--only", action="append", default=[], help="series to write")
+    parser.add_argument("--preview", help="folder for pictures of each figure and sheets")
+    parser.add_argument("--corners", action="store_true", help="print the corner table")
+    parser.add_argument("--quiet", action="store_true", help="no notes, only problems")
+    parser.add_argument("--traps", action="store_true",
+                        help="also search other coverings of each silhouette (slow)")
+    options = parser.parse_args()
+    if options.corners:
+        print_corners()
+        return 0
+
+    paths = sorted(os.path.join(DESIGNS, n) for n in os.listdir(DESIGNS) if n.endswith(".py"))
+    earlier = []
+    names = set()
+    failed = False
+    number = 0
+    for path in paths:
+        series, module = load_design(path)
+        chosen = not options.only or series in options.only
+        entries = []
+        for figure in module.FIGURES:
+            number += 1
+            report = check_figure(figure, earlier if chosen else ())
+            if figure.name in names:
+                report.problems.append("a second figure of this name")
+            names.add(figure.name)
+            earlier.append((figure.name, report.silhouette))
+            if not chosen:
+                continue
+            for problem in report.problems:
+                print(f"{series} #{number} {figure.name}: {problem}")
+                failed = True
+            if not options.quiet:
+                for note in report.notes:
+                    print(f"{series} #{number} {figure.name}: note: {note}")
+            if options.traps:
+                refused, found = traps(report.record, set().union(*[p for p, _ in tile_pixels(report.record)]))
+                print(f"{series} #{number} {figure.name}: {found} coverings, {len(refused)} refused"
+                      + "".join(f"\n    refused: {r}" for r in refused[:3]))
+            if options.preview:
+                entries.append((save_preview(options.preview, number, report), f"{number} {figure.name}"))
+        if chosen:
+            os.makedirs(FIGURES, exist_ok=True)
+            with open(os.path.join(FIGURES, series + FIGURE_TEXT_SUFFIX), "w") as out:
+                out.write(series_text(series, module, module.FIGURES))
+            print(f"{series}: {len(module.FIGURES)} figures")
+            if options.preview and entries:
+                contact_sheet(options.preview, series, entries)
+    print(f"{number} figures in all")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

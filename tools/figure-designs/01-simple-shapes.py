@@ -1,0 +1,132 @@
+from figure_design import Figure
+
+HEADING = """
+Simple shapes: the first figures a newcomer meets. The first four are the starting square
+with the large square moved; then shapes of growing difficulty.
+"""
+
+FIGURES = []
+
+
+def figure(name, note=""):
+    f = Figure(name, note)
+    FIGURES.append(f)
+    return f
+
+
+def from_the_square(name, note, large_square_at, shift):
+    """The starting square with the large square moved and the rest shifted."""
+    f = figure(name, note)
+    home = [(0, 0, 0), (64, 0, 0), (0, 64, 315), (64, 0, 45), (32, 0, 0), None, (0, 0, 0)]
+    for tile, place in enumerate(home):
+        if place:
+            f.put(tile, place[2], (place[0] + shift[0], place[1] + shift[1]))
+    f.put("ls", 45, large_square_at)
+    return f
+
+
+from_the_square("Zigzag", "The large square climbs onto the top edge.", (64, 0), (0, 64))
+from_the_square("Lightning", "The large square steps out to the left.", (0, 64), (64, 0))
+from_the_square("Hook", "The large square moves up to the right.", (128, 0), (0, 0))
+from_the_square("Flag", "The large square hangs below the left side.", (0, 128), (0, 0))
+
+
+def one_move(name, note, tile, angle, at):
+    """The starting square with one tile moved elsewhere."""
+    f = figure(name, note)
+    home = {"st1": (0, (0, 0)), "st2": (0, (64, 0)), "lt1": (315, (0, 64)), "lt2": (45, (64, 0)),
+            "ss": (0, (32, 0)), "ls": (45, (64, 64)), "pg": (0, (0, 0))}
+    home[tile] = (angle, at)
+    for key, (a, place) in home.items():
+        f.put(key, a, place)
+    return f
+
+
+one_move("Ramp", "A large triangle slides from the left corner to the right.", "lt1", 315, (128, 64))
+one_move("Signpost", "The large square climbs onto the left half.", "ls", 45, (0, -64))
+one_move("Plug", "The large square sticks out at the right.", "ls", 45, (128, 32))
+f = one_move("Footstool", "The two small triangles stand under the square as feet.", "st1", 180, (64, 128))
+f.put("st2", 180, (0, 128))
+
+# The starting square's top half, opened out: the large square between two large triangles.
+f = figure("Big Triangle")
+f.put("ls", 45, (64, 0))
+f.put("lt1", 135, (0, 0))
+f.put("lt2", 225, (128, 0))
+f.put("pg", 90, (128, 0))
+f.put("st1", 0, (64, 64))
+f.put("ss", 0, (96, 64))
+f.put("st2", 0, (128, 64))
+
+f = figure("Rhomboid")
+f.put("lt1", 135, (0, 0))
+f.put("ls", 45, (64, 0))
+f.put("pg", 0, (128, 0))
+f.put("st1", 0, (64, 64))
+f.put("ss", 0, (96, 64))
+f.put("st2", 180, (128, 96))
+f.put("lt2", 315, (192, 64))
+
+# Everything turned a step: the pieces stand on the 45-pixel grid.
+f = figure("Right Triangle")
+f.put("ss", 45, (0, 0))
+f.put("st1", 225, (45, 0))
+f.put("ls", 0, (45, 0))
+f.put("lt1", 0, (90, 0))
+f.put("st2", 225, (0, 45))
+f.put("lt2", 90, (45, 45))
+f.put("pg", 135, (0, 45))
+
+f = figure("Parallelogram")
+f.put("st1", 0, (0, 0))
+f.put("ss", 0, (32, 0))
+f.put("st2", 0, (64, 0))
+f.put("lt1", 45, (128, 0))
+f.put("ls", 45, (192, 0))
+f.put("lt2", 315, (256, 0))
+f.put("pg", 90, (64, 0))
+
+f = figure("Trapezoid")
+f.put("ls", 45, (0, 0))
+f.put("pg", 0, (64, 0))
+f.put("lt1", 225, (0, 64))
+f.put("ss", 0, (32, 64))
+f.put("st1", 180, (0, 96))
+f.put("st2", 180, (64, 96))
+f.put("lt2", 315, (128, 64))
+
+f = figure("Hexagon")
+f.put("ss", 0, (0, 32))
+f.put("st1", 270, (32, 0))
+f.put("st2", 270, (32, 64))
+f.put("ls", 45, (64, 0))
+f.put("lt1", 315, (128, 0))
+f.put("lt2", 225, (64, 64))
+f.put("pg", 90, (64, 64))
+
+f = figure("Long Rectangle")
+f.put("st1", 0, (0, 0))
+f.put("ss", 0, (32, 0))
+f.put("st2", 0, (64, 0))
+f.put("lt2", 315, (0, 0))
+f.put("pg", 90, (64, 0))
+f.put("lt1", 45, (128, 0))
+f.put("ls", 45, (192, 0))
+
+f = figure("Diamond")
+f.put("ls", 0, (45, 0))
+f.put("lt1", 180, (0, 45))
+f.put("pg", 135, (90, 45))
+f.put("lt2", 90, (135, 45))
+f.put("ss", 45, (45, 90))
+f.put("st1", 135, (0, 90))
+f.put("st2", 135, (45, 135))
+
+f = figure("Wide Trapezoid")
+f.put("st2", 180, (0, 32))
+f.put("ss", 0, (32, 0))
+f.put("st1", 0, (64, 0))
+f.put("pg", 90, (64, 0))
+f.put("lt1", 45, (128, 0))
+f.put("ls", 45, (192, 0))
+f.put("lt2", 315, (256, 0))

@@ -1,0 +1,69 @@
+from figure_design import Figure
+
+HEADING = """
+Letters and digits.
+"""
+
+FIGURES = []
+
+
+def figure(name):
+    f = Figure(name)
+    FIGURES.append(f)
+    return f
+
+
+f = figure("Letter L")
+f.grid("lt1", 135, 0, 0); f.grid("st1", 90, 0, 0); f.grid("ss", 0, 0, 1); f.grid("st2", 270, 1, 2)
+f.grid("pg", 0, 0, 2); f.grid("lt2", 315, 0, 4); f.grid("ls", 45, 2, 4)
+
+f = figure("Letter T")
+f.grid("st1", 0, 0, 0); f.grid("ss", 0, 1, 0); f.grid("st2", 0, 2, 0); f.grid("lt2", 315, 0, 0)
+f.grid("pg", 90, 2, 0); f.grid("lt1", 45, 4, 0); f.grid("ls", 45, 2, 2)
+
+f = figure("Letter J")
+f.grid("lt1", 135, 2, 0); f.grid("st1", 90, 2, 0); f.grid("ss", 0, 2, 1); f.grid("st2", 270, 3, 2)
+f.grid("pg", 0, 2, 2); f.grid("lt2", 315, 2, 4); f.grid("ls", 45, 0, 4)
+
+f = figure("Letter C")
+f.grid("st1", 270, 1, 0); f.grid("ss", 0, 0, 1); f.grid("st2", 270, 1, 2); f.grid("pg", 0, 0, 2)
+f.grid("lt1", 135, 2, 0); f.grid("lt2", 315, 2, 0); f.grid("ls", 45, 2, 4)
+
+f = figure("Letter U")
+f.grid("lt1", 135, 0, 0); f.grid("st1", 90, 0, 0); f.grid("ss", 0, 0, 1); f.grid("st2", 270, 1, 2)
+f.grid("lt2", 225, 2, 2); f.grid("pg", 90, 2, 2); f.grid("ls", 45, 4, 0)
+
+f = figure("Letter E")
+f.put("ls", 45, (0, 45)); f.put("lt1", 225, (0, 109)); f.put("lt2", 45, (0, 109))
+f.near("pg", 45, (0, 0)); f.near("ss", 45, (64, 66)); f.near("st1", 225, (64, 129))
+f.near("st2", 45, (64, 129))
+
+f = figure("Letter F")
+f.put("ls", 45, (0, 45)); f.put("lt1", 225, (0, 109)); f.put("lt2", 45, (0, 109))
+f.near("pg", 45, (0, 0)); f.near("ss", 45, (64, 66)); f.near("st1", 225, (0, 174))
+f.near("st2", 45, (0, 174))
+
+f = figure("Letter N")
+f.grid("ls", 45, 0, 0); f.grid("lt1", 225, 0, 2); f.grid("lt2", 45, 0, 2); f.grid("pg", 0, 2, 0)
+f.near("ss", 45, (128, 83)); f.near("st1", 225, (128, 38)); f.near("st2", 45, (128, 38))
+
+f = figure("Letter Z")
+f.grid("lt1", 225, 0, 0); f.grid("lt2", 45, 0, 0); f.grid("ls", 45, 2, 0); f.grid("pg", 90, 0, 2)
+f.near("ss", 45, (0, 128)); f.near("st1", 225, (45, 128)); f.near("st2", 45, (45, 128))
+
+f = figure("Letter Y")
+f.put("pg", 90, (64, 0)); f.put("lt1", 135, (-64, 0)); f.put("lt2", 315, (0, 0))
+f.grid("st1", 0, 0, 2); f.grid("ss", 0, 1, 2); f.grid("st2", 0, 2, 2)
+f.near("ls", 45, (32, 128))
+
+f = figure("Digit 7")
+f.grid("st1", 0, 0, 0); f.grid("ss", 0, 1, 0); f.grid("st2", 0, 2, 0); f.grid("lt2", 315, 0, 0)
+f.grid("lt1", 45, 2, 0); f.grid("ls", 45, 4, 0); f.grid("pg", 90, 2, 2)
+
+f = figure("Digit 1")
+f.grid("pg", 0, 1, 0); f.grid("lt1", 135, 1, 0); f.grid("lt2", 315, 1, 2); f.grid("ls", 45, 1, 4)
+f.near("st1", 45, (0, 0)); f.near("ss", 45, (-13, 147)); f.near("st2", 315, (96, 147))
+
+f = figure("Digit 4")
+f.grid("pg", 90, 1, 0); f.grid("lt1", 45, 3, 0); f.grid("ls", 45, 3, 2); f.grid("lt2", 135, 3, 4)
+f.put("ss", 45, (51, 64)); f.put("st1", 225, (6, 64)); f.put("st2", 45, (6, 64))

@@ -1,0 +1,129 @@
+from figure_design import Figure
+
+HEADING = """
+Animals.
+"""
+
+FIGURES = []
+
+
+def figure(name):
+    f = Figure(name)
+    FIGURES.append(f)
+    return f
+
+
+def cat_head(f, e_at):
+    """A small square on its corner with two small triangles as pricked ears."""
+    f.put("ss", 0, e_at, "e")
+    f.put("st1", 90, f.corner("ss", "n"), "e")
+    f.put("st2", 270, f.corner("ss", "n"), "w")
+
+
+f = figure("Cat")
+f.put("ls", 45, (64, 128)); f.put("lt1", 45, (64, 64)); f.put("lt2", 45, (0, 128))
+cat_head(f, (128, 64))
+f.put("pg", 90, (0, 192), "s")
+
+f = figure("Swan")
+f.grid("lt1", 135, 0, 4); f.grid("ls", 45, 2, 4); f.grid("lt2", 225, 4, 4)
+f.put("st2", 45, (146, 128), "sw")
+f.put("pg", 0, (0, 0))
+f.put("ss", 45, f.corner("pg", "nw"), "sw")
+f.put("st1", 270, f.corner("ss", "nw"), "ne")
+
+f = figure("Fish")
+f.put("lt1", 270, (0, 0)); f.put("st1", 225, (45, 0)); f.put("st2", 315, (45, 45))
+f.put("ls", 0, (45, 0)); f.put("pg", 135, (135, -22))
+f.near("lt2", 315, (70, -64)); f.near("ss", 45, (70, 90))
+
+f = figure("Owl")
+f.grid("ls", 45, 1, 2); f.grid("lt1", 45, -1, 2); f.grid("lt2", 315, 3, 2)
+f.near("ss", 0, (32, 0)); f.near("st1", 90, (32, -30)); f.near("st2", 270, (64, -30))
+f.near("pg", 45, (0, 128))
+
+f = figure("Turtle")
+f.grid("lt1", 45, 0, 0); f.grid("ls", 45, 2, 0); f.grid("lt2", 315, 4, 0)
+f.near("pg", 45, (28, 64)); f.near("ss", 0, (180, 30)); f.near("st1", 0, (10, 64))
+f.near("st2", 180, (150, 64))
+
+f = figure("Rabbit")
+f.put("ls", 45, (64, 64)); f.near("lt1", 45, (0, 64)); f.near("ss", 45, (83, 19))
+f.near("pg", 135, (83, -117)); f.near("st1", 90, (128, -40)); f.near("st2", 225, (-20, 110))
+f.near("lt2", 0, (70, 128))
+
+f = figure("Mouse")
+f.grid("lt1", 45, 0, 0); f.grid("ls", 45, 2, 0); f.grid("lt2", 315, 4, 0)
+f.near("ss", 0, (150, 0)); f.near("st1", 90, (190, -20)); f.near("pg", 45, (-130, 40))
+f.near("st2", 0, (20, 64))
+
+f = figure("Squirrel")
+f.put("ls", 45, (64, 96)); f.near("ss", 45, (83, 50)); f.near("st1", 90, (128, 50))
+f.near("st2", 270, (83, 20)); f.near("lt1", 45, (0, 96)); f.near("pg", 0, (0, -30))
+f.near("lt2", 0, (60, 160))
+
+f = figure("Dog")
+f.grid("lt1", 225, 1, 2); f.grid("pg", 90, 1, 2); f.grid("lt2", 45, 3, 2)
+f.near("st1", 0, (32, 128)); f.near("st2", 0, (128, 128))
+f.near("ls", 45, (150, 20)); f.near("ss", 45, (215, 40))
+
+# Four-legged animals standing on two large triangles
+f = figure("Horse")
+f.put("pg", 45, (0, 60)); f.near("lt1", 225, (0, 105)); f.near("lt2", 135, (71, 105))
+f.near("ls", 0, (90, 15)); f.near("ss", 45, (150, -30)); f.near("st1", 270, (-33, 60))
+f.near("st2", 0, (150, 10))
+
+f = figure("Deer")
+f.put("pg", 45, (0, 60)); f.near("lt1", 225, (0, 105)); f.near("lt2", 135, (71, 105))
+f.near("ls", 0, (90, 15)); f.near("ss", 45, (150, -30)); f.near("st1", 270, (150, -95))
+f.near("st2", 90, (162, -95))
+
+f = figure("Camel")
+f.put("pg", 45, (0, 60)); f.near("lt1", 225, (0, 105)); f.near("lt2", 135, (71, 105))
+f.near("st1", 180, (25, 27)); f.near("ls", 0, (90, 15)); f.near("ss", 45, (175, 60))
+f.near("st2", 270, (-33, 60))
+
+f = figure("Giraffe")
+f.put("pg", 135, (0, 45)); f.put("st1", 45, (0, 135)); f.near("ss", 45, (-45, 45))
+f.near("st2", 270, (-78, 45)); f.near("ls", 45, (45, 117)); f.near("lt1", 225, (0, 181))
+f.near("lt2", 135, (45, 181))
+
+f = figure("Elephant")
+f.put("ls", 45, (0, 0)); f.put("lt1", 45, (-64, 0)); f.put("lt2", 135, (64, 0))
+f.put("pg", 135, (128, 45), "w")
+f.put("ss", 45, (64, 64), "ne")
+f.put("st1", 0, (-64, 64)); f.put("st2", 180, (0, -32))
+
+f = figure("Kangaroo")
+f.put("ls", 0, (60, 60)); f.near("ss", 45, (125, 30)); f.near("st1", 90, (170, 30))
+f.near("st2", 225, (125, -15)); f.near("pg", 90, (-60, 140)); f.near("lt1", 315, (80, 150))
+f.near("lt2", 0, (120, 205))
+
+f = figure("Seal")
+f.put("pg", 0, (0, 60)); f.near("lt1", 315, (0, 124)); f.near("ls", 45, (64, 124))
+f.near("lt2", 45, (128, 124)); f.near("ss", 0, (-10, -8)); f.near("st1", 270, (-33, 40))
+f.near("st2", 0, (150, 100))
+
+f = figure("Penguin")
+f.grid("ls", 45, 1, 2); f.grid("lt1", 225, 1, 4); f.grid("lt2", 45, 1, 4)
+f.near("ss", 45, (32, 18)); f.near("st1", 270, (0, 20)); f.near("st2", 0, (32, 192))
+f.near("pg", 135, (96, 60))
+
+f = figure("Bear")
+f.grid("lt1", 225, 0, 1); f.grid("pg", 90, 0, 1); f.grid("lt2", 45, 2, 1); f.near("ls", 45, (64, -30))
+f.near("ss", 45, (128, 20)); f.near("st1", 0, (0, 96)); f.near("st2", 0, (96, 96))
+
+f = figure("Dinosaur")
+f.put("ls", 0, (60, 90)); f.near("pg", 135, (150, 0)); f.near("ss", 45, (170, -40))
+f.near("lt1", 315, (0, 120)); f.near("lt2", 0, (70, 180)); f.near("st1", 0, (100, 180))
+f.near("st2", 90, (215, -40))
+
+f = figure("Duck")
+f.grid("lt1", 135, 0, 3); f.grid("ls", 45, 2, 3); f.grid("lt2", 225, 4, 3)
+f.near("ss", 45, (20, 50)); f.near("st1", 270, (-13, 50)); f.near("pg", 45, (100, 50))
+f.near("st2", 45, (170, 20))
+
+f = figure("Snail")
+f.put("pg", 45, (0, 91)); f.put("ls", 45, (20, 27)); f.near("lt1", 315, (84, 27))
+f.near("lt2", 45, (-44, 27)); f.near("ss", 45, (100, 46)); f.near("st1", 90, (110, -10))
+f.near("st2", 270, (95, -20))

@@ -1,0 +1,96 @@
+from figure_design import Figure
+
+HEADING = """
+Objects and tools.
+"""
+
+FIGURES = []
+
+
+def figure(name):
+    f = Figure(name)
+    FIGURES.append(f)
+    return f
+
+
+f = figure("Pencil")
+f.grid("ls", 45, 1, 0); f.grid("lt1", 225, 3, 0); f.grid("pg", 90, 3, 0); f.grid("lt2", 45, 5, 0)
+f.grid("st1", 90, 7, 0); f.near("ss", 45, (19, 9)); f.near("st2", 270, (-20, 0))
+
+f = figure("Hammer")
+f.put("ls", 45, (64, 0)); f.grid("lt1", 225, 4, 0); f.grid("lt2", 45, 4, 0)
+f.near("pg", 135, (74, 64)); f.near("st1", 45, (74, 154)); f.near("ss", 45, (74, 200))
+f.near("st2", 90, (31, 0))
+
+f = figure("Bottle")
+f.grid("lt1", 135, 0, 3); f.grid("pg", 0, 0, 3); f.grid("lt2", 315, 0, 5); f.grid("ls", 45, 0, 7)
+f.near("st1", 180, (0, 63)); f.near("ss", 45, (10, 18)); f.near("st2", 180, (0, -14))
+
+f = figure("Candlestick")
+f.put("pg", 135, (64, 46)); f.near("st1", 45, (64, 136)); f.near("st2", 225, (64, 46))
+f.near("ss", 0, (54, -19)); f.near("lt1", 135, (22, 181)); f.near("lt2", 225, (86, 181))
+f.near("ls", 45, (54, 245))
+
+f = figure("Umbrella")
+f.grid("lt1", 45, 0, 1); f.grid("ls", 45, 2, 1); f.grid("lt2", 315, 4, 1)
+f.near("st1", 180, (64, 0)); f.near("pg", 135, (74, 96)); f.near("ss", 45, (40, 200))
+f.near("st2", 315, (-10, 180))
+
+f = figure("Trophy")
+f.grid("lt1", 135, 0, 0); f.grid("lt2", 225, 2, 0); f.near("st1", 270, (-32, 0)); f.near("st2", 90, (128, 0))
+f.near("ss", 45, (41, 64)); f.near("pg", 45, (0, 110)); f.near("ls", 45, (32, 156))
+
+f = figure("Double Axe")
+f.put("pg", 135, (60, 40)); f.near("lt1", 90, (100, 0)); f.near("lt2", 270, (14, 0))
+f.near("st1", 45, (60, 130)); f.near("ss", 45, (60, 176)); f.near("st2", 225, (60, 40))
+f.near("ls", 45, (50, 222))
+
+f = figure("Chair")
+f.put("pg", 135, (0, 0)); f.near("st1", 45, (0, 90)); f.near("ls", 45, (45, 71)); f.near("st2", 225, (0, 0))
+f.near("lt1", 315, (45, 135)); f.near("lt2", 225, (0, 135)); f.near("ss", 45, (64, 135))
+
+f = figure("Table")
+f.grid("lt1", 225, 0, 0); f.grid("pg", 90, 0, 0); f.grid("lt2", 45, 2, 0); f.grid("ls", 45, 4, 0)
+f.near("st1", 90, (0, 64)); f.near("st2", 270, (160, 64)); f.near("ss", 45, (80, 64))
+
+f = figure("Teapot")
+f.put("ls", 45, (64, 32)); f.near("lt1", 45, (0, 32)); f.near("lt2", 315, (128, 32))
+f.near("st1", 180, (64, 0)); f.near("pg", 90, (150, -30)); f.near("ss", 45, (74, 96))
+f.near("st2", 270, (-40, 20))
+
+f = figure("Flagpole")
+f.put("pg", 135, (0, 40)); f.near("st1", 45, (0, 130)); f.near("st2", 225, (0, 40))
+f.near("ls", 45, (45, 40)); f.near("lt1", 225, (109, 40)); f.near("lt2", 315, (109, 40))
+f.near("ss", 45, (0, 176))
+
+f = figure("Fir Tree")
+f.grid("st1", 180, 1, 1); f.grid("ss", 0, 2, 0); f.grid("st2", 180, 3, 1)
+f.grid("lt1", 45, 0, 2); f.grid("ls", 45, 2, 2); f.grid("lt2", 315, 4, 2)
+f.near("pg", 135, (74, 128))
+
+f = figure("Table Lamp")
+f.grid("lt1", 45, 0, 0); f.grid("ls", 45, 2, 0); f.grid("lt2", 315, 4, 0)
+f.near("pg", 135, (74, 64)); f.near("ss", 45, (74, 200)); f.near("st1", 45, (29, 200))
+f.near("st2", 315, (119, 200))
+
+f = figure("Funnel")
+f.grid("st1", 0, 0, 0); f.grid("st2", 0, 2, 0); f.grid("lt1", 135, 2, 2); f.grid("lt2", 315, 2, 2)
+f.grid("ss", 0, 1, 0); f.grid("ls", 45, 2, 4); f.grid("pg", 90, 2, 0)
+
+f = figure("Hand Bell")
+f.grid("st1", 180, 4, 5); f.grid("st2", 180, 2, 5); f.grid("lt1", 135, 2, 0); f.grid("lt2", 315, 2, 0)
+f.grid("ss", 0, 3, 4); f.grid("ls", 45, 2, 2); f.grid("pg", 90, 0, 4)
+
+f = figure("Shovel")
+f.put("ls", 45, (0, 180)); f.near("st1", 0, (0, 244)); f.near("ss", 45, (10, 135))
+f.near("pg", 135, (10, 0)); f.near("st2", 45, (10, 90)); f.near("lt1", 180, (-13, -46))
+f.near("lt2", 0, (-13, -20))
+
+f = figure("Drill")
+f.grid("lt1", 225, 0, 0); f.grid("pg", 90, 0, 0); f.grid("lt2", 45, 2, 0); f.grid("ls", 45, 4, 0)
+f.near("st1", 270, (-32, 0)); f.near("ss", 45, (64, 64)); f.near("st2", 180, (64, 110))
+
+f = figure("Watering Can")
+f.put("ls", 45, (64, 64)); f.near("lt1", 225, (64, 0)); f.near("pg", 90, (128, 0))
+f.near("st1", 90, (256, 0)); f.near("lt2", 270, (0, 64)); f.near("ss", 45, (74, 128))
+f.near("st2", 0, (64, -33))

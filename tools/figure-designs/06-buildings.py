@@ -1,0 +1,69 @@
+from figure_design import Figure
+
+HEADING = """
+Buildings.
+"""
+
+FIGURES = []
+
+
+def figure(name):
+    f = Figure(name)
+    FIGURES.append(f)
+    return f
+
+
+# Walls of the large square and a square of two large triangles, a roof of the small
+# pieces, and the parallelogram standing on the roof as the chimney.
+f = figure("House")
+f.grid("ls", 45, 0, 2); f.grid("lt1", 225, 2, 2); f.grid("lt2", 45, 2, 2)
+f.grid("st1", 180, 0, 1); f.grid("ss", 0, 1, 0); f.grid("st2", 180, 2, 1)
+f.put("pg", 135, (9, 55), "sw")
+
+f = figure("Church")
+f.put("st2", 225, (0, 46)); f.put("pg", 135, (0, 46)); f.put("st1", 45, (0, 136))
+f.put("ss", 45, (0, 181)); f.put("lt2", 180, (-23, 1))
+f.put("ls", 45, (45, 162)); f.put("lt1", 315, (109, 162))
+
+f = figure("Castle")
+f.grid("lt1", 225, 0, 2); f.grid("pg", 90, 0, 2); f.grid("lt2", 45, 2, 2)
+f.grid("ls", 45, 0, 0); f.near("ss", 45, (83, 18)); f.near("st1", 180, (75, -15))
+f.near("st2", 90, (0, -60))
+
+f = figure("Pagoda")
+f.grid("st1", 180, 0, 1); f.grid("ss", 0, 1, 0); f.grid("st2", 180, 2, 1)
+f.grid("ls", 45, 1, 2); f.grid("lt1", 45, -1, 2); f.grid("lt2", 315, 3, 2)
+f.near("pg", 45, (0, 128))
+
+f = figure("Tower")
+f.put("ls", 45, (40, 200)); f.near("lt1", 45, (-24, 200)); f.near("lt2", 315, (104, 200))
+f.near("ss", 45, (50, 155)); f.near("pg", 135, (50, 20)); f.near("st1", 45, (50, 110))
+f.near("st2", 180, (40, -10))
+
+f = figure("Lighthouse")
+f.put("st2", 225, (10, 91)); f.put("pg", 135, (10, 91)); f.put("st1", 45, (10, 181))
+f.put("ss", 45, (10, 45)); f.put("lt2", 180, (-13, 0))
+f.near("ls", 45, (0, 226)); f.near("lt1", 315, (64, 226))
+
+f = figure("Circus Tent")
+f.grid("lt1", 45, 0, 2); f.grid("ls", 45, 2, 2); f.grid("lt2", 315, 4, 2)
+f.grid("st1", 180, 1, 1); f.grid("ss", 0, 2, 0); f.grid("st2", 180, 3, 1)
+f.near("pg", 135, (74, -120))
+
+f = figure("Temple")
+f.grid("lt1", 45, 0, 0); f.grid("lt2", 315, 2, 0)
+f.grid("ls", 45, 1, 2); f.near("st1", 90, (32, 64)); f.near("st2", 270, (96, 64))
+f.near("pg", 45, (0, 128)); f.near("ss", 0, (32, -33))
+
+f = figure("Barn and Silo")
+f.grid("ls", 45, 0, 2); f.grid("lt1", 225, 2, 2); f.grid("lt2", 45, 2, 2)
+f.grid("st1", 180, 0, 1); f.grid("ss", 0, 1, 0); f.grid("st2", 180, 2, 1)
+f.near("pg", 135, (128, 0))
+
+# The big triangle of the first series, standing on its long side.
+f = Figure("Pyramid")
+for tile, angle, at in [("ls", 45, (64, 0)), ("lt1", 135, (0, 0)), ("lt2", 225, (128, 0)),
+                        ("pg", 90, (128, 0)), ("st1", 0, (64, 64)), ("ss", 0, (96, 64)),
+                        ("st2", 0, (128, 64))]:
+    f.put(tile, angle, at)
+FIGURES.append(f.turned("Pyramid", 4))

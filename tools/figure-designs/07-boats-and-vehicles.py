@@ -1,0 +1,81 @@
+from figure_design import Figure
+
+HEADING = """
+Boats and vehicles.
+"""
+
+FIGURES = []
+
+
+def figure(name):
+    f = Figure(name)
+    FIGURES.append(f)
+    return f
+
+
+# Hull of three; main sail of a small square between two small triangles; the
+# parallelogram as the jib.
+f = figure("Sailboat")
+f.grid("lt1", 135, 0, 4); f.grid("ls", 45, 2, 4); f.grid("lt2", 225, 4, 4)
+f.grid("st1", 90, 3, 0); f.grid("ss", 0, 3, 1); f.grid("st2", 90, 3, 2)
+f.grid("pg", 0, 1, 0)
+
+f = figure("Car")
+f.grid("lt1", 225, 0, 1); f.grid("pg", 90, 0, 1); f.grid("lt2", 45, 2, 1)
+f.grid("ls", 45, 0, -1)
+f.grid("st1", 0, 0, 3); f.grid("st2", 0, 3, 3)
+f.near("ss", 45, (64, 19))
+
+f = figure("Locomotive")
+f.grid("ls", 45, 0, 0)
+f.grid("lt1", 225, 2, 1); f.grid("pg", 90, 2, 1); f.grid("lt2", 45, 4, 1)
+f.grid("st1", 0, 1, 3); f.grid("st2", 0, 4, 3)
+f.near("ss", 45, (150, 0))
+
+f = figure("Truck")
+f.grid("ls", 45, 0, 1); f.grid("lt1", 225, 2, 0); f.grid("pg", 90, 2, 0); f.grid("lt2", 45, 4, 0)
+f.near("ss", 45, (-45, 40)); f.grid("st1", 0, 0, 3); f.grid("st2", 0, 4, 2)
+
+f = figure("Airplane")
+f.grid("ls", 45, 2, 1); f.near("st1", 180, (64, 32))
+f.grid("lt1", 45, 0, 2); f.grid("lt2", 315, 4, 2)
+f.near("pg", 135, (73, 96)); f.near("st2", 0, (64, 220)); f.near("ss", 45, (73, 232))
+
+f = figure("Submarine")
+f.grid("lt1", 225, 0, 1); f.grid("pg", 90, 0, 1); f.grid("lt2", 45, 2, 1)
+f.grid("ls", 45, 4, 1); f.near("ss", 45, (80, 19)); f.near("st1", 90, (90, -30))
+f.near("st2", 270, (-32, 32))
+
+f = figure("Rocket")
+f.put("ss", 45, (64, 200))
+f.near("pg", 135, (64, 64)); f.near("st1", 45, (64, 154))
+f.near("lt1", 45, (0, 200)); f.near("lt2", 315, (109, 200))
+f.near("ls", 45, (54, 265)); f.near("st2", 0, (54, 330))
+
+f = figure("Steamship")
+f.grid("lt1", 135, 0, 3); f.grid("ls", 45, 2, 3); f.grid("lt2", 225, 4, 3)
+f.near("st1", 45, (40, 51)); f.near("ss", 45, (85, 51)); f.near("st2", 315, (130, 51))
+f.near("pg", 135, (85, -85))
+
+f = figure("Helicopter")
+f.put("ls", 45, (0, 46)); f.near("pg", 45, (-40, 0)); f.near("lt1", 225, (64, 46))
+f.near("st1", 90, (128, 30)); f.near("lt2", 0, (-13, 110)); f.near("ss", 45, (-45, 64))
+f.near("st2", 270, (-90, 60))
+
+f = figure("Bus")
+f.grid("ls", 45, 0, 0); f.grid("lt1", 225, 2, 0); f.grid("pg", 90, 2, 0); f.grid("lt2", 45, 4, 0)
+f.grid("st1", 0, 0, 2); f.grid("st2", 0, 4, 2); f.near("ss", 45, (192, 19))
+
+f = figure("Tram")
+f.grid("ls", 45, 0, 1); f.grid("lt1", 225, 2, 1); f.grid("pg", 90, 2, 1); f.grid("lt2", 45, 4, 1)
+f.grid("st1", 0, 0, 3); f.grid("st2", 0, 4, 3); f.near("ss", 0, (64, -32))
+
+f = figure("Canoe")
+f.grid("lt1", 135, 0, 3); f.grid("lt2", 225, 2, 3)
+f.near("ls", 45, (32, 32)); f.near("ss", 45, (42, -14)); f.near("pg", 0, (100, 30))
+f.near("st1", 45, (150, 150)); f.near("st2", 0, (0, 96))
+
+f = figure("Yacht")
+f.put("pg", 45, (0, 128)); f.near("ls", 45, (45, 64)); f.near("lt1", 315, (45, 0))
+f.near("lt2", 45, (-19, 64)); f.near("st1", 90, (45, -64)); f.near("ss", 45, (109, 83))
+f.near("st2", 270, (154, 83))

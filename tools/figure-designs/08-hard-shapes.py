@@ -1,0 +1,41 @@
+from figure_design import Figure
+
+HEADING = """
+Hard shapes: abstract outlines that give little away. Each was found with
+tools/cover-shape.py to have exactly one covering by the seven tiles (a few, two), so
+careful reasoning always finds it.
+"""
+
+FIGURES = []
+
+
+def figure(name, covering):
+    """A figure from a covering found by the search, its tiles on the 32-pixel grid."""
+    f = Figure(name)
+    for tile, (x, y, angle) in zip(['st1', 'st2', 'lt1', 'lt2', 'ss', 'ls', 'pg'], covering):
+        f.put(tile, angle, (x, y))
+    FIGURES.append(f)
+    return f
+
+figure("Sawtooth", [(0, 0, 90), (64, 128, 90), (0, 128, 315), (64, 192, 315), (0, 32, 0), (0, 192, 45), (0, 64, 0)])
+figure("Bracket", [(64, 32, 90), (64, 96, 90), (0, 0, 135), (0, 64, 315), (64, 64, 0), (0, 128, 45), (0, 0, 0)])
+figure("Spire", [(32, 32, 90), (64, 32, 270), (0, 64, 45), (64, 128, 315), (32, 0, 0), (0, 128, 45), (64, 64, 0)])
+figure("Stake", [(64, 96, 270), (32, 96, 90), (0, 0, 135), (64, 64, 225), (32, 128, 0), (64, 0, 45), (0, 0, 0)])
+figure("Basin", [(0, 0, 0), (64, 0, 0), (128, 0, 45), (256, 0, 225), (32, 0, 0), (192, 0, 45), (64, 0, 90)])
+figure("Comb", [(64, 96, 90), (0, 192, 0), (0, 64, 315), (0, 192, 315), (32, 192, 0), (0, 128, 45), (0, 0, 0)])
+figure("Notched Post", [(0, 0, 0), (64, 64, 90), (0, 64, 315), (64, 128, 315), (64, 96, 0), (0, 128, 45), (0, 0, 0)])
+figure("Pennant", [(64, 32, 270), (0, 64, 0), (0, 0, 225), (0, 64, 315), (32, 64, 0), (0, 128, 45), (0, 0, 90)])
+figure("Crystal", [(32, 0, 270), (32, 64, 270), (64, 0, 315), (64, 128, 225), (0, 32, 0), (64, 64, 45), (0, 64, 0)])
+figure("Ratchet", [(0, 0, 0), (64, 64, 90), (0, 64, 315), (64, 128, 315), (32, 0, 0), (0, 128, 45), (0, 0, 0)])
+figure("Torn Flag", [(64, 64, 90), (0, 128, 0), (0, 0, 225), (0, 128, 315), (64, 32, 0), (0, 64, 45), (0, 0, 90)])
+figure("Twin Peaks", [(64, 64, 90), (0, 64, 90), (0, 128, 315), (64, 192, 315), (0, 96, 0), (0, 192, 45), (0, 0, 0)])
+
+# Turned a step, the same outlines stand on the other grid and lose their square edges.
+def turned(name, original, steps):
+    f = next(f for f in FIGURES if f.name == original).turned(name, steps)
+    FIGURES.append(f)
+
+
+turned("Leaning Spire", "Spire", 1)
+turned("Tilted Crystal", "Crystal", 7)
+turned("Slanted Bracket", "Bracket", 1)
