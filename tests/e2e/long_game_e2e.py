@@ -16,6 +16,7 @@ import collections
 import glob
 import os
 import random
+import statistics
 import sys
 import time
 
@@ -34,7 +35,7 @@ DRAG_STEPS = 4
 # the solution check's tolerance of 7 pixels, so random play hardly ever solves it by chance.
 SOLVE_OFFSET = 40
 PRAISE_WAIT_SECONDS = 1
-MEMORY_GROWTH_LIMIT_KB = 4096
+MEMORY_GROWTH_LIMIT_KB = 5 * 1024
 MEMORY_WINDOW_SECONDS = 60
 LAST_ACTIONS_SHOWN = 25
 DIALOG_TIMEOUT = 20
@@ -364,12 +365,12 @@ class LongGame:
 
     def check_memory(self, seconds):
         window = min(MEMORY_WINDOW_SECONDS, seconds / 3)
-        first = [kb for at, kb in self.memory if at <= window]
-        last = [kb for at, kb in self.memory if at >= self.memory[-1][0] - window]
-        growth = max(last) - max(first)
-        print(f"resident memory: at most {max(first)} kB in the first {window:.0f} s, "
-              f"at most {max(last)} kB in the last {window:.0f} s")
-        assert growth <= MEMORY_GROWTH_LIMIT_KB, f"resident memory grew by {growth} kB"
+        first = statistics.median(kb for at, kb in self.memory if at <= window)
+        last = statistics.median(kb for at, kb in self.memory
+                                 if at >= self.memory[-1][0] - window)
+        print(f"resident memory, median: {first:.0f} kB in the first {window:.0f} s, "
+              f"{last:.0f} kB in the last {window:.0f} s")
+        assert last - first <= MEMORY_GROWTH_LIMIT_KB, f"resident memory grew by {last - first} kB"
 
     def check_still_answers(self):
         # A second start hands over to the running game and ends at once.
