@@ -39,6 +39,8 @@ MEMORY_GROWTH_LIMIT_KB = 5 * 1024
 MEMORY_WINDOW_SECONDS = 60
 LAST_ACTIONS_SHOWN = 25
 DIALOG_TIMEOUT = 20
+MOVES_PER_CHAIN = 4
+KEY_DELAY_MS = 20
 RANDOM_KEYS = ["Left", "Right", "Up", "Down", "ctrl+Left", "ctrl+Right", "ctrl+Up", "ctrl+Down",
                "space", "Return", "Prior", "Next"]
 
@@ -60,6 +62,7 @@ class LongGame:
         self.solved = 0
         self.commands = 0
         self.memory = []  # (seconds since the start, VmRSS in kB)
+        self.pending = []
 
     # --- helpers ---------------------------------------------------------------------------
 
@@ -68,6 +71,15 @@ class LongGame:
 
     def xdotool(self, *arguments):
         self.session.run(["xdotool", *arguments], timeout=self.timeout)
+
+    def queue(self, *arguments):
+        # Random moves go to xdotool a few at a time, as one chain of commands.
+        self.pending += arguments
+
+    def flush(self):
+        if self.pending:
+            self.xdotool(*self.pending)
+            self.pending = []
 
     def keys(self, *keys):
         self.xdotool("key", "--clearmodifiers", "--delay", "20", *keys)
@@ -124,16 +136,30 @@ class LongGame:
         self.xdotool("key", "Return")
         self.wait_gone(f"^{title}$", f"the {title} dialog")
 
-    def menu(self, *keys):
+    def visible_windows(self):
+        output = self.session.run(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)], check=False)
+        return len(output.split())
+
+    def open_popup(self, *keys):
+        # The next keys must reach the menu, not the play: wait until it is on the screen.
+        before = self.visible_windows()
+        self.keys(*keys)
+        wait_until(lambda: self.visible_windows() > before, self.timeout, "a menu to open")
+
+    def menu(self, *keys, submenu=()):
         """Opens the Game menu and walks it. Disabled items are skipped by the arrow keys, so
         every path starts from an end whose items are always enabled."""
         self.dismiss_praise()
         self.game.activate()
-        self.keys("alt+g", *keys)
+        self.open_popup("alt+g")
+        if submenu:
+            self.open_popup(*submenu)
+        self.keys(*keys)
 
     def wizard(self, *keys):
         # From New Game, Up wraps to Exit; then Options, Puzzle Wizard (submenus, always enabled).
-        self.menu("Up", "Up", "Up", "Right", *keys)
+        self.menu(*keys, submenu=("Up", "Up", "Up", "Right"))
 
     def settle_game_window(self):
         wait_until(lambda: self.game.window in self.windows_matching(f"^{TITLE}$"),
@@ -150,32 +176,32 @@ class LongGame:
             y += self.rng.randint(-LONGEST_DRAG, LONGEST_DRAG) // DRAG_STEPS
             steps += ["mousemove", str(x), str(y)]
         self.note(f"drag from {start} to {(x, y)}")
-        self.xdotool("mousemove", str(start[0]), str(start[1]), "mousedown", "1", *steps,
-                     "mouseup", "1")
+        self.queue("mousemove", str(start[0]), str(start[1]), "mousedown", "1", *steps,
+                   "mouseup", "1")
 
     def drag_empty_area(self):
         x, y, width, height = self.area
         start = (x + 5 + self.rng.randint(0, 20), y + 5 + self.rng.randint(0, 20))
         end = (start[0] + self.rng.randint(-30, 30), start[1] + self.rng.randint(-30, 30))
         self.note(f"drag the empty play area from {start} to {end}")
-        self.xdotool("mousemove", str(start[0]), str(start[1]), "mousedown", "1",
-                     "mousemove", str(end[0]), str(end[1]), "mouseup", "1")
+        self.queue("mousemove", str(start[0]), str(start[1]), "mousedown", "1",
+                   "mousemove", str(end[0]), str(end[1]), "mouseup", "1")
 
     def turn(self):
         point = self.point_near_the_tiles()
         self.note(f"right click at {point}")
-        self.xdotool("mousemove", str(point[0]), str(point[1]), "click", "3")
+        self.queue("mousemove", str(point[0]), str(point[1]), "click", "3")
 
     def wheel(self):
         button = self.rng.choice(["4", "5"])
         count = self.rng.randint(1, 3)
         self.note(f"wheel {'up' if button == '4' else 'down'} {count}")
-        self.xdotool("click", "--repeat", str(count), button)
+        self.queue("click", "--repeat", str(count), button)
 
     def key(self):
         keys = [self.rng.choice(RANDOM_KEYS) for _ in range(self.rng.randint(1, 4))]
         self.note(f"keys {' '.join(keys)}")
-        self.keys(*keys)
+        self.queue("key", "--delay", str(KEY_DELAY_MS), *keys)
 
     # --- commands ----------------------------------------------------------------------------
 
@@ -342,6 +368,7 @@ class LongGame:
             count += 1
             roll = self.rng.random()
             if roll < 0.02:
+                self.flush()
                 self.command()
             elif roll < 0.35:
                 self.drag()
@@ -353,10 +380,14 @@ class LongGame:
                 self.wheel()
             else:
                 self.key()
+            if count % MOVES_PER_CHAIN == 0:
+                self.flush()
             if count % 20 == 0:
+                self.flush()
                 self.dismiss_praise()
                 self.memory.append((time.monotonic() - start, self.resident_kb()))
             assert self.process.poll() is None, f"the game ended with {self.process.returncode}"
+        self.flush()
         self.dismiss_praise()
         self.check_puzzle_round_trip()
         self.check_game_round_trip()
