@@ -359,10 +359,15 @@ class LongGame:
             assert a.read() == b.read(), f"{second} differs from {first} after loading it"
 
     def play(self, seconds):
-        start = time.monotonic()
         self.new_puzzle()
         self.add_figure()
         self.solve()
+        # Every kind of dialog once before memory is watched: the first file dialog loads
+        # icons and file system caches that stay for good.
+        self.check_puzzle_round_trip()
+        self.check_game_round_trip()
+        start = time.monotonic()
+        self.memory.append((0, self.resident_kb()))
         count = 0
         while time.monotonic() - start < seconds:
             count += 1
