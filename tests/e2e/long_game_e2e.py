@@ -40,6 +40,7 @@ MEMORY_WINDOW_SECONDS = 60
 LAST_ACTIONS_SHOWN = 25
 DIALOG_TIMEOUT = 20
 MOVES_PER_CHAIN = 4
+MENU_ATTEMPTS = 3
 KEY_DELAY_MS = 20
 RANDOM_KEYS = ["Left", "Right", "Up", "Down", "ctrl+Left", "ctrl+Right", "ctrl+Up", "ctrl+Down",
                "space", "Return", "Prior", "Next"]
@@ -141,21 +142,33 @@ class LongGame:
             ["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)], check=False)
         return len(output.split())
 
+    def activate_game(self):
+        # A figure solved by chance puts a modal praise box in the way: it is closed first.
+        def active():
+            if self.dismiss_praise():
+                return False
+            self.session.run(["xdotool", "windowactivate", self.game.window], check=False)
+            return self.session.active_window() == self.game.window
+        wait_until(active, self.timeout, "the game window to be active")
+
     def open_popup(self, *keys):
-        # The next keys must reach the menu, not the play: wait until it is on the screen.
+        """Presses keys that open a menu and waits until it is on the screen, so the next keys
+        reach the menu and not the play. False when a praise box came up instead and took the
+        keys: a figure was solved by moves still on their way."""
         before = self.visible_windows()
         self.keys(*keys)
         wait_until(lambda: self.visible_windows() > before, self.timeout, "a menu to open")
+        return not self.dismiss_praise()
 
     def menu(self, *keys, submenu=()):
         """Opens the Game menu and walks it. Disabled items are skipped by the arrow keys, so
         every path starts from an end whose items are always enabled."""
-        self.dismiss_praise()
-        self.game.activate()
-        self.open_popup("alt+g")
-        if submenu:
-            self.open_popup(*submenu)
-        self.keys(*keys)
+        for _ in range(MENU_ATTEMPTS):
+            self.activate_game()
+            if self.open_popup("alt+g") and (not submenu or self.open_popup(*submenu)):
+                self.keys(*keys)
+                return
+        raise AssertionError("the Game menu did not open")
 
     def wizard(self, *keys):
         # From New Game, Up wraps to Exit; then Options, Puzzle Wizard (submenus, always enabled).
@@ -302,11 +315,13 @@ class LongGame:
         check on the release solves the figure."""
         self.note("solve: Update Figure, drag a tile, Update Figure, the same drag")
         self.update_figure()  # shows the figure again: the tiles are back in the starting square
+        self.activate_game()
         self.drag_home_tile()
         if self.praise_shown():  # that very arrangement was the figure already
             self.solved += 1
             return
         self.update_figure()  # records it; the tiles return to the starting square
+        self.activate_game()
         self.drag_home_tile()
         box = self.wait_for("^Time: ", "the praise box of the solved figure")
         self.xdotool("windowactivate", "--sync", box, "key", "Return")
