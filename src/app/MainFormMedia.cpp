@@ -1,15 +1,45 @@
-// Connection points for sound effects and music.
+// Sound effects and background music, and the two switches that turn them on and off.
 #include "TMainForm.h"
 
-void TMainForm::StopSoundEffects() { }
-void TMainForm::PlaySoundEffect(int) { }
-void TMainForm::StartMusic() { }
-void TMainForm::StopMusic() { }
+#include <QAction>
 
-// The check mark has already turned; the settings are written once this command has returned.
+void TMainForm::StopSoundEffects()
+{
+    // The check mark is asked at every effect, so switching sound off silences the next one.
+    Effects = std::make_unique<SoundEffects>(
+        ProgramFolder, [this] { return ActionSetSound->isChecked(); });
+    Effects->StopSoundEffect();
+}
+
+void TMainForm::PlaySoundEffect(int effect)
+{
+    if (Effects)
+        Effects->PlaySoundEffect(effect);
+}
+
+void TMainForm::StartMusic()
+{
+    // After the settings: the worker reads the music check mark when it starts the opening track.
+    Music = std::make_unique<MusicThread>(ProgramFolder);
+    Music->SetMusicEnabled(ActionSetMusic->isChecked());
+    Music->StartMusic();
+}
+
+void TMainForm::StopMusic()
+{
+    // The device is closed and the worker has ended before anything else is freed.
+    if (Music)
+        Music->Stop();
+}
+
 void TMainForm::ActionSetMusicExecute(QObject*)
 {
     PostInstanceMessage(imSaveSettings, SaveSettingsToken());
+    if (!Music)
+        return;
+    // Off stops the track at once; on starts a random one, not the opening track.
+    Music->SetMusicEnabled(ActionSetMusic->isChecked());
+    Music->PostPlayMusic(MusicPlayer::RandomTrack);
 }
 
 void TMainForm::ActionSetSoundExecute(QObject*)

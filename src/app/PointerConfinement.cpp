@@ -35,6 +35,10 @@ bool PointerConfinement::Confine(QWidget* area)
     // lightweight children, so hit-testing through their shapes is unchanged.
     const auto areaWindow = static_cast<xcb_window_t>(area->winId());
     const auto topWindow = static_cast<xcb_window_t>(area->window()->winId());
+    // The press that starts a drag already holds the pointer for the game, through the input
+    // extension, and the server refuses a grab of another kind while that one lasts. Letting
+    // it go first leaves the pointer to the confining grab that follows at once.
+    xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
     const xcb_grab_pointer_cookie_t cookie = xcb_grab_pointer(connection, 1, topWindow, GrabbedEvents,
         XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, areaWindow, XCB_NONE, XCB_CURRENT_TIME);
     std::unique_ptr<xcb_grab_pointer_reply_t, decltype(&std::free)> reply(

@@ -74,6 +74,7 @@ void TMainForm::FormCreate()
     LastX = 0;
     LastY = 0;
     CreateGame();
+    ConnectPlay();
     FormResize();
     GameName = ActionNewGame->text();
     ReadSettings();

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "InstanceMessage.h"
+#include "MusicThread.h"
+#include "PointerConfinement.h"
+#include "SoundEffects.h"
 
 #include <QDateTime>
 #include <QLatin1String>
@@ -8,6 +11,7 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <memory>
 
 class QAction;
 class QKeyEvent;
@@ -91,6 +95,10 @@ public:
     TFigureImage* FigureImage = nullptr;
     // The puzzle with its tiles and figures; created with the window, freed with it.
     TGame* Game = nullptr;
+    // The sound effects and the music worker; created at start-up, the worker stopped first
+    // on the way out.
+    std::unique_ptr<SoundEffects> Effects;
+    std::unique_ptr<MusicThread> Music;
 
     QString ProgramFolder;
     QString HelpFile;
@@ -160,6 +168,12 @@ protected:
     void FormMouseMove(QObject* sender, QMouseEvent* event);
     void FormMouseUp(QObject* sender, QMouseEvent* event);
     void FormMouseWheel(QWheelEvent* event);
+    // The sender is the play area or a tile; the position is in the sender's own coordinates.
+    void FormMouseDown(QObject* sender, Qt::MouseButton button, QPoint position);
+    void FormMouseMove(QObject* sender, Qt::MouseButtons held, QPoint position);
+    void FormMouseUp(QObject* sender, Qt::MouseButton button, QPoint position);
+    // Plays nothing while Enable Sound is unchecked.
+    virtual void PlaySoundEffect(int effect);
 
 private:
     void FormCreate();
@@ -187,7 +201,6 @@ private:
     void ReadSettings();
     void WriteSettings();
     void StopSoundEffects();
-    void PlaySoundEffect(int effect);
     void StartMusic();
     void StopMusic();
     void ShowAboutBox();
@@ -204,4 +217,12 @@ private:
     // The puzzle Load Puzzle reads: the file the player chose in its dialog, or the puzzle that
     // a loaded game names.
     QString OpenDialogFileName;
+
+    // Play: the tiles report to the play handlers; the play area is a native window so that
+    // the pointer can be confined to it.
+    void ConnectPlay();
+    PointerConfinement Confinement;
+    // Wheel turns below one notch, kept until they add up to one (fine-grained wheels and
+    // touchpads send many small ones).
+    int WheelRemainder = 0;
 };

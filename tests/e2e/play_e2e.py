@@ -1,0 +1,411 @@
+#!/usr/bin/env python3
+"""The play driven with the real pointer: the real game under Xvfb, xdotool pressing, moving
+and releasing the buttons, screenshots telling what the game drew.
+
+The test keeps its own picture of the play area: where each tile lies, at which angle, which
+one is on top. The tiles start in the starting square (HomeFigure, read from the engine's
+header) in the middle of the play area; their shapes come from the images that quadrel-figures
+writes, so a press always lands on a point the tile's shape covers and no other tile hides.
+The selected tile is drawn lime, so a screenshot shows which tile the game picked up and where.
+
+Usage: play_e2e.py PATH_TO_QUADREL PATH_TO_QUADREL_FIGURES SOURCE_DIR CASE
+"""
+
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from x11session import X11Session, wait_until  # noqa: E402
+
+TITLE = "Classic Quadrelic Duvarar"
+SHAPE_OF_TILE = [0, 0, 1, 1, 2, 3, 4]
+MAX_ANGLE = [315, 315, 45, 45, 135]
+ANGLE_STEP = 45
+TRANSPARENT = (192, 192, 192)
+OUTLINE = (0, 0, 0)
+SELECTED = (0, 255, 0)
+HALF_HOME_SIDE = 64
+# Room for the game to lay out: the window grows to nearly fill the 1024 x 768 screen.
+LARGE_WINDOW = (1000, 700)
+# Parking places for the tiles while the figure is built: wider than the largest tile.
+PARKING_CELL = 100
+DRAG_STEPS = 8
+# Where the figure is built: this far from the play area's left and bottom edges.
+FIGURE_MARGIN = 20
+FAR_AWAY = (1, 1)
+
+
+# ---- images ---------------------------------------------------------------------------------
+
+def read_bmp(path):
+    """A 4-bit BMP as rows of (r, g, b), top row first."""
+    data = open(path, "rb").read()
+    offset = int.from_bytes(data[10:14], "little")
+    header_size = int.from_bytes(data[14:18], "little")
+    width = int.from_bytes(data[18:22], "little", signed=True)
+    height = int.from_bytes(data[22:26], "little", signed=True)
+    bits = int.from_bytes(data[28:30], "little")
+    assert bits == 4, f"{path}: {bits} bits per pixel"
+    colours = int.from_bytes(data[46:50], "little") or 16
+    table = 14 + header_size
+    palette = [(data[table + 4 * i + 2], data[table + 4 * i + 1], data[table + 4 * i])
+               for i in range(colours)]
+    stride = ((width * bits + 31) // 32) * 4
+    rows = []
+    for row in range(abs(height)):
+        stored = abs(height) - 1 - row if height > 0 else row
+        start = offset + stored * stride
+        pixels = []
+        for x in range(width):
+            byte = data[start + x // 2]
+            pixels.append(palette[byte >> 4 if x % 2 == 0 else byte & 0x0F])
+        rows.append(pixels)
+    return rows
+
+
+class TileImages:
+    """The picture of every shape at every angle it can take, as the game turns it."""
+
+    def __init__(self, figures_tool, folder):
+        self.images = {}
+        for angle in range(0, 360, ANGLE_STEP):
+            out = os.path.join(folder, str(angle))
+            subprocess.run([figures_tool, "tiles", out, "--angle", str(angle)], check=True)
+            for shape in range(len(MAX_ANGLE)):
+                for resource in (shape, shape + 10):
+                    path = os.path.join(out, f"{resource}.bmp")
+                    if os.path.exists(path):
+                        self.images[(shape, angle)] = read_bmp(path)
+
+    def get(self, shape, angle):
+        return self.images[(shape, angle)]
+
+
+class Screenshot:
+    def __init__(self, session, folder):
+        path = os.path.join(folder, "shot.ppm")
+        session.run(["import", "-window", "root", "-depth", "8", path])
+        data = open(path, "rb").read()
+        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
+        assert header, "import wrote no 8-bit binary PPM"
+        self.width, self.height = int(header[1]), int(header[2])
+        self.pixels = data[header.end():]
+
+    def pixel(self, x, y):
+        at = 3 * (y * self.width + x)
+        return tuple(self.pixels[at:at + 3])
+
+    def region(self, rectangle):
+        x, y, width, height = rectangle
+        return [self.pixels[3 * (row * self.width + x):3 * (row * self.width + x + width)]
+                for row in range(y, y + height)]
+
+
+# ---- the test's picture of the play area -----------------------------------------------------
+
+class Tile:
+    def __init__(self, index, images):
+        self.index = index
+        self.shape = SHAPE_OF_TILE[index]
+        self.images = images
+        self.x = self.y = self.angle = 0
+
+    @property
+    def image(self):
+        return self.images.get(self.shape, self.angle)
+
+    @property
+    def size(self):
+        return len(self.image[0]), len(self.image)
+
+    def covers(self, x, y):
+        """Whether the tile's shape holds the play area's point."""
+        column, row = x - self.x, y - self.y
+        width, height = self.size
+        return 0 <= column < width and 0 <= row < height and self.image[row][column] != TRANSPARENT
+
+    def inside_points(self):
+        """The tile's inside (not outline), at play area coordinates: drawn lime when selected."""
+        points = set()
+        for row, pixels in enumerate(self.image):
+            for column, colour in enumerate(pixels):
+                if colour not in (TRANSPARENT, OUTLINE):
+                    points.add((self.x + column, self.y + row))
+        return points
+
+    def next_angle(self):
+        return 0 if self.angle >= MAX_ANGLE[self.shape] else self.angle + ANGLE_STEP
+
+
+class PlayArea:
+    def __init__(self, session, window, figures_tool, source_dir, folder):
+        self.session = session
+        self.window = window
+        self.folder = folder
+        self.images = TileImages(figures_tool, os.path.join(folder, "tiles"))
+        self.tiles = [Tile(i, self.images) for i in range(len(SHAPE_OF_TILE))]
+        self.panel = wait_until(lambda: self.panel_geometry(), 10, "the play area's window")
+        # The game lays the starting square out in the middle of the play area and selects
+        # tile 0, which comes to the top of the tiles created in order.
+        left = self.panel[2] // 2 - HALF_HOME_SIDE
+        top = self.panel[3] // 2 - HALF_HOME_SIDE
+        for tile, (x, y, angle) in zip(self.tiles, home_figure(source_dir)):
+            tile.x, tile.y, tile.angle = left + x, top + y, angle
+        self.order = self.tiles[1:] + self.tiles[:1]
+        wait_until(lambda: self.lime_points() == self.selected().inside_points(), 10,
+                   "the starting square with tile 0 selected")
+
+    def panels(self):
+        """The play area and the figure area: the main window's two child windows."""
+        children = []
+        for line in self.session.run(["xwininfo", "-children", "-id", self.window]).splitlines():
+            match = re.search(r"(\d+)x(\d+)\+-?\d+\+-?\d+\s+\+(-?\d+)\+(-?\d+)\s*$", line)
+            if match and line.strip().startswith("0x"):
+                width, height, x, y = (int(value) for value in match.groups())
+                children.append((x, y, width, height))
+        return sorted(children)
+
+    def panel_geometry(self):
+        panels = self.panels()
+        return panels[0] if len(panels) == 2 else None
+
+    def figure_panel(self):
+        return self.panels()[1]
+
+    def selected(self):
+        return self.order[-1]
+
+    def top_tile_at(self, x, y):
+        for tile in reversed(self.order):
+            if tile.covers(x, y):
+                return tile
+        return None
+
+    def raise_tile(self, tile):
+        self.order.remove(tile)
+        self.order.append(tile)
+
+    def grab_point(self, tile):
+        """A point of the tile's inside that no other tile hides, well away from its outline."""
+        inside = tile.inside_points()
+        candidates = [(x, y) for (x, y) in inside
+                      if all((x + dx, y + dy) in inside for dx in (-2, 0, 2) for dy in (-2, 0, 2))
+                      and self.top_tile_at(x, y) is tile]
+        assert candidates, f"tile {tile.index} shows no inside to press"
+        centre_x = sum(x for x, _ in candidates) / len(candidates)
+        centre_y = sum(y for _, y in candidates) / len(candidates)
+        return min(candidates, key=lambda p: (p[0] - centre_x) ** 2 + (p[1] - centre_y) ** 2)
+
+    def on_screen(self, point):
+        return self.panel[0] + point[0], self.panel[1] + point[1]
+
+    # ---- the pointer ----
+
+    def pointer_to(self, point):
+        x, y = self.on_screen(point)
+        self.session.run(["xdotool", "mousemove", str(x), str(y)])
+
+    def drag(self, tile, dx, dy):
+        """Left press inside the tile, move in steps, release: the tile follows the pointer."""
+        self.drag_from(self.grab_point(tile), tile, dx, dy)
+
+    def drag_from(self, start, tile, dx, dy):
+        """A drag that starts at a point where the test expects the tile to be picked up."""
+        self.pointer_to(start)
+        self.session.run(["xdotool", "mousedown", "1"])
+        for step in range(1, DRAG_STEPS + 1):
+            self.pointer_to((start[0] + dx * step // DRAG_STEPS, start[1] + dy * step // DRAG_STEPS))
+        self.session.run(["xdotool", "mouseup", "1"])
+        width, height = tile.size
+        tile.x = min(max(tile.x + dx, 0), self.panel[2] - width)
+        tile.y = min(max(tile.y + dy, 0), self.panel[3] - height)
+        self.raise_tile(tile)
+
+    def turn(self, tile):
+        """A right click inside the tile turns it one step, pulled back inside if need be."""
+        self.pointer_to(self.grab_point(tile))
+        self.session.run(["xdotool", "click", "3"])
+        tile.angle = tile.next_angle()
+        width, height = tile.size
+        tile.x = min(tile.x, self.panel[2] - width)
+        tile.y = min(tile.y, self.panel[3] - height)
+        self.raise_tile(tile)
+
+    # ---- what the game drew ----
+
+    def lime_points(self):
+        shot = Screenshot(self.session, self.folder)
+        x0, y0, width, height = self.panel
+        return {(x, y) for y in range(height) for x in range(width)
+                if shot.pixel(x0 + x, y0 + y) == SELECTED}
+
+    def expect_selected(self, tile, what):
+        """Waits until the game draws exactly this tile's inside in lime where the test puts it."""
+        wait_until(lambda: self.lime_points() == tile.inside_points(), 10, what)
+
+
+def home_figure(source_dir):
+    """The starting square as the engine declares it: (X, Y, Angle) of tiles 0 to 6."""
+    header = open(os.path.join(source_dir, "src", "engine", "Figure.h")).read()
+    body = re.search(r"HomeFigure\s*\{\{(.*?)\}\};", header, re.S)
+    assert body, "HomeFigure not found in Figure.h"
+    places = [tuple(int(v) for v in m) for m in re.findall(r"\{(-?\d+),\s*(-?\d+),\s*(-?\d+)\}", body[1])]
+    assert len(places) == len(SHAPE_OF_TILE), places
+    return places
+
+
+def puzzle_figure(figures_tool, puzzle, number):
+    """The record of figure `number` (from 1) of a puzzle file: (X, Y, Angle) per tile."""
+    dump = subprocess.run([figures_tool, "dump", puzzle], check=True, capture_output=True,
+                          text=True).stdout
+    block = re.search(rf"^figure {number}\n((?:\s+\d+:.*\n?)+)", dump, re.M)
+    assert block, f"figure {number} not in the dump of {puzzle}"
+    return [tuple(int(v) for v in re.findall(r"-?\d+", line)[1:4])
+            for line in block[1].strip().splitlines()]
+
+
+def start_game(session, program):
+    session.start([program])
+    return session.wait_for_window(TITLE)
+
+
+# ---- cases -----------------------------------------------------------------------------------
+
+def case_drag(area):
+    tile = area.selected()
+    before = tile.inside_points()
+    area.drag(tile, 60, 40)
+    area.expect_selected(tile, "the dragged tile drawn where the pointer took it")
+    assert before != tile.inside_points()
+
+
+def case_turn(area):
+    tile = area.tiles[6]
+    area.drag(tile, 0, 160)
+    area.expect_selected(tile, "the parallelogram set apart")
+    # Every right click turns it one step, and after its last angle it stands as it began.
+    for _ in range(MAX_ANGLE[tile.shape] // ANGLE_STEP + 1):
+        area.turn(tile)
+        area.expect_selected(tile, f"the parallelogram turned to {tile.angle}")
+    assert tile.angle == 0
+
+
+def case_corner(area):
+    """A press on a transparent corner of the top tile picks up the tile whose shape lies there."""
+    top = area.selected()
+    width, height = top.size
+    for y in range(top.y, top.y + height):
+        for x in range(top.x, top.x + width):
+            below = area.top_tile_at(x, y)
+            if top.covers(x, y) or below is None:
+                continue
+            inside = below.inside_points()
+            if not all((x + dx, y + dy) in inside for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+                continue
+            area.drag_from((x, y), below, 0, 150)
+            area.expect_selected(below, f"tile {below.index}, under the corner of tile {top.index}, moved")
+            return
+    raise AssertionError("no transparent corner over another tile")
+
+
+def pointer_location(area):
+    answer = area.session.run(["xdotool", "getmouselocation", "--shell"])
+    values = dict(line.split("=", 1) for line in answer.split())
+    return int(values["X"]), int(values["Y"])
+
+
+def pointer_sent_to(area, point):
+    area.session.run(["xdotool", "mousemove", str(point[0]), str(point[1])])
+    return pointer_location(area)
+
+
+def case_confine(area):
+    tile = area.tiles[5]
+    x0, y0, width, height = area.panel
+    area.pointer_to(area.grab_point(tile))
+    area.session.run(["xdotool", "mousedown", "1"])
+    area.raise_tile(tile)
+    # The press has been handled, and the pointer confined, once the tile shows selected.
+    area.expect_selected(tile, "the pressed tile selected")
+    x, y = pointer_sent_to(area, FAR_AWAY)
+    assert x0 <= x < x0 + width and y0 <= y < y0 + height, \
+        f"pointer at {(x, y)} left the play area {area.panel} while the button was held"
+    area.session.run(["xdotool", "mouseup", "1"])
+    wait_until(lambda: pointer_sent_to(area, FAR_AWAY) == FAR_AWAY, 10,
+               "the pointer to go free after the release")
+
+
+def case_solve(area, figures_tool, puzzle):
+    target = puzzle_figure(figures_tool, puzzle, 1)
+    assert target != puzzle_figure(figures_tool, puzzle, 2), "figures 1 and 2 look alike"
+    figure_one = figure_picture(area)
+
+    # The window grows, the tiles stay where they are: room to park every tile apart.
+    area.session.run(["xdotool", "windowmove", "--sync", area.window, "0", "0"])
+    area.session.run(["xdotool", "windowsize", area.window, str(LARGE_WINDOW[0]), str(LARGE_WINDOW[1])])
+    small = area.panel
+    area.panel = wait_until(lambda: grown(area.panel_geometry(), small), 10, "the play area to grow")
+    _, _, width, height = area.panel
+
+    # Park every tile apart on the right, topmost first; there turn it a step away from the
+    # figure's angle and on round to it, so every tile is turned whatever the figure.
+    parking = [(width - 2 * PARKING_CELL + (i % 2) * PARKING_CELL, (i // 2) * PARKING_CELL)
+               for i in range(len(area.tiles))]
+    for tile in reversed(list(area.order)):
+        place = parking[tile.index]
+        area.drag(tile, place[0] - tile.x, place[1] - tile.y)
+        area.turn(tile)
+        while tile.angle != target[tile.index][2]:
+            area.turn(tile)
+    area.expect_selected(area.selected(), "every tile parked and turned")
+
+    # Build the figure at the bottom left, one tile at a time.
+    extent_height = max(y + len(area.images.get(SHAPE_OF_TILE[i], angle))
+                        for i, (_, y, angle) in enumerate(target))
+    origin = (FIGURE_MARGIN, height - extent_height - FIGURE_MARGIN)
+    for tile in area.tiles[:-1]:
+        place_in_figure(area, tile, origin, target)
+    area.expect_selected(area.tiles[-2], "the figure built but for one tile")
+    assert not area.session.windows_named("Time: .*"), "praised before the figure was complete"
+    place_in_figure(area, area.tiles[-1], origin, target)
+
+    box = area.session.wait_for_window("Time: [0-9]+:[0-9][0-9]:[0-9][0-9]")
+    area.session.run(["xdotool", "windowfocus", "--sync", box])
+    area.session.run(["xdotool", "key", "Return"])
+    wait_until(lambda: not area.session.windows_named("Time: .*"), 10, "the praise box to close")
+    wait_until(lambda: figure_picture(area) != figure_one, 10, "figure 2 in the figure area")
+
+
+def place_in_figure(area, tile, origin, target):
+    x, y, _ = target[tile.index]
+    area.drag(tile, origin[0] + x - tile.x, origin[1] + y - tile.y)
+
+
+def grown(panel, small):
+    return panel if panel and panel[2] > small[2] and panel[3] > small[3] else None
+
+
+def figure_picture(area):
+    return Screenshot(area.session, area.folder).region(area.figure_panel())
+
+
+def main():
+    program, figures_tool, source_dir, case = sys.argv[1:5]
+    puzzle = os.path.join(os.path.dirname(program), "quadrel.dat")
+    with X11Session() as session, tempfile.TemporaryDirectory(prefix="quadrel-play-") as folder:
+        window = start_game(session, program)
+        area = PlayArea(session, window, figures_tool, source_dir, folder)
+        if case == "solve":
+            case_solve(area, figures_tool, puzzle)
+        else:
+            {"drag": case_drag, "turn": case_turn, "corner": case_corner,
+             "confine": case_confine}[case](area)
+    print(f"play {case}: ok")
+
+
+if __name__ == "__main__":
+    main()
