@@ -47,6 +47,7 @@ one_move("Signpost", "The large square climbs onto the left half.", "ls", 45, (0
 one_move("Plug", "The large square sticks out at the right.", "ls", 45, (128, 32))
 f = one_move("Footstool", "The two small triangles stand under the square as feet.", "st1", 180, (64, 128))
 f.put("st2", 180, (0, 128))
+one_move("Pendant", "A large triangle drops below the square to a point.", "lt1", 225, (64, 128))
 
 # The starting square's top half, opened out: the large square between two large triangles.
 f = figure("Big Triangle")

@@ -58,9 +58,9 @@ f.near("ss", 0, (150, 0)); f.near("st1", 90, (190, -20)); f.near("pg", 45, (-130
 f.near("st2", 0, (20, 64))
 
 f = figure("Squirrel")
-f.put("ls", 45, (64, 96)); f.near("ss", 45, (83, 50)); f.near("st1", 90, (128, 50))
-f.near("st2", 270, (83, 20)); f.near("lt1", 45, (0, 96)); f.near("pg", 0, (0, -30))
-f.near("lt2", 0, (60, 160))
+f.put("ls", 45, (64, 96)); f.put("ss", 45, (83, 51)); f.near("st1", 315, (83, 5))
+f.put("lt1", 45, (0, 96)); f.near("pg", 0, (0, -32)); f.near("lt2", 135, (0, -64))
+f.near("st2", 90, (128, 110))
 
 f = figure("Dog")
 f.grid("lt1", 225, 1, 2); f.grid("pg", 90, 1, 2); f.grid("lt2", 45, 3, 2)
@@ -114,9 +114,9 @@ f.grid("lt1", 225, 0, 1); f.grid("pg", 90, 0, 1); f.grid("lt2", 45, 2, 1); f.nea
 f.near("ss", 45, (128, 20)); f.near("st1", 0, (0, 96)); f.near("st2", 0, (96, 96))
 
 f = figure("Dinosaur")
-f.put("ls", 0, (60, 90)); f.near("pg", 135, (150, 0)); f.near("ss", 45, (170, -40))
-f.near("lt1", 315, (0, 120)); f.near("lt2", 0, (70, 180)); f.near("st1", 0, (100, 180))
-f.near("st2", 90, (215, -40))
+f.put("ls", 45, (64, 64)); f.put("lt1", 45, (0, 64)); f.put("pg", 90, (96, 0))
+f.put("ss", 45, (179, -45)); f.put("lt2", 225, (64, 128)); f.near("st1", 90, (224, -45))
+f.near("st2", 315, (96, 128))
 
 f = figure("Duck")
 f.grid("lt1", 135, 0, 3); f.grid("ls", 45, 2, 3); f.grid("lt2", 225, 4, 3)

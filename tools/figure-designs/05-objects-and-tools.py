@@ -94,3 +94,8 @@ f = figure("Watering Can")
 f.put("ls", 45, (64, 64)); f.near("lt1", 225, (64, 0)); f.near("pg", 90, (128, 0))
 f.near("st1", 90, (256, 0)); f.near("lt2", 270, (0, 64)); f.near("ss", 45, (74, 128))
 f.near("st2", 0, (64, -33))
+
+f = figure("Tulip in a Pot")
+f.put("ls", 0, (45, 0)); f.put("lt1", 90, f.corner("ls", "w"), "sw")
+f.put("lt2", 270, f.corner("ls", "e"), "se"); f.put("pg", 135, (45, 90))
+f.near("st1", 45, (0, 150)); f.near("st2", 315, (91, 150)); f.near("ss", 45, (45, 226))

@@ -29,6 +29,10 @@ figure("Crystal", [(32, 0, 270), (32, 64, 270), (64, 0, 315), (64, 128, 225), (0
 figure("Ratchet", [(0, 0, 0), (64, 64, 90), (0, 64, 315), (64, 128, 315), (32, 0, 0), (0, 128, 45), (0, 0, 0)])
 figure("Torn Flag", [(64, 64, 90), (0, 128, 0), (0, 0, 225), (0, 128, 315), (64, 32, 0), (0, 64, 45), (0, 0, 90)])
 figure("Twin Peaks", [(64, 64, 90), (0, 64, 90), (0, 128, 315), (64, 192, 315), (0, 96, 0), (0, 192, 45), (0, 0, 0)])
+figure("Totem", [(64, 0, 90), (64, 192, 90), (0, 64, 225), (0, 192, 315), (0, 96, 0), (0, 0, 45), (0, 128, 0)])
+figure("Anchor Post", [(0, 64, 0), (0, 128, 90), (64, 0, 225), (0, 192, 315), (0, 160, 0), (0, 0, 45), (0, 64, 0)])
+figure("Zipper", [(64, 128, 90), (64, 192, 90), (0, 0, 225), (0, 128, 315), (0, 32, 0), (0, 192, 45), (0, 64, 0)])
+figure("Icicle", [(0, 0, 0), (64, 64, 90), (0, 64, 315), (0, 192, 225), (32, 0, 0), (0, 128, 45), (0, 0, 0)])
 
 # Turned a step, the same outlines stand on the other grid and lose their square edges.
 def turned(name, original, steps):
@@ -39,3 +43,4 @@ def turned(name, original, steps):
 turned("Leaning Spire", "Spire", 1)
 turned("Tilted Crystal", "Crystal", 7)
 turned("Slanted Bracket", "Bracket", 1)
+turned("Leaning Totem", "Totem", 7)
