@@ -54,7 +54,8 @@ A figure is its name and one line per tile: TILE X Y ANGLE. X and Y are the tile
 top-left corner in pixels from the figure's top-left corner, ANGLE is in degrees,
 counter-clockwise. Build with: quadrel-figures build OUT.dat FILES...
 and check with: quadrel-figures check FILES...
-Drawn with tools/design-figures.py from tools/figure-designs/SERIES.py; edit either.
+Written by tools/design-figures.py from tools/figure-designs/SERIES.py: change the
+design and run it again (it overwrites hand edits made here).
 """
 
 

@@ -58,10 +58,11 @@ f.put("ls", 45, (64, 32)); f.near("lt1", 45, (0, 32)); f.near("lt2", 315, (128, 
 f.near("st1", 180, (64, 0)); f.near("pg", 90, (150, -30)); f.near("ss", 45, (74, 96))
 f.near("st2", 270, (-40, 20))
 
-f = figure("Flagpole")
-f.put("pg", 135, (0, 40)); f.near("st1", 45, (0, 130)); f.near("st2", 225, (0, 40))
-f.near("ls", 45, (45, 40)); f.near("lt1", 225, (109, 40)); f.near("lt2", 315, (109, 40))
-f.near("ss", 45, (0, 176))
+# A banner in two folds on its pole.
+f = figure("Banner")
+f.put("st2", 225, (0, 0)); f.put("pg", 135, (0, 0)); f.put("st1", 45, (0, 90))
+f.put("ss", 45, (0, 135)); f.put("ls", 45, (45, 0)); f.put("lt1", 225, (109, 0))
+f.put("lt2", 315, (45, 64))
 
 f = figure("Fir Tree")
 f.grid("st1", 180, 1, 1); f.grid("ss", 0, 2, 0); f.grid("st2", 180, 3, 1)

@@ -36,10 +36,10 @@ f = figure("Truck")
 f.grid("ls", 45, 0, 1); f.grid("lt1", 225, 2, 0); f.grid("pg", 90, 2, 0); f.grid("lt2", 45, 4, 0)
 f.near("ss", 45, (-45, 40)); f.grid("st1", 0, 0, 3); f.grid("st2", 0, 4, 2)
 
+# Seen from above, nose up.
 f = figure("Airplane")
-f.grid("ls", 45, 2, 1); f.near("st1", 180, (64, 32))
-f.grid("lt1", 45, 0, 2); f.grid("lt2", 315, 4, 2)
-f.near("pg", 135, (73, 96)); f.near("st2", 0, (64, 220)); f.near("ss", 45, (73, 232))
+f.grid("ls", 45, 2, 1); f.grid("lt1", 45, 0, 2); f.grid("lt2", 315, 4, 2); f.put("st1", 180, (64, 0))
+f.put("pg", 135, (73, 96)); f.put("st2", 45, (73, 186)); f.put("ss", 0, (63, 231))
 
 f = figure("Submarine")
 f.grid("lt1", 225, 0, 1); f.grid("pg", 90, 0, 1); f.grid("lt2", 45, 2, 1)

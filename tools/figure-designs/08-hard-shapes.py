@@ -1,9 +1,9 @@
 from figure_design import Figure
 
 HEADING = """
-Hard shapes: abstract outlines that give little away. Each was found with
-tools/cover-shape.py to have exactly one covering by the seven tiles (a few, two), so
-careful reasoning always finds it.
+Hard shapes: abstract outlines that give little away. Each was found with the
+covering search of tools/cover-shape.py to have one covering by the seven tiles (a few,
+two), so careful reasoning always finds it.
 """
 
 FIGURES = []
@@ -21,17 +21,17 @@ figure("Sawtooth", [(0, 0, 90), (64, 128, 90), (0, 128, 315), (64, 192, 315), (0
 figure("Bracket", [(64, 32, 90), (64, 96, 90), (0, 0, 135), (0, 64, 315), (64, 64, 0), (0, 128, 45), (0, 0, 0)])
 figure("Spire", [(32, 32, 90), (64, 32, 270), (0, 64, 45), (64, 128, 315), (32, 0, 0), (0, 128, 45), (64, 64, 0)])
 figure("Stake", [(64, 96, 270), (32, 96, 90), (0, 0, 135), (64, 64, 225), (32, 128, 0), (64, 0, 45), (0, 0, 0)])
-figure("Basin", [(0, 0, 0), (64, 0, 0), (128, 0, 45), (256, 0, 225), (32, 0, 0), (192, 0, 45), (64, 0, 90)])
 figure("Comb", [(64, 96, 90), (0, 192, 0), (0, 64, 315), (0, 192, 315), (32, 192, 0), (0, 128, 45), (0, 0, 0)])
 figure("Notched Post", [(0, 0, 0), (64, 64, 90), (0, 64, 315), (64, 128, 315), (64, 96, 0), (0, 128, 45), (0, 0, 0)])
 figure("Pennant", [(64, 32, 270), (0, 64, 0), (0, 0, 225), (0, 64, 315), (32, 64, 0), (0, 128, 45), (0, 0, 90)])
-figure("Crystal", [(32, 0, 270), (32, 64, 270), (64, 0, 315), (64, 128, 225), (0, 32, 0), (64, 64, 45), (0, 64, 0)])
 figure("Ratchet", [(0, 0, 0), (64, 64, 90), (0, 64, 315), (64, 128, 315), (32, 0, 0), (0, 128, 45), (0, 0, 0)])
 figure("Torn Flag", [(64, 64, 90), (0, 128, 0), (0, 0, 225), (0, 128, 315), (64, 32, 0), (0, 64, 45), (0, 0, 90)])
 figure("Twin Peaks", [(64, 64, 90), (0, 64, 90), (0, 128, 315), (64, 192, 315), (0, 96, 0), (0, 192, 45), (0, 0, 0)])
 figure("Totem", [(64, 0, 90), (64, 192, 90), (0, 64, 225), (0, 192, 315), (0, 96, 0), (0, 0, 45), (0, 128, 0)])
 figure("Anchor Post", [(0, 64, 0), (0, 128, 90), (64, 0, 225), (0, 192, 315), (0, 160, 0), (0, 0, 45), (0, 64, 0)])
 figure("Zipper", [(64, 128, 90), (64, 192, 90), (0, 0, 225), (0, 128, 315), (0, 32, 0), (0, 192, 45), (0, 64, 0)])
+figure("Keyhole Post", [(0, 0, 0), (0, 64, 90), (0, 128, 315), (64, 192, 315), (0, 96, 0), (0, 192, 45), (0, 0, 0)])
+figure("Bottle Opener", [(0, 0, 0), (64, 128, 90), (0, 64, 315), (0, 192, 225), (32, 0, 0), (0, 128, 45), (0, 0, 0)])
 figure("Icicle", [(0, 0, 0), (64, 64, 90), (0, 64, 315), (0, 192, 225), (32, 0, 0), (0, 128, 45), (0, 0, 0)])
 
 # Turned a step, the same outlines stand on the other grid and lose their square edges.
@@ -41,6 +41,7 @@ def turned(name, original, steps):
 
 
 turned("Leaning Spire", "Spire", 1)
-turned("Tilted Crystal", "Crystal", 7)
 turned("Slanted Bracket", "Bracket", 1)
 turned("Leaning Totem", "Totem", 7)
+turned("Leaning Sawtooth", "Sawtooth", 1)
+turned("Tilted Zipper", "Zipper", 7)
