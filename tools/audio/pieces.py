@@ -140,8 +140,8 @@ def compose(piece, path):
     bar_length = piece.beats_per_bar
     phrase_beats = 4 * bar_length
     melody_spec, accompaniment_spec = piece.melody, piece.accompaniment
-    def volume(spec):
-        return channel_volume(spec["volume"], piece.level_db)
+    def volume(channel):
+        return channel_volume(channel["volume"], piece.level_db)
 
     melody = Part("Melody", MELODY_CHANNEL, melody_spec["program"], volume(melody_spec), pan=70)
     accompaniment = Part("Accompaniment", ACCOMPANIMENT_CHANNEL, accompaniment_spec["program"],
