@@ -12,7 +12,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from x11session import X11Session, wait_until  # noqa: E402
+from x11session import X11Session, run_case_from_arguments, wait_until  # noqa: E402
 
 TITLE = "Classic Quadrelic Duvarar"
 MINIMUM_OUTER_SIZE = (640, 430)
@@ -156,12 +156,5 @@ CASES = {
 }
 
 
-def main():
-    if len(sys.argv) != 3 or sys.argv[2] not in CASES:
-        sys.exit(f"usage: {sys.argv[0]} PATH_TO_QUADREL {{{'|'.join(CASES)}}}")
-    CASES[sys.argv[2]](os.path.abspath(sys.argv[1]))
-    print(f"{sys.argv[2]}: passed")
-
-
 if __name__ == "__main__":
-    main()
+    run_case_from_arguments(CASES)

@@ -7,6 +7,7 @@ import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -131,3 +132,12 @@ class X11Session:
                     process.wait()
         self.processes.clear()
         shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def run_case_from_arguments(cases):
+    """Runs the case named on the command line against the program named before it:
+    SCRIPT PATH_TO_QUADREL CASE."""
+    if len(sys.argv) != 3 or sys.argv[2] not in cases:
+        sys.exit(f"usage: {sys.argv[0]} PATH_TO_QUADREL {{{'|'.join(cases)}}}")
+    cases[sys.argv[2]](os.path.abspath(sys.argv[1]))
+    print(f"{sys.argv[2]}: passed")
