@@ -3,6 +3,8 @@
 #include "TAboutBox.h"
 #include "WebLinks.h"
 
+#include "VisibleAboutBoxes.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -26,16 +28,6 @@ template <typename Widget = QLabel> Widget* Child(const QWidget& box, const char
 int RightEdge(const QWidget* widget)
 {
     return widget->x() + widget->width();
-}
-
-QList<TAboutBox*> VisibleAboutBoxes()
-{
-    QList<TAboutBox*> boxes;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* box = qobject_cast<TAboutBox*>(widget); box && box->isVisible())
-            boxes.append(box);
-    }
-    return boxes;
 }
 
 } // namespace

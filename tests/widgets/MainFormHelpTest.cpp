@@ -5,6 +5,8 @@
 #include "WebLinks.h"
 #include "WidgetTestSupport.h"
 
+#include "VisibleAboutBoxes.h"
+
 #include <QAction>
 #include <QTextBrowser>
 #include <QtTest>
@@ -17,16 +19,6 @@ QAction* Action(const TMainForm& form, const QString& name)
     if (!action)
         qFatal("main window has no action %s", qPrintable(name));
     return action;
-}
-
-QList<TAboutBox*> VisibleAboutBoxes()
-{
-    QList<TAboutBox*> boxes;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* box = qobject_cast<TAboutBox*>(widget); box && box->isVisible())
-            boxes.append(box);
-    }
-    return boxes;
 }
 
 } // namespace
