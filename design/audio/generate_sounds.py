@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the game's sound effects and background music, and the short test recordings.
 
-    python3 tools/audio/generate_sounds.py [--data DIR] [--test-data DIR]
+    python3 design/audio/generate_sounds.py [--data DIR] [--test-data DIR]
 
 Everything is computed from fixed seeds, so running it again gives the same files.
 """

@@ -4,7 +4,7 @@ track through SDL_mixer exactly as the game plays it (FluidSynth, the TimGM6mb S
 SDL's disk driver), then reports length, peak and loudness of every track and effect.
 The synthesiser keeps time by the clock, so tracks are rendered in real time, all at once.
 
-    python3 tools/audio/check_sounds.py [DATA_FOLDER]
+    python3 design/audio/check_sounds.py [DATA_FOLDER]
 
 Fails when a file clips, is nearly silent, or runs outside its expected length.
 """

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Finds how the seven tiles cover an outline, for designing figures.
 
-    tools/cover-shape.py "0,0 256,0 128,128"              # corners in pixels
-    tools/cover-shape.py --unit 32 "0,0 8,0 4,4" --preview /tmp/cover
+    design/cover-shape.py "0,0 256,0 128,128"              # corners in pixels
+    design/cover-shape.py --unit 32 "0,0 8,0 4,4" --preview /tmp/cover
 
 Prints each covering as the lines of a figure text (ready to paste into a design as put()
 calls or into a figure text) and, with --preview, writes a picture of each. The outline's

@@ -2,7 +2,7 @@ from figure_design import Figure
 
 HEADING = """
 Hard shapes: abstract outlines that give little away. Each was found with the
-covering search of tools/cover-shape.py to have one covering by the seven tiles (a few,
+covering search of design/cover-shape.py to have one covering by the seven tiles (a few,
 two), so careful reasoning always finds it.
 """
 

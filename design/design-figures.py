@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""Turns figure designs (tools/figure-designs/*.py) into the figure texts the build compiles.
+"""Turns figure designs (design/figure-designs/*.py) into the figure texts the build compiles.
 
-    tools/design-figures.py                      # every design -> figures/*.figures
-    tools/design-figures.py --preview /tmp/look  # and pictures to look at
-    tools/design-figures.py --only 03-animals    # one series (still checked against all)
-    tools/design-figures.py --corners            # the corner table of every tile
+    design/design-figures.py                      # every design -> figures/*.figures
+    design/design-figures.py --preview /tmp/look  # and pictures to look at
+    design/design-figures.py --only 03-animals    # one series (still checked against all)
+    design/design-figures.py --corners            # the corner table of every tile
 
-A design file builds Figure objects (tools/figure_design.py) and lists them in FIGURES, in
+A design file builds Figure objects (design/figure_design.py) and lists them in FIGURES, in
 the order the player meets them; HEADING is the comment at the top of its text. Every
 figure is checked as the game's checker would (overlaps, one piece, no duplicate), and
 joints that are only a point are noted.
@@ -54,7 +54,7 @@ A figure is its name and one line per tile: TILE X Y ANGLE. X and Y are the tile
 top-left corner in pixels from the figure's top-left corner, ANGLE is in degrees,
 counter-clockwise. Build with: quadrel-figures build OUT.dat FILES...
 and check with: quadrel-figures check FILES...
-Written by tools/design-figures.py from tools/figure-designs/SERIES.py: change the
+Written by design/design-figures.py from design/figure-designs/SERIES.py: change the
 design and run it again (it overwrites hand edits made here).
 """
 
