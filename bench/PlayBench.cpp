@@ -40,9 +40,9 @@ std::unique_ptr<TMainForm> ShownWindow()
         return nullptr;
     std::array<std::uint8_t, quadrel::FigureSize> record {};
     quadrel::EncodeFigure(ApartFigure, record);
-    form->Game->Model().Figures.Assign(std::vector<std::uint8_t>(record.begin(), record.end()));
-    form->Game->SetFigureIndex(0);
-    form->Game->ShowFigure();
+    form->Game()->Model().Figures.Assign(std::vector<std::uint8_t>(record.begin(), record.end()));
+    form->Game()->SetFigureIndex(0);
+    form->Game()->ShowFigure();
     QApplication::processEvents();
     return form;
 }
@@ -84,7 +84,7 @@ void DragOneTile(benchmark::State& state)
         state.SkipWithError("the window was not shown");
         return;
     }
-    const TTile* tile = form->Game->SelectedTile();
+    const TTile* tile = form->Game()->SelectedTile();
     Drag(state, *form, tile->mapTo(form.get(), GrabPoint(tile)), tile);
 }
 BENCHMARK(DragOneTile)->Unit(benchmark::kMicrosecond);
@@ -97,7 +97,7 @@ void DragWholeArrangement(benchmark::State& state)
         return;
     }
     // A corner of the play area, well away from the tiles in the middle.
-    Drag(state, *form, form->PlayPanel->mapTo(form.get(), QPoint(3, 3)), form->Game->Tiles()[0]);
+    Drag(state, *form, form->PlayPanel()->mapTo(form.get(), QPoint(3, 3)), form->Game()->Tiles()[0]);
 }
 BENCHMARK(DragWholeArrangement)->Unit(benchmark::kMicrosecond);
 

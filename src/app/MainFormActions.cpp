@@ -27,63 +27,76 @@ struct ActionEntry {
 constexpr QKeyCombination NoShortcut {};
 constexpr int NoImage = -1;
 
-// Every command of the game: its caption (which is also its hint), category, short-cut, tool
-// image and handler.
-const std::array ActionTable {
-    ActionEntry { &TMainForm::ActionNewGame, "ActionNewGame", "New Game", "Game", NoShortcut, 0,
-        &TMainForm::ActionNewGameExecute },
-    ActionEntry { &TMainForm::ActionLoadGame, "ActionLoadGame", "Load Game", "Game", NoShortcut, 1,
-        &TMainForm::ActionLoadGameExecute },
-    ActionEntry { &TMainForm::ActionSaveGame, "ActionSaveGame", "Save Game", "Game", NoShortcut, 2,
-        &TMainForm::ActionSaveGameExecute },
-    ActionEntry { &TMainForm::ActionPreviousFigure, "ActionPreviousFigure", "Previous Figure",
-        "Game", QKeyCombination(Qt::Key_PageUp), 3, &TMainForm::ActionPreviousFigureExecute },
-    ActionEntry { &TMainForm::ActionNextFigure, "ActionNextFigure", "Next Figure", "Game",
-        QKeyCombination(Qt::Key_PageDown), 4, &TMainForm::ActionNextFigureExecute },
-    ActionEntry { &TMainForm::ActionDefaultPuzzle, "ActionDefaultPuzzle", "Default Puzzle", "Game",
-        NoShortcut, 6, &TMainForm::ActionDefaultPuzzleExecute },
-    ActionEntry { &TMainForm::ActionLoadPuzzle, "ActionLoadPuzzle", "Load Puzzle", "Game",
-        NoShortcut, 7, &TMainForm::ActionLoadPuzzleExecute },
-    ActionEntry { &TMainForm::ActionNewPuzzle, "ActionNewPuzzle", "New Puzzle", "Game", NoShortcut,
-        9, &TMainForm::ActionNewPuzzleExecute },
-    ActionEntry { &TMainForm::ActionSavePuzzle, "ActionSavePuzzle", "Save Puzzle", "Game",
-        NoShortcut, 10, &TMainForm::ActionSavePuzzleExecute },
-    ActionEntry { &TMainForm::ActionAddFigure, "ActionAddFigure", "Add Figure", "Game", NoShortcut,
-        11, &TMainForm::ActionAddFigureExecute },
-    ActionEntry { &TMainForm::ActionUpdateFigure, "ActionUpdateFigure", "Update Figure", "Game",
-        NoShortcut, 12, &TMainForm::ActionUpdateFigureExecute },
-    ActionEntry { &TMainForm::ActionDeleteFigure, "ActionDeleteFigure", "Delete Figure", "Game",
-        NoShortcut, 13, &TMainForm::ActionDeleteFigureExecute },
-    ActionEntry { &TMainForm::ActionSetMusic, "ActionSetMusic", "Enable Music", "Game", NoShortcut,
-        23, &TMainForm::ActionSetMusicExecute },
-    ActionEntry { &TMainForm::ActionSetSound, "ActionSetSound", "Enable Sound", "Game", NoShortcut,
-        24, &TMainForm::ActionSetSoundExecute },
-    ActionEntry { &TMainForm::ActionSelectSkin, "ActionSelectSkin", "Select Skin", "Game",
-        NoShortcut, 25, &TMainForm::ActionSelectSkinExecute },
-    ActionEntry { &TMainForm::ActionExit, "ActionExit", "Exit", "", NoShortcut, 22,
-        &TMainForm::ActionExitExecute },
-    ActionEntry { &TMainForm::ActionWebHome, "ActionWebHome", "Home Page", "Web", NoShortcut, 15,
-        &TMainForm::ActionWebHomeExecute },
-    ActionEntry { &TMainForm::ActionWebProducts, "ActionWebProducts", "Other Products", "Web",
-        NoShortcut, 16, &TMainForm::ActionWebProductsExecute },
-    ActionEntry { &TMainForm::ActionWebEMail, "ActionWebEMail", "EMail to Author", "Web",
-        NoShortcut, 18, &TMainForm::ActionWebEMailExecute },
-    ActionEntry { &TMainForm::ActionHlpContents, "ActionHlpContents", "Contents", "Help",
-        QKeyCombination(Qt::CTRL, Qt::Key_F1), 19, &TMainForm::ActionHlpContentsExecute },
-    ActionEntry { &TMainForm::ActionHlpHelp, "ActionHlpHelp", "Help", "Help",
-        QKeyCombination(Qt::Key_F1), 20, &TMainForm::ActionHlpHelpExecute },
-    ActionEntry { &TMainForm::ActionAbout, "ActionAbout", "About", "Help", NoShortcut, 21,
-        &TMainForm::ActionAboutExecute },
-    // Run by the idle refresh only; no menu or button shows it.
-    ActionEntry { &TMainForm::ActionStatus, "ActionStatus", "", "", NoShortcut, NoImage,
-        &TMainForm::ActionStatusExecute },
+} // namespace
+
+// The command table reaches the window's private action fields as their friend.
+struct MainFormActionTable {
+    // Every command of the game: its caption (which is also its hint), category, short-cut,
+    // tool image and handler.
+    static const auto& Entries()
+    {
+        static const std::array table {
+            ActionEntry { &TMainForm::actionNewGame_, "ActionNewGame", "New Game", "Game",
+                NoShortcut, 0, &TMainForm::ActionNewGameExecute },
+            ActionEntry { &TMainForm::actionLoadGame_, "ActionLoadGame", "Load Game", "Game",
+                NoShortcut, 1, &TMainForm::ActionLoadGameExecute },
+            ActionEntry { &TMainForm::actionSaveGame_, "ActionSaveGame", "Save Game", "Game",
+                NoShortcut, 2, &TMainForm::ActionSaveGameExecute },
+            ActionEntry { &TMainForm::actionPreviousFigure_, "ActionPreviousFigure",
+                "Previous Figure", "Game", QKeyCombination(Qt::Key_PageUp), 3,
+                &TMainForm::ActionPreviousFigureExecute },
+            ActionEntry { &TMainForm::actionNextFigure_, "ActionNextFigure", "Next Figure", "Game",
+                QKeyCombination(Qt::Key_PageDown), 4, &TMainForm::ActionNextFigureExecute },
+            ActionEntry { &TMainForm::actionDefaultPuzzle_, "ActionDefaultPuzzle", "Default Puzzle",
+                "Game", NoShortcut, 6, &TMainForm::ActionDefaultPuzzleExecute },
+            ActionEntry { &TMainForm::actionLoadPuzzle_, "ActionLoadPuzzle", "Load Puzzle", "Game",
+                NoShortcut, 7, &TMainForm::ActionLoadPuzzleExecute },
+            ActionEntry { &TMainForm::actionNewPuzzle_, "ActionNewPuzzle", "New Puzzle", "Game",
+                NoShortcut, 9, &TMainForm::ActionNewPuzzleExecute },
+            ActionEntry { &TMainForm::actionSavePuzzle_, "ActionSavePuzzle", "Save Puzzle", "Game",
+                NoShortcut, 10, &TMainForm::ActionSavePuzzleExecute },
+            ActionEntry { &TMainForm::actionAddFigure_, "ActionAddFigure", "Add Figure", "Game",
+                NoShortcut, 11, &TMainForm::ActionAddFigureExecute },
+            ActionEntry { &TMainForm::actionUpdateFigure_, "ActionUpdateFigure", "Update Figure",
+                "Game", NoShortcut, 12, &TMainForm::ActionUpdateFigureExecute },
+            ActionEntry { &TMainForm::actionDeleteFigure_, "ActionDeleteFigure", "Delete Figure",
+                "Game", NoShortcut, 13, &TMainForm::ActionDeleteFigureExecute },
+            ActionEntry { &TMainForm::actionSetMusic_, "ActionSetMusic", "Enable Music", "Game",
+                NoShortcut, 23, &TMainForm::ActionSetMusicExecute },
+            ActionEntry { &TMainForm::actionSetSound_, "ActionSetSound", "Enable Sound", "Game",
+                NoShortcut, 24, &TMainForm::ActionSetSoundExecute },
+            ActionEntry { &TMainForm::actionSelectSkin_, "ActionSelectSkin", "Select Skin", "Game",
+                NoShortcut, 25, &TMainForm::ActionSelectSkinExecute },
+            ActionEntry { &TMainForm::actionExit_, "ActionExit", "Exit", "", NoShortcut, 22,
+                &TMainForm::ActionExitExecute },
+            ActionEntry { &TMainForm::actionWebHome_, "ActionWebHome", "Home Page", "Web",
+                NoShortcut, 15, &TMainForm::ActionWebHomeExecute },
+            ActionEntry { &TMainForm::actionWebProducts_, "ActionWebProducts", "Other Products",
+                "Web", NoShortcut, 16, &TMainForm::ActionWebProductsExecute },
+            ActionEntry { &TMainForm::actionWebEMail_, "ActionWebEMail", "EMail to Author", "Web",
+                NoShortcut, 18, &TMainForm::ActionWebEMailExecute },
+            ActionEntry { &TMainForm::actionHlpContents_, "ActionHlpContents", "Contents", "Help",
+                QKeyCombination(Qt::CTRL, Qt::Key_F1), 19, &TMainForm::ActionHlpContentsExecute },
+            ActionEntry { &TMainForm::actionHlpHelp_, "ActionHlpHelp", "Help", "Help",
+                QKeyCombination(Qt::Key_F1), 20, &TMainForm::ActionHlpHelpExecute },
+            ActionEntry { &TMainForm::actionAbout_, "ActionAbout", "About", "Help", NoShortcut, 21,
+                &TMainForm::ActionAboutExecute },
+            // Run by the idle refresh only; no menu or button shows it.
+            ActionEntry { &TMainForm::actionStatus_, "ActionStatus", "", "", NoShortcut, NoImage,
+                &TMainForm::ActionStatusExecute },
+        };
+        return table;
+    }
+
+    // The two switches start checked and turn their own check mark before their handler runs.
+    static bool IsSwitch(const ActionEntry& entry)
+    {
+        return entry.Field == &TMainForm::actionSetMusic_
+            || entry.Field == &TMainForm::actionSetSound_;
+    }
 };
 
-// The two switches start checked and turn their own check mark before their handler runs.
-bool IsSwitch(const ActionEntry& entry)
-{
-    return entry.Field == &TMainForm::ActionSetMusic || entry.Field == &TMainForm::ActionSetSound;
-}
+namespace {
 
 QIcon ToolImage(int imageIndex)
 {
@@ -115,7 +128,7 @@ constexpr int OptionsImage = 14;
 
 void TMainForm::CreateActions()
 {
-    for (const ActionEntry& entry : ActionTable) {
+    for (const ActionEntry& entry : MainFormActionTable::Entries()) {
         auto* action = new QAction(this);
         this->*entry.Field = action;
         action->setObjectName(QLatin1String(entry.Name));
@@ -123,7 +136,7 @@ void TMainForm::CreateActions()
         action->setProperty("Category", QLatin1String(entry.Category));
         if (entry.Shortcut != NoShortcut)
             action->setShortcut(entry.Shortcut);
-        if (IsSwitch(entry)) {
+        if (MainFormActionTable::IsSwitch(entry)) {
             action->setCheckable(true);
             action->setChecked(true);
         }
@@ -145,73 +158,73 @@ void TMainForm::CreateMenus()
         return menu;
     };
 
-    GameMnu = menuBar()->addMenu(QStringLiteral("&Game"));
-    GameMnu->setObjectName(QStringLiteral("GameMnu"));
-    GameMnu->addActions({ ActionNewGame, ActionLoadGame, ActionSaveGame });
-    GameMnu->addSeparator();
-    GameMnu->addActions({ ActionPreviousFigure, ActionNextFigure });
-    GameMnu->addSeparator();
-    SelectPuzzleMnu
-        = subMenu(GameMnu, "SelectPuzzleMnu", QStringLiteral("Select Puzzle"), SelectPuzzleImage);
-    SelectPuzzleMnu->addActions({ ActionDefaultPuzzle, ActionLoadPuzzle });
-    PuzzleWizardMnu
-        = subMenu(GameMnu, "PuzzleWizardMnu", QStringLiteral("Puzzle Wizard"), PuzzleWizardImage);
-    PuzzleWizardMnu->addActions({ ActionAddFigure, ActionUpdateFigure, ActionDeleteFigure });
-    PuzzleWizardMnu->addSeparator();
-    PuzzleWizardMnu->addActions({ ActionNewPuzzle, ActionLoadPuzzle, ActionSavePuzzle });
-    GameMnu->addSeparator();
-    OptionsMnu = subMenu(GameMnu, "OptionsMnu", QStringLiteral("Options"), OptionsImage);
-    OptionsMnu->addActions({ ActionSetMusic, ActionSetSound, ActionSelectSkin });
-    GameMnu->addSeparator();
-    GameMnu->addAction(ActionExit);
+    gameMenu_ = menuBar()->addMenu(QStringLiteral("&Game"));
+    gameMenu_->setObjectName(QStringLiteral("GameMnu"));
+    gameMenu_->addActions({ actionNewGame_, actionLoadGame_, actionSaveGame_ });
+    gameMenu_->addSeparator();
+    gameMenu_->addActions({ actionPreviousFigure_, actionNextFigure_ });
+    gameMenu_->addSeparator();
+    selectPuzzleMenu_
+        = subMenu(gameMenu_, "SelectPuzzleMnu", QStringLiteral("Select Puzzle"), SelectPuzzleImage);
+    selectPuzzleMenu_->addActions({ actionDefaultPuzzle_, actionLoadPuzzle_ });
+    puzzleWizardMenu_
+        = subMenu(gameMenu_, "PuzzleWizardMnu", QStringLiteral("Puzzle Wizard"), PuzzleWizardImage);
+    puzzleWizardMenu_->addActions({ actionAddFigure_, actionUpdateFigure_, actionDeleteFigure_ });
+    puzzleWizardMenu_->addSeparator();
+    puzzleWizardMenu_->addActions({ actionNewPuzzle_, actionLoadPuzzle_, actionSavePuzzle_ });
+    gameMenu_->addSeparator();
+    optionsMenu_ = subMenu(gameMenu_, "OptionsMnu", QStringLiteral("Options"), OptionsImage);
+    optionsMenu_->addActions({ actionSetMusic_, actionSetSound_, actionSelectSkin_ });
+    gameMenu_->addSeparator();
+    gameMenu_->addAction(actionExit_);
 
-    WebMnu = menuBar()->addMenu(QStringLiteral("&Web"));
-    WebMnu->setObjectName(QStringLiteral("WebMnu"));
-    WebMnu->addActions({ ActionWebHome, ActionWebProducts });
-    WebMnu->addSeparator();
-    WebMnu->addAction(ActionWebEMail);
+    webMenu_ = menuBar()->addMenu(QStringLiteral("&Web"));
+    webMenu_->setObjectName(QStringLiteral("WebMnu"));
+    webMenu_->addActions({ actionWebHome_, actionWebProducts_ });
+    webMenu_->addSeparator();
+    webMenu_->addAction(actionWebEMail_);
 
-    HelpMnu = menuBar()->addMenu(QStringLiteral("&Help"));
-    HelpMnu->setObjectName(QStringLiteral("HelpMnu"));
-    HelpMnu->addActions({ ActionHlpContents, ActionHlpHelp });
-    HelpMnu->addSeparator();
-    HelpMnu->addAction(ActionAbout);
+    helpMenu_ = menuBar()->addMenu(QStringLiteral("&Help"));
+    helpMenu_->setObjectName(QStringLiteral("HelpMnu"));
+    helpMenu_->addActions({ actionHlpContents_, actionHlpHelp_ });
+    helpMenu_->addSeparator();
+    helpMenu_->addAction(actionAbout_);
 }
 
 void TMainForm::CreateToolBar()
 {
-    ToolBar = new QToolBar(this);
-    ToolBar->setObjectName(QStringLiteral("ToolBar"));
-    ToolBar->setMovable(false);
-    ToolBar->setFloatable(false);
-    ToolBar->setIconSize(ToolImageSize);
-    ToolBar->setContextMenuPolicy(Qt::PreventContextMenu);
-    ToolBar->toggleViewAction()->setVisible(false);
-    addToolBar(Qt::TopToolBarArea, ToolBar);
+    toolBar_ = new QToolBar(this);
+    toolBar_->setObjectName(QStringLiteral("ToolBar"));
+    toolBar_->setMovable(false);
+    toolBar_->setFloatable(false);
+    toolBar_->setIconSize(ToolImageSize);
+    toolBar_->setContextMenuPolicy(Qt::PreventContextMenu);
+    toolBar_->toggleViewAction()->setVisible(false);
+    addToolBar(Qt::TopToolBarArea, toolBar_);
 
-    ToolBar->addActions({ ActionNewGame, ActionLoadGame, ActionSaveGame });
-    ToolBar->addSeparator();
-    ToolBar->addActions({ ActionPreviousFigure, ActionNextFigure });
-    ToolBar->addSeparator();
-    ToolBar->addActions({ SelectPuzzleMnu->menuAction(), PuzzleWizardMnu->menuAction() });
-    ToolBar->addSeparator();
-    ToolBar->addAction(OptionsMnu->menuAction());
-    ToolBar->addSeparator();
-    ToolBar->addActions({ ActionWebHome, ActionWebProducts, ActionWebEMail });
-    ToolBar->addSeparator();
-    ToolBar->addActions({ ActionHlpContents, ActionHlpHelp, ActionAbout });
-    ToolBar->addSeparator();
+    toolBar_->addActions({ actionNewGame_, actionLoadGame_, actionSaveGame_ });
+    toolBar_->addSeparator();
+    toolBar_->addActions({ actionPreviousFigure_, actionNextFigure_ });
+    toolBar_->addSeparator();
+    toolBar_->addActions({ selectPuzzleMenu_->menuAction(), puzzleWizardMenu_->menuAction() });
+    toolBar_->addSeparator();
+    toolBar_->addAction(optionsMenu_->menuAction());
+    toolBar_->addSeparator();
+    toolBar_->addActions({ actionWebHome_, actionWebProducts_, actionWebEMail_ });
+    toolBar_->addSeparator();
+    toolBar_->addActions({ actionHlpContents_, actionHlpHelp_, actionAbout_ });
+    toolBar_->addSeparator();
 
-    for (QAction* action : ToolBar->actions()) {
-        if (auto* button = qobject_cast<QToolButton*>(ToolBar->widgetForAction(action)))
+    for (QAction* action : toolBar_->actions()) {
+        if (auto* button = qobject_cast<QToolButton*>(toolBar_->widgetForAction(action)))
             button->setFixedSize(ToolButtonSize);
     }
     // Pressing one of these drops its sub-menu down below the button.
-    for (QMenu* menu : { SelectPuzzleMnu, PuzzleWizardMnu, OptionsMnu })
+    for (QMenu* menu : { selectPuzzleMenu_, puzzleWizardMenu_, optionsMenu_ })
         ToolButtonFor(menu)->setPopupMode(QToolButton::InstantPopup);
 }
 
 QToolButton* TMainForm::ToolButtonFor(QMenu* subMenu) const
 {
-    return qobject_cast<QToolButton*>(ToolBar->widgetForAction(subMenu->menuAction()));
+    return qobject_cast<QToolButton*>(toolBar_->widgetForAction(subMenu->menuAction()));
 }

@@ -16,18 +16,18 @@ void TMainForm::ActionExitExecute(QObject*)
 bool TMainForm::AskExitQuestion()
 {
     // A second close request while the question is open is already being answered.
-    if (ExitQuestionOpen)
+    if (exitQuestionOpen_)
         return false;
-    ExitQuestionOpen = true;
+    exitQuestionOpen_ = true;
     const bool confirmed = AskConfirmation(
-        this, ActionExit->text() + QLatin1Char(' ') + ApplicationTitle + QLatin1Char('?'));
-    ExitQuestionOpen = false;
+        this, actionExit_->text() + QLatin1Char(' ') + ApplicationTitle + QLatin1Char('?'));
+    exitQuestionOpen_ = false;
     return confirmed;
 }
 
 void TMainForm::CloseWithoutQuestion()
 {
-    ClosingWithoutQuestion = true;
+    closingWithoutQuestion_ = true;
     // Boxes and dialogs still open are cancelled first, so their loops end with the window.
     while (QWidget* modal = QApplication::activeModalWidget()) {
         modal->close();
@@ -41,10 +41,10 @@ void TMainForm::closeEvent(QCloseEvent* event)
 {
     // The close box, Alt+F4 and every other close request go through the Exit question. The
     // session may end while it is open, which cancels it and closes without asking.
-    if (!ClosingWithoutQuestion && !AskExitQuestion() && !ClosingWithoutQuestion) {
+    if (!closingWithoutQuestion_ && !AskExitQuestion() && !closingWithoutQuestion_) {
         event->ignore();
         return;
     }
-    ClosingWithoutQuestion = true;
+    closingWithoutQuestion_ = true;
     event->accept();
 }

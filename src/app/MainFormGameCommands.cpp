@@ -1,11 +1,12 @@
-// The game commands: New Game, Load Game, Save Game, Previous and Next Figure, and the routine
-// every command that changes the current figure ends with. A game is the puzzle and the index
-// of its current figure; nothing else of the play is kept.
+// The game commands: New Game, Load Game, Save Game, Previous and Next Figure, and the showing
+// of a figure that every command that changes the current figure ends with. A game is the
+// puzzle and the index of its current figure; nothing else of the play is kept.
 #include "FileDialogs.h"
 #include "FileError.h"
 #include "FileIo.h"
 #include "GameFile.h"
 #include "MessageBoxes.h"
+#include "StatusBarPanels.h"
 #include "TFigureImage.h"
 #include "TGame.h"
 #include "TMainForm.h"
@@ -23,50 +24,76 @@ std::string NativePath(const QString& path)
     return QFile::encodeName(path).toStdString();
 }
 
+QString DisplayPath(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
 } // namespace
 
 void TMainForm::CreateGame()
 {
-    Game = new TGame(FigureImage, PlayPanel, this);
+    game_ = new TGame(session_.Model(), figureImage_, playPanel_, this);
 }
 
 void TMainForm::FreeGame()
 {
-    delete Game;
-    Game = nullptr;
+    delete game_;
+    game_ = nullptr;
+}
+
+QString TMainForm::PuzzleName() const
+{
+    switch (session_.Puzzle()) {
+    case quadrel::PuzzleKind::Default:
+        return actionDefaultPuzzle_->text();
+    case quadrel::PuzzleKind::New:
+        return actionNewPuzzle_->text();
+    case quadrel::PuzzleKind::File:
+        break;
+    }
+    return DisplayPath(session_.PuzzleFile());
+}
+
+QString TMainForm::GameName() const
+{
+    return session_.GameFile().empty() ? actionNewGame_->text() : DisplayPath(session_.GameFile());
 }
 
 void TMainForm::ShowCurrentFigure()
 {
-    // A play area that was never shown has had no resize event yet; the tiles gather in the
-    // middle of the size it has now.
-    Game->SetPlayAreaSize(PlayPanel->size());
-    const bool figureExists = Game->ShowFigure();
-    const int index = Game->FigureIndex();
-    const int count = Game->FigureCount();
-    ActionPreviousFigure->setEnabled(index > 0);
-    ActionNextFigure->setEnabled(index < count - 1);
-    // A disabled Default Puzzle means the default puzzle is loaded, which cannot be edited.
-    ActionSavePuzzle->setEnabled(ActionDefaultPuzzle->isEnabled());
-    ActionAddFigure->setEnabled(ActionSavePuzzle->isEnabled());
-    ActionUpdateFigure->setEnabled(ActionDefaultPuzzle->isEnabled() && count > 0);
-    ActionDeleteFigure->setEnabled(ActionUpdateFigure->isEnabled());
-    if (figureExists) {
-        FigureStartTime = QDateTime::currentDateTime();
-    } else {
+    session_.ShowCurrentFigure();
+}
+
+void TMainForm::FigureShown(bool exists)
+{
+    game_->ShowSilhouette();
+    UpdateCommandStates();
+    if (!exists) {
         ShowInformation(
             this, QStringLiteral("Figure does not exist!\nUse Puzzle Wizard to edit puzzle."));
     }
 }
 
-int TMainForm::StatusFigureIndex() const
+void TMainForm::UpdateCommandStates()
 {
-    return Game ? Game->FigureIndex() : 0;
-}
-
-int TMainForm::StatusFigureCount() const
-{
-    return Game ? Game->FigureCount() : 0;
+    using quadrel::SessionCommand;
+    const std::pair<QAction*, SessionCommand> commands[] = {
+        { actionNewGame_, SessionCommand::NewGame },
+        { actionLoadGame_, SessionCommand::LoadGame },
+        { actionSaveGame_, SessionCommand::SaveGame },
+        { actionPreviousFigure_, SessionCommand::PreviousFigure },
+        { actionNextFigure_, SessionCommand::NextFigure },
+        { actionDefaultPuzzle_, SessionCommand::DefaultPuzzle },
+        { actionLoadPuzzle_, SessionCommand::LoadPuzzle },
+        { actionNewPuzzle_, SessionCommand::NewPuzzle },
+        { actionSavePuzzle_, SessionCommand::SavePuzzle },
+        { actionAddFigure_, SessionCommand::AddFigure },
+        { actionUpdateFigure_, SessionCommand::UpdateFigure },
+        { actionDeleteFigure_, SessionCommand::DeleteFigure },
+    };
+    for (const auto& [action, command] : commands)
+        action->setEnabled(session_.IsEnabled(command));
 }
 
 bool TMainForm::Confirm(const QAction* command)
@@ -81,17 +108,15 @@ void TMainForm::ReportFileError(const quadrel::FileError& error)
 
 void TMainForm::ActionNewGameExecute(QObject* sender)
 {
-    if (sender && !Confirm(ActionNewGame))
+    if (sender && !Confirm(actionNewGame_))
         return;
-    GameName = ActionNewGame->text();
-    Game->SetFigureIndex(0);
-    ShowCurrentFigure();
+    session_.NewGame();
 }
 
 void TMainForm::ActionLoadGameExecute(QObject*)
 {
     const QString path
-        = RunOpenFileDialog(this, ActionLoadGame->text(), GamesFolder, GameExtension);
+        = RunOpenFileDialog(this, actionLoadGame_->text(), GamesFolder, GameExtension);
     if (path.isEmpty())
         return;
     quadrel::GameRecord game;
@@ -101,11 +126,9 @@ void TMainForm::ActionLoadGameExecute(QObject*)
         ReportFileError(error);
         return;
     }
-    GameName = path;
-    PendingFigureIndex = game.FigureIndex;
     // The game names its puzzle by the path Save Game wrote, in UTF-8; none means the default.
-    OpenDialogFileName = QString::fromStdString(game.PuzzlePath);
-    if (OpenDialogFileName.isEmpty())
+    openDialogFileName_ = QString::fromStdString(session_.OpenGame(NativePath(path), game));
+    if (openDialogFileName_.isEmpty())
         ActionDefaultPuzzleExecute(nullptr);
     else
         ActionLoadPuzzleExecute(nullptr);
@@ -113,38 +136,29 @@ void TMainForm::ActionLoadGameExecute(QObject*)
 
 void TMainForm::ActionSaveGameExecute(QObject*)
 {
-    // A game names its puzzle by its file, so a new puzzle must have one first.
-    if (ActionDefaultPuzzle->isEnabled() && Game->FileName().isEmpty()) {
+    if (!session_.CanSaveGame()) {
         ShowError(this, QStringLiteral("You must Save Puzzle before!"));
         return;
     }
     const QString path
-        = RunSaveFileDialog(this, ActionSaveGame->text(), GamesFolder, GameExtension);
+        = RunSaveFileDialog(this, actionSaveGame_->text(), GamesFolder, GameExtension);
     if (path.isEmpty())
         return;
-    const auto bytes
-        = quadrel::BuildGameFile({ Game->FigureIndex(), Game->FileName().toUtf8().toStdString() });
     try {
-        quadrel::WriteWholeFileAtomically(NativePath(path), bytes);
+        quadrel::WriteWholeFileAtomically(NativePath(path), session_.GameFileBytes());
     } catch (const quadrel::FileError& error) {
         ReportFileError(error);
         return;
     }
-    GameName = path;
+    session_.GameSaved(NativePath(path));
 }
 
 void TMainForm::ActionPreviousFigureExecute(QObject*)
 {
-    if (!ActionPreviousFigure->isEnabled())
-        return;
-    Game->SetFigureIndex(Game->FigureIndex() - 1);
-    ShowCurrentFigure();
+    session_.PreviousFigure();
 }
 
 void TMainForm::ActionNextFigureExecute(QObject*)
 {
-    if (!ActionNextFigure->isEnabled())
-        return;
-    Game->SetFigureIndex(Game->FigureIndex() + 1);
-    ShowCurrentFigure();
+    session_.NextFigure();
 }

@@ -18,11 +18,11 @@ void TMainForm::ActionWebEMailExecute(QObject*)
 }
 void TMainForm::ActionHlpContentsExecute(QObject*)
 {
-    ShowHelpContents(this, HelpFile);
+    ShowHelpContents(this, helpFile_);
 }
 void TMainForm::ActionHlpHelpExecute(QObject*)
 {
-    ShowHelpTopic(this, HelpFile, HelpTopicHowToPlay);
+    ShowHelpTopic(this, helpFile_, HelpTopicHowToPlay);
 }
 // The box opens after this command has returned.
 void TMainForm::ActionAboutExecute(QObject*)

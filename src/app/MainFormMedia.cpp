@@ -6,40 +6,40 @@
 void TMainForm::StopSoundEffects()
 {
     // The check mark is asked at every effect, so switching sound off silences the next one.
-    Effects = std::make_unique<SoundEffects>(
-        ProgramFolder, [this] { return ActionSetSound->isChecked(); });
-    Effects->StopSoundEffect();
+    effects_ = std::make_unique<SoundEffects>(
+        programFolder_, [this] { return actionSetSound_->isChecked(); });
+    effects_->StopSoundEffect();
 }
 
 void TMainForm::PlaySoundEffect(int effect)
 {
-    if (Effects)
-        Effects->PlaySoundEffect(effect);
+    if (effects_)
+        effects_->PlaySoundEffect(effect);
 }
 
 void TMainForm::StartMusic()
 {
     // After the settings: the worker reads the music check mark when it starts the opening track.
-    Music = std::make_unique<MusicThread>(ProgramFolder);
-    Music->SetMusicEnabled(ActionSetMusic->isChecked());
-    Music->StartMusic();
+    music_ = std::make_unique<MusicThread>(programFolder_);
+    music_->SetMusicEnabled(actionSetMusic_->isChecked());
+    music_->StartMusic();
 }
 
 void TMainForm::StopMusic()
 {
     // The device is closed and the worker has ended before anything else is freed.
-    if (Music)
-        Music->Stop();
+    if (music_)
+        music_->Stop();
 }
 
 void TMainForm::ActionSetMusicExecute(QObject*)
 {
     PostInstanceMessage(imSaveSettings, SaveSettingsToken());
-    if (!Music)
+    if (!music_)
         return;
     // Off stops the track at once; on starts a random one, not the opening track.
-    Music->SetMusicEnabled(ActionSetMusic->isChecked());
-    Music->PostPlayMusic(MusicPlayer::RandomTrack);
+    music_->SetMusicEnabled(actionSetMusic_->isChecked());
+    music_->PostPlayMusic(MusicPlayer::RandomTrack);
 }
 
 void TMainForm::ActionSetSoundExecute(QObject*)

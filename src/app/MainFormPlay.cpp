@@ -1,6 +1,6 @@
-// The play: picking up, dragging, turning and selecting tiles with mouse, wheel and keyboard,
-// and the reward when a release completes the figure. The play area and every tile report to
-// the same three mouse handlers; the keys and the wheel stand in for them.
+// The play: the play area, the tiles, the wheel and the keys report to the play session, which
+// decides every move; the window carries out what it asks (sounds, the pointer confinement,
+// drawing) and praises a completed figure.
 #include "TGame.h"
 #include "TMainForm.h"
 #include "TPatternPanel.h"
@@ -13,7 +13,6 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
 namespace {
 
@@ -22,11 +21,6 @@ const std::array<QString, 3> PraiseTexts = {
     QStringLiteral("Nice result!"),
     QStringLiteral("Clever idea!"),
 };
-
-// One notch of a common mouse wheel, in the eighths of a degree that Qt reports.
-constexpr int WheelNotch = 120;
-
-constexpr int ArrowStep = 1;
 
 // A duration, not a clock time: hours (not wrapped after a day), then minutes and seconds.
 QString ElapsedTimeText(qint64 milliseconds)
@@ -40,36 +34,44 @@ QString ElapsedTimeText(qint64 milliseconds)
         .arg(seconds % SecondsPerMinute, 2, 10, QLatin1Char('0'));
 }
 
-// A move only, never a press: the arrows keep moving while held.
-int ArrowDeltaX(int key)
+quadrel::PointerButton ButtonOf(Qt::MouseButton button)
 {
-    return key == Qt::Key_Left ? -ArrowStep : key == Qt::Key_Right ? ArrowStep : 0;
+    switch (button) {
+    case Qt::LeftButton:
+        return quadrel::PointerButton::Left;
+    case Qt::RightButton:
+        return quadrel::PointerButton::Right;
+    case Qt::MiddleButton:
+        return quadrel::PointerButton::Middle;
+    default:
+        return quadrel::PointerButton::Other;
+    }
 }
 
-int ArrowDeltaY(int key)
+quadrel::PlayKey PlayKeyOf(int key)
 {
-    return key == Qt::Key_Up ? -ArrowStep : key == Qt::Key_Down ? ArrowStep : 0;
+    switch (key) {
+    case Qt::Key_Left:
+        return quadrel::PlayKey::Left;
+    case Qt::Key_Right:
+        return quadrel::PlayKey::Right;
+    case Qt::Key_Up:
+        return quadrel::PlayKey::Up;
+    case Qt::Key_Down:
+        return quadrel::PlayKey::Down;
+    case Qt::Key_Space:
+        return quadrel::PlayKey::Space;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return quadrel::PlayKey::Enter;
+    default:
+        return quadrel::PlayKey::Other;
+    }
 }
 
-bool IsArrowKey(int key)
+quadrel::PlayPoint PlayPointOf(QPoint position)
 {
-    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
-}
-
-bool IsEnterKey(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-// Keeps a tile's edge inside [0, room - extent]; a tile larger than the room sticks out on
-// the far side, as the left or top edge wins.
-int LimitedEdge(int edge, int extent, int room)
-{
-    if (edge < 0)
-        return 0;
-    if (edge > room - extent)
-        return room - extent;
-    return edge;
+    return { position.x(), position.y() };
 }
 
 } // namespace
@@ -80,12 +82,10 @@ void TMainForm::ConnectPlay()
     // (and the figure area with it); the rest of the window and the tiles stay lightweight,
     // and the tiles' shapes still decide which one a click reaches.
     for (QWidget* panel :
-        PlayPanel->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        playPanel_->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         panel->setAttribute(Qt::WA_DontCreateNativeAncestors);
-    PlayPanel->setAttribute(Qt::WA_NativeWindow);
-    if (!Game)
-        return;
-    for (TTile* tile : Game->Tiles()) {
+    playPanel_->setAttribute(Qt::WA_NativeWindow);
+    for (TTile* tile : game_->Tiles()) {
         connect(tile, &TTile::MouseDown, this,
             [this](TTile* sender, Qt::MouseButton button, Qt::KeyboardModifiers, QPoint position) {
                 FormMouseDown(sender, button, position);
@@ -101,143 +101,85 @@ void TMainForm::ConnectPlay()
     }
 }
 
-void TMainForm::FormMouseDown(QObject* sender, QMouseEvent* event)
+namespace {
+
+// A tile's index, or the play area for anything else that reports.
+int TargetOf(QObject* sender)
 {
-    FormMouseDown(sender, event->button(), event->position().toPoint());
+    const auto* tile = qobject_cast<TTile*>(sender);
+    return tile ? tile->Tag() : quadrel::PlayAreaTarget;
 }
 
-void TMainForm::FormMouseMove(QObject* sender, QMouseEvent* event)
-{
-    FormMouseMove(sender, event->buttons(), event->position().toPoint());
-}
-
-void TMainForm::FormMouseUp(QObject* sender, QMouseEvent* event)
-{
-    FormMouseUp(sender, event->button(), event->position().toPoint());
-}
+} // namespace
 
 void TMainForm::FormMouseDown(QObject* sender, Qt::MouseButton button, QPoint position)
 {
-    Pressed = true;
-    LastX = position.x();
-    LastY = position.y();
-    if (button == Qt::LeftButton) {
-        PlaySoundEffect(SoundEffects::GetEffect);
-        if (!CursorClipped)
-            CursorClipped = Confinement.Confine(PlayPanel);
-    }
-    auto* tile = qobject_cast<TTile*>(sender);
-    if (!tile || !Game)
-        return;
-    Game->SelectTile(tile, false);
-    if (button == Qt::MiddleButton)
-        PlaySoundEffect(SoundEffects::GetEffect);
-    else if (button == Qt::LeftButton || button == Qt::RightButton)
-        TileTouched = true;
-    if (button == Qt::RightButton) {
-        tile->Rotate();
-        // A move by nothing pulls a tile that now sticks out back inside the play area.
-        FormMouseMove(tile, Qt::LeftButton, QPoint(LastX, LastY));
-        PlaySoundEffect(SoundEffects::RotateEffect);
-    }
+    session_.Input().Press(TargetOf(sender), ButtonOf(button), PlayPointOf(position));
 }
 
 void TMainForm::FormMouseMove(QObject* sender, Qt::MouseButtons held, QPoint position)
 {
-    if (!Pressed || !held.testFlag(Qt::LeftButton))
-        return;
-    if (sender == PlayPanel) {
-        // Every tile moves by the pointer's movement, each one stopped by the edges on its own.
-        if (Game) {
-            for (TTile* tile : Game->Tiles())
-                FormMouseMove(tile, held, position);
-        }
-        LastX = position.x();
-        LastY = position.y();
-        return;
-    }
-    auto* tile = qobject_cast<TTile*>(sender);
-    if (!tile)
-        return;
-    // The position is in the tile's own space, which moves with the tile: the grab point
-    // stays under the pointer and LastX, LastY stay as they are.
-    const QRect before = tile->geometry();
-    tile->MoveTo(LimitedEdge(tile->x() + position.x() - LastX, tile->width(), PlayPanel->width()),
-        LimitedEdge(tile->y() + position.y() - LastY, tile->height(), PlayPanel->height()));
-    // Drawn now, not at the next idle moment, so the tile keeps up with the pointer.
-    PlayPanel->repaint(QRegion(before) + QRegion(tile->geometry()));
+    session_.Input().Move(TargetOf(sender), held.testFlag(Qt::LeftButton), PlayPointOf(position));
 }
 
 void TMainForm::FormMouseUp(QObject*, Qt::MouseButton button, QPoint)
 {
-    if (!Pressed)
-        return;
-    Pressed = false;
-    if (button == Qt::LeftButton) {
-        PlaySoundEffect(SoundEffects::PutEffect);
-        if (CursorClipped)
-            CursorClipped = !Confinement.Release();
-    }
-    if (!TileTouched || !Game || !Game->CheckSolution())
-        return;
-    TileTouched = false;
-    PlaySoundEffect(SoundEffects::WinEffect);
+    if (session_.Input().Release(ButtonOf(button)))
+        PraiseSolvedFigure();
+}
+
+void TMainForm::FormMouseWheel(QWheelEvent* event)
+{
+    session_.Input().TurnWheel(event->angleDelta().y());
+}
+
+void TMainForm::FormKeyDown(QKeyEvent* event)
+{
+    session_.Input().KeyDown(
+        PlayKeyOf(event->key()), event->modifiers().testFlag(Qt::ControlModifier));
+}
+
+void TMainForm::FormKeyUp(QKeyEvent* event)
+{
+    if (session_.Input().KeyUp(PlayKeyOf(event->key())))
+        PraiseSolvedFigure();
+}
+
+void TMainForm::PraiseSolvedFigure()
+{
     const QString praise = PraiseTexts.at(
         QRandomGenerator::global()->bounded(static_cast<quint32>(PraiseTexts.size())));
-    const QString title = QStringLiteral("Time: ")
-        + ElapsedTimeText(FigureStartTime.msecsTo(QDateTime::currentDateTime()));
+    const QString title
+        = QStringLiteral("Time: ") + ElapsedTimeText(session_.FigureElapsedMilliseconds());
     QMessageBox box(QMessageBox::Information, title, praise, QMessageBox::Ok, this);
     box.exec();
     ActionNextFigureExecute(nullptr);
 }
 
-void TMainForm::FormMouseWheel(QWheelEvent* event)
+void TMainForm::PlaySound(quadrel::SoundEffect effect)
 {
-    // Only the vertical wheel steps the selection; towards the player is backwards.
-    WheelRemainder += event->angleDelta().y();
-    while (std::abs(WheelRemainder) >= WheelNotch) {
-        const bool backward = WheelRemainder < 0;
-        WheelRemainder += backward ? WheelNotch : -WheelNotch;
-        if (Game)
-            Game->SelectTile(nullptr, backward);
-        PlaySoundEffect(SoundEffects::GetEffect);
-    }
+    PlaySoundEffect(static_cast<int>(effect));
 }
 
-void TMainForm::FormKeyDown(QKeyEvent* event)
+void TMainForm::ConfinePointer()
 {
-    const int key = event->key();
-    QObject* target = PlayPanel;
-    if (!event->modifiers().testFlag(Qt::ControlModifier))
-        target = Game ? Game->SelectedTile() : nullptr;
-    if (IsArrowKey(key)) {
-        if (!target)
-            return;
-        if (!Pressed)
-            FormMouseDown(target, Qt::LeftButton, QPoint(LastX, LastY));
-        FormMouseMove(
-            target, Qt::LeftButton, QPoint(LastX + ArrowDeltaX(key), LastY + ArrowDeltaY(key)));
-        return;
-    }
-    // A held Space turns once and a held Enter steps once: the press lasts until the key-up.
-    if (Pressed)
-        return;
-    if (key == Qt::Key_Space) {
-        if (target)
-            FormMouseDown(target, Qt::RightButton, QPoint(LastX, LastY));
-    } else if (IsEnterKey(key)) {
-        Pressed = true;
-        if (Game)
-            Game->SelectTile(nullptr, false);
-        PlaySoundEffect(SoundEffects::GetEffect);
-    }
+    if (!confinement_.IsConfined())
+        confinement_.Confine(playPanel_);
 }
 
-void TMainForm::FormKeyUp(QKeyEvent* event)
+void TMainForm::ReleasePointer()
 {
-    const int key = event->key();
-    if (IsArrowKey(key))
-        FormMouseUp(this, Qt::LeftButton, QPoint());
-    else if (key == Qt::Key_Space || IsEnterKey(key))
-        FormMouseUp(this, Qt::RightButton, QPoint());
+    if (confinement_.IsConfined())
+        confinement_.Release();
+}
+
+void TMainForm::TileMoved(int tile, const quadrel::Rect& before)
+{
+    game_->MoveTile(tile,
+        QRect(before.left, before.top, before.right - before.left, before.bottom - before.top));
+}
+
+void TMainForm::TilesRearranged()
+{
+    game_->SyncTiles();
 }

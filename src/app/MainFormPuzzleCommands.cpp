@@ -1,120 +1,97 @@
-// The puzzle commands and the Puzzle Wizard. The loaded puzzle is the default one (Default
-// Puzzle disabled, no file name), a new one never saved (Default Puzzle enabled, no file name)
-// or a puzzle file (Default Puzzle enabled, its path). The wizard edits the figure list in
-// memory; only Save Puzzle writes it.
+// The puzzle commands and the Puzzle Wizard. The session knows which puzzle is loaded (the
+// default one, a new one never saved, or a puzzle file); the wizard edits the figure list in
+// memory and only Save Puzzle writes it. Here the window asks its questions and shows its
+// dialogs and errors.
 #include "FileDialogs.h"
 #include "FileError.h"
 #include "MessageBoxes.h"
 #include "ProgramPaths.h"
-#include "TGame.h"
 #include "TMainForm.h"
 
 #include <QAction>
+#include <QFile>
 
 namespace {
 
 const QString PuzzleExtension = QStringLiteral("pzl");
 const QString DefaultPuzzleExtension = QStringLiteral("dat");
 
+std::string NativePath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
 } // namespace
 
 void TMainForm::ActionDefaultPuzzleExecute(QObject* sender)
 {
     if (sender) {
-        // The player leaves the game either way, also when they then cancel.
-        GameName = ActionNewGame->text();
-        PendingFigureIndex = 0;
-        if (!Confirm(ActionDefaultPuzzle))
+        session_.LeaveGame();
+        if (!Confirm(actionDefaultPuzzle_))
             return;
     }
     try {
         // A missing default puzzle leaves everything as it was, without a word.
-        if (!Game->LoadPuzzle(ProgramPaths::ProgramFileWithExtension(DefaultPuzzleExtension)))
-            return;
+        session_.LoadDefaultPuzzle(
+            NativePath(ProgramPaths::ProgramFileWithExtension(DefaultPuzzleExtension)));
     } catch (const quadrel::FileError& error) {
         ReportFileError(error);
-        return;
     }
-    // A game saved on the default puzzle names no puzzle file.
-    Game->SetFileName({});
-    PuzzleName = ActionDefaultPuzzle->text();
-    ActionDefaultPuzzle->setEnabled(false);
-    Game->SetFigureIndex(PendingFigureIndex);
-    ShowCurrentFigure();
 }
 
 void TMainForm::ActionLoadPuzzleExecute(QObject* sender)
 {
     if (sender) {
-        GameName = ActionNewGame->text();
-        PendingFigureIndex = 0;
+        session_.LeaveGame();
         const QString chosen
-            = RunOpenFileDialog(this, ActionLoadPuzzle->text(), DuvararFolder, PuzzleExtension);
+            = RunOpenFileDialog(this, actionLoadPuzzle_->text(), DuvararFolder, PuzzleExtension);
         if (chosen.isEmpty())
             return;
-        OpenDialogFileName = chosen;
+        openDialogFileName_ = chosen;
     }
-    const QString path = OpenDialogFileName;
+    const QString path = openDialogFileName_;
     try {
-        if (!Game->LoadPuzzle(path)) {
+        if (session_.LoadPuzzle(NativePath(path)) == quadrel::PlaySession::LoadResult::Missing)
             ShowError(this, QStringLiteral("Puzzle ") + path + QStringLiteral(" does not exist!"));
-            return;
-        }
     } catch (const quadrel::FileError& error) {
         ReportFileError(error);
-        return;
     }
-    PuzzleName = path;
-    ActionDefaultPuzzle->setEnabled(true);
-    Game->SetFigureIndex(PendingFigureIndex);
-    ShowCurrentFigure();
 }
 
 void TMainForm::ActionNewPuzzleExecute(QObject* sender)
 {
-    if (sender && !Confirm(ActionNewPuzzle))
+    if (sender && !Confirm(actionNewPuzzle_))
         return;
-    Game->Clear();
-    PuzzleName = ActionNewPuzzle->text();
-    ActionDefaultPuzzle->setEnabled(true);
-    ActionNewGameExecute(nullptr);
+    session_.NewPuzzle();
 }
 
 void TMainForm::ActionSavePuzzleExecute(QObject*)
 {
     const QString path
-        = RunSaveFileDialog(this, ActionSavePuzzle->text(), DuvararFolder, PuzzleExtension);
+        = RunSaveFileDialog(this, actionSavePuzzle_->text(), DuvararFolder, PuzzleExtension);
     if (path.isEmpty())
         return;
     try {
-        Game->SavePuzzle(path);
+        session_.SavePuzzle(NativePath(path));
     } catch (const quadrel::FileError& error) {
         ReportFileError(error);
-        return;
     }
-    PuzzleName = path;
 }
 
 void TMainForm::ActionAddFigureExecute(QObject*)
 {
-    if (!Confirm(ActionAddFigure))
-        return;
-    Game->StoreFigure(true);
-    ShowCurrentFigure();
+    if (Confirm(actionAddFigure_))
+        session_.AddFigure();
 }
 
 void TMainForm::ActionUpdateFigureExecute(QObject*)
 {
-    if (!Confirm(ActionUpdateFigure))
-        return;
-    Game->StoreFigure(false);
-    ShowCurrentFigure();
+    if (Confirm(actionUpdateFigure_))
+        session_.UpdateFigure();
 }
 
 void TMainForm::ActionDeleteFigureExecute(QObject*)
 {
-    if (!Confirm(ActionDeleteFigure))
-        return;
-    Game->DeleteFigure();
-    ShowCurrentFigure();
+    if (Confirm(actionDeleteFigure_))
+        session_.DeleteFigure();
 }

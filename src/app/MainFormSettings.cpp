@@ -59,37 +59,37 @@ void TMainForm::ReadSettings()
         return;
     // Setting a check mark runs no command: no music starts or stops and nothing is written.
     if (stored->MusicEnabled)
-        ActionSetMusic->setChecked(*stored->MusicEnabled);
+        actionSetMusic_->setChecked(*stored->MusicEnabled);
     if (stored->SoundEnabled)
-        ActionSetSound->setChecked(*stored->SoundEnabled);
-    SkinPath = stored->SkinPath;
+        actionSetSound_->setChecked(*stored->SoundEnabled);
+    skinPath_ = stored->SkinPath;
 }
 
 void TMainForm::WriteSettings()
 {
     // A settings file that cannot be written keeps the change for this run only, silently.
-    SettingsStore::Write(ActionSetMusic->isChecked(), ActionSetSound->isChecked(), SkinPath);
+    SettingsStore::Write(actionSetMusic_->isChecked(), actionSetSound_->isChecked(), skinPath_);
 }
 
 void TMainForm::ActionSelectSkinExecute(QObject* sender)
 {
     if (sender) {
         const QString chosen
-            = ChooseSkinFile(this, ActionSelectSkin->text(), SkinDialogFolder(ProgramFolder));
+            = ChooseSkinFile(this, actionSelectSkin_->text(), SkinDialogFolder(programFolder_));
         if (chosen.isEmpty())
             return;
-        SkinPath = chosen;
+        skinPath_ = chosen;
         PostInstanceMessage(imSaveSettings, SaveSettingsToken());
     }
 
     // Neither panel holds the old skin while it is replaced.
-    PlayPanel->ClearSkin();
-    FigurePanel->ClearSkin();
-    SkinBitmap = LoadSkin(SkinPath);
-    if (!SkinBitmap.isNull()) {
-        PlayPanel->SetSkin(SkinBitmap);
-        FigurePanel->SetSkin(SkinBitmap);
+    playPanel_->ClearSkin();
+    figurePanel_->ClearSkin();
+    skinBitmap_ = LoadSkin(skinPath_);
+    if (!skinBitmap_.isNull()) {
+        playPanel_->SetSkin(skinBitmap_);
+        figurePanel_->SetSkin(skinBitmap_);
     }
-    PlayPanel->repaint();
-    FigurePanel->repaint();
+    playPanel_->repaint();
+    figurePanel_->repaint();
 }

@@ -15,8 +15,8 @@ void TMainForm::ApplicationIdle()
 
 void TMainForm::ActionStatusExecute(QObject*)
 {
-    const auto texts
-        = StatusPanelTexts(StatusFigureIndex(), StatusFigureCount(), PuzzleName, GameName);
+    const auto texts = StatusPanelTexts(
+        session_.FigureIndex(), session_.FigureCount(), PuzzleName(), GameName());
     for (int panel = 0; panel < StatusBarPanels::PanelCount; ++panel)
-        StatusBar->ShowPanelText(panel, texts.at(static_cast<std::size_t>(panel)));
+        statusBar_->ShowPanelText(panel, texts.at(static_cast<std::size_t>(panel)));
 }

@@ -7,8 +7,10 @@
 #include <QEvent>
 #include <QFile>
 
-TGame::TGame(TFigureImage* figureImage, QWidget* playArea, QObject* parent)
+TGame::TGame(
+    quadrel::GameModel& model, TFigureImage* figureImage, QWidget* playArea, QObject* parent)
     : QObject(parent)
+    , model_(model)
     , figureImage_(figureImage)
     , playArea_(playArea)
 {
@@ -65,7 +67,7 @@ bool TGame::ShowFigure()
     // The tiles gather while the play area waits, so the player sees one change.
     playArea_->setUpdatesEnabled(false);
     const bool shown = model_.ShowFigure();
-    SyncTiles();
+    FollowModel();
     if (TTile* selected = SelectedTile())
         selected->raise();
     playArea_->setUpdatesEnabled(true);
@@ -77,7 +79,7 @@ bool TGame::CheckSolution()
 {
     playArea_->setUpdatesEnabled(false);
     const bool solved = model_.CheckSolution();
-    SyncTiles();
+    FollowModel();
     playArea_->setUpdatesEnabled(true);
     return solved;
 }
@@ -85,7 +87,7 @@ bool TGame::CheckSolution()
 void TGame::SelectTile(TTile* tile, bool backward)
 {
     model_.SelectTile(tile != nullptr ? tile->Tag() : -1, backward);
-    SyncTiles();
+    FollowModel();
     if (TTile* selected = SelectedTile())
         selected->raise();
 }
@@ -94,7 +96,7 @@ void TGame::LayoutTiles(int x, int y, bool home)
 {
     playArea_->setUpdatesEnabled(false);
     model_.LayoutTiles(x, y, home);
-    SyncTiles();
+    FollowModel();
     playArea_->setUpdatesEnabled(true);
 }
 
@@ -109,6 +111,21 @@ void TGame::SavePuzzle(const QString& fileName)
 }
 
 void TGame::SyncTiles()
+{
+    FollowModel();
+    if (TTile* selected = SelectedTile())
+        selected->raise();
+}
+
+void TGame::MoveTile(int tile, const QRect& before)
+{
+    TTile* moved = tiles_.at(static_cast<std::size_t>(tile));
+    moved->SyncWithModel();
+    // Drawn now, not at the next idle moment, so the tile keeps up with the pointer.
+    playArea_->repaint(QRegion(before) + QRegion(moved->geometry()));
+}
+
+void TGame::FollowModel()
 {
     for (TTile* tile : tiles_)
         tile->SyncWithModel();

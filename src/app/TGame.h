@@ -11,14 +11,15 @@
 
 class TFigureImage;
 
-// The puzzle as the main window sees it: a GameModel and the seven tile windows that show
-// its tiles on the play area. Every operation goes to the model and then brings the windows
-// and the figure image in line with it. The figure image and the play area belong to the
-// main window.
+// The puzzle as the main window shows it: the seven tile windows that show the model's tiles
+// on the play area, and the figure image with its silhouette. Every operation goes to the
+// model and then brings the windows and the figure image in line with it. The model belongs
+// to the play session, the figure image and the play area to the main window.
 class TGame : public QObject {
     Q_OBJECT
 public:
-    TGame(TFigureImage* figureImage, QWidget* playArea, QObject* parent = nullptr);
+    TGame(quadrel::GameModel& model, TFigureImage* figureImage, QWidget* playArea,
+        QObject* parent = nullptr);
     ~TGame() override;
 
     quadrel::GameModel& Model() { return model_; }
@@ -42,6 +43,11 @@ public:
     // A tile, or none to step from the selected tile; the selected tile goes to the top.
     void SelectTile(TTile* tile, bool backward);
     void LayoutTiles(int x, int y, bool home);
+    // Every tile window follows its model; the selected tile comes to the top.
+    void SyncTiles();
+    // One tile window follows its model at once, so a dragged tile keeps up with the pointer.
+    void MoveTile(int tile, const QRect& before);
+    void ShowSilhouette();
 
     void Clear() { model_.Clear(); }
     // False when the file does not exist; quadrel::FileError when it cannot be read.
@@ -55,10 +61,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void SyncTiles();
-    void ShowSilhouette();
+    void FollowModel();
 
-    quadrel::GameModel model_;
+    quadrel::GameModel& model_;
     std::array<TTile*, quadrel::TileCount> tiles_ {};
     // Watched, because the main window may free its panels (and the tiles on the play area
     // with them) before it frees the game.

@@ -3,6 +3,7 @@
 #include "ProgramPaths.h"
 #include "StatusBarPanels.h"
 #include "TFigureImage.h"
+#include "TGame.h"
 #include "TPatternPanel.h"
 
 #include <QAbstractEventDispatcher>
@@ -24,6 +25,7 @@ const QString ProgramIcon = QStringLiteral(":/icons/quadrel.svg");
 
 TMainForm::TMainForm(QWidget* parent)
     : QMainWindow(parent)
+    , session_(*this)
 {
     setObjectName(QStringLiteral("MainForm"));
     if (QFile::exists(ProgramIcon))
@@ -31,13 +33,13 @@ TMainForm::TMainForm(QWidget* parent)
     CreateActions();
     CreateMenus();
     CreateToolBar();
-    StatusBar = new StatusBarPanels(this);
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    setStatusBar(StatusBar);
-    PanelArea = new QWidget(this);
-    PanelArea->setObjectName(QStringLiteral("PanelArea"));
-    PanelArea->installEventFilter(this);
-    setCentralWidget(PanelArea);
+    statusBar_ = new StatusBarPanels(this);
+    statusBar_->setObjectName(QStringLiteral("StatusBar"));
+    setStatusBar(statusBar_);
+    panelArea_ = new QWidget(this);
+    panelArea_->setObjectName(QStringLiteral("PanelArea"));
+    panelArea_->installEventFilter(this);
+    setCentralWidget(panelArea_);
 
     // The client area is the room under the menu bar; the window never gets smaller than its
     // minimum, which is the larger of the two here.
@@ -61,25 +63,18 @@ void TMainForm::FormCreate()
     setWindowTitle(ApplicationTitle);
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
         &TMainForm::ApplicationIdle);
-    HelpFile = ProgramPaths::ProgramFileWithExtension(QStringLiteral("html"));
-    ProgramFolder = ProgramPaths::ProgramFolder();
+    helpFile_ = ProgramPaths::ProgramFileWithExtension(QStringLiteral("html"));
+    programFolder_ = ProgramPaths::ProgramFolder();
     CreateFolders();
-    SkinBitmap = QPixmap();
+    skinBitmap_ = QPixmap();
     CreatePanels();
     StopSoundEffects();
     // Praise texts and music draw from QRandomGenerator::global(), which seeds itself.
-    Pressed = false;
-    TileTouched = false;
-    CursorClipped = false;
-    LastX = 0;
-    LastY = 0;
     CreateGame();
     ConnectPlay();
     FormResize();
-    GameName = ActionNewGame->text();
     ReadSettings();
     ActionSelectSkinExecute(nullptr);
-    PendingFigureIndex = 0;
     ActionDefaultPuzzleExecute(nullptr);
     StartMusic();
 }
@@ -87,7 +82,7 @@ void TMainForm::FormCreate()
 void TMainForm::FormDestroy()
 {
     StopMusic();
-    SkinBitmap = QPixmap();
+    skinBitmap_ = QPixmap();
     FreeGame();
 }
 
@@ -100,28 +95,32 @@ void TMainForm::CreateFolders()
 
 void TMainForm::CreatePanels()
 {
-    FigurePanel = new TPatternPanel(PanelArea);
-    FigurePanel->setObjectName(QStringLiteral("FigurePanel"));
-    FigureImage = new TFigureImage(FigurePanel);
-    FigureImage->setObjectName(QStringLiteral("FigureImage"));
+    figurePanel_ = new TPatternPanel(panelArea_);
+    figurePanel_->setObjectName(QStringLiteral("FigurePanel"));
+    figureImage_ = new TFigureImage(figurePanel_);
+    figureImage_->setObjectName(QStringLiteral("FigureImage"));
 
-    PlayPanel = new TPatternPanel(PanelArea);
-    PlayPanel->setObjectName(QStringLiteral("PlayPanel"));
-    PlayPanel->installEventFilter(this);
+    playPanel_ = new TPatternPanel(panelArea_);
+    playPanel_->setObjectName(QStringLiteral("PlayPanel"));
+    playPanel_->installEventFilter(this);
 }
 
 void TMainForm::FormResize()
 {
-    if (!FigurePanel || !PlayPanel)
+    if (!figurePanel_ || !playPanel_)
         return;
-    const int areaWidth = PanelArea->width();
-    const int areaHeight = PanelArea->height();
+    const int areaWidth = panelArea_->width();
+    const int areaHeight = panelArea_->height();
     const int figureWidth = frameGeometry().width() / FigurePanelShare;
-    FigurePanel->setGeometry(areaWidth - figureWidth, 0, figureWidth, areaHeight);
-    FigureImage->setGeometry(FigurePanel->rect());
-    FigurePanel->repaint();
-    PlayPanel->setGeometry(0, 0, std::max(0, FigurePanel->x() - PanelGap), areaHeight);
-    PlayPanel->repaint();
+    figurePanel_->setGeometry(areaWidth - figureWidth, 0, figureWidth, areaHeight);
+    figureImage_->setGeometry(figurePanel_->rect());
+    figurePanel_->repaint();
+    playPanel_->setGeometry(0, 0, std::max(0, figurePanel_->x() - PanelGap), areaHeight);
+    // The tiles gather in the middle of this size and stay inside it, also before the play area
+    // has been shown and has had its first resize event.
+    if (game_)
+        game_->SetPlayAreaSize(playPanel_->size());
+    playPanel_->repaint();
 }
 
 void TMainForm::PlaceInScreenCentre()
@@ -140,14 +139,14 @@ void TMainForm::PlaceInScreenCentre()
 void TMainForm::InstallKeyPreview()
 {
     create();
-    KeyPreviewTarget = windowHandle();
-    if (KeyPreviewTarget)
-        KeyPreviewTarget->installEventFilter(this);
+    keyPreviewTarget_ = windowHandle();
+    if (keyPreviewTarget_)
+        keyPreviewTarget_->installEventFilter(this);
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == KeyPreviewTarget) {
+    if (watched == keyPreviewTarget_) {
         if (event->type() == QEvent::KeyPress) {
             FormKeyDown(static_cast<QKeyEvent*>(event));
         } else if (event->type() == QEvent::KeyRelease) {
@@ -156,19 +155,22 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
             if (!key->isAutoRepeat())
                 FormKeyUp(key);
         }
-    } else if (watched == PanelArea && event->type() == QEvent::Resize) {
+    } else if (watched == panelArea_ && event->type() == QEvent::Resize) {
         FormResize();
-    } else if (watched == PlayPanel) {
+    } else if (watched == playPanel_) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            FormMouseDown(PlayPanel, static_cast<QMouseEvent*>(event));
+            FormMouseDown(playPanel_, static_cast<QMouseEvent*>(event)->button(),
+                static_cast<QMouseEvent*>(event)->position().toPoint());
             break;
         case QEvent::MouseMove:
-            FormMouseMove(PlayPanel, static_cast<QMouseEvent*>(event));
+            FormMouseMove(playPanel_, static_cast<QMouseEvent*>(event)->buttons(),
+                static_cast<QMouseEvent*>(event)->position().toPoint());
             break;
         case QEvent::MouseButtonRelease:
-            FormMouseUp(PlayPanel, static_cast<QMouseEvent*>(event));
+            FormMouseUp(playPanel_, static_cast<QMouseEvent*>(event)->button(),
+                static_cast<QMouseEvent*>(event)->position().toPoint());
             break;
         default:
             break;

@@ -2,14 +2,14 @@
 
 #include "InstanceMessage.h"
 #include "MusicThread.h"
+#include "PlayFeedback.h"
+#include "PlaySession.h"
 #include "PointerConfinement.h"
 #include "SoundEffects.h"
 
-#include <QDateTime>
 #include <QLatin1String>
 #include <QMainWindow>
 #include <QPixmap>
-#include <QRect>
 #include <QString>
 #include <memory>
 
@@ -31,17 +31,24 @@ class FileError;
 
 inline constexpr QLatin1String ApplicationTitle { "Classic Quadrelic Duvarar" };
 
-// The game's one window. It owns the two panels, the commands with their menus and tool bar,
-// the status bar and, once they are connected, the game model and the music worker.
+// The game's one window. It owns the play session (the puzzle, the game and every rule of
+// the play), the two panels with the tiles, the commands with their menus and tool bar, the
+// status bar, the sound effects and the music worker. It turns mouse, keys and commands into
+// calls on the session and carries out what the session asks: drawing, sounds, the pointer
+// confinement, message boxes and file dialogs.
 //
 // The class is spread over several files, one concern each: TMainForm.cpp (creation, layout,
 // destruction, key preview, instance messages), MainFormActions.cpp (the command table, menus,
 // tool bar), MainFormStatus.cpp (the status bar refresh), MainFormClosing.cpp (Exit and every
-// other way the window closes), and one file per group of commands that other parts of the game
-// fill in: MainFormGameCommands.cpp, MainFormPlay.cpp, MainFormSettings.cpp, MainFormMedia.cpp,
-// MainFormHelp.cpp.
-class TMainForm : public QMainWindow {
+// other way the window closes), MainFormGameCommands.cpp (the game commands and the showing of
+// a figure), MainFormPuzzleCommands.cpp (the puzzle commands and the Puzzle Wizard),
+// MainFormPlay.cpp (mouse, wheel and keys on the tiles, and the praise), MainFormSettings.cpp
+// (settings and skins), MainFormMedia.cpp (sound effects and music) and MainFormHelp.cpp (help,
+// web links and the About box).
+class TMainForm : public QMainWindow, private quadrel::PlayFeedback {
     Q_OBJECT
+    friend struct MainFormActionTable;
+
 public:
     static constexpr QSize InitialClientSize { 632, 377 };
     static constexpr QSize MinimumOuterSize { 640, 430 };
@@ -55,68 +62,24 @@ public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // Commands. Each handler takes the action that ran it; program code passes none, which
-    // skips the command's question or file dialog.
-    QAction* ActionNewGame = nullptr;
-    QAction* ActionLoadGame = nullptr;
-    QAction* ActionSaveGame = nullptr;
-    QAction* ActionPreviousFigure = nullptr;
-    QAction* ActionNextFigure = nullptr;
-    QAction* ActionDefaultPuzzle = nullptr;
-    QAction* ActionLoadPuzzle = nullptr;
-    QAction* ActionNewPuzzle = nullptr;
-    QAction* ActionSavePuzzle = nullptr;
-    QAction* ActionAddFigure = nullptr;
-    QAction* ActionUpdateFigure = nullptr;
-    QAction* ActionDeleteFigure = nullptr;
-    QAction* ActionSetMusic = nullptr;
-    QAction* ActionSetSound = nullptr;
-    QAction* ActionSelectSkin = nullptr;
-    QAction* ActionExit = nullptr;
-    QAction* ActionWebHome = nullptr;
-    QAction* ActionWebProducts = nullptr;
-    QAction* ActionWebEMail = nullptr;
-    QAction* ActionHlpContents = nullptr;
-    QAction* ActionHlpHelp = nullptr;
-    QAction* ActionAbout = nullptr;
-    QAction* ActionStatus = nullptr;
-
-    QMenu* GameMnu = nullptr;
-    QMenu* SelectPuzzleMnu = nullptr;
-    QMenu* PuzzleWizardMnu = nullptr;
-    QMenu* OptionsMnu = nullptr;
-    QMenu* WebMnu = nullptr;
-    QMenu* HelpMnu = nullptr;
-    QToolBar* ToolBar = nullptr;
-    StatusBarPanels* StatusBar = nullptr;
-
-    TPatternPanel* FigurePanel = nullptr;
-    TPatternPanel* PlayPanel = nullptr;
-    TFigureImage* FigureImage = nullptr;
-    // The puzzle with its tiles and figures; created with the window, freed with it.
-    TGame* Game = nullptr;
-    // The sound effects and the music worker; created at start-up, the worker stopped first
-    // on the way out.
-    std::unique_ptr<SoundEffects> Effects;
-    std::unique_ptr<MusicThread> Music;
-
-    QString ProgramFolder;
-    QString HelpFile;
-    QPixmap SkinBitmap;
+    quadrel::PlaySession& Session() { return session_; }
+    const quadrel::PlaySession& Session() const { return session_; }
+    // The tile windows and the silhouette over the session's model.
+    TGame* Game() const { return game_; }
+    TPatternPanel* PlayPanel() const { return playPanel_; }
+    TPatternPanel* FigurePanel() const { return figurePanel_; }
+    TFigureImage* FigureImage() const { return figureImage_; }
+    StatusBarPanels* StatusBar() const { return statusBar_; }
+    QToolBar* ToolBar() const { return toolBar_; }
+    MusicThread* Music() const { return music_.get(); }
+    // The program's folder with a trailing separator.
+    QString ProgramFolder() const { return programFolder_; }
     // Full path of the skin file, possibly empty; what the settings store as "ASB".
-    QString SkinPath;
-    // Full path of the current puzzle or game file, or the caption of the command that made it.
-    QString PuzzleName;
-    QString GameName;
-    QDateTime FigureStartTime;
-    // The figure index that the next successful puzzle load makes current: 0 when the player
-    // chooses a puzzle, the stored index when a game file names the puzzle.
-    int PendingFigureIndex = 0;
-    int LastX = 0;
-    int LastY = 0;
-    bool Pressed = false;
-    bool TileTouched = false;
-    bool CursorClipped = false;
+    QString SkinPath() const { return skinPath_; }
+    // The puzzle's file, or the caption of the command that made the puzzle.
+    QString PuzzleName() const;
+    // The game's file, or the caption of New Game.
+    QString GameName() const;
 
     // The tool button that drops a sub-menu down: Select Puzzle, Puzzle Wizard or Options.
     QToolButton* ToolButtonFor(QMenu* subMenu) const;
@@ -164,14 +127,6 @@ protected:
     // Play: every key reaches these before the focused child sees it.
     virtual void FormKeyDown(QKeyEvent* event);
     virtual void FormKeyUp(QKeyEvent* event);
-    void FormMouseDown(QObject* sender, QMouseEvent* event);
-    void FormMouseMove(QObject* sender, QMouseEvent* event);
-    void FormMouseUp(QObject* sender, QMouseEvent* event);
-    void FormMouseWheel(QWheelEvent* event);
-    // The sender is the play area or a tile; the position is in the sender's own coordinates.
-    void FormMouseDown(QObject* sender, Qt::MouseButton button, QPoint position);
-    void FormMouseMove(QObject* sender, Qt::MouseButtons held, QPoint position);
-    void FormMouseUp(QObject* sender, Qt::MouseButton button, QPoint position);
     // Plays nothing while Enable Sound is unchecked.
     virtual void PlaySoundEffect(int effect);
 
@@ -191,18 +146,21 @@ private:
     bool AskExitQuestion();
     void ApplicationIdle();
     void InstanceMessageReceived(int command, qintptr parameter);
-    int StatusFigureIndex() const;
-    int StatusFigureCount() const;
 
-    // Connection points of the parts that other files of the window provide.
+    // The game and its figures (MainFormGameCommands.cpp).
     void CreateGame();
     void FreeGame();
     void ShowCurrentFigure();
+    // Every game and puzzle command enabled as the session says.
+    void UpdateCommandStates();
+    // Settings and skins (MainFormSettings.cpp).
     void ReadSettings();
     void WriteSettings();
+    // Sound effects and music (MainFormMedia.cpp).
     void StopSoundEffects();
     void StartMusic();
     void StopMusic();
+    // Help, web links and the About box (MainFormHelp.cpp).
     void ShowAboutBox();
 
     // Game and puzzle commands.
@@ -210,19 +168,79 @@ private:
     // Asks the command's caption followed by "?"; true only when the player chose OK.
     bool Confirm(const QAction* command);
 
-    QWidget* PanelArea = nullptr;
-    bool ClosingWithoutQuestion = false;
-    bool ExitQuestionOpen = false;
-    QObject* KeyPreviewTarget = nullptr;
+    // Play (MainFormPlay.cpp): the play area and the tiles report their mouse input here.
+    void ConnectPlay();
+    void FormMouseDown(QObject* sender, Qt::MouseButton button, QPoint position);
+    void FormMouseMove(QObject* sender, Qt::MouseButtons held, QPoint position);
+    void FormMouseUp(QObject* sender, Qt::MouseButton button, QPoint position);
+    void FormMouseWheel(QWheelEvent* event);
+    // The praise for a completed figure, then the next figure.
+    void PraiseSolvedFigure();
+
+    // What the session asks of the window.
+    void PlaySound(quadrel::SoundEffect effect) override;
+    void ConfinePointer() override;
+    void ReleasePointer() override;
+    void TileMoved(int tile, const quadrel::Rect& before) override;
+    void TilesRearranged() override;
+    void FigureShown(bool exists) override;
+
+    quadrel::PlaySession session_;
+
+    QAction* actionNewGame_ = nullptr;
+    QAction* actionLoadGame_ = nullptr;
+    QAction* actionSaveGame_ = nullptr;
+    QAction* actionPreviousFigure_ = nullptr;
+    QAction* actionNextFigure_ = nullptr;
+    QAction* actionDefaultPuzzle_ = nullptr;
+    QAction* actionLoadPuzzle_ = nullptr;
+    QAction* actionNewPuzzle_ = nullptr;
+    QAction* actionSavePuzzle_ = nullptr;
+    QAction* actionAddFigure_ = nullptr;
+    QAction* actionUpdateFigure_ = nullptr;
+    QAction* actionDeleteFigure_ = nullptr;
+    QAction* actionSetMusic_ = nullptr;
+    QAction* actionSetSound_ = nullptr;
+    QAction* actionSelectSkin_ = nullptr;
+    QAction* actionExit_ = nullptr;
+    QAction* actionWebHome_ = nullptr;
+    QAction* actionWebProducts_ = nullptr;
+    QAction* actionWebEMail_ = nullptr;
+    QAction* actionHlpContents_ = nullptr;
+    QAction* actionHlpHelp_ = nullptr;
+    QAction* actionAbout_ = nullptr;
+    QAction* actionStatus_ = nullptr;
+
+    QMenu* gameMenu_ = nullptr;
+    QMenu* selectPuzzleMenu_ = nullptr;
+    QMenu* puzzleWizardMenu_ = nullptr;
+    QMenu* optionsMenu_ = nullptr;
+    QMenu* webMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    StatusBarPanels* statusBar_ = nullptr;
+
+    QWidget* panelArea_ = nullptr;
+    TPatternPanel* figurePanel_ = nullptr;
+    TPatternPanel* playPanel_ = nullptr;
+    TFigureImage* figureImage_ = nullptr;
+    // The tile windows; created with the window, freed with it.
+    TGame* game_ = nullptr;
+    // The sound effects and the music worker; created at start-up, the worker stopped first
+    // on the way out.
+    std::unique_ptr<SoundEffects> effects_;
+    std::unique_ptr<MusicThread> music_;
+
+    QString programFolder_;
+    QString helpFile_;
+    QPixmap skinBitmap_;
+    QString skinPath_;
+    bool closingWithoutQuestion_ = false;
+    bool exitQuestionOpen_ = false;
+    QObject* keyPreviewTarget_ = nullptr;
     // The puzzle Load Puzzle reads: the file the player chose in its dialog, or the puzzle that
     // a loaded game names.
-    QString OpenDialogFileName;
-
-    // Play: the tiles report to the play handlers; the play area is a native window so that
-    // the pointer can be confined to it.
-    void ConnectPlay();
-    PointerConfinement Confinement;
-    // Wheel turns below one notch, kept until they add up to one (fine-grained wheels and
-    // touchpads send many small ones).
-    int WheelRemainder = 0;
+    QString openDialogFileName_;
+    // The play area is a native window so that the pointer can be confined to it.
+    PointerConfinement confinement_;
 };

@@ -21,7 +21,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from commands_e2e import TITLE, GameWindow, copy_program  # noqa: E402
+from game_window import TITLE, GameWindow, copy_program  # noqa: E402
 from x11session import X11Session, wait_until  # noqa: E402
 
 # Room kept clear of the play area's edges: the tool and menu bars above, the status bar below.

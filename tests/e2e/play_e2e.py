@@ -19,9 +19,9 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from game_window import TITLE  # noqa: E402
 from x11session import X11Session, wait_until  # noqa: E402
 
-TITLE = "Classic Quadrelic Duvarar"
 SHAPE_OF_TILE = [0, 0, 1, 1, 2, 3, 4]
 MAX_ANGLE = [315, 315, 45, 45, 135]
 ANGLE_STEP = 45

@@ -13,9 +13,9 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from game_window import TITLE  # noqa: E402
 from x11session import X11Session, run_case_from_arguments, wait_until  # noqa: E402
 
-TITLE = "Classic Quadrelic Duvarar"
 SETTLE_SECONDS = 10
 # A busy machine may take a while to show the window of a fresh home folder.
 START_SECONDS = 30

@@ -12,9 +12,9 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from game_window import TITLE  # noqa: E402
 from x11session import X11Session, run_case_from_arguments, wait_until  # noqa: E402
 
-TITLE = "Classic Quadrelic Duvarar"
 MINIMUM_OUTER_SIZE = (640, 430)
 SECOND_START_LIMIT_SECONDS = 2.0
 # From the frame's right edge to the middle of openbox's close button.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MainFormAccess.h"
 #include "Figure.h"
 #include "ModalAnswers.h"
 #include "ProgramPaths.h"
@@ -71,10 +72,10 @@ inline int DefaultPuzzleFigureCount()
 inline QString DisabledCommands(const TMainForm& form)
 {
     QStringList disabled;
-    for (const QAction* command : { form.ActionNewGame, form.ActionLoadGame, form.ActionSaveGame,
-             form.ActionPreviousFigure, form.ActionNextFigure, form.ActionDefaultPuzzle,
-             form.ActionLoadPuzzle, form.ActionNewPuzzle, form.ActionSavePuzzle,
-             form.ActionAddFigure, form.ActionUpdateFigure, form.ActionDeleteFigure }) {
+    for (const QAction* command : { ActionOf(form, "ActionNewGame"), ActionOf(form, "ActionLoadGame"), ActionOf(form, "ActionSaveGame"),
+             ActionOf(form, "ActionPreviousFigure"), ActionOf(form, "ActionNextFigure"), ActionOf(form, "ActionDefaultPuzzle"),
+             ActionOf(form, "ActionLoadPuzzle"), ActionOf(form, "ActionNewPuzzle"), ActionOf(form, "ActionSavePuzzle"),
+             ActionOf(form, "ActionAddFigure"), ActionOf(form, "ActionUpdateFigure"), ActionOf(form, "ActionDeleteFigure") }) {
         if (!command->isEnabled())
             disabled << command->objectName().mid(int(qstrlen("Action")));
     }
@@ -87,6 +88,6 @@ inline QString StatusTexts(TMainForm& form)
     RunEventLoopUntilIdle();
     QStringList texts;
     for (int panel = 0; panel < StatusBarPanels::PanelCount; ++panel)
-        texts << form.StatusBar->PanelText(panel);
+        texts << form.StatusBar()->PanelText(panel);
     return texts.join(QLatin1Char('\n'));
 }

@@ -1,5 +1,6 @@
 // The game commands, the game file and the Puzzle Wizard's edits, driven through the real
 // message boxes and file dialogs.
+#include "MainFormAccess.h"
 #include "GameCommandsSupport.h"
 
 #include <QDir>
@@ -27,7 +28,7 @@ QByteArray IndexBytes(std::uint32_t index)
 QList<QPoint> TilePositions(const TMainForm& form)
 {
     QList<QPoint> positions;
-    for (const TTile* tile : form.Game->Tiles())
+    for (const TTile* tile : form.Game()->Tiles())
         positions << tile->pos();
     return positions;
 }
@@ -65,7 +66,7 @@ private slots:
         QFETCH(QString, extension);
         QFETCH(bool, saving);
         TMainForm form;
-        RunCommand(form.ActionNewPuzzle, { Ok, Missing });
+        RunCommand(ActionOf(form, "ActionNewPuzzle"), { Ok, Missing });
         const QString title = form.findChild<QAction*>(u"Action"_s + command)->text();
         QString chosen = Folder.filePath(u"chosen."_s + extension);
         if (!saving)
@@ -73,7 +74,7 @@ private slots:
         else
             QFile::remove(chosen);
         if (command == u"SaveGame"_s) // a game names a saved puzzle only
-            RunCommand(form.ActionSavePuzzle, { u"Save Puzzle="_s + FreshPath(u"copy.pzl"_s) });
+            RunCommand(ActionOf(form, "ActionSavePuzzle"), { u"Save Puzzle="_s + FreshPath(u"copy.pzl"_s) });
 
         QAction* action = form.findChild<QAction*>(u"Action"_s + command);
         const QList<ModalAnswers::Seen> dialogs
@@ -120,26 +121,26 @@ private slots:
         if (!puzzleFile.isEmpty()) {
             const QString path = Folder.filePath(puzzleFile);
             QVERIFY(WritePuzzle(path, 4));
-            RunCommand(form.ActionLoadPuzzle, { u"Load Puzzle="_s + path });
+            RunCommand(ActionOf(form, "ActionLoadPuzzle"), { u"Load Puzzle="_s + path });
         }
         for (int step = 0; step < nextFigures; ++step)
-            RunCommand(form.ActionNextFigure);
+            RunCommand(ActionOf(form, "ActionNextFigure"));
         const QString game = FreshPath(u"saved.gm"_s);
-        QCOMPARE(RunCommand(form.ActionSaveGame, { u"Save Game="_s + game }),
+        QCOMPARE(RunCommand(ActionOf(form, "ActionSaveGame"), { u"Save Game="_s + game }),
             QStringList { u"Save Game="_s + game });
         QCOMPARE(FileBytes(game), bytes);
-        QCOMPARE(form.GameName, game);
+        QCOMPARE(form.GameName(), game);
         QCOMPARE(StatusTexts(form).section(QLatin1Char('\n'), 3), u"Game: saved.gm"_s);
 
         // Back from a new game, the loaded game shows the figure it was saved at.
-        RunCommand(form.ActionNewGame, { Ok });
-        QCOMPARE(form.Game->FigureIndex(), 0);
-        QCOMPARE(RunCommand(form.ActionLoadGame, { u"Load Game="_s + game }),
+        RunCommand(ActionOf(form, "ActionNewGame"), { Ok });
+        QCOMPARE(form.Game()->FigureIndex(), 0);
+        QCOMPARE(RunCommand(ActionOf(form, "ActionLoadGame"), { u"Load Game="_s + game }),
             QStringList { u"Load Game="_s + game });
-        QCOMPARE(form.Game->FigureIndex(), nextFigures);
-        QCOMPARE(form.GameName, game);
+        QCOMPARE(form.Game()->FigureIndex(), nextFigures);
+        QCOMPARE(form.GameName(), game);
         QCOMPARE(
-            form.Game->FileName(), puzzleFile.isEmpty() ? QString() : Folder.filePath(puzzleFile));
+            form.Game()->FileName(), puzzleFile.isEmpty() ? QString() : Folder.filePath(puzzleFile));
     }
 
     void loadedGameFile_data()
@@ -179,16 +180,16 @@ private slots:
         const QString game = FreshPath(u"loaded.gm"_s);
         QVERIFY(WriteBytes(game, bytes));
         TMainForm form;
-        RunCommand(form.ActionNextFigure);
-        QCOMPARE(RunCommand(form.ActionLoadGame, QStringList { u"Load Game="_s + game } + script),
+        RunCommand(ActionOf(form, "ActionNextFigure"));
+        QCOMPARE(RunCommand(ActionOf(form, "ActionLoadGame"), QStringList { u"Load Game="_s + game } + script),
             QStringList { u"Load Game="_s + game } + script);
-        QCOMPARE(form.GameName, game);
-        QCOMPARE(form.PuzzleName, onPuzzleP ? PuzzleP : u"Default Puzzle"_s);
-        QCOMPARE(form.Game->FileName(), onPuzzleP ? PuzzleP : QString());
-        QCOMPARE(form.Game->FigureIndex(), figureIndex);
-        QCOMPARE(form.ActionDefaultPuzzle->isEnabled(), onPuzzleP);
+        QCOMPARE(form.GameName(), game);
+        QCOMPARE(form.PuzzleName(), onPuzzleP ? PuzzleP : u"Default Puzzle"_s);
+        QCOMPARE(form.Game()->FileName(), onPuzzleP ? PuzzleP : QString());
+        QCOMPARE(form.Game()->FigureIndex(), figureIndex);
+        QCOMPARE(ActionOf(form, "ActionDefaultPuzzle")->isEnabled(), onPuzzleP);
         // With no figure shown, Previous Figure leads back into the puzzle.
-        QCOMPARE(form.ActionPreviousFigure->isEnabled(), figureIndex > 0);
+        QCOMPARE(ActionOf(form, "ActionPreviousFigure")->isEnabled(), figureIndex > 0);
         QCOMPARE(StatusTexts(form).section(QLatin1Char('\n'), 0, 0),
             u"Current Figure: %1"_s.arg(figureIndex + 1));
     }
@@ -196,27 +197,27 @@ private slots:
     void informationBoxAndErrorBoxesSayWhatTheGameSays()
     {
         TMainForm form;
-        RunCommand(form.ActionNextFigure);
+        RunCommand(ActionOf(form, "ActionNextFigure"));
         const QString missingPuzzle = Folder.filePath(u"gone.pzl"_s);
         const QString game = FreshPath(u"gone.gm"_s);
         QVERIFY(WriteBytes(game, IndexBytes(2) + missingPuzzle.toUtf8() + '\0'));
-        QCOMPARE(RunCommand(form.ActionLoadGame, { u"Load Game="_s + game, u"Error=Ok"_s }),
+        QCOMPARE(RunCommand(ActionOf(form, "ActionLoadGame"), { u"Load Game="_s + game, u"Error=Ok"_s }),
             QStringList({ u"Load Game="_s + game, u"Error=Ok"_s }));
         // The game's name changes, the puzzle and its figure stay.
-        QCOMPARE(form.GameName, game);
-        QCOMPARE(form.PuzzleName, u"Default Puzzle"_s);
-        QCOMPARE(form.Game->FigureIndex(), 1);
-        QCOMPARE(form.PendingFigureIndex, 2);
+        QCOMPARE(form.GameName(), game);
+        QCOMPARE(form.PuzzleName(), u"Default Puzzle"_s);
+        QCOMPARE(form.Game()->FigureIndex(), 1);
+        QCOMPARE(form.Session().PendingFigureIndex(), 2);
 
         const auto shown
-            = RunCommandSeeing(form.ActionLoadGame, { u"Load Game="_s + game, u"Error=Ok"_s });
+            = RunCommandSeeing(ActionOf(form, "ActionLoadGame"), { u"Load Game="_s + game, u"Error=Ok"_s });
         QCOMPARE(shown.Windows.size(), 2);
         const ModalAnswers::Seen& error = shown.Windows.at(1);
         QCOMPARE(error.Text, u"Puzzle "_s + missingPuzzle + u" does not exist!"_s);
         QCOMPARE(error.Icon, QMessageBox::Critical);
         QCOMPARE(error.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 
-        const auto asked = RunCommandSeeing(form.ActionNewPuzzle, { Ok, Missing });
+        const auto asked = RunCommandSeeing(ActionOf(form, "ActionNewPuzzle"), { Ok, Missing });
         QCOMPARE(asked.Transcript, QStringList({ Ok, Missing }));
         const ModalAnswers::Seen& question = asked.Windows.at(0);
         QCOMPARE(question.Text, u"New Puzzle?"_s);
@@ -231,26 +232,26 @@ private slots:
     void saveGameOnANewPuzzleWantsThePuzzleSavedFirst()
     {
         TMainForm form;
-        RunCommand(form.ActionNewPuzzle, { Ok, Missing });
-        RunCommand(form.ActionAddFigure, { Ok });
-        const auto refused = RunCommandSeeing(form.ActionSaveGame, { u"Error=Ok"_s });
+        RunCommand(ActionOf(form, "ActionNewPuzzle"), { Ok, Missing });
+        RunCommand(ActionOf(form, "ActionAddFigure"), { Ok });
+        const auto refused = RunCommandSeeing(ActionOf(form, "ActionSaveGame"), { u"Error=Ok"_s });
         QCOMPARE(refused.Transcript, QStringList { u"Error=Ok"_s });
         QCOMPARE(refused.Windows.at(0).Text, u"You must Save Puzzle before!"_s);
         QCOMPARE(refused.Windows.at(0).Icon, QMessageBox::Critical);
-        QCOMPARE(form.GameName, NewGame);
+        QCOMPARE(form.GameName(), NewGame);
 
         // Save Puzzle neither redraws the figure nor moves the tiles; then the game can be saved.
-        RunCommand(form.ActionAddFigure, { Ok });
-        TTile* tile = form.Game->Tiles()[6];
+        RunCommand(ActionOf(form, "ActionAddFigure"), { Ok });
+        TTile* tile = form.Game()->Tiles()[6];
         tile->MoveTo(tile->x() + 40, tile->y() + 30);
         const QList<QPoint> before = TilePositions(form);
         const QString puzzle = FreshPath(u"wizard.pzl"_s);
-        RunCommand(form.ActionSavePuzzle, { u"Save Puzzle="_s + puzzle });
+        RunCommand(ActionOf(form, "ActionSavePuzzle"), { u"Save Puzzle="_s + puzzle });
         QCOMPARE(TilePositions(form), before);
-        QCOMPARE(form.Game->FigureIndex(), 1);
+        QCOMPARE(form.Game()->FigureIndex(), 1);
         QCOMPARE(FileBytes(puzzle).size(), 2 * int(quadrel::FigureSize));
         const QString game = FreshPath(u"wizard.gm"_s);
-        QCOMPARE(RunCommand(form.ActionSaveGame, { u"Save Game="_s + game }),
+        QCOMPARE(RunCommand(ActionOf(form, "ActionSaveGame"), { u"Save Game="_s + game }),
             QStringList { u"Save Game="_s + game });
         QCOMPARE(FileBytes(game), IndexBytes(1) + puzzle.toUtf8() + '\0');
     }
@@ -258,35 +259,35 @@ private slots:
     void wizardRecordsTheArrangementAndCancelLeavesItAlone()
     {
         TMainForm form;
-        RunCommand(form.ActionNewPuzzle, { Ok, Missing });
+        RunCommand(ActionOf(form, "ActionNewPuzzle"), { Ok, Missing });
         const QList<QPoint> home = TilePositions(form);
-        TTile* parallelogram = form.Game->Tiles()[6];
+        TTile* parallelogram = form.Game()->Tiles()[6];
         constexpr QPoint Moved { 150, 40 };
         parallelogram->MoveTo(parallelogram->x() + Moved.x(), parallelogram->y() + Moved.y());
         const QList<QPoint> arranged = TilePositions(form);
         for (QAction* command :
-            { form.ActionAddFigure, form.ActionUpdateFigure, form.ActionDeleteFigure }) {
+            { ActionOf(form, "ActionAddFigure"), ActionOf(form, "ActionUpdateFigure"), ActionOf(form, "ActionDeleteFigure") }) {
             if (command->isEnabled())
                 QCOMPARE(RunCommand(command, { Cancel }), QStringList { Cancel });
             QCOMPARE(TilePositions(form), arranged);
-            QCOMPARE(form.Game->FigureCount(), 0);
+            QCOMPARE(form.Game()->FigureCount(), 0);
         }
 
-        QCOMPARE(RunCommand(form.ActionAddFigure, { Ok }), QStringList { Ok });
-        QCOMPARE(form.Game->FigureCount(), 1);
-        QCOMPARE(form.Game->FigureIndex(), 0);
+        QCOMPARE(RunCommand(ActionOf(form, "ActionAddFigure"), { Ok }), QStringList { Ok });
+        QCOMPARE(form.Game()->FigureCount(), 1);
+        QCOMPARE(form.Game()->FigureIndex(), 0);
         QCOMPARE(TilePositions(form), home);
-        QVERIFY(!form.FigureImage->Picture().isNull());
+        QVERIFY(!form.FigureImage()->Picture().isNull());
         QCOMPARE(DisabledCommands(form), u"PreviousFigure NextFigure"_s);
         quadrel::TFigure expected = quadrel::HomeFigure;
         expected[6] = { Moved.x(), Moved.y(), 0 };
-        QCOMPARE(form.Game->Model().Figure == expected, true);
+        QCOMPARE(form.Game()->Model().Figure == expected, true);
 
         // Deleting the only figure leaves an empty puzzle and says so.
         QCOMPARE(
-            RunCommand(form.ActionDeleteFigure, { Ok, Missing }), QStringList({ Ok, Missing }));
-        QCOMPARE(form.Game->FigureCount(), 0);
-        QCOMPARE(form.Game->FigureIndex(), 0);
+            RunCommand(ActionOf(form, "ActionDeleteFigure"), { Ok, Missing }), QStringList({ Ok, Missing }));
+        QCOMPARE(form.Game()->FigureCount(), 0);
+        QCOMPARE(form.Game()->FigureIndex(), 0);
         QCOMPARE(DisabledCommands(form), u"PreviousFigure NextFigure UpdateFigure DeleteFigure"_s);
     }
 
@@ -298,21 +299,21 @@ private slots:
         QVERIFY(WriteBytes(game, IndexBytes(7) + PuzzleP.toUtf8() + '\0'));
         const QStringList load { u"Load Game="_s + game, Missing };
         TMainForm form;
-        QCOMPARE(RunCommand(form.ActionLoadGame, load), load);
-        QCOMPARE(form.Game->FigureIndex(), 4);
+        QCOMPARE(RunCommand(ActionOf(form, "ActionLoadGame"), load), load);
+        QCOMPARE(form.Game()->FigureIndex(), 4);
         QCOMPARE(DisabledCommands(form), u"NextFigure"_s);
 
-        QCOMPARE(RunCommand(form.ActionUpdateFigure, { Ok }), QStringList { Ok });
-        QCOMPARE(form.Game->FigureCount(), 5);
-        QCOMPARE(form.Game->FigureIndex(), 4);
+        QCOMPARE(RunCommand(ActionOf(form, "ActionUpdateFigure"), { Ok }), QStringList { Ok });
+        QCOMPARE(form.Game()->FigureCount(), 5);
+        QCOMPARE(form.Game()->FigureIndex(), 4);
 
         // Loading the game again reads the puzzle from its file: the added figure is gone.
-        QCOMPARE(RunCommand(form.ActionLoadGame, load), load);
-        QCOMPARE(form.Game->FigureCount(), 4);
+        QCOMPARE(RunCommand(ActionOf(form, "ActionLoadGame"), load), load);
+        QCOMPARE(form.Game()->FigureCount(), 4);
         QCOMPARE(
-            RunCommand(form.ActionDeleteFigure, { Ok, Missing }), QStringList({ Ok, Missing }));
-        QCOMPARE(form.Game->FigureCount(), 3);
-        QCOMPARE(form.Game->FigureIndex(), 3);
+            RunCommand(ActionOf(form, "ActionDeleteFigure"), { Ok, Missing }), QStringList({ Ok, Missing }));
+        QCOMPARE(form.Game()->FigureCount(), 3);
+        QCOMPARE(form.Game()->FigureIndex(), 3);
     }
 
     void previousAndNextStopAtTheEnds()
@@ -323,21 +324,21 @@ private slots:
         const int last = DefaultPuzzleFigureCount() - 1;
         QTest::keyClick(&form, Qt::Key_PageUp);
         form.ActionPreviousFigureExecute(nullptr);
-        QCOMPARE(form.Game->FigureIndex(), 0);
+        QCOMPARE(form.Game()->FigureIndex(), 0);
         for (int step = 0; step < last + 2; ++step)
             QTest::keyClick(&form, Qt::Key_PageDown);
-        QCOMPARE(form.Game->FigureIndex(), last);
+        QCOMPARE(form.Game()->FigureIndex(), last);
         // A solved last figure leaves the game there.
         form.ActionNextFigureExecute(nullptr);
-        QCOMPARE(form.Game->FigureIndex(), last);
+        QCOMPARE(form.Game()->FigureIndex(), last);
         QCOMPARE(DisabledCommands(form).section(QLatin1Char(' '), 0, 0), u"NextFigure"_s);
         QTest::keyClick(&form, Qt::Key_PageUp);
-        QCOMPARE(form.Game->FigureIndex(), last - 1);
+        QCOMPARE(form.Game()->FigureIndex(), last - 1);
 
         // With one figure there is nowhere to go.
         const QString single = FreshPath(u"single.pzl"_s);
         QVERIFY(WritePuzzle(single, 1));
-        RunCommand(form.ActionLoadPuzzle, { u"Load Puzzle="_s + single });
+        RunCommand(ActionOf(form, "ActionLoadPuzzle"), { u"Load Puzzle="_s + single });
         QCOMPARE(DisabledCommands(form), u"PreviousFigure NextFigure"_s);
     }
 
@@ -346,14 +347,14 @@ private slots:
         TMainForm form;
         const QString game = FreshPath(u"kept.gm"_s);
         QVERIFY(WriteBytes(game, "old"));
-        RunCommand(form.ActionNextFigure);
+        RunCommand(ActionOf(form, "ActionNextFigure"));
         const QStringList declined { u"Save Game="_s + game, u"Save Game=No"_s,
             u"Save Game=cancel"_s };
-        QCOMPARE(RunCommand(form.ActionSaveGame, declined), declined);
+        QCOMPARE(RunCommand(ActionOf(form, "ActionSaveGame"), declined), declined);
         QCOMPARE(FileBytes(game), QByteArray("old"));
-        QCOMPARE(form.GameName, NewGame);
+        QCOMPARE(form.GameName(), NewGame);
         const QStringList confirmed { u"Save Game="_s + game, u"Save Game=Yes"_s };
-        QCOMPARE(RunCommand(form.ActionSaveGame, confirmed), confirmed);
+        QCOMPARE(RunCommand(ActionOf(form, "ActionSaveGame"), confirmed), confirmed);
         QCOMPARE(FileBytes(game), QByteArray::fromHex("0100000000"));
     }
 
@@ -364,12 +365,12 @@ private slots:
         const QString path = Folder.filePath(u"no such folder/g.gm"_s);
         const QStringList refused { u"Save Game="_s + path, u"Save Game=Ok"_s,
             u"Save Game=cancel"_s };
-        const auto run = RunCommandSeeing(form.ActionSaveGame, refused);
+        const auto run = RunCommandSeeing(ActionOf(form, "ActionSaveGame"), refused);
         QCOMPARE(run.Transcript, refused);
         QCOMPARE(run.Windows.at(1).Icon, QMessageBox::Warning);
         QVERIFY(run.Windows.at(1).Text.startsWith(path + u"\n"_s));
         QVERIFY(!QFileInfo::exists(path));
-        QCOMPARE(form.GameName, NewGame);
+        QCOMPARE(form.GameName(), NewGame);
     }
 
     // A bare name goes into the Games folder with the game's extension, and comes back from it.
@@ -379,16 +380,16 @@ private slots:
         const QString expected = ProgramPaths::UserFolder(u"Games"_s) + u"/"_s + name + u".gm"_s;
         QFile::remove(expected);
         TMainForm form;
-        RunCommand(form.ActionNextFigure);
-        RunCommand(form.ActionSaveGame, { u"Save Game="_s + name });
+        RunCommand(ActionOf(form, "ActionNextFigure"));
+        RunCommand(ActionOf(form, "ActionSaveGame"), { u"Save Game="_s + name });
         const QByteArray saved = FileBytes(expected);
         QCOMPARE(saved, QByteArray::fromHex("0100000000"));
-        QCOMPARE(form.GameName, expected);
+        QCOMPARE(form.GameName(), expected);
 
-        RunCommand(form.ActionNewGame, { Ok });
-        RunCommand(form.ActionLoadGame, { u"Load Game="_s + name });
-        QCOMPARE(form.Game->FigureIndex(), 1);
-        QCOMPARE(form.GameName, expected);
+        RunCommand(ActionOf(form, "ActionNewGame"), { Ok });
+        RunCommand(ActionOf(form, "ActionLoadGame"), { u"Load Game="_s + name });
+        QCOMPARE(form.Game()->FigureIndex(), 1);
+        QCOMPARE(form.GameName(), expected);
         QFile::remove(expected);
     }
 
@@ -423,10 +424,10 @@ private slots:
         const QString game = FreshPath(u"before.gm"_s);
         QVERIFY(WriteBytes(game, IndexBytes(2) + PuzzleP.toUtf8() + '\0'));
         TMainForm form;
-        RunCommand(form.ActionLoadGame, { u"Load Game="_s + game });
-        QCOMPARE(form.Game->FigureIndex(), 2);
+        RunCommand(ActionOf(form, "ActionLoadGame"), { u"Load Game="_s + game });
+        QCOMPARE(form.Game()->FigureIndex(), 2);
         const QString disabled = DisabledCommands(form);
-        const QPixmap figure = form.FigureImage->Picture();
+        const QPixmap figure = form.FigureImage()->Picture();
 
         QAction* action = form.findChild<QAction*>(u"Action"_s + command);
         const QStringList script { action->text() + u"="_s + path,
@@ -437,14 +438,14 @@ private slots:
         QCOMPARE(failed.Windows.at(1).Icon, QMessageBox::Critical);
 
         // Choosing a puzzle leaves the game whether or not the puzzle loads.
-        QCOMPARE(form.GameName, command == u"LoadPuzzle"_s ? NewGame : game);
-        QCOMPARE(form.PendingFigureIndex, command == u"LoadPuzzle"_s ? 0 : 2);
-        QCOMPARE(form.PuzzleName, PuzzleP);
-        QCOMPARE(form.Game->FigureIndex(), 2);
+        QCOMPARE(form.GameName(), command == u"LoadPuzzle"_s ? NewGame : game);
+        QCOMPARE(form.Session().PendingFigureIndex(), command == u"LoadPuzzle"_s ? 0 : 2);
+        QCOMPARE(form.PuzzleName(), PuzzleP);
+        QCOMPARE(form.Game()->FigureIndex(), 2);
         QCOMPARE(DisabledCommands(form), disabled);
-        QCOMPARE(form.FigureImage->Picture().toImage(), figure.toImage());
+        QCOMPARE(form.FigureImage()->Picture().toImage(), figure.toImage());
         if (command == u"SavePuzzle"_s)
-            QCOMPARE(form.Game->FileName(), PuzzleP);
+            QCOMPARE(form.Game()->FileName(), PuzzleP);
     }
 
 private:

@@ -1,3 +1,4 @@
+#include "MainFormAccess.h"
 #include "TMainForm.h"
 #include "TerminationSignals.h"
 #include "WidgetTestSupport.h"
@@ -34,7 +35,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const auto seen = AnswerNextMessageBox(answer);
         if (request == u"Exit command"_s)
-            form.ActionExit->trigger();
+            ActionOf(form, "ActionExit")->trigger();
         else
             form.windowHandle()->close();
         QVERIFY(seen->Seen);
@@ -83,7 +84,7 @@ private slots:
         if (fromCloseBox)
             form.windowHandle()->close();
         else
-            form.ActionExit->trigger();
+            ActionOf(form, "ActionExit")->trigger();
         QVERIFY(questionWasOpen);
         QVERIFY(!form.isVisible());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);

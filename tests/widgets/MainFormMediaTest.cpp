@@ -1,4 +1,5 @@
 // The two switches reach the sound: Enable Music stops the music and starts it again.
+#include "MainFormAccess.h"
 #include "MusicPlayer.h"
 #include "TMainForm.h"
 
@@ -11,7 +12,7 @@ namespace {
 void WaitForMusicWorker(TMainForm& form)
 {
     QMetaObject::invokeMethod(
-        form.Music->Player(), [] {}, Qt::BlockingQueuedConnection);
+        form.Music()->Player(), [] {}, Qt::BlockingQueuedConnection);
 }
 
 } // namespace
@@ -22,21 +23,21 @@ private slots:
     void musicSwitchStopsTheMusicAndStartsARandomTrack()
     {
         TMainForm form;
-        QVERIFY(form.Music && form.ActionSetMusic->isChecked());
+        QVERIFY(form.Music() && ActionOf(form, "ActionSetMusic")->isChecked());
         // The opening track has been dealt with before anything is watched.
         WaitForMusicWorker(form);
         QStringList started;
         connect(
-            form.Music->Player(), &MusicPlayer::TrackStarted, &form,
+            form.Music()->Player(), &MusicPlayer::TrackStarted, &form,
             [&started](const QString& fileName) { started << fileName; }, Qt::QueuedConnection);
 
-        form.ActionSetMusic->trigger();
-        QVERIFY(!form.ActionSetMusic->isChecked());
+        ActionOf(form, "ActionSetMusic")->trigger();
+        QVERIFY(!ActionOf(form, "ActionSetMusic")->isChecked());
         WaitForMusicWorker(form);
         QCoreApplication::processEvents();
         QVERIFY(started.isEmpty());
 
-        form.ActionSetMusic->trigger();
+        ActionOf(form, "ActionSetMusic")->trigger();
         WaitForMusicWorker(form);
         QTRY_COMPARE(started.size(), 1);
         const QStringList pool { QStringLiteral("bgm0.mid"), QStringLiteral("bgm1.mid"),

@@ -1,3 +1,4 @@
+#include "MainFormAccess.h"
 #include "ProgramPaths.h"
 #include "TMainForm.h"
 #include "TPatternPanel.h"
@@ -204,15 +205,15 @@ private slots:
         {
             TMainForm form;
             Show(form);
-            QVERIFY(form.ActionSetMusic->isChecked());
-            QVERIFY(form.ActionSetSound->isChecked());
-            QVERIFY(form.SkinPath.isEmpty());
-            QVERIFY(IsSilver(form.PlayPanel));
-            QVERIFY(IsSilver(form.FigurePanel));
+            QVERIFY(ActionOf(form, "ActionSetMusic")->isChecked());
+            QVERIFY(ActionOf(form, "ActionSetSound")->isChecked());
+            QVERIFY(form.SkinPath().isEmpty());
+            QVERIFY(IsSilver(form.PlayPanel()));
+            QVERIFY(IsSilver(form.FigurePanel()));
             RunEventLoopUntilIdle();
             QVERIFY(!QFile::exists(SettingsFile()));
 
-            form.ActionSetSound->trigger();
+            ActionOf(form, "ActionSetSound")->trigger();
             // The write waits until the command has returned.
             QVERIFY(!QFile::exists(SettingsFile()));
             RunEventLoopUntilIdle();
@@ -221,16 +222,16 @@ private slots:
             QCOMPARE(Stored(u"ASB"_s), QVariant(u""_s));
 
             // Nothing is written at exit, whatever the check marks say by then.
-            form.ActionSetMusic->setChecked(false);
+            ActionOf(form, "ActionSetMusic")->setChecked(false);
         }
         QCOMPARE(Stored(u"ASM"_s), QVariant(u"1"_s));
 
         TMainForm restarted;
         Show(restarted);
-        QVERIFY(restarted.ActionSetMusic->isChecked());
-        QVERIFY(!restarted.ActionSetSound->isChecked());
-        QVERIFY(restarted.SkinPath.isEmpty());
-        QVERIFY(IsSilver(restarted.PlayPanel));
+        QVERIFY(ActionOf(restarted, "ActionSetMusic")->isChecked());
+        QVERIFY(!ActionOf(restarted, "ActionSetSound")->isChecked());
+        QVERIFY(restarted.SkinPath().isEmpty());
+        QVERIFY(IsSilver(restarted.PlayPanel()));
     }
 
     void startFollowsTheSettingsFile_data()
@@ -263,21 +264,21 @@ private slots:
 
         TMainForm form;
         Show(form);
-        QCOMPARE(form.ActionSetMusic->isChecked(), music);
-        QCOMPARE(form.ActionSetSound->isChecked(), sound);
+        QCOMPARE(ActionOf(form, "ActionSetMusic")->isChecked(), music);
+        QCOMPARE(ActionOf(form, "ActionSetSound")->isChecked(), sound);
         // The Options menu shows the same check marks.
-        QCOMPARE(MenuItem(form.OptionsMnu, u"Enable Music"_s)->isChecked(), music);
-        QCOMPARE(MenuItem(form.OptionsMnu, u"Enable Sound"_s)->isChecked(), sound);
-        QCOMPARE(form.SkinPath, skin);
+        QCOMPARE(MenuItem(MenuOf(form, "OptionsMnu"), u"Enable Music"_s)->isChecked(), music);
+        QCOMPARE(MenuItem(MenuOf(form, "OptionsMnu"), u"Enable Sound"_s)->isChecked(), sound);
+        QCOMPARE(form.SkinPath(), skin);
 
         // Both panels show the named picture if it is one, else silver.
         QImage picture;
         if (!skin.isEmpty() && picture.load(skin)) {
-            QCOMPARE(SkinMismatch(form.PlayPanel, picture), QString());
-            QCOMPARE(SkinMismatch(form.FigurePanel, picture), QString());
+            QCOMPARE(SkinMismatch(form.PlayPanel(), picture), QString());
+            QCOMPARE(SkinMismatch(form.FigurePanel(), picture), QString());
         } else {
-            QVERIFY(IsSilver(form.PlayPanel));
-            QVERIFY(IsSilver(form.FigurePanel));
+            QVERIFY(IsSilver(form.PlayPanel()));
+            QVERIFY(IsSilver(form.FigurePanel()));
         }
 
         // Reading writes nothing, not even a repaired copy of a damaged file.
@@ -308,7 +309,7 @@ private slots:
             TMainForm form;
             Show(form);
             const auto seen = AnswerNextFileDialog(skin);
-            form.ActionSelectSkin->trigger();
+            ActionOf(form, "ActionSelectSkin")->trigger();
             QVERIFY(seen->Seen);
             QCOMPARE(seen->Title, u"Select Skin"_s);
             QCOMPARE(seen->Filters, QStringList { u"Select Skin (*.bmp)"_s });
@@ -317,13 +318,13 @@ private slots:
             QCOMPARE(seen->Accept, QFileDialog::AcceptOpen);
             QVERIFY(!seen->Native);
             // The dialog opens among the skins that come with the game.
-            const QDir shipped(form.ProgramFolder + u"skins"_s);
+            const QDir shipped(form.ProgramFolder() + u"skins"_s);
             QCOMPARE(seen->Folder, shipped.absolutePath());
             QVERIFY(!shipped.entryList({ u"*.bmp"_s }, QDir::Files).isEmpty());
 
-            QCOMPARE(form.SkinPath, skin);
-            QCOMPARE(SkinMismatch(form.PlayPanel, pattern), QString());
-            QCOMPARE(SkinMismatch(form.FigurePanel, pattern), QString());
+            QCOMPARE(form.SkinPath(), skin);
+            QCOMPARE(SkinMismatch(form.PlayPanel(), pattern), QString());
+            QCOMPARE(SkinMismatch(form.FigurePanel(), pattern), QString());
             QVERIFY(!QFile::exists(SettingsFile()));
             RunEventLoopUntilIdle();
             QCOMPARE(Stored(u"ASB"_s), QVariant(skin));
@@ -332,8 +333,8 @@ private slots:
 
         TMainForm restarted;
         Show(restarted);
-        QCOMPARE(SkinMismatch(restarted.PlayPanel, pattern), QString());
-        QCOMPARE(SkinMismatch(restarted.FigurePanel, pattern), QString());
+        QCOMPARE(SkinMismatch(restarted.PlayPanel(), pattern), QString());
+        QCOMPARE(SkinMismatch(restarted.FigurePanel(), pattern), QString());
     }
 
     void cancellingTheSkinDialogChangesNothing()
@@ -346,11 +347,11 @@ private slots:
         TMainForm form;
         Show(form);
         const auto seen = AnswerNextFileDialog(QString());
-        form.ActionSelectSkin->trigger();
+        ActionOf(form, "ActionSelectSkin")->trigger();
         QVERIFY(seen->Seen);
-        QCOMPARE(form.SkinPath, skin);
-        QCOMPARE(SkinMismatch(form.PlayPanel, pattern), QString());
-        QCOMPARE(SkinMismatch(form.FigurePanel, pattern), QString());
+        QCOMPARE(form.SkinPath(), skin);
+        QCOMPARE(SkinMismatch(form.PlayPanel(), pattern), QString());
+        QCOMPARE(SkinMismatch(form.FigurePanel(), pattern), QString());
         RunEventLoopUntilIdle();
         QCOMPARE(SettingsFileContent(), content);
     }
@@ -365,15 +366,15 @@ private slots:
 
         TMainForm form;
         Show(form);
-        QCOMPARE(SkinMismatch(form.PlayPanel, pattern), QString());
+        QCOMPARE(SkinMismatch(form.PlayPanel(), pattern), QString());
         const auto seen = AnswerNextFileDialog(notAPicture);
-        form.ActionSelectSkin->trigger();
+        ActionOf(form, "ActionSelectSkin")->trigger();
         QVERIFY(seen->Seen);
-        QVERIFY(IsSilver(form.PlayPanel));
-        QVERIFY(IsSilver(form.FigurePanel));
+        QVERIFY(IsSilver(form.PlayPanel()));
+        QVERIFY(IsSilver(form.FigurePanel()));
         QVERIFY(!QApplication::activeModalWidget());
         // The path is kept and stored all the same.
-        QCOMPARE(form.SkinPath, notAPicture);
+        QCOMPARE(form.SkinPath(), notAPicture);
         RunEventLoopUntilIdle();
         QCOMPARE(Stored(u"ASB"_s), QVariant(notAPicture));
     }
@@ -401,9 +402,9 @@ private slots:
         // The game starts, rather than waiting for a picture that never comes.
         TMainForm form;
         Show(form);
-        QCOMPARE(form.SkinPath, skin);
-        QVERIFY(IsSilver(form.PlayPanel));
-        QVERIFY(IsSilver(form.FigurePanel));
+        QCOMPARE(form.SkinPath(), skin);
+        QVERIFY(IsSilver(form.PlayPanel()));
+        QVERIFY(IsSilver(form.FigurePanel()));
     }
 
     void skinRepeatsFromEachPanelsOwnCorner_data()
@@ -427,12 +428,12 @@ private slots:
 
         TMainForm form;
         Show(form);
-        QCOMPARE(SkinMismatch(form.PlayPanel, pattern), QString());
-        QCOMPARE(SkinMismatch(form.FigurePanel, pattern), QString());
+        QCOMPARE(SkinMismatch(form.PlayPanel(), pattern), QString());
+        QCOMPARE(SkinMismatch(form.FigurePanel(), pattern), QString());
         // The test means something only if the figure area does not start on a whole repeat
         // of the pattern counted from the play area's corner.
         if (size.width() > 1)
-            QVERIFY(form.FigurePanel->x() % size.width() != 0);
+            QVERIFY(form.FigurePanel()->x() % size.width() != 0);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "MainFormAccess.h"
 #include "ProgramPaths.h"
 #include "StatusBarPanels.h"
 #include "TFigureImage.h"
@@ -179,11 +180,11 @@ private slots:
     void switchesTurnTheirCheckMarkEachTime()
     {
         TMainForm form;
-        form.ActionSetMusic->trigger();
-        QVERIFY(!form.ActionSetMusic->isChecked());
-        QVERIFY(form.ActionSetSound->isChecked());
-        form.ActionSetMusic->trigger();
-        QVERIFY(form.ActionSetMusic->isChecked());
+        ActionOf(form, "ActionSetMusic")->trigger();
+        QVERIFY(!ActionOf(form, "ActionSetMusic")->isChecked());
+        QVERIFY(ActionOf(form, "ActionSetSound")->isChecked());
+        ActionOf(form, "ActionSetMusic")->trigger();
+        QVERIFY(ActionOf(form, "ActionSetMusic")->isChecked());
     }
 
     void menusHoldTheirCommandsInOrder_data()
@@ -271,7 +272,7 @@ private slots:
     {
         TMainForm form;
         QStringList names;
-        for (const QAction* action : form.ToolBar->actions())
+        for (const QAction* action : form.ToolBar()->actions())
             names << (action->isSeparator() ? QStringLiteral("-") : action->text());
         QCOMPARE(names,
             (QStringList { u"New Game"_s, u"Load Game"_s, u"Save Game"_s, u"-"_s,
@@ -279,12 +280,12 @@ private slots:
                 u"Puzzle Wizard"_s, u"-"_s, u"Options"_s, u"-"_s, u"Home Page"_s,
                 u"Other Products"_s, u"EMail to Author"_s, u"-"_s, u"Contents"_s, u"Help"_s,
                 u"About"_s, u"-"_s }));
-        QCOMPARE(form.ToolBar->iconSize(), QSize(16, 16));
-        for (QAction* action : form.ToolBar->actions()) {
+        QCOMPARE(form.ToolBar()->iconSize(), QSize(16, 16));
+        for (QAction* action : form.ToolBar()->actions()) {
             if (!action->isSeparator())
-                QCOMPARE(form.ToolBar->widgetForAction(action)->width(), 23);
+                QCOMPARE(form.ToolBar()->widgetForAction(action)->width(), 23);
         }
-        QVERIFY(!form.ToolBar->isMovable());
+        QVERIFY(!form.ToolBar()->isMovable());
     }
 
     void panelsFollowTheWindowWidth_data()
@@ -306,14 +307,14 @@ private slots:
         QTRY_COMPARE(form.size(), size);
         const QWidget* area = form.centralWidget();
         const int figureWidth = form.frameGeometry().width() / 3;
-        QCOMPARE(form.FigurePanel->geometry(),
+        QCOMPARE(form.FigurePanel()->geometry(),
             QRect(area->width() - figureWidth, 0, figureWidth, area->height()));
         QCOMPARE(
-            form.PlayPanel->geometry(), QRect(0, 0, form.FigurePanel->x() - 2, area->height()));
-        QCOMPARE(form.FigureImage->geometry(), form.FigurePanel->rect());
+            form.PlayPanel()->geometry(), QRect(0, 0, form.FigurePanel()->x() - 2, area->height()));
+        QCOMPARE(form.FigureImage()->geometry(), form.FigurePanel()->rect());
         // The panels fill the room between tool bar and status bar.
-        QCOMPARE(area->geometry().top(), form.ToolBar->geometry().bottom() + 1);
-        QCOMPARE(area->geometry().bottom() + 1, form.StatusBar->geometry().top());
+        QCOMPARE(area->geometry().top(), form.ToolBar()->geometry().bottom() + 1);
+        QCOMPARE(area->geometry().bottom() + 1, form.StatusBar()->geometry().top());
     }
 
     void keysReachThePreviewBeforeTheFocusedChild_data()
@@ -330,10 +331,10 @@ private slots:
         KeyRecordingForm form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QWidget* holder = form.PlayPanel;
+        QWidget* holder = form.PlayPanel();
         if (focusHolder == QLatin1String("tool button"))
             // Space presses the button; Next Figure opens no box that would wait for an answer.
-            holder = form.ToolBar->widgetForAction(form.ActionNextFigure);
+            holder = form.ToolBar()->widgetForAction(ActionOf(form, "ActionNextFigure"));
         else if (focusHolder == QLatin1String("menu bar"))
             holder = form.menuBar();
         holder->setFocusPolicy(Qt::StrongFocus);

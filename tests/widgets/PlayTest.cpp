@@ -73,10 +73,12 @@ class PlayTest : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<PlayForm> form;
+    // The figure clock, in milliseconds, as the test sets it.
+    std::int64_t clockNow = 0;
 
-    TGame& Game() { return *form->Game; }
+    TGame& Game() { return *form->Game(); }
     TTile* Tile(int index) { return Game().Tiles()[static_cast<std::size_t>(index)]; }
-    QWidget* Area() { return form->PlayPanel; }
+    QWidget* Area() { return form->PlayPanel(); }
     QWindow* Window() { return form->windowHandle(); }
     QPoint InWindow(const QWidget* widget, QPoint point)
     {
@@ -86,11 +88,9 @@ private:
     // Shows a puzzle of the given figures at its first figure, as a command would.
     void ShowPuzzle(std::initializer_list<quadrel::TFigure> figures)
     {
-        Game().Model().Figures.Assign(PuzzleOf(figures));
-        Game().SetFigureIndex(0);
-        QVERIFY(Game().ShowFigure());
-        form->FigureStartTime = QDateTime::currentDateTime();
-        form->TileTouched = false;
+        form->Session().Model().Figures.Assign(PuzzleOf(figures));
+        form->Session().NewGame();
+        QCOMPARE(Game().FigureIndex(), 0);
         form->Sounds.clear();
     }
 
@@ -145,6 +145,7 @@ private slots:
     void init()
     {
         form = std::make_unique<PlayForm>();
+        form->Session().SetClock([this] { return clockNow; });
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
         ShowPuzzle({ ApartFigure, ApartFigure });
@@ -217,8 +218,8 @@ private slots:
         Release(Qt::LeftButton, Area(), edge + grab - direction * BackInside);
 
         QCOMPARE(form->Sounds, QStringList({ u"get"_s, u"put"_s }));
-        QVERIFY(!form->Pressed);
-        QVERIFY(form->TileTouched);
+        QVERIFY(!form->Session().Input().Pressed());
+        QVERIFY(form->Session().Input().TileTouched());
     }
 
     void draggingTheEmptyAreaMovesEveryTileEachStoppedByItself()
@@ -240,7 +241,7 @@ private slots:
         Release(Qt::LeftButton, Area(), empty);
 
         QCOMPARE(form->Sounds, QStringList({ u"get"_s, u"put"_s }));
-        QVERIFY(!form->TileTouched);
+        QVERIFY(!form->Session().Input().TileTouched());
     }
 
     void rightPressTurnsAndPullsTheTileBackInside_data()
@@ -271,7 +272,7 @@ private slots:
             QPoint(std::min(before.x(), room.width() - turned.Width),
                 std::min(before.y(), room.height() - turned.Height)));
         QCOMPARE(form->Sounds, QStringList({ u"rot"_s }));
-        QVERIFY(form->TileTouched);
+        QVERIFY(form->Session().Input().TileTouched());
     }
 
     void wheelStepsTheSelectionAndWraps_data()
@@ -304,7 +305,7 @@ private slots:
         QCOMPARE(Game().SelectedTile(), Tile(expected));
         QCOMPARE(form->Sounds, QStringList(steps, QStringLiteral("get")));
         QVERIFY(TilePositions() == start);
-        QVERIFY(!form->TileTouched);
+        QVERIFY(!form->Session().Input().TileTouched());
     }
 
     void arrowKeysMoveOnePixelPerKeyDown_data()
@@ -333,7 +334,7 @@ private slots:
         // A held key repeats its key-down; the press lasts until the one key-up.
         for (int down = 0; down < 3; ++down)
             QTest::keyPress(Window(), Qt::Key(key), modifiers);
-        QVERIFY(form->Pressed);
+        QVERIFY(form->Session().Input().Pressed());
         QTest::keyRelease(Window(), Qt::Key(key), modifiers);
 
         for (int i = 0; i < quadrel::TileCount; ++i) {
@@ -342,8 +343,8 @@ private slots:
                 Tile(i)->pos(), start[static_cast<std::size_t>(i)] + (moves ? step * 3 : QPoint()));
         }
         QCOMPARE(form->Sounds, QStringList({ u"get"_s, u"put"_s }));
-        QVERIFY(!form->Pressed);
-        QCOMPARE(form->TileTouched, !control);
+        QVERIFY(!form->Session().Input().Pressed());
+        QCOMPARE(form->Session().Input().TileTouched(), !control);
     }
 
     void spaceTurnsTheSelectedTileOnceWhileHeld()
@@ -358,14 +359,14 @@ private slots:
         QTest::keyRelease(Window(), Qt::Key_Space);
         QCOMPARE(tile->Model().Angle, turned.Angle);
         QCOMPARE(form->Sounds, QStringList({ u"rot"_s }));
-        QVERIFY(form->TileTouched);
+        QVERIFY(form->Session().Input().TileTouched());
 
         // With Ctrl the play area is the target, and it does not turn.
         form->Sounds.clear();
         QTest::keyClick(Window(), Qt::Key_Space, Qt::ControlModifier);
         QCOMPARE(tile->Model().Angle, turned.Angle);
         QVERIFY(form->Sounds.isEmpty());
-        QVERIFY(!form->Pressed);
+        QVERIFY(!form->Session().Input().Pressed());
     }
 
     void enterStepsTheSelectionOnceWhileHeld()
@@ -378,8 +379,8 @@ private slots:
         QTest::keyClick(Window(), Qt::Key_Enter);
         QCOMPARE(Game().SelectedTile(), Tile(2));
         QCOMPARE(form->Sounds, QStringList({ u"get"_s, u"get"_s }));
-        QVERIFY(!form->Pressed);
-        QVERIFY(!form->TileTouched);
+        QVERIFY(!form->Session().Input().Pressed());
+        QVERIFY(!form->Session().Input().TileTouched());
     }
 
     // Each action is done on the starting square shown as a figure of its own, which any check
@@ -435,7 +436,7 @@ private slots:
         QCOMPARE(box->Seen, checked);
         QCOMPARE(form->Sounds, sounds);
         QCOMPARE(Game().FigureIndex(), checked ? 1 : 0);
-        QVERIFY(!form->TileTouched);
+        QVERIFY(!form->Session().Input().TileTouched());
     }
 
     void aTouchLastsUntilTheFigureIsSolved()
@@ -451,13 +452,13 @@ private slots:
         MoveTo(Area(), home + grab + QPoint(40, 0));
         Release(Qt::LeftButton, Area(), home + grab + QPoint(40, 0));
         QVERIFY(!box->Seen);
-        QVERIFY(form->TileTouched);
+        QVERIFY(form->Session().Input().TileTouched());
 
         // The middle press touches nothing, yet its release checks: the touch is still there.
         tile->MoveTo(home.x(), home.y());
         Click(Qt::MiddleButton, tile, grab);
         QVERIFY(box->Seen);
-        QVERIFY(!form->TileTouched);
+        QVERIFY(!form->Session().Input().TileTouched());
         QCOMPARE(Game().FigureIndex(), 1);
     }
 
@@ -476,7 +477,7 @@ private slots:
         QFETCH(int, seconds);
         QFETCH(QString, title);
         ShowPuzzle({ quadrel::HomeFigure, ApartFigure });
-        form->FigureStartTime = QDateTime::currentDateTime().addSecs(-seconds);
+        clockNow += std::int64_t { seconds } * 1000;
         TTile* tile = Game().SelectedTile();
         const auto box = AnswerNextMessageBox(QMessageBox::Ok);
 

@@ -1,5 +1,6 @@
 // The puzzle a window holds is the default puzzle, a new puzzle never saved, or a puzzle file.
 // Every figure and puzzle command, answered with OK and with Cancel, from each of the three.
+#include "MainFormAccess.h"
 #include "GameCommandsSupport.h"
 
 #include <QtTest>
@@ -48,19 +49,19 @@ private slots:
     void startsOnTheFirstFigureOfTheDefaultPuzzle()
     {
         TMainForm form;
-        QCOMPARE(form.Game->FigureIndex(), 0);
-        QCOMPARE(form.Game->FigureCount(), DefaultPuzzleFigureCount());
-        QCOMPARE(form.PuzzleName, DefaultPuzzle);
-        QCOMPARE(form.GameName, NewGame);
-        QVERIFY(form.Game->FileName().isEmpty());
+        QCOMPARE(form.Game()->FigureIndex(), 0);
+        QCOMPARE(form.Game()->FigureCount(), DefaultPuzzleFigureCount());
+        QCOMPARE(form.PuzzleName(), DefaultPuzzle);
+        QCOMPARE(form.GameName(), NewGame);
+        QVERIFY(form.Game()->FileName().isEmpty());
         QCOMPARE(DisabledCommands(form), u"PreviousFigure "_s + Locked);
-        QVERIFY(!form.FigureImage->Picture().isNull());
+        QVERIFY(!form.FigureImage()->Picture().isNull());
         // The window is laid out before it is first shown, so the tiles gather in the middle.
         QRect tiles;
-        for (const TTile* tile : form.Game->Tiles())
+        for (const TTile* tile : form.Game()->Tiles())
             tiles |= tile->geometry();
-        const QPoint middle = form.PlayPanel->rect().center();
-        QVERIFY(form.PlayPanel->width() > tiles.width());
+        const QPoint middle = form.PlayPanel()->rect().center();
+        QVERIFY(form.PlayPanel()->width() > tiles.width());
         QVERIFY2(std::abs(tiles.center().x() - middle.x()) <= 1
                 && std::abs(tiles.center().y() - middle.y()) <= 1,
             qPrintable(u"tiles around %1,%2, play area middle %3,%4"_s.arg(tiles.center().x())
@@ -216,10 +217,10 @@ private slots:
         if (figureCount == DefaultCount)
             figureCount = DefaultPuzzleFigureCount();
         QCOMPARE(PuzzleState(form), Expand(state));
-        QCOMPARE(form.Game->FigureIndex(), figureIndex);
-        QCOMPARE(form.Game->FigureCount(), figureCount);
-        QCOMPARE(form.PuzzleName, Expand(puzzleName));
-        QCOMPARE(form.GameName, Expand(gameName));
+        QCOMPARE(form.Game()->FigureIndex(), figureIndex);
+        QCOMPARE(form.Game()->FigureCount(), figureCount);
+        QCOMPARE(form.PuzzleName(), Expand(puzzleName));
+        QCOMPARE(form.GameName(), Expand(gameName));
         QCOMPARE(DisabledCommands(form), disabled);
         QCOMPARE(StatusTexts(form),
             u"Current Figure: %1\nFigures: %2\nPuzzle: %3\nGame: %4"_s.arg(figureIndex + 1)
@@ -257,8 +258,8 @@ private:
     // Told apart by Default Puzzle (disabled only on the default puzzle) and the file name.
     static QString PuzzleState(const TMainForm& form)
     {
-        const QString fileName = form.Game->FileName();
-        if (!form.ActionDefaultPuzzle->isEnabled())
+        const QString fileName = form.Game()->FileName();
+        if (!ActionOf(form, "ActionDefaultPuzzle")->isEnabled())
             return fileName.isEmpty() ? u"default"_s : u"default with a file name "_s + fileName;
         return fileName.isEmpty() ? u"new"_s : u"file "_s + fileName;
     }
@@ -269,20 +270,20 @@ private:
         const QStringList saveGame { u"Save Game="_s + Path(SetupGame) };
         if (start == u"new"_s) {
             QCOMPARE(
-                RunCommand(form.ActionNewPuzzle, { Ok, Missing }), QStringList({ Ok, Missing }));
+                RunCommand(ActionOf(form, "ActionNewPuzzle"), { Ok, Missing }), QStringList({ Ok, Missing }));
             for (int added = 0; added < 2; ++added)
-                QCOMPARE(RunCommand(form.ActionAddFigure, { Ok }), QStringList { Ok });
-            QCOMPARE(form.Game->FigureIndex(), 1);
+                QCOMPARE(RunCommand(ActionOf(form, "ActionAddFigure"), { Ok }), QStringList { Ok });
+            QCOMPARE(form.Game()->FigureIndex(), 1);
             return;
         }
         if (start == u"file"_s) {
             const QStringList loadPuzzle { u"Load Puzzle="_s + Path(PuzzleP) };
-            QCOMPARE(RunCommand(form.ActionLoadPuzzle, loadPuzzle), loadPuzzle);
+            QCOMPARE(RunCommand(ActionOf(form, "ActionLoadPuzzle"), loadPuzzle), loadPuzzle);
         }
-        RunCommand(form.ActionNextFigure);
-        QCOMPARE(RunCommand(form.ActionSaveGame, saveGame), saveGame);
-        QCOMPARE(form.Game->FigureIndex(), 1);
-        QCOMPARE(form.GameName, Path(SetupGame));
+        RunCommand(ActionOf(form, "ActionNextFigure"));
+        QCOMPARE(RunCommand(ActionOf(form, "ActionSaveGame"), saveGame), saveGame);
+        QCOMPARE(form.Game()->FigureIndex(), 1);
+        QCOMPARE(form.GameName(), Path(SetupGame));
     }
 
     QTemporaryDir Folder;

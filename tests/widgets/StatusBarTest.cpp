@@ -78,8 +78,8 @@ private slots:
     {
         TMainForm form;
         for (int panel = 0; panel < 3; ++panel) {
-            QCOMPARE(form.StatusBar->PanelText(panel), QString());
-            QCOMPARE(form.StatusBar->PanelWidth(panel), 50);
+            QCOMPARE(form.StatusBar()->PanelText(panel), QString());
+            QCOMPARE(form.StatusBar()->PanelWidth(panel), 50);
         }
     }
 
@@ -88,12 +88,12 @@ private slots:
         TMainForm form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.PuzzleName = u"/home/player/Duvarar/animals.pzl"_s;
-        form.GameName = u"/home/player/Games/g1.gm"_s;
+        form.PuzzleName() = u"/home/player/Duvarar/animals.pzl"_s;
+        form.GameName() = u"/home/player/Games/g1.gm"_s;
         RunEventLoopUntilIdle();
-        const StatusBarPanels& bar = *form.StatusBar;
+        const StatusBarPanels& bar = *form.StatusBar();
         const QStringList expected { u"Current Figure: 1"_s,
-            u"Figures: %1"_s.arg(form.Game->FigureCount()), u"Puzzle: animals.pzl"_s,
+            u"Figures: %1"_s.arg(form.Game()->FigureCount()), u"Puzzle: animals.pzl"_s,
             u"Game: g1.gm"_s };
         int left = 0;
         for (int panel = 0; panel < 4; ++panel) {
@@ -110,15 +110,15 @@ private slots:
         form.resize(1200, 500);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.PuzzleName = u"short.pzl"_s;
+        form.PuzzleName() = u"short.pzl"_s;
         RunEventLoopUntilIdle();
-        const StatusBarPanels& bar = *form.StatusBar;
+        const StatusBarPanels& bar = *form.StatusBar();
         const int shortWidth = bar.PanelWidth(2);
         const int shortGameLeft = bar.PanelRect(3).left();
 
         const QString longName
             = u"a puzzle file whose name goes on and on without any end in sight.pzl"_s;
-        form.PuzzleName = u"/somewhere/"_s + longName;
+        form.PuzzleName() = u"/somewhere/"_s + longName;
         RunEventLoopUntilIdle();
         QCOMPARE(bar.PanelText(2), u"Puzzle: "_s + longName);
         QCOMPARE(bar.PanelWidth(2), ExpectedWidth(bar, u"Puzzle: "_s + longName));
@@ -152,7 +152,7 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         RunEventLoopUntilIdle();
-        const StatusBarPanels& bar = *form.StatusBar;
+        const StatusBarPanels& bar = *form.StatusBar();
         const QList<int> firstWidths { bar.PanelWidth(0), bar.PanelWidth(1), bar.PanelWidth(2) };
         form.resize(windowWidth, 500);
         RunEventLoopUntilIdle();
@@ -168,15 +168,15 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         RunEventLoopUntilIdle();
-        PaintCounter counter(form.StatusBar);
+        PaintCounter counter(form.StatusBar());
         RunEventLoopUntilIdle();
         form.ActionStatusExecute();
         RunEventLoopUntilIdle();
         QCOMPARE(counter.Paints, 0);
 
-        form.GameName = u"/tmp/other.gm"_s;
+        form.GameName() = u"/tmp/other.gm"_s;
         RunEventLoopUntilIdle();
-        QCOMPARE(form.StatusBar->PanelText(3), u"Game: other.gm"_s);
+        QCOMPARE(form.StatusBar()->PanelText(3), u"Game: other.gm"_s);
         QVERIFY(counter.Paints > 0);
     }
 
@@ -188,18 +188,18 @@ private slots:
         RunEventLoopUntilIdle();
         QString shownWhileBoxOpen;
         QTimer::singleShot(0, &form, [&] {
-            form.GameName = u"/tmp/while-open.gm"_s;
+            form.GameName() = u"/tmp/while-open.gm"_s;
             QMessageBox box(QMessageBox::Information, u"Information"_s, u"Figure does not exist!"_s,
                 QMessageBox::Ok, &form);
             QTimer::singleShot(100, &box, [&] {
-                shownWhileBoxOpen = form.StatusBar->PanelText(3);
+                shownWhileBoxOpen = form.StatusBar()->PanelText(3);
                 box.accept();
             });
             box.exec();
         });
         RunEventLoopUntilIdle(std::chrono::milliseconds(300));
         QCOMPARE(shownWhileBoxOpen, u"Game: New Game"_s);
-        QCOMPARE(form.StatusBar->PanelText(3), u"Game: while-open.gm"_s);
+        QCOMPARE(form.StatusBar()->PanelText(3), u"Game: while-open.gm"_s);
     }
 };
 

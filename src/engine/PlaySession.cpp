@@ -1,0 +1,158 @@
+#include "PlaySession.h"
+
+#include <chrono>
+
+namespace quadrel {
+
+PlaySession::PlaySession(PlayFeedback& feedback)
+    : feedback_(feedback)
+    , input_(model_, feedback)
+    , clock_([] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    })
+{
+}
+
+bool PlaySession::IsEnabled(SessionCommand command) const
+{
+    const int index = model_.FigureIndex;
+    const int count = model_.FigureCount();
+    // The default puzzle is the game's own and cannot be edited.
+    const bool editable = puzzle_ != PuzzleKind::Default;
+    switch (command) {
+    case SessionCommand::PreviousFigure:
+        return index > 0;
+    case SessionCommand::NextFigure:
+        return index < count - 1;
+    case SessionCommand::DefaultPuzzle:
+    case SessionCommand::SavePuzzle:
+    case SessionCommand::AddFigure:
+        return editable;
+    case SessionCommand::UpdateFigure:
+    case SessionCommand::DeleteFigure:
+        return editable && count > 0;
+    case SessionCommand::NewGame:
+    case SessionCommand::LoadGame:
+    case SessionCommand::SaveGame:
+    case SessionCommand::LoadPuzzle:
+    case SessionCommand::NewPuzzle:
+        return true;
+    }
+    return false;
+}
+
+void PlaySession::LeaveGame()
+{
+    gameFile_.clear();
+    pendingFigureIndex_ = 0;
+}
+
+void PlaySession::NewGame()
+{
+    gameFile_.clear();
+    model_.FigureIndex = 0;
+    ShowCurrentFigure();
+}
+
+void PlaySession::PreviousFigure()
+{
+    if (!IsEnabled(SessionCommand::PreviousFigure))
+        return;
+    --model_.FigureIndex;
+    ShowCurrentFigure();
+}
+
+void PlaySession::NextFigure()
+{
+    if (!IsEnabled(SessionCommand::NextFigure))
+        return;
+    ++model_.FigureIndex;
+    ShowCurrentFigure();
+}
+
+PlaySession::LoadResult PlaySession::LoadDefaultPuzzle(const std::string& path)
+{
+    return Load(path, PuzzleKind::Default);
+}
+
+PlaySession::LoadResult PlaySession::LoadPuzzle(const std::string& path)
+{
+    return Load(path, PuzzleKind::File);
+}
+
+PlaySession::LoadResult PlaySession::Load(const std::string& path, PuzzleKind kind)
+{
+    if (!model_.LoadPuzzle(path))
+        return LoadResult::Missing;
+    // A game saved on the default puzzle names no puzzle file.
+    if (kind == PuzzleKind::Default)
+        model_.FileName.clear();
+    puzzle_ = kind;
+    modified_ = false;
+    model_.FigureIndex = pendingFigureIndex_;
+    ShowCurrentFigure();
+    return LoadResult::Loaded;
+}
+
+void PlaySession::NewPuzzle()
+{
+    model_.Clear();
+    puzzle_ = PuzzleKind::New;
+    modified_ = false;
+    NewGame();
+}
+
+void PlaySession::SavePuzzle(const std::string& path)
+{
+    model_.SavePuzzle(path);
+    if (puzzle_ == PuzzleKind::New)
+        puzzle_ = PuzzleKind::File;
+    modified_ = false;
+}
+
+void PlaySession::AddFigure()
+{
+    model_.StoreFigure(true);
+    modified_ = true;
+    ShowCurrentFigure();
+}
+
+void PlaySession::UpdateFigure()
+{
+    model_.StoreFigure(false);
+    modified_ = true;
+    ShowCurrentFigure();
+}
+
+void PlaySession::DeleteFigure()
+{
+    model_.DeleteFigure();
+    modified_ = true;
+    ShowCurrentFigure();
+}
+
+std::string PlaySession::OpenGame(const std::string& gameFile, const GameRecord& game)
+{
+    gameFile_ = gameFile;
+    pendingFigureIndex_ = game.FigureIndex;
+    return game.PuzzlePath;
+}
+
+std::vector<std::uint8_t> PlaySession::GameFileBytes() const
+{
+    return BuildGameFile({ model_.FigureIndex, model_.FileName });
+}
+
+bool PlaySession::ShowCurrentFigure()
+{
+    const bool shown = model_.ShowFigure();
+    if (shown)
+        figureStart_ = clock_();
+    feedback_.TilesRearranged();
+    feedback_.FigureShown(shown);
+    return shown;
+}
+
+} // namespace quadrel

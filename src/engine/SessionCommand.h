@@ -1,0 +1,27 @@
+#pragma once
+
+namespace quadrel {
+
+// The game and puzzle commands whose availability follows from the play session's state.
+enum class SessionCommand {
+    NewGame,
+    LoadGame,
+    SaveGame,
+    PreviousFigure,
+    NextFigure,
+    DefaultPuzzle,
+    LoadPuzzle,
+    NewPuzzle,
+    SavePuzzle,
+    AddFigure,
+    UpdateFigure,
+    DeleteFigure,
+};
+
+inline constexpr int SessionCommandCount = 12;
+
+// Where the loaded puzzle came from: the default puzzle (which cannot be edited), a new
+// puzzle not yet saved, or a puzzle file.
+enum class PuzzleKind { Default, New, File };
+
+} // namespace quadrel
