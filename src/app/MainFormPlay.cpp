@@ -175,11 +175,15 @@ void TMainForm::ReleasePointer()
 
 void TMainForm::TileMoved(int tile, const quadrel::Rect& before)
 {
+    // The play area is laid out before the tiles exist.
+    if (!game_)
+        return;
     game_->MoveTile(tile,
         QRect(before.left, before.top, before.right - before.left, before.bottom - before.top));
 }
 
 void TMainForm::TilesRearranged()
 {
-    game_->SyncTiles();
+    if (game_)
+        game_->SyncTiles();
 }

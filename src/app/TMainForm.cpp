@@ -118,8 +118,7 @@ void TMainForm::FormResize()
     playPanel_->setGeometry(0, 0, std::max(0, figurePanel_->x() - PanelGap), areaHeight);
     // The tiles gather in the middle of this size and stay inside it, also before the play area
     // has been shown and has had its first resize event.
-    if (game_)
-        game_->SetPlayAreaSize(playPanel_->size());
+    session_.Input().PlayAreaResized(playPanel_->width(), playPanel_->height());
     playPanel_->repaint();
 }
 

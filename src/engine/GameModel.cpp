@@ -38,11 +38,12 @@ bool GameModel::LoadPuzzle(const std::string& fileName)
 {
     if (!FileExists(fileName))
         return false;
-    // As the game always did: a file that exists but cannot be read still becomes the
-    // current (now empty) puzzle before the error reaches the player.
+    // Read whole before anything changes: a file that cannot be read leaves the puzzle, its
+    // name and its figures as they were, so a later Save Puzzle cannot overwrite the player's
+    // file with less than it held.
+    std::vector<std::uint8_t> bytes = ReadWholeFile(fileName);
     FileName = fileName;
-    Figures.Clear();
-    Figures.Assign(ReadWholeFile(fileName));
+    Figures.Assign(std::move(bytes));
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "PlaySession.h"
 
 #include <chrono>
+#include <utility>
 
 namespace quadrel {
 
@@ -32,7 +33,9 @@ bool PlaySession::IsEnabled(SessionCommand command) const
         return editable;
     case SessionCommand::UpdateFigure:
     case SessionCommand::DeleteFigure:
-        return editable && count > 0;
+        // Only a figure at the current index, never one the player cannot see: past the end
+        // these would change the last figure.
+        return editable && index < count;
     case SessionCommand::NewGame:
     case SessionCommand::LoadGame:
     case SessionCommand::SaveGame:
@@ -46,6 +49,7 @@ bool PlaySession::IsEnabled(SessionCommand command) const
 void PlaySession::LeaveGame()
 {
     gameFile_.clear();
+    openedGameFile_.clear();
     pendingFigureIndex_ = 0;
 }
 
@@ -84,6 +88,8 @@ PlaySession::LoadResult PlaySession::LoadPuzzle(const std::string& path)
 
 PlaySession::LoadResult PlaySession::Load(const std::string& path, PuzzleKind kind)
 {
+    // A game becomes the game only once its puzzle has loaded.
+    const std::string openedGame = std::exchange(openedGameFile_, {});
     if (!model_.LoadPuzzle(path))
         return LoadResult::Missing;
     // A game saved on the default puzzle names no puzzle file.
@@ -91,6 +97,7 @@ PlaySession::LoadResult PlaySession::Load(const std::string& path, PuzzleKind ki
         model_.FileName.clear();
     puzzle_ = kind;
     modified_ = false;
+    gameFile_ = openedGame;
     model_.FigureIndex = pendingFigureIndex_;
     ShowCurrentFigure();
     return LoadResult::Loaded;
@@ -135,7 +142,7 @@ void PlaySession::DeleteFigure()
 
 std::string PlaySession::OpenGame(const std::string& gameFile, const GameRecord& game)
 {
-    gameFile_ = gameFile;
+    openedGameFile_ = gameFile;
     pendingFigureIndex_ = game.FigureIndex;
     return game.PuzzlePath;
 }

@@ -65,8 +65,8 @@ public:
     void UpdateFigure();
     void DeleteFigure();
 
-    // A game read from its file: it becomes the game, and its puzzle (empty for the default
-    // puzzle) is the one to load next, at the game's figure.
+    // A game read from its file: its puzzle (empty for the default puzzle) is the one to load
+    // next, at the game's figure; the game becomes the game when that puzzle has loaded.
     std::string OpenGame(const std::string& gameFile, const GameRecord& game);
     // A game names its puzzle by its file, so a new puzzle must be saved first.
     bool CanSaveGame() const { return puzzle_ != PuzzleKind::New || !model_.FileName.empty(); }
@@ -91,6 +91,8 @@ private:
     PuzzleKind puzzle_ = PuzzleKind::Default;
     bool modified_ = false;
     std::string gameFile_;
+    // The game whose puzzle is being loaded.
+    std::string openedGameFile_;
     int pendingFigureIndex_ = 0;
     std::function<std::int64_t()> clock_;
     std::int64_t figureStart_ = 0;

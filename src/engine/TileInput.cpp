@@ -1,5 +1,6 @@
 #include "TileInput.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace quadrel {
@@ -39,6 +40,33 @@ int LimitedEdge(int edge, int extent, int room)
     if (edge > room - extent)
         return room - extent;
     return edge;
+}
+
+// How far one range may move by wanted and stay inside [0, room): the most limited tile sets
+// the limit. An arrangement larger than the room may move between its two edges' limits.
+int LimitedStep(int wanted, int lowest, int highest, int room)
+{
+    const int atLeast = -lowest; // the leftmost edge stops at 0
+    const int atMost = room - highest; // the rightmost edge stops at the room
+    if (atLeast <= atMost)
+        return std::clamp(wanted, atLeast, atMost);
+    return std::clamp(wanted, atMost, atLeast);
+}
+
+PlayPoint ArrangementStep(const GameModel& model, int dx, int dy)
+{
+    int left = model.Tiles[0].Left;
+    int top = model.Tiles[0].Top;
+    int right = left + model.Tiles[0].Width;
+    int bottom = top + model.Tiles[0].Height;
+    for (const TileModel& tile : model.Tiles) {
+        left = std::min(left, tile.Left);
+        top = std::min(top, tile.Top);
+        right = std::max(right, tile.Left + tile.Width);
+        bottom = std::max(bottom, tile.Top + tile.Height);
+    }
+    return { LimitedStep(dx, left, right, model.PlayAreaWidth),
+        LimitedStep(dy, top, bottom, model.PlayAreaHeight) };
 }
 
 } // namespace
@@ -86,19 +114,44 @@ void TileInput::Move(int target, bool leftHeld, PlayPoint position)
 
 void TileInput::MoveEveryTile(PlayPoint position)
 {
-    // Every tile moves by the pointer's movement, each one stopped by the edges on its own.
+    // The arrangement moves as a whole and stops as a whole at an edge, so a half-built figure
+    // keeps its shape.
+    const PlayPoint step = ArrangementStep(model_, position.x - last_.x, position.y - last_.y);
     for (int tile = 0; tile < TileCount; ++tile)
-        MoveTile(tile, position);
+        MoveTileBy(tile, step.x, step.y);
     last_ = position;
 }
 
 void TileInput::MoveTile(int tile, PlayPoint position)
 {
+    const TileModel& moved = model_.Tiles[static_cast<std::size_t>(tile)];
+    MoveTileBy(tile,
+        LimitedEdge(moved.Left + position.x - last_.x, moved.Width, model_.PlayAreaWidth)
+            - moved.Left,
+        LimitedEdge(moved.Top + position.y - last_.y, moved.Height, model_.PlayAreaHeight)
+            - moved.Top);
+}
+
+void TileInput::MoveTileBy(int tile, int dx, int dy)
+{
     TileModel& moved = model_.Tiles[static_cast<std::size_t>(tile)];
     const Rect before { moved.Left, moved.Top, moved.Left + moved.Width, moved.Top + moved.Height };
-    moved.Left = LimitedEdge(moved.Left + position.x - last_.x, moved.Width, model_.PlayAreaWidth);
-    moved.Top = LimitedEdge(moved.Top + position.y - last_.y, moved.Height, model_.PlayAreaHeight);
+    moved.Left += dx;
+    moved.Top += dy;
     feedback_.TileMoved(tile, before);
+}
+
+void TileInput::PlayAreaResized(int width, int height)
+{
+    model_.PlayAreaWidth = width;
+    model_.PlayAreaHeight = height;
+    // A smaller play area takes the arrangement back inside as a whole, as far as it fits; a
+    // tile that still sticks out is pulled in on its own.
+    const PlayPoint step = ArrangementStep(model_, 0, 0);
+    for (int tile = 0; tile < TileCount; ++tile)
+        MoveTileBy(tile, step.x, step.y);
+    for (int tile = 0; tile < TileCount; ++tile)
+        MoveTile(tile, last_);
 }
 
 bool TileInput::Release(PointerButton button)

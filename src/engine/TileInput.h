@@ -35,6 +35,9 @@ public:
     // True when the key's release completed the figure.
     bool KeyUp(PlayKey key);
 
+    // The play area took a new size: the arrangement comes back inside it.
+    void PlayAreaResized(int width, int height);
+
     bool Pressed() const { return pressed_; }
     // A tile was picked up or turned since the figure was last solved; only then does a
     // release ask whether the figure is complete.
@@ -43,6 +46,7 @@ public:
 private:
     void MoveTile(int tile, PlayPoint position);
     void MoveEveryTile(PlayPoint position);
+    void MoveTileBy(int tile, int dx, int dy);
 
     GameModel& model_;
     PlayFeedback& feedback_;

@@ -95,7 +95,7 @@ TEST_F(GameModelTest, EmptyFileLoadsAsEmptyPuzzle)
     EXPECT_EQ(model.ReadFigure(), 0);
 }
 
-TEST_F(GameModelTest, UnreadableFileThrowsAfterTakingItsNameAndEmptyingTheStore)
+TEST_F(GameModelTest, UnreadableFileThrowsAndLeavesThePuzzleAsItWas)
 {
     ASSERT_TRUE(model.LoadPuzzle(TestDataFile("home-figure.pzl")));
     const std::string locked = PuzzleWith("locked.pzl", Encoded(HomeFigure));
@@ -107,8 +107,8 @@ TEST_F(GameModelTest, UnreadableFileThrowsAfterTakingItsNameAndEmptyingTheStore)
         try {
             model.LoadPuzzle(locked);
         } catch (const FileError& error) {
-            return error.what() == "Cannot open file " + locked + "." && model.FileName == locked
-                && model.FigureCount() == 0;
+            return error.what() == "Cannot open file " + locked + "."
+                && model.FileName == TestDataFile("home-figure.pzl") && model.FigureCount() == 1;
         }
         return false;
     }));

@@ -2,6 +2,7 @@
 // Every game and puzzle command, answered with OK and with Cancel, from each of the three: where
 // the session ends up, which commands it leaves available, and which figure is current.
 #include "Arrangement.h"
+#include "FileError.h"
 #include "SessionFixture.h"
 
 #include <gtest/gtest.h>
@@ -297,8 +298,66 @@ TEST_P(PlaySessionCommands, MovesBetweenTheThreePuzzleStates)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCommandFromEveryPuzzle, PlaySessionCommands,
-    ::testing::ValuesIn(CommandRows),
-    [](const ::testing::TestParamInfo<CommandRow>& testCase) { return std::string(testCase.param.name); });
+    ::testing::ValuesIn(CommandRows), [](const ::testing::TestParamInfo<CommandRow>& testCase) {
+        return std::string(testCase.param.name);
+    });
+
+} // namespace
+} // namespace quadrel
+
+namespace quadrel {
+namespace {
+
+class PlaySessionGames : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        testing::WriteBytes(folder.File("p.pzl"),
+            PuzzleBytes({ NumberedFigure(11), NumberedFigure(12), NumberedFigure(13) }));
+        session.LoadPuzzle(folder.File("p.pzl"));
+        session.GameSaved(folder.File("first.gm"));
+    }
+
+    // Load Game, as the window runs it once the game file has been read.
+    void OpenGame(const std::string& gameFile, int figureIndex, const std::string& puzzle)
+    {
+        const std::string puzzleFile = session.OpenGame(gameFile, { figureIndex, puzzle });
+        try {
+            session.LoadPuzzle(puzzleFile);
+        } catch (const FileError&) {
+        }
+    }
+
+    testing::TemporaryFolder folder;
+    testing::RecordingFeedback feedback;
+    PlaySession session { feedback };
+};
+
+TEST_F(PlaySessionGames, AGameBecomesTheGameOnlyWhenItsPuzzleLoads)
+{
+    OpenGame(folder.File("lost.gm"), 2, folder.File("missing.pzl"));
+    EXPECT_EQ(session.GameFile(), folder.File("first.gm"));
+    EXPECT_EQ(session.PuzzleFile(), folder.File("p.pzl"));
+
+    OpenGame(folder.File("second.gm"), 2, folder.File("p.pzl"));
+    EXPECT_EQ(session.GameFile(), folder.File("second.gm"));
+    EXPECT_EQ(session.FigureIndex(), 2);
+}
+
+TEST_F(PlaySessionGames, PastTheEndNoFigureCanBeUpdatedOrDeleted)
+{
+    OpenGame(folder.File("far.gm"), 7, folder.File("p.pzl"));
+    EXPECT_EQ(feedback.TakeCalls().back(), "no figure");
+    EXPECT_EQ(session.FigureIndex(), 3);
+    EXPECT_FALSE(session.IsEnabled(SessionCommand::UpdateFigure));
+    EXPECT_FALSE(session.IsEnabled(SessionCommand::DeleteFigure));
+    EXPECT_TRUE(session.IsEnabled(SessionCommand::AddFigure));
+    EXPECT_TRUE(session.IsEnabled(SessionCommand::PreviousFigure));
+    // Back on a figure, both are there again.
+    session.PreviousFigure();
+    EXPECT_TRUE(session.IsEnabled(SessionCommand::UpdateFigure));
+    EXPECT_TRUE(session.IsEnabled(SessionCommand::DeleteFigure));
+}
 
 } // namespace
 } // namespace quadrel

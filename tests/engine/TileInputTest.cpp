@@ -183,3 +183,97 @@ TEST_F(TileInputTest, AReleaseThatCompletesTheFigureSolvesItOnce)
 
 } // namespace
 } // namespace quadrel
+
+namespace quadrel {
+namespace {
+
+// Every tile's place relative to tile 0: the shape of the arrangement.
+std::vector<std::pair<int, int>> Shape(const GameModel& model)
+{
+    std::vector<std::pair<int, int>> shape;
+    for (const TileModel& tile : model.Tiles)
+        shape.emplace_back(tile.Left - model.Tiles[0].Left, tile.Top - model.Tiles[0].Top);
+    return shape;
+}
+
+std::pair<int, int> LeftTop(const GameModel& model)
+{
+    int left = model.Tiles[0].Left;
+    int top = model.Tiles[0].Top;
+    for (const TileModel& tile : model.Tiles) {
+        left = std::min(left, tile.Left);
+        top = std::min(top, tile.Top);
+    }
+    return { left, top };
+}
+
+std::pair<int, int> RightBottom(const GameModel& model)
+{
+    int right = 0;
+    int bottom = 0;
+    for (const TileModel& tile : model.Tiles) {
+        right = std::max(right, tile.Left + tile.Width);
+        bottom = std::max(bottom, tile.Top + tile.Height);
+    }
+    return { right, bottom };
+}
+
+TEST_F(TileInputTest, TheWholeArrangementStopsAtAnEdgeKeepingItsShape)
+{
+    // A half-built figure: the parallelogram set apart from the square.
+    Input().Press(Parallelogram, PointerButton::Left, { 0, 0 });
+    Input().Move(Parallelogram, true, { 150, 20 });
+    Input().Release(PointerButton::Left);
+    const auto shape = Shape(session.Model());
+
+    Input().Press(PlayAreaTarget, PointerButton::Left, { 300, 100 });
+    Input().Move(PlayAreaTarget, true, { -700, 90 });
+    EXPECT_EQ(Shape(session.Model()), shape);
+    EXPECT_EQ(LeftTop(session.Model()).first, 0);
+    Input().Move(PlayAreaTarget, true, { 2000, 2000 });
+    EXPECT_EQ(Shape(session.Model()), shape);
+    EXPECT_EQ(RightBottom(session.Model()), std::make_pair(AreaWidth, AreaHeight));
+    Input().Release(PointerButton::Left);
+
+    // Ctrl with the arrows moves the play area too.
+    Input().KeyDown(PlayKey::Right, true);
+    Input().KeyUp(PlayKey::Right);
+    EXPECT_EQ(Shape(session.Model()), shape);
+    EXPECT_EQ(RightBottom(session.Model()).first, AreaWidth);
+}
+
+struct ShrinkRow {
+    const char* name;
+    int width;
+    int height;
+    bool keepsShape;
+};
+
+class TileInputShrinks : public TileInputTest, public ::testing::WithParamInterface<ShrinkRow> { };
+
+TEST_P(TileInputShrinks, ASmallerPlayAreaTakesTheArrangementBackInside)
+{
+    const ShrinkRow& row = GetParam();
+    Input().Press(PlayAreaTarget, PointerButton::Left, { 0, 0 });
+    Input().Move(PlayAreaTarget, true, { 1000, 1000 });
+    Input().Release(PointerButton::Left);
+    const auto shape = Shape(session.Model());
+
+    Input().PlayAreaResized(row.width, row.height);
+
+    for (const TileModel& tile : session.Model().Tiles) {
+        EXPECT_GE(tile.Left, 0);
+        EXPECT_GE(tile.Top, 0);
+        EXPECT_LE(tile.Left + tile.Width, std::max(row.width, tile.Width));
+        EXPECT_LE(tile.Top + tile.Height, std::max(row.height, tile.Height));
+    }
+    EXPECT_EQ(Shape(session.Model()) == shape, row.keepsShape);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shrinks, TileInputShrinks,
+    ::testing::Values(ShrinkRow { "StillRoomForTheArrangement", 300, 200, true },
+        ShrinkRow { "NarrowerThanTheArrangement", 100, 200, false }),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+} // namespace
+} // namespace quadrel

@@ -203,8 +203,9 @@ private slots:
         QVERIFY(WriteBytes(game, IndexBytes(2) + missingPuzzle.toUtf8() + '\0'));
         QCOMPARE(RunCommand(ActionOf(form, "ActionLoadGame"), { u"Load Game="_s + game, u"Error=Ok"_s }),
             QStringList({ u"Load Game="_s + game, u"Error=Ok"_s }));
-        // The game's name changes, the puzzle and its figure stay.
-        QCOMPARE(form.GameName(), game);
+        // A game whose puzzle cannot be loaded is not loaded: its name, the puzzle and the
+        // figure all stay as they were.
+        QCOMPARE(form.GameName(), u"New Game"_s);
         QCOMPARE(form.PuzzleName(), u"Default Puzzle"_s);
         QCOMPARE(form.Game()->FigureIndex(), 1);
         QCOMPARE(form.Session().PendingFigureIndex(), 2);
@@ -291,8 +292,8 @@ private slots:
         QCOMPARE(DisabledCommands(form), u"PreviousFigure NextFigure UpdateFigure DeleteFigure"_s);
     }
 
-    // After a game whose index lies beyond the end, no figure is shown: Update appends the
-    // arrangement, Delete removes the last figure and still shows none.
+    // After a game whose index lies beyond the end, no figure is shown, and no figure the player
+    // cannot see is changed: Update and Delete are unavailable until a figure is on screen.
     void updateAndDeleteWhileNoFigureIsShown()
     {
         const QString game = FreshPath(u"beyond.gm"_s);
@@ -301,19 +302,18 @@ private slots:
         TMainForm form;
         QCOMPARE(RunCommand(ActionOf(form, "ActionLoadGame"), load), load);
         QCOMPARE(form.Game()->FigureIndex(), 4);
-        QCOMPARE(DisabledCommands(form), u"NextFigure"_s);
+        QCOMPARE(DisabledCommands(form), u"NextFigure UpdateFigure DeleteFigure"_s);
 
-        QCOMPARE(RunCommand(ActionOf(form, "ActionUpdateFigure"), { Ok }), QStringList { Ok });
-        QCOMPARE(form.Game()->FigureCount(), 5);
+        QCOMPARE(RunCommand(ActionOf(form, "ActionUpdateFigure")), QStringList());
+        QCOMPARE(RunCommand(ActionOf(form, "ActionDeleteFigure")), QStringList());
+        QCOMPARE(form.Game()->FigureCount(), 4);
         QCOMPARE(form.Game()->FigureIndex(), 4);
 
-        // Loading the game again reads the puzzle from its file: the added figure is gone.
-        QCOMPARE(RunCommand(ActionOf(form, "ActionLoadGame"), load), load);
-        QCOMPARE(form.Game()->FigureCount(), 4);
-        QCOMPARE(
-            RunCommand(ActionOf(form, "ActionDeleteFigure"), { Ok, Missing }), QStringList({ Ok, Missing }));
+        // Back on the last figure, both act on it.
+        RunCommand(ActionOf(form, "ActionPreviousFigure"));
+        QCOMPARE(DisabledCommands(form), u"NextFigure"_s);
+        QCOMPARE(RunCommand(ActionOf(form, "ActionDeleteFigure"), { Ok }), QStringList { Ok });
         QCOMPARE(form.Game()->FigureCount(), 3);
-        QCOMPARE(form.Game()->FigureIndex(), 3);
     }
 
     void previousAndNextStopAtTheEnds()

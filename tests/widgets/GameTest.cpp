@@ -30,7 +30,7 @@ private:
     std::unique_ptr<QWidget> window;
     QWidget* playArea = nullptr;
     TFigureImage* figureImage = nullptr;
-    std::unique_ptr<quadrel::GameModel> model;
+    std::unique_ptr<quadrel::GameModel> gameModel;
     std::unique_ptr<TGame> game;
 
 private slots:
@@ -42,8 +42,8 @@ private slots:
         playArea->setGeometry(0, 0, 400, 300);
         figureImage = new TFigureImage(window.get());
         figureImage->setGeometry(400, 0, 200, 300);
-        model = std::make_unique<quadrel::GameModel>();
-        game = std::make_unique<TGame>(*model, figureImage, playArea);
+        gameModel = std::make_unique<quadrel::GameModel>();
+        game = std::make_unique<TGame>(*gameModel, figureImage, playArea);
         game->Model().Figures.Assign(HomeFigureRecord());
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));

@@ -222,7 +222,7 @@ private slots:
         QVERIFY(form->Session().Input().TileTouched());
     }
 
-    void draggingTheEmptyAreaMovesEveryTileEachStoppedByItself()
+    void draggingTheEmptyAreaMovesTheArrangementStoppedAsAWhole()
     {
         const std::vector<QPoint> start = TilePositions();
         const QPoint empty(3, 3);
@@ -232,12 +232,16 @@ private slots:
         for (int i = 0; i < quadrel::TileCount; ++i)
             QCOMPARE(Tile(i)->pos(), start[static_cast<std::size_t>(i)] + QPoint(7, -5));
 
-        // Far to the left every tile stops at the edge on its own, so coming back they all
-        // stand in one column: the arrangement has changed.
+        // Far to the left the arrangement stops as a whole when its leftmost tile meets the
+        // edge, so coming back it keeps its shape.
+        int leftmost = start.front().x();
+        for (const QPoint& place : start)
+            leftmost = std::min(leftmost, place.x());
         MoveTo(Area(), empty + QPoint(-2000, -5));
         MoveTo(Area(), empty + QPoint(-2000 + 20, -5));
         for (int i = 0; i < quadrel::TileCount; ++i)
-            QCOMPARE(Tile(i)->pos(), QPoint(20, start[static_cast<std::size_t>(i)].y() - 5));
+            QCOMPARE(Tile(i)->pos(),
+                start[static_cast<std::size_t>(i)] + QPoint(20 - leftmost, -5));
         Release(Qt::LeftButton, Area(), empty);
 
         QCOMPARE(form->Sounds, QStringList({ u"get"_s, u"put"_s }));

@@ -1,9 +1,12 @@
+#include "Figure.h"
 #include "StatusBarPanels.h"
 #include "TGame.h"
 #include "TMainForm.h"
 #include "WidgetTestSupport.h"
 
+#include <QFile>
 #include <QFontMetrics>
+#include <QTemporaryDir>
 #include <QtMath>
 #include <QtTest>
 
@@ -26,6 +29,11 @@ protected:
     }
 };
 
+std::string NativePath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
 int ExpectedWidth(const StatusBarPanels& bar, const QString& text)
 {
     return qCeil(QFontMetricsF(bar.font()).horizontalAdvance(text)) + 12;
@@ -35,6 +43,24 @@ int ExpectedWidth(const StatusBarPanels& bar, const QString& text)
 
 class StatusBarTest : public QObject {
     Q_OBJECT
+private:
+    QTemporaryDir folder;
+
+    // The game loads a one-figure puzzle of the given name (its folder is the test's own).
+    void LoadPuzzleNamed(TMainForm& form, const QString& path)
+    {
+        const QString file = folder.filePath(path.section(QLatin1Char('/'), -1));
+        std::array<std::uint8_t, quadrel::FigureSize> record {};
+        quadrel::EncodeFigure(quadrel::HomeFigure, record);
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(reinterpret_cast<const char*>(record.data()), record.size());
+        out.close();
+        form.Session().LeaveGame();
+        QVERIFY(form.Session().LoadPuzzle(NativePath(file))
+            == quadrel::PlaySession::LoadResult::Loaded);
+    }
+
 private slots:
     void panelTextsTellWhereThePlayerIs_data()
     {
@@ -88,8 +114,8 @@ private slots:
         TMainForm form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.PuzzleName() = u"/home/player/Duvarar/animals.pzl"_s;
-        form.GameName() = u"/home/player/Games/g1.gm"_s;
+        LoadPuzzleNamed(form, u"/home/player/Duvarar/animals.pzl"_s);
+        form.Session().GameSaved(NativePath(u"/home/player/Games/g1.gm"_s));
         RunEventLoopUntilIdle();
         const StatusBarPanels& bar = *form.StatusBar();
         const QStringList expected { u"Current Figure: 1"_s,
@@ -110,7 +136,7 @@ private slots:
         form.resize(1200, 500);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        form.PuzzleName() = u"short.pzl"_s;
+        LoadPuzzleNamed(form, u"short.pzl"_s);
         RunEventLoopUntilIdle();
         const StatusBarPanels& bar = *form.StatusBar();
         const int shortWidth = bar.PanelWidth(2);
@@ -118,7 +144,7 @@ private slots:
 
         const QString longName
             = u"a puzzle file whose name goes on and on without any end in sight.pzl"_s;
-        form.PuzzleName() = u"/somewhere/"_s + longName;
+        LoadPuzzleNamed(form, u"/somewhere/"_s + longName);
         RunEventLoopUntilIdle();
         QCOMPARE(bar.PanelText(2), u"Puzzle: "_s + longName);
         QCOMPARE(bar.PanelWidth(2), ExpectedWidth(bar, u"Puzzle: "_s + longName));
@@ -174,7 +200,7 @@ private slots:
         RunEventLoopUntilIdle();
         QCOMPARE(counter.Paints, 0);
 
-        form.GameName() = u"/tmp/other.gm"_s;
+        form.Session().GameSaved(NativePath(u"/tmp/other.gm"_s));
         RunEventLoopUntilIdle();
         QCOMPARE(form.StatusBar()->PanelText(3), u"Game: other.gm"_s);
         QVERIFY(counter.Paints > 0);
@@ -188,7 +214,7 @@ private slots:
         RunEventLoopUntilIdle();
         QString shownWhileBoxOpen;
         QTimer::singleShot(0, &form, [&] {
-            form.GameName() = u"/tmp/while-open.gm"_s;
+            form.Session().GameSaved(NativePath(u"/tmp/while-open.gm"_s));
             QMessageBox box(QMessageBox::Information, u"Information"_s, u"Figure does not exist!"_s,
                 QMessageBox::Ok, &form);
             QTimer::singleShot(100, &box, [&] {
