@@ -7,6 +7,8 @@ import subprocess
 import tempfile
 import time
 
+from x11session import wait_until
+
 TITLE = "Classic Quadrelic Duvarar"
 CONVERT = "/usr/bin/convert"
 # Room kept clear of the panels' edges and the tool bar when cropping.
@@ -70,3 +72,18 @@ class GameWindow:
         _, _, width, height = self.client_rectangle()
         return self.crop(0, height - STATUS_BAR_HEIGHT, width, STATUS_BAR_HEIGHT)
 
+
+
+def visible_windows_of(session, window):
+    """How many windows of the program that owns window are on the screen (menus included)."""
+    pid = session.run(["xdotool", "getwindowpid", window]).strip()
+    output = session.run(["xdotool", "search", "--onlyvisible", "--pid", pid], check=False)
+    return len(output.split())
+
+
+def open_popup(session, window, key, timeout=10):
+    """Presses a key that opens a menu or sub-menu and waits until it is on the screen, so the
+    keys after it reach the menu even on a busy machine."""
+    before = visible_windows_of(session, window)
+    session.run(["xdotool", "key", "--clearmodifiers", key])
+    wait_until(lambda: visible_windows_of(session, window) > before, timeout, f"{key} to open a menu")

@@ -13,7 +13,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from game_window import TITLE  # noqa: E402
+from game_window import TITLE, open_popup  # noqa: E402
 from x11session import X11Session, run_case_from_arguments, wait_until  # noqa: E402
 
 SETTLE_SECONDS = 10
@@ -59,10 +59,17 @@ def wait_for_settings(session, expected):
                f"the settings file to hold {expected} (it holds {stored_settings(session)})")
 
 
+# Keys that open the Game menu or one of its sub-menus in these walks.
+POPUP_KEYS = ("alt+g", "Right")
+
+
 def press(session, window, keys):
     session.run(["xdotool", "windowactivate", "--sync", window])
     for key in keys:
-        session.run(["xdotool", "key", "--clearmodifiers", key])
+        if key in POPUP_KEYS:
+            open_popup(session, window, key)
+        else:
+            session.run(["xdotool", "key", "--clearmodifiers", key])
 
 
 def start_game(session, program):
