@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the skins that ship with the game: quiet backgrounds for the play and figure areas.
 
 Each skin is a 24-bit BMP that tiles seamlessly (every texture is built from noise and waves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's commands, its menus and its tool bar.
 #include "TMainForm.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings (music, sound, skin) and the Select Skin command.
 #include "ProgramPaths.h"
 #include "SettingsStore.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The play driven with the real pointer: the real game under Xvfb, xdotool pressing, moving
 and releasing the buttons, screenshots telling what the game drew.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end checks of the settings and skins, driving the real program under Xvfb: what the
 player changes through the menus is there again after the game has been closed and restarted.
 

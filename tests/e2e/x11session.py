@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private X display for driving the real game: Xvfb on a free display, optionally openbox,
 and the game itself, each with its own home and runtime folders. Everything started here dies
 with the test, even when the test fails or is killed."""

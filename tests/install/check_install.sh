@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built game into a temporary prefix and checks that everything a desktop needs
 # is there, and that the installed program finds its data.
 # Usage: check_install.sh BUILD_DIR SOURCE_DIR APP_ID PROBE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two switches reach the sound: Enable Music stops the music and starts it again.
 #include "MusicPlayer.h"
 #include "TMainForm.h"
