@@ -21,12 +21,12 @@ expect() {
 expect bin/quadrel
 [ -x "$prefix/bin/quadrel" ] || { echo "bin/quadrel is not executable" >&2; failures=$((failures + 1)); }
 data=share/quadrel
-for file in "$source"/data/*.dat "$source"/data/*.wav "$source"/data/*.mid "$source"/data/*.html; do
+for file in "$source"/data/*.dat "$source"/data/*.wav "$source"/data/*.mid "$source"/data/*.html "$source"/data/*.bmp; do
   [ -e "$file" ] && expect "$data/$(basename "$file")"
 done
 expect "$data/quadrel.dat"
 expect "$data/quadrel.html"
-expect "$data/quadrel.dat"
+expect "$data/quadrel.bmp"
 skins=0
 for file in "$source"/data/skins/*.bmp; do
   expect "$data/skins/$(basename "$file")"

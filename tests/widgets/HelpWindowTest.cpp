@@ -109,6 +109,21 @@ private slots:
         QVERIFY(HelpWindowsOf(owner).first()->isVisible());
     }
 
+    void escapeClosesTheHelp()
+    {
+        QWidget owner;
+        owner.show();
+        ShowHelpTopic(&owner, HelpFile(), HelpTopicHowToPlay);
+        HelpWindow* window = HelpWindowsOf(owner).first();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window->Browser(), Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+        QVERIFY(owner.isVisible());
+        // F1 brings it back.
+        ShowHelpTopic(&owner, HelpFile(), HelpTopicHowToPlay);
+        QVERIFY(HelpWindowsOf(owner).first()->isVisible());
+    }
+
     void missingHelpFileShowsNothing()
     {
         QWidget owner;
