@@ -56,6 +56,16 @@ bool TileModel::Rotate()
     return turned;
 }
 
+bool TileModel::RotateBack()
+{
+    if (CurrentBitmap().IsEmpty())
+        return false;
+    const auto previous = Angle > 0 ? static_cast<std::int16_t>(Angle - AngleStep) : MaxAngle;
+    const bool turned = TurnTo(previous) >= 0;
+    UpdateShape();
+    return turned;
+}
+
 int TileModel::TurnTo(std::int16_t angle)
 {
     if (!IsTileAngle(shapeIndex_, angle))
