@@ -14,7 +14,7 @@ packages=(
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n locales
   dpkg-dev file fakeroot
   at-spi2-core python3-pyatspi dbus-daemon dbus-x11
-  weston xwayland
+  weston xwayland qt6-wayland
   clang libclang-rt-14-dev
 )
 
