@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play: the play area, the tiles, the wheel and the keys report to the play session, which
 // decides every move; the window carries out what it asks (sounds, the pointer confinement,
 // drawing) and praises a completed figure.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle commands and the Puzzle Wizard. The session knows which puzzle is loaded (the
 // default one, a new one never saved, or a puzzle file); the wizard edits the figure list in
 // memory and only Save Puzzle writes it. Here the window asks its questions and shows its

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The game as the end-to-end tests see it: its window title, a copy of the program in a folder
 of its own, and its main window driven with xdotool and read back from screenshots."""
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle a session holds is the default puzzle, a new puzzle never saved, or a puzzle file.
 // Every game and puzzle command, answered with OK and with Cancel, from each of the three: where
 // the session ends up, which commands it leaves available, and which figure is current.

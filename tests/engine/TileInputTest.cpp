@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The press, drag and turn rules of the play, the edge limits, the wheel and the keys that stand
 // for the mouse, without a window: what moves, what sounds, and when the pointer is held.
 #include "SessionFixture.h"

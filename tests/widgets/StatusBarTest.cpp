@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Figure.h"
 #include "StatusBarPanels.h"
 #include "TGame.h"
@@ -5,6 +6,7 @@
 #include "WidgetTestSupport.h"
 
 #include <QFile>
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QTemporaryDir>
 #include <QtMath>
@@ -32,6 +34,22 @@ protected:
 std::string NativePath(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
+}
+
+// The names of the status bar's accessible children, as a screen reader reads them.
+QStringList AccessiblePanelNames(StatusBarPanels* bar)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bar);
+    QStringList names;
+    if (!accessible || accessible->role() != QAccessible::StatusBar)
+        return names;
+    for (int index = 0; index < accessible->childCount(); ++index) {
+        QAccessibleInterface* panel = accessible->child(index);
+        if (panel && panel->role() == QAccessible::StaticText && panel->parent() == accessible
+            && accessible->indexOfChild(panel) == index)
+            names << panel->text(QAccessible::Name);
+    }
+    return names;
 }
 
 int ExpectedWidth(const StatusBarPanels& bar, const QString& text)
@@ -128,6 +146,31 @@ private slots:
             QCOMPARE(bar.PanelRect(panel).left(), left);
             left += bar.PanelWidth(panel);
         }
+    }
+
+    // A screen reader reads the four panel texts as they are now.
+    void panelsAreReadableThroughAccessibility()
+    {
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        RunEventLoopUntilIdle();
+        StatusBarPanels* bar = form.StatusBar;
+        const QStringList first = AccessiblePanelNames(bar);
+        QCOMPARE(first.size(), StatusBarPanels::PanelCount);
+        for (int panel = 0; panel < StatusBarPanels::PanelCount; ++panel) {
+            QVERIFY(!first.at(panel).isEmpty());
+            QCOMPARE(first.at(panel), bar->PanelText(panel));
+            const QRect drawn = QAccessible::queryAccessibleInterface(bar)->child(panel)->rect();
+            QCOMPARE(drawn, QRect(bar->mapToGlobal(bar->PanelRect(panel).topLeft()),
+                                bar->PanelRect(panel).size()));
+        }
+
+        form.ActionNextFigure->trigger();
+        RunEventLoopUntilIdle();
+        const QStringList next = AccessiblePanelNames(bar);
+        QCOMPARE(next.at(0), u"Current Figure: 2"_s);
+        QCOMPARE(next.mid(1), first.mid(1));
     }
 
     void longPuzzleNameWidensItsPanelAndPushesTheGamePanel()
