@@ -59,7 +59,7 @@ void TMainForm::ReadSettings()
     // A first start wears the skin that comes with the game, named like the program; a player
     // who wants silver chooses a file that is no picture.
     if (!stored) {
-        SkinPath = defaultSkin;
+        skinPath_ = defaultSkin;
         return;
     }
     // Setting a check mark runs no command: no music starts or stops and nothing is written.

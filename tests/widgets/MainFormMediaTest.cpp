@@ -89,19 +89,19 @@ private slots:
         QFETCH(bool, music);
         QFETCH(bool, sound);
         TMainForm form;
-        form.ActionSetMusic->setChecked(music);
-        form.ActionSetSound->setChecked(sound);
+        ActionOf(form, "ActionSetMusic")->setChecked(music);
+        ActionOf(form, "ActionSetSound")->setChecked(sound);
 
         MenuItemRecorder recorder;
-        form.OptionsMnu->setStyle(&recorder);
-        form.OptionsMnu->grab();
-        form.OptionsMnu->setStyle(nullptr);
+        MenuOf(form, "OptionsMnu")->setStyle(&recorder);
+        MenuOf(form, "OptionsMnu")->grab();
+        MenuOf(form, "OptionsMnu")->setStyle(nullptr);
 
         const struct {
             QString Text;
             bool Checked;
-        } switches[] = { { form.ActionSetMusic->text(), music },
-            { form.ActionSetSound->text(), sound } };
+        } switches[] = { { ActionOf(form, "ActionSetMusic")->text(), music },
+            { ActionOf(form, "ActionSetSound")->text(), sound } };
         for (const auto& expected : switches) {
             const QStyleOptionMenuItem* item = recorder.Item(expected.Text);
             QVERIFY2(item, qPrintable(expected.Text));
@@ -110,10 +110,10 @@ private slots:
             QVERIFY2(item->icon.isNull(), "an icon would take the check mark's place");
         }
         // Select Skin keeps its picture, and so does the Options button of the tool bar.
-        const QStyleOptionMenuItem* selectSkin = recorder.Item(form.ActionSelectSkin->text());
+        const QStyleOptionMenuItem* selectSkin = recorder.Item(ActionOf(form, "ActionSelectSkin")->text());
         QVERIFY(selectSkin && !selectSkin->icon.isNull());
-        QVERIFY(!form.ToolButtonFor(form.OptionsMnu)->icon().isNull());
-        QVERIFY(!form.ActionSetMusic->icon().isNull());
+        QVERIFY(!form.ToolButtonFor(MenuOf(form, "OptionsMnu"))->icon().isNull());
+        QVERIFY(!ActionOf(form, "ActionSetMusic")->icon().isNull());
     }
 };
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "MainFormAccess.h"
 #include "Figure.h"
 #include "StatusBarPanels.h"
 #include "TGame.h"
@@ -155,7 +156,7 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         RunEventLoopUntilIdle();
-        StatusBarPanels* bar = form.StatusBar;
+        StatusBarPanels* bar = form.StatusBar();
         const QStringList first = AccessiblePanelNames(bar);
         QCOMPARE(first.size(), StatusBarPanels::PanelCount);
         for (int panel = 0; panel < StatusBarPanels::PanelCount; ++panel) {
@@ -166,7 +167,7 @@ private slots:
                                 bar->PanelRect(panel).size()));
         }
 
-        form.ActionNextFigure->trigger();
+        ActionOf(form, "ActionNextFigure")->trigger();
         RunEventLoopUntilIdle();
         const QStringList next = AccessiblePanelNames(bar);
         QCOMPARE(next.at(0), u"Current Figure: 2"_s);
