@@ -51,6 +51,8 @@ class Figure:
         self.note = note                    # a comment line above the figure in its text
         self.places = [None] * TILE_COUNT   # (x, y, angle) of the image's top-left corner
         self.design_problems = []
+        self.coverings = 0                  # distinct coverings, 0 until counted
+        self.difficulty = None              # measured when the series is written
 
     # -- placing -------------------------------------------------------------------------
     def put(self, tile, angle, at=(0, 0), corner=None, shift=(0, 0)):
@@ -160,6 +162,10 @@ class Figure:
     def text(self):
         lines = [f"# {self.note}"] if self.note else []
         lines.append(f"figure {self.name}")
+        if self.difficulty:
+            lines.append(f"    difficulty {self.difficulty}")
+        if self.coverings:
+            lines.append(f"    coverings {self.coverings}")
         for t, (x, y, a) in enumerate(self.record()):
             lines.append("    %-17s %5d %5d %5s" % (TILE_NAMES[t], x, y, str(a)))
         return "\n".join(lines) + "\n"

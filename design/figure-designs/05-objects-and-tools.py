@@ -1,5 +1,6 @@
 from figure_design import Figure
 
+SERIES = "Objects and tools"
 HEADING = """
 Objects and tools.
 """

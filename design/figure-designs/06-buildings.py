@@ -1,5 +1,6 @@
 from figure_design import Figure
 
+SERIES = "Buildings"
 HEADING = """
 Buildings.
 """

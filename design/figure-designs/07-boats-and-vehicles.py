@@ -1,5 +1,6 @@
 from figure_design import Figure
 
+SERIES = "Boats and vehicles"
 HEADING = """
 Boats and vehicles.
 """

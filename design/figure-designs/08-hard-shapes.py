@@ -1,5 +1,6 @@
 from figure_design import Figure
 
+SERIES = "Hard shapes"
 HEADING = """
 Hard shapes: abstract outlines that give little away. Each was found with the
 covering search of design/cover-shape.py to have one covering by the seven tiles (a few,

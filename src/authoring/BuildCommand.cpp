@@ -1,5 +1,7 @@
-// quadrel-figures build OUT TEXT...: figure texts compiled into a puzzle file.
+// quadrel-figures build OUT TEXT...: figure texts compiled into a puzzle file, with the
+// names sidecar beside it.
 
+#include "FigureNames.h"
 #include "FiguresCommands.h"
 #include "FileError.h"
 #include "FileIo.h"
@@ -21,6 +23,9 @@ int RunBuild(Arguments arguments)
         return ExitFileError;
     try {
         quadrel::WriteWholeFileAtomically(output, quadrel::BuildPuzzle(loaded.Collection));
+        const std::string names = quadrel::NamesSidecarText(loaded.Collection);
+        quadrel::WriteWholeFileAtomically(quadrel::NamesSidecarPath(output),
+            { reinterpret_cast<const std::uint8_t*>(names.data()), names.size() });
     } catch (const quadrel::FileError& error) {
         std::fprintf(stderr, "quadrel-figures: %s\n", error.what());
         return ExitFileError;

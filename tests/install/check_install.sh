@@ -25,7 +25,7 @@ for file in "$source"/data/*.dat "$source"/data/*.wav "$source"/data/*.mid "$sou
 done
 expect "$data/quadrel.dat"
 expect "$data/quadrel.html"
-expect "$data/quadrel.dat"
+expect "$data/quadrel.names"
 skins=0
 for file in "$source"/data/skins/*.bmp; do
   expect "$data/skins/$(basename "$file")"
