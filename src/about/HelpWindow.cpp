@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "HelpWindow.h"
 
 #include <QAction>
@@ -73,6 +74,13 @@ HelpWindow::HelpWindow(const QString& helpFile, QWidget* owner)
     connect(Viewer, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
     connect(Viewer, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
     connect(Viewer, &QTextBrowser::sourceChanged, this, &HelpWindow::UpdateTitle);
+
+    // Esc puts the help away, as it closes a dialog.
+    auto* closeWindow = new QAction(this);
+    closeWindow->setShortcut(QKeySequence(Qt::Key_Escape));
+    closeWindow->setShortcutContext(Qt::WindowShortcut);
+    connect(closeWindow, &QAction::triggered, this, &QWidget::close);
+    addAction(closeWindow);
 
     resize(InitialWidth, InitialHeight);
 }

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DisplayPlatform.h"
 #include "SingleInstance.h"
 #include "TMainForm.h"
 #include "TerminationSignals.h"
@@ -25,6 +27,7 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    ChooseDisplayPlatform();
     QApplication application(argc, argv);
     instance.Listen();
     TerminationSignals termination;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built game into a temporary prefix and checks that everything a desktop needs
 # is there, and that the installed program finds its data.
 # Usage: check_install.sh BUILD_DIR SOURCE_DIR APP_ID PROBE
@@ -20,12 +21,13 @@ expect() {
 expect bin/quadrel
 [ -x "$prefix/bin/quadrel" ] || { echo "bin/quadrel is not executable" >&2; failures=$((failures + 1)); }
 data=share/quadrel
-for file in "$source"/data/*.dat "$source"/data/*.wav "$source"/data/*.mid "$source"/data/*.html; do
+for file in "$source"/data/*.dat "$source"/data/*.wav "$source"/data/*.mid "$source"/data/*.html "$source"/data/*.bmp; do
   [ -e "$file" ] && expect "$data/$(basename "$file")"
 done
 expect "$data/quadrel.dat"
 expect "$data/quadrel.html"
 expect "$data/quadrel.names"
+expect "$data/quadrel.bmp"
 skins=0
 for file in "$source"/data/skins/*.bmp; do
   expect "$data/skins/$(basename "$file")"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "HelpWindow.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -105,6 +106,21 @@ private slots:
         ShowHelpTopic(&owner, HelpFile(), HelpTopicHowToPlay);
         ShowHelpTopic(&owner, HelpFile(), HelpTopicHowToPlay);
         QCOMPARE(HelpWindowsOf(owner).size(), 1);
+        QVERIFY(HelpWindowsOf(owner).first()->isVisible());
+    }
+
+    void escapeClosesTheHelp()
+    {
+        QWidget owner;
+        owner.show();
+        ShowHelpTopic(&owner, HelpFile(), HelpTopicHowToPlay);
+        HelpWindow* window = HelpWindowsOf(owner).first();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window->Browser(), Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+        QVERIFY(owner.isVisible());
+        // F1 brings it back.
+        ShowHelpTopic(&owner, HelpFile(), HelpTopicHowToPlay);
         QVERIFY(HelpWindowsOf(owner).first()->isVisible());
     }
 
