@@ -4,7 +4,7 @@
 
     design/design-figures.py                      # every design -> figures/*.figures
     design/design-figures.py --preview /tmp/look  # and pictures to look at
-    design/design-figures.py --only 03-animals    # one series (still checked against all)
+    design/design-figures.py --only 04-animals    # one series (still checked against all)
     design/design-figures.py --corners            # the corner table of every tile
     design/design-figures.py --count              # count the coverings not yet counted (slow)
     design/design-figures.py --out /tmp/texts     # write the texts elsewhere
