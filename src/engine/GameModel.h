@@ -20,15 +20,15 @@ public:
 
     int HalfWidth = 0;
     int HalfHeight = 0;
-    TFigure Figure {};
+    TFigure Figure{};
     FigureStore Figures;
     std::array<TileModel, TileCount> Tiles;
-    int SelectedTile = -1; // none until the first figure is shown
+    int SelectedTile = -1;               // none until the first figure is shown
     int SnapTolerance = 7;
-    Bitmap FigureBitmap; // the silhouette at half scale; empty when none
+    Bitmap FigureBitmap;                 // the silhouette at half scale; empty when none
     int FigureIndex = 0;
     std::string FileName;
-    bool FigureShown = false; // the last ShowFigure found a showable figure
+    bool FigureShown = false;            // the last ShowFigure found a showable figure
 
     // The play area's client size, which layouts centre on.
     int PlayAreaWidth = 0;
@@ -67,4 +67,4 @@ std::optional<TFigure> ShowableFigure(const TFigure& record);
 // Records whose tiles reach further than this from the figure's origin are not shown.
 inline constexpr int MaxFigureExtent = 8192;
 
-} // namespace quadrel
+}  // namespace quadrel
