@@ -3,6 +3,7 @@
 #include "SingleInstance.h"
 #include "TMainForm.h"
 #include "TerminationSignals.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <chrono>
@@ -29,6 +30,7 @@ int main(int argc, char* argv[])
 
     ChooseDisplayPlatform();
     QApplication application(argc, argv);
+    InstallTranslations(application, QLocale::system());
     instance.Listen();
     TerminationSignals termination;
     TMainForm mainForm;

@@ -44,9 +44,16 @@ for file in "$source"/data/*.wav "$source"/data/*.mid "$source"/data/*.html "$so
 done
 expect "$data/quadrel.dat"
 expect "$data/quadrel.bmp"
+languages=0
 for ts in "$source"/translations/quadrel_*.ts; do
-  [ -e "$ts" ] && expect "$data/translations/$(basename "$ts" .ts).qm"
+  expect "$data/translations/$(basename "$ts" .ts).qm"
+  languages=$((languages + 1))
 done
+[ "$languages" -ge 12 ] || fail "only $languages translations in the source"
+for language in de fr es; do
+  expect "$data/quadrel.$language.html"
+done
+grep -q '^Comment\[de\]=' "$root/usr/share/applications/$app_id.desktop" 2>/dev/null || fail "the launcher is not translated"
 expect "usr/share/applications/$app_id.desktop"
 expect "usr/share/metainfo/$app_id.metainfo.xml"
 expect "usr/share/icons/hicolor/scalable/apps/$app_id.svg"

@@ -35,6 +35,10 @@ for file in "$source"/data/skins/*.bmp; do
 done
 [ "$skins" -ge 3 ] || { echo "only $skins skins in the source" >&2; failures=$((failures + 1)); }
 
+for ts in "$source"/translations/quadrel_*.ts; do
+  expect "$data/translations/$(basename "$ts" .ts).qm"
+done
+
 expect "share/applications/$app_id.desktop"
 expect "share/metainfo/$app_id.metainfo.xml"
 expect "share/icons/hicolor/scalable/apps/$app_id.svg"

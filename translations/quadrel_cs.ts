@@ -1,0 +1,135 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="cs_CZ">
+<context>
+    <name>FigureBrowser</name>
+    <message>
+        <source>Figures</source>
+        <translation>Obrazce</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Vše</translation>
+    </message>
+    <message>
+        <source>Not solved</source>
+        <translation>Nevyřešené</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Vyřešené</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zobrazit</translation>
+    </message>
+    <message>
+        <source>All series</source>
+        <translation>Všechny série</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <source>Search names and numbers</source>
+        <translation>Hledat názvy a čísla</translation>
+    </message>
+    <message>
+        <source>Search numbers</source>
+        <translation>Hledat čísla</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Pokračovat</translation>
+    </message>
+    <message>
+        <source>Back to figure %1, where you left this puzzle</source>
+        <translation>Zpět na obrazec %1, kde jste tento hlavolam opustili</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>Vyřešeno %1 z %2</translation>
+    </message>
+</context>
+<context>
+    <name>FigureCellDelegate</name>
+    <message>
+        <source>%1 (hints)</source>
+        <translation>%1 (nápovědy)</translation>
+    </message>
+</context>
+<context>
+    <name>FigureListModel</name>
+    <message>
+        <source>%1, solved in %2</source>
+        <translation>%1, vyřešeno za %2</translation>
+    </message>
+    <message>
+        <source>%1, not solved</source>
+        <translation>%1, nevyřešeno</translation>
+    </message>
+    <message>
+        <source>ways found: %1 of %2</source>
+        <translation>nalezené způsoby: %1 z %2</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigace</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Obsah</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vpřed</translation>
+    </message>
+    <message>
+        <source>%1 Help</source>
+        <translation>Nápověda %1</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Version 1.7</source>
+        <translation>Verze 1.7</translation>
+    </message>
+    <message>
+        <source>January 07, 2003</source>
+        <translation>7. ledna 2003</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>O aplikaci %1</translation>
+    </message>
+    <message>
+        <source>Author :</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Home :</source>
+        <translation>Web:</translation>
+    </message>
+    <message>
+        <source>EMail :</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,135 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>FigureBrowser</name>
+    <message>
+        <source>Figures</source>
+        <translation>Figuren</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Not solved</source>
+        <translation>Nicht gelöst</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>All series</source>
+        <translation>Alle Serien</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Search names and numbers</source>
+        <translation>Namen und Nummern suchen</translation>
+    </message>
+    <message>
+        <source>Search numbers</source>
+        <translation>Nummern suchen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Back to figure %1, where you left this puzzle</source>
+        <translation>Zurück zu Figur %1, wo Sie dieses Puzzle verlassen haben</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>%1 von %2 gelöst</translation>
+    </message>
+</context>
+<context>
+    <name>FigureCellDelegate</name>
+    <message>
+        <source>%1 (hints)</source>
+        <translation>%1 (Tipps)</translation>
+    </message>
+</context>
+<context>
+    <name>FigureListModel</name>
+    <message>
+        <source>%1, solved in %2</source>
+        <translation>%1, gelöst in %2</translation>
+    </message>
+    <message>
+        <source>%1, not solved</source>
+        <translation>%1, nicht gelöst</translation>
+    </message>
+    <message>
+        <source>ways found: %1 of %2</source>
+        <translation>Lösungswege: %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vor</translation>
+    </message>
+    <message>
+        <source>%1 Help</source>
+        <translation>%1 – Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Version 1.7</source>
+        <translation>Version 1.7</translation>
+    </message>
+    <message>
+        <source>January 07, 2003</source>
+        <translation>07. Januar 2003</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Author :</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Home :</source>
+        <translation>Homepage:</translation>
+    </message>
+    <message>
+        <source>EMail :</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

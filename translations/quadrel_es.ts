@@ -1,0 +1,135 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>FigureBrowser</name>
+    <message>
+        <source>Figures</source>
+        <translation>Figuras</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Not solved</source>
+        <translation>Sin resolver</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Resueltas</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>All series</source>
+        <translation>Todas las series</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Search names and numbers</source>
+        <translation>Buscar nombres y números</translation>
+    </message>
+    <message>
+        <source>Search numbers</source>
+        <translation>Buscar números</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Back to figure %1, where you left this puzzle</source>
+        <translation>Volver a la figura %1, donde dejó este puzle</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>%1 de %2 resueltas</translation>
+    </message>
+</context>
+<context>
+    <name>FigureCellDelegate</name>
+    <message>
+        <source>%1 (hints)</source>
+        <translation>%1 (pistas)</translation>
+    </message>
+</context>
+<context>
+    <name>FigureListModel</name>
+    <message>
+        <source>%1, solved in %2</source>
+        <translation>%1, resuelta en %2</translation>
+    </message>
+    <message>
+        <source>%1, not solved</source>
+        <translation>%1, sin resolver</translation>
+    </message>
+    <message>
+        <source>ways found: %1 of %2</source>
+        <translation>formas halladas: %1 de %2</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Navigation</source>
+        <translation>Navegación</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>%1 Help</source>
+        <translation>Ayuda de %1</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Version 1.7</source>
+        <translation>Versión 1.7</translation>
+    </message>
+    <message>
+        <source>January 07, 2003</source>
+        <translation>7 de enero de 2003</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Acerca de %1</translation>
+    </message>
+    <message>
+        <source>Author :</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Home :</source>
+        <translation>Página web:</translation>
+    </message>
+    <message>
+        <source>EMail :</source>
+        <translation>Correo:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,135 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>FigureBrowser</name>
+    <message>
+        <source>Figures</source>
+        <translation>Figuren</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Not solved</source>
+        <translation>Niet opgelost</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Opgelost</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Tonen</translation>
+    </message>
+    <message>
+        <source>All series</source>
+        <translation>Alle series</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Search names and numbers</source>
+        <translation>Namen en nummers zoeken</translation>
+    </message>
+    <message>
+        <source>Search numbers</source>
+        <translation>Nummers zoeken</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Verder</translation>
+    </message>
+    <message>
+        <source>Back to figure %1, where you left this puzzle</source>
+        <translation>Terug naar figuur %1, waar u deze puzzel verliet</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>%1 van %2 opgelost</translation>
+    </message>
+</context>
+<context>
+    <name>FigureCellDelegate</name>
+    <message>
+        <source>%1 (hints)</source>
+        <translation>%1 (hints)</translation>
+    </message>
+</context>
+<context>
+    <name>FigureListModel</name>
+    <message>
+        <source>%1, solved in %2</source>
+        <translation>%1, opgelost in %2</translation>
+    </message>
+    <message>
+        <source>%1, not solved</source>
+        <translation>%1, niet opgelost</translation>
+    </message>
+    <message>
+        <source>ways found: %1 of %2</source>
+        <translation>manieren gevonden: %1 van %2</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Navigation</source>
+        <translation>Navigatie</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhoud</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Vooruit</translation>
+    </message>
+    <message>
+        <source>%1 Help</source>
+        <translation>%1 – Help</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Version 1.7</source>
+        <translation>Versie 1.7</translation>
+    </message>
+    <message>
+        <source>January 07, 2003</source>
+        <translation>7 januari 2003</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Over %1</translation>
+    </message>
+    <message>
+        <source>Author :</source>
+        <translation>Auteur:</translation>
+    </message>
+    <message>
+        <source>Home :</source>
+        <translation>Website:</translation>
+    </message>
+    <message>
+        <source>EMail :</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>
