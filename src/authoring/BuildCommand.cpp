@@ -6,6 +6,7 @@
 #include "FiguresCommands.h"
 #include "FileError.h"
 #include "FileIo.h"
+#include "NamesSidecar.h"
 #include "PuzzleSources.h"
 
 #include <cstdio>
@@ -25,7 +26,7 @@ int RunBuild(Arguments arguments)
     try {
         quadrel::WriteWholeFileAtomically(output, quadrel::BuildPuzzle(loaded.Collection));
         const std::string names = quadrel::NamesSidecarText(loaded.Collection);
-        quadrel::WriteWholeFileAtomically(quadrel::NamesSidecarPath(output),
+        quadrel::WriteWholeFileAtomically(quadrel::FigureNamesPath(output),
             { reinterpret_cast<const std::uint8_t*>(names.data()), names.size() });
     } catch (const quadrel::FileError& error) {
         std::fprintf(stderr, "quadrel-figures: %s\n", error.what());

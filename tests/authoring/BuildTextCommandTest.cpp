@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../engine/TemporaryFolder.h"
+#include "FigureNames.h"
 #include "ToolProcess.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,11 @@ TEST(TextAndBuildCommands, BuildWritesTheNamesSidecarBesideThePuzzle)
             "Simple shapes\tTab in name\t0\t0\n"
             "\tUnnamed series\t0\t0\n")
             << puzzle;
+        // The game reads back what the build wrote.
+        const FigureNamesParse read = ParseFigureNames(std::string(bytes.begin(), bytes.end()), 3);
+        ASSERT_TRUE(read.Names) << read.Problem;
+        EXPECT_EQ(read.Names->at(0), (FigureName { "Simple shapes", "Square", 7, 2 }));
+        EXPECT_EQ(read.Names->at(2).Name, "Unnamed series");
     }
 }
 

@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "FigureNames.h"
+#include "NamesSidecar.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace quadrel {
 
 namespace {
 
 constexpr char FieldSeparator = '\t';
-constexpr std::string_view SidecarExtension = ".names";
 
 // A tab or a line break inside a name would split its line; they read as a space.
 std::string OneField(std::string text)
@@ -20,11 +18,6 @@ std::string OneField(std::string text)
 }
 
 } // namespace
-
-std::string NamesSidecarPath(const std::string& puzzlePath)
-{
-    return std::filesystem::path(puzzlePath).replace_extension(SidecarExtension).string();
-}
 
 std::string NamesSidecarText(const FigureCollection& collection)
 {
