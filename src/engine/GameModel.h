@@ -60,6 +60,11 @@ public:
 // when the value cannot be shown at all.
 std::optional<std::int16_t> ShowableAngle(int shapeIndex, std::int16_t recordAngle);
 
+// The record as it can be shown: every angle read as the valid angle with the same picture,
+// every tile image inside MaxFigureExtent of the origin. Nothing for a record that cannot
+// be shown; its bytes in the store stay as they are.
+std::optional<TFigure> ShowableFigure(const TFigure& record);
+
 // Records whose tiles reach further than this from the figure's origin are not shown.
 inline constexpr int MaxFigureExtent = 8192;
 
