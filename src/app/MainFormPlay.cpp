@@ -77,12 +77,12 @@ int LimitedEdge(int edge, int extent, int room)
 void TMainForm::ConnectPlay()
 {
     // The pointer can only be confined to a window of the display, so the play area gets one
-    // (and the figure area with it); the rest of the window and the tiles stay lightweight,
-    // and the tiles' shapes still decide which one a click reaches.
+    // (and the figure area with it) the first time the pointer is confined; the rest of the
+    // window and the tiles stay lightweight, and the tiles' shapes still decide which one a
+    // click reaches.
     for (QWidget* panel :
         PlayPanel->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         panel->setAttribute(Qt::WA_DontCreateNativeAncestors);
-    PlayPanel->setAttribute(Qt::WA_NativeWindow);
     if (!Game)
         return;
     for (TTile* tile : Game->Tiles()) {

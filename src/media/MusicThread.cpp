@@ -46,6 +46,11 @@ void MusicThread::StartMusic()
     Thread->start();
 }
 
+bool MusicThread::IsRunning() const
+{
+    return Thread && Thread->isRunning();
+}
+
 void MusicThread::PostPlayMusic(int track)
 {
     if (!Worker)

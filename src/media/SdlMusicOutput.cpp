@@ -1,10 +1,11 @@
 #include "SdlMusicOutput.h"
 
 #include "MediaLog.h"
+#include "MusicRendering.h"
+#include "SdlAudio.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <SDL_mixer.h>
 #include <utility>
 
 namespace {
@@ -19,7 +20,8 @@ std::atomic<SdlMusicOutput*> HookedOutput { nullptr };
 
 void SdlMusicOutput::MusicDeleter::operator()(Mix_Music* music) const
 {
-    Mix_FreeMusic(music);
+    // Tracks exist only while the libraries are loaded.
+    SdlAudio::Functions()->FreeMusic(music);
 }
 
 SdlMusicOutput::~SdlMusicOutput()
@@ -33,9 +35,9 @@ bool SdlMusicOutput::IsAvailable()
         return false;
     if (!Hooked) {
         if (QFileInfo::exists(SoundFontPath))
-            Mix_SetSoundFonts(QFile::encodeName(SoundFontPath).constData());
+            Device.Sdl()->SetSoundFonts(QFile::encodeName(SoundFontPath).constData());
         HookedOutput.store(this);
-        Mix_HookMusicFinished(&SdlMusicOutput::MusicFinished);
+        Device.Sdl()->HookMusicFinished(&SdlMusicOutput::MusicFinished);
         Hooked = true;
     }
     return true;
@@ -43,11 +45,14 @@ bool SdlMusicOutput::IsAvailable()
 
 bool SdlMusicOutput::Play(const QString& path)
 {
-    Mix_Music* music = Track(path);
-    if (!music)
+    if (!IsAvailable())
         return false;
-    if (Mix_PlayMusic(music, PlayOnce) != 0) {
-        qCDebug(MediaLog, "track %s not played: %s", qUtf8Printable(path), Mix_GetError());
+    Track.reset(Load(path));
+    if (!Track)
+        return false;
+    if (Device.Sdl()->PlayMusic(Track.get(), PlayOnce) != 0) {
+        qCDebug(
+            MediaLog, "track %s not played: %s", qUtf8Printable(path), Device.Sdl()->GetError());
         return false;
     }
     return true;
@@ -55,23 +60,21 @@ bool SdlMusicOutput::Play(const QString& path)
 
 void SdlMusicOutput::Halt()
 {
-    if (!Device.IsOpen())
-        return;
-    Halting.store(true);
-    Mix_HaltMusic();
-    Halting.store(false);
+    Close();
 }
 
 void SdlMusicOutput::Close()
 {
     if (Hooked) {
-        Halt();
+        Halting.store(true);
+        Device.Sdl()->HaltMusic();
+        Halting.store(false);
         // Taken under SDL's audio lock: once it returns, no hook call is under way.
-        Mix_HookMusicFinished(nullptr);
+        Device.Sdl()->HookMusicFinished(nullptr);
         HookedOutput.store(nullptr);
         Hooked = false;
     }
-    Tracks.clear();
+    Track.reset();
     Device.Close();
 }
 
@@ -87,15 +90,17 @@ void SdlMusicOutput::MusicFinished()
         output->TrackEnded();
 }
 
-Mix_Music* SdlMusicOutput::Track(const QString& path)
+Mix_Music* SdlMusicOutput::Load(const QString& path)
 {
-    if (const auto known = Tracks.find(path); known != Tracks.end())
-        return known->second.get();
-    Mix_Music* music = Mix_LoadMUS(QFile::encodeName(path).constData());
-    if (!music) {
-        qCDebug(MediaLog, "track %s not loaded: %s", qUtf8Printable(path), Mix_GetError());
-        return nullptr;
+    const SdlAudio* sdl = Device.Sdl();
+    if (const QString rendering = MusicRendering::Of(path); !rendering.isEmpty()) {
+        if (Mix_Music* music = sdl->LoadMUS(QFile::encodeName(rendering).constData()))
+            return music;
+        qCDebug(
+            MediaLog, "rendering %s not loaded: %s", qUtf8Printable(rendering), sdl->GetError());
     }
-    Tracks.emplace(path, music);
+    Mix_Music* music = sdl->LoadMUS(QFile::encodeName(path).constData());
+    if (!music)
+        qCDebug(MediaLog, "track %s not loaded: %s", qUtf8Printable(path), sdl->GetError());
     return music;
 }

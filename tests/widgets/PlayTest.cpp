@@ -154,7 +154,10 @@ private slots:
 
     void pressOnATransparentCornerPicksUpTheTileBelow()
     {
-        // The pointer can only be confined to a window of its own; the tiles stay lightweight.
+        // The pointer can only be confined to a window of its own, which the area gets the
+        // first time the pointer is confined, not before; the tiles stay lightweight.
+        QVERIFY(Area()->internalWinId() == 0);
+        Area()->winId();
         QVERIFY(Area()->internalWinId() != 0);
         QVERIFY(Tile(0)->internalWinId() == 0);
         // A point of the top tile's box outside its shape, where another tile's shape lies:
