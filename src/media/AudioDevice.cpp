@@ -9,8 +9,10 @@ namespace {
 
 constexpr int DeviceFrequency = 44100;
 constexpr int DeviceChannels = 2;
-// Small enough that an effect follows the click it belongs to within a frame or two.
-constexpr int DeviceBufferFrames = 1024;
+// 46 ms: an effect still follows the click it belongs to within about three frames, and
+// while music plays the audio thread wakes 21 times a second instead of 43, which halves
+// the CPU that playing a recorded track costs.
+constexpr int DeviceBufferFrames = 2048;
 
 std::mutex DeviceMutex;
 int DeviceHolders = 0;
