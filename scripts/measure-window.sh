@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the game's start beside a bare Qt main window, under a private Xvfb with SDL's dummy
 # audio driver. Three programs are started in turn, round after round, each with a fresh home:
 #   bare      the bare Qt window of bench/ (a menu bar, a tool bar and a status bar)
