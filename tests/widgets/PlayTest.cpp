@@ -148,6 +148,9 @@ private slots:
         form = std::make_unique<PlayForm>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        // The play area gets its window of its own once the window has been painted, before
+        // any player can reach it.
+        QTRY_VERIFY(Area()->internalWinId() != 0);
         ShowPuzzle({ ApartFigure, ApartFigure });
     }
 
@@ -155,10 +158,7 @@ private slots:
 
     void pressOnATransparentCornerPicksUpTheTileBelow()
     {
-        // The pointer can only be confined to a window of its own, which the area gets the
-        // first time the pointer is confined, not before; the tiles stay lightweight.
-        QVERIFY(Area()->internalWinId() == 0);
-        Area()->winId();
+        // The pointer can only be confined to a window of its own; the tiles stay lightweight.
         QVERIFY(Area()->internalWinId() != 0);
         QVERIFY(Tile(0)->internalWinId() == 0);
         // A point of the top tile's box outside its shape, where another tile's shape lies:
