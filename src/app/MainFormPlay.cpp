@@ -2,7 +2,6 @@
 // The play: picking up, dragging, turning and selecting tiles with mouse, wheel and keyboard,
 // and the reward when a release completes the figure. The play area and every tile report to
 // the same three mouse handlers; the keys and the wheel stand in for them.
-#include "AfterFirstPaint.h"
 #include "TGame.h"
 #include "TMainForm.h"
 #include "TPatternPanel.h"
@@ -79,13 +78,12 @@ int LimitedEdge(int edge, int extent, int room)
 void TMainForm::ConnectPlay()
 {
     // The pointer can only be confined to a window of the display, so the play area gets one
-    // (and the figure area with it), made once the window has first been painted so that the
-    // window appears as fast as it can; the rest of the window and the tiles stay lightweight,
+    // (and the figure area with it); the rest of the window and the tiles stay lightweight,
     // and the tiles' shapes still decide which one a click reaches.
     for (QWidget* panel :
         PlayPanel->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         panel->setAttribute(Qt::WA_DontCreateNativeAncestors);
-    AfterFirstPaint::Call(this, [this] { PlayPanel->setAttribute(Qt::WA_NativeWindow); });
+    PlayPanel->setAttribute(Qt::WA_NativeWindow);
     if (!Game)
         return;
     for (TTile* tile : Game->Tiles()) {

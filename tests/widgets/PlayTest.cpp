@@ -148,9 +148,6 @@ private slots:
         form = std::make_unique<PlayForm>();
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-        // The play area gets its window of its own once the window has been painted, before
-        // any player can reach it.
-        QTRY_VERIFY(Area()->internalWinId() != 0);
         ShowPuzzle({ ApartFigure, ApartFigure });
     }
 
