@@ -17,28 +17,6 @@ int ClampToInt(std::int64_t value)
         value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-// The record as it can be shown: every angle read as the valid angle with the same picture,
-// every tile image inside MaxFigureExtent of the origin. Nothing for a record that cannot
-// be shown; its bytes in the store stay as they are.
-std::optional<TFigure> ShowableFigure(const TFigure& record)
-{
-    TFigure figure = record;
-    for (std::size_t i = 0; i < figure.size(); ++i) {
-        const int shape = TileShapeIndex[i];
-        const std::optional<std::int16_t> angle = ShowableAngle(shape, record[i].Angle);
-        if (!angle)
-            return std::nullopt;
-        figure[i].Angle = *angle;
-        const auto reaches = [](std::int32_t start, int length) {
-            return start >= -MaxFigureExtent && std::int64_t { start } + length <= MaxFigureExtent;
-        };
-        if (!reaches(figure[i].X, TileWidthAt(shape, *angle))
-            || !reaches(figure[i].Y, TileHeightAt(shape, *angle)))
-            return std::nullopt;
-    }
-    return figure;
-}
-
 } // namespace
 
 bool GameModel::ShowFigure()
