@@ -1,5 +1,7 @@
 #include "HelpWindow.h"
 
+#include "HelpBrowser.h"
+
 #include <QAction>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -51,7 +53,7 @@ HelpWindow::HelpWindow(const QString& helpFile, QWidget* owner)
     , File(helpFile)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    Viewer = new QTextBrowser(this);
+    Viewer = new HelpBrowser(this);
     Viewer->setOpenExternalLinks(true);
     Viewer->document()->setDocumentMargin(PageMargin);
     setCentralWidget(Viewer);
