@@ -1,8 +1,8 @@
+#include "GameApplication.h"
 #include "SingleInstance.h"
 #include "TMainForm.h"
 #include "TerminationSignals.h"
 
-#include <QApplication>
 #include <chrono>
 
 namespace {
@@ -25,7 +25,7 @@ int main(int argc, char* argv[])
         return 0;
     }
 
-    QApplication application(argc, argv);
+    GameApplication application(argc, argv);
     instance.Listen();
     TerminationSignals termination;
     TMainForm mainForm;
@@ -33,10 +33,7 @@ int main(int argc, char* argv[])
         &TMainForm::ForceForegroundWindow);
     QObject::connect(&termination, &TerminationSignals::TerminationRequested, &mainForm,
         &TMainForm::CloseWithoutQuestion);
-#if QT_CONFIG(sessionmanager)
-    QObject::connect(&application, &QGuiApplication::commitDataRequest, &mainForm,
-        &TMainForm::CloseWithoutQuestion);
-#endif
+    application.CloseAtSessionEnd(&mainForm);
     mainForm.show();
-    return QApplication::exec();
+    return GameApplication::exec();
 }
