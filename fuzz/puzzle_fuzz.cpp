@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes with a figure to show load as a puzzle: every figure is shown and checked, and
 // saving writes back the very bytes that were loaded. Bytes with none are refused.
 #include "FileError.h"

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DisplayPlatform.h"
 #include "GameApplication.h"
 #include "SingleInstance.h"
 #include "TMainForm.h"
 #include "TerminationSignals.h"
+#include "Translations.h"
 
 #include <chrono>
 
@@ -25,7 +28,9 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    ChooseDisplayPlatform();
     GameApplication application(argc, argv);
+    InstallTranslations(application, QLocale::system());
     instance.Listen();
     TerminationSignals termination;
     TMainForm mainForm;
