@@ -63,8 +63,8 @@ public:
 std::optional<std::int16_t> ShowableAngle(int shapeIndex, std::int16_t recordAngle);
 
 // The record as it can be shown: every angle read as the valid angle with the same picture,
-// every tile image inside MaxFigureExtent of the origin. Nothing for a record that cannot be
-// shown.
+// every tile image inside MaxFigureExtent of the origin. Nothing for a record that cannot
+// be shown; its bytes in the store stay as they are.
 std::optional<TFigure> ShowableFigure(const TFigure& record);
 
 // Whether any whole record of a puzzle file's bytes can be shown.
