@@ -3,18 +3,15 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
 
 constexpr qsizetype ContentTagLength = 16;
-// Far above any MIDI track of the game; a larger file is not hashed, just synthesised.
-constexpr qint64 LargestRenderedMidi = 16 * 1024 * 1024;
 
 } // namespace
 
-QString MusicRendering::FileNameFor(const QString& midiFileName, const QByteArray& midiContent)
+QString MusicRendering::FileNameFor(const QString& midiFileName, QByteArrayView midiContent)
 {
     const QByteArray tag = QCryptographicHash::hash(midiContent, QCryptographicHash::Sha256)
                                .toHex()
@@ -23,13 +20,10 @@ QString MusicRendering::FileNameFor(const QString& midiFileName, const QByteArra
         + QStringLiteral(".ogg");
 }
 
-QString MusicRendering::Of(const QString& midiPath)
+QString MusicRendering::Of(const QString& midiPath, QByteArrayView midiContent)
 {
-    QFile midi(midiPath);
-    if (midi.size() > LargestRenderedMidi || !midi.open(QIODevice::ReadOnly))
-        return {};
     const QFileInfo midiInfo(midiPath);
     const QString rendering
-        = midiInfo.dir().filePath(FileNameFor(midiInfo.fileName(), midi.readAll()));
+        = midiInfo.dir().filePath(FileNameFor(midiInfo.fileName(), midiContent));
     return QFileInfo::exists(rendering) ? rendering : QString();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 
 // The build renders each of the game's MIDI tracks once, with the same SoundFont, to an Ogg
@@ -11,10 +12,10 @@
 namespace MusicRendering {
 
 // The rendering's file name for a MIDI file with the given content.
-QString FileNameFor(const QString& midiFileName, const QByteArray& midiContent);
+QString FileNameFor(const QString& midiFileName, QByteArrayView midiContent);
 
-// The path of the rendering made from the MIDI file at midiPath as it is now, or an empty
-// string when there is none (or the MIDI file cannot be read).
-QString Of(const QString& midiPath);
+// The path of the rendering made from the MIDI file at midiPath, whose content the caller has
+// read, or an empty string when there is none beside it.
+QString Of(const QString& midiPath, QByteArrayView midiContent);
 
 } // namespace MusicRendering

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SdlMusicOutput.h"
 
+#include "FileError.h"
+#include "FileIo.h"
 #include "MediaLog.h"
 #include "MusicRendering.h"
 #include "SdlAudio.h"
@@ -8,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -48,10 +51,11 @@ bool SdlMusicOutput::Play(const QString& path)
 {
     if (!IsAvailable())
         return false;
-    Track.reset(Load(path));
-    if (!Track)
+    Unload();
+    Track = Load(path);
+    if (!Track.Music)
         return false;
-    if (Device.Sdl()->PlayMusic(Track.get(), PlayOnce) != 0) {
+    if (Device.Sdl()->PlayMusic(Track.Music.get(), PlayOnce) != 0) {
         qCDebug(
             MediaLog, "track %s not played: %s", qUtf8Printable(path), Device.Sdl()->GetError());
         return false;
@@ -75,7 +79,7 @@ void SdlMusicOutput::Close()
         HookedOutput.store(nullptr);
         Hooked = false;
     }
-    Track.reset();
+    Unload();
     Device.Close();
 }
 
@@ -91,17 +95,50 @@ void SdlMusicOutput::MusicFinished()
         output->TrackEnded();
 }
 
-Mix_Music* SdlMusicOutput::Load(const QString& path)
+void SdlMusicOutput::Unload()
+{
+    // The music first: it reads from the bytes until it is freed.
+    Track.Music.reset();
+    Track.Bytes = {};
+}
+
+SdlMusicOutput::LoadedTrack SdlMusicOutput::Load(const QString& path)
+{
+    std::vector<std::uint8_t> midi;
+    try {
+        // Only a regular file of sensible size: a named pipe would hold the music thread.
+        midi = quadrel::ReadWholeFile(QFile::encodeName(path).toStdString());
+    } catch (const quadrel::FileError& error) {
+        qCDebug(MediaLog, "track %s not loaded: %s", qUtf8Printable(path), error.what());
+        return {};
+    }
+    const QString rendering = MusicRendering::Of(path,
+        QByteArrayView(
+            reinterpret_cast<const char*>(midi.data()), static_cast<qsizetype>(midi.size())));
+    if (!rendering.isEmpty()) {
+        try {
+            LoadedTrack recorded = LoadBytes(
+                rendering, quadrel::ReadWholeFile(QFile::encodeName(rendering).toStdString()));
+            if (recorded.Music)
+                return recorded;
+        } catch (const quadrel::FileError& error) {
+            qCDebug(
+                MediaLog, "rendering %s not loaded: %s", qUtf8Printable(rendering), error.what());
+        }
+    }
+    return LoadBytes(path, std::move(midi));
+}
+
+SdlMusicOutput::LoadedTrack SdlMusicOutput::LoadBytes(
+    const QString& path, std::vector<std::uint8_t> bytes)
 {
     const SdlAudio* sdl = Device.Sdl();
-    if (const QString rendering = MusicRendering::Of(path); !rendering.isEmpty()) {
-        if (Mix_Music* music = sdl->LoadMUS(QFile::encodeName(rendering).constData()))
-            return music;
-        qCDebug(
-            MediaLog, "rendering %s not loaded: %s", qUtf8Printable(rendering), sdl->GetError());
-    }
-    Mix_Music* music = sdl->LoadMUS(QFile::encodeName(path).constData());
-    if (!music)
+    LoadedTrack track;
+    track.Bytes = std::move(bytes);
+    SDL_RWops* source
+        = sdl->RWFromConstMem(track.Bytes.data(), static_cast<int>(track.Bytes.size()));
+    track.Music.reset(source ? sdl->LoadMUS_RW(source, 1) : nullptr);
+    if (!track.Music)
         qCDebug(MediaLog, "track %s not loaded: %s", qUtf8Printable(path), sdl->GetError());
-    return music;
+    return track;
 }

@@ -6,7 +6,9 @@
 
 #include <SDL_mixer.h>
 #include <atomic>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 // The tracks through SDL_mixer: a track's rendering (see MusicRendering) when the build made
 // one, otherwise the MIDI file itself through FluidSynth with the General MIDI SoundFont that
@@ -35,12 +37,20 @@ private:
     // SDL_mixer's hook: called on the audio thread when a track ends, and also from inside
     // Mix_HaltMusic, which the Halting flag tells apart.
     static void MusicFinished();
-    Mix_Music* Load(const QString& path);
 
     AudioDevice Device; // declared first, so the device is let go after the track is freed
     bool Hooked = false;
     std::atomic<bool> Halting { false };
     std::function<void()> TrackEnded;
+    // A track plays from the file's bytes, which the game read itself; they outlive it.
+    struct LoadedTrack {
+        std::vector<std::uint8_t> Bytes;
+        std::unique_ptr<Mix_Music, MusicDeleter> Music;
+    };
+    // The track's rendering when there is one of the file as it is, otherwise the file.
+    LoadedTrack Load(const QString& path);
+    LoadedTrack LoadBytes(const QString& path, std::vector<std::uint8_t> bytes);
+    void Unload();
     // Only the track that plays is kept: a MIDI track holds a whole synthesiser of its own.
-    std::unique_ptr<Mix_Music, MusicDeleter> Track;
+    LoadedTrack Track;
 };

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SoundEffects.h"
 
+#include "FileError.h"
+#include "FileIo.h"
 #include "MediaLog.h"
 #include "SdlAudio.h"
 
 #include <QFile>
 #include <array>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -94,9 +98,20 @@ Mix_Chunk* SoundEffects::Chunk(const QString& fileName)
         return known->second.get();
     // A file that cannot be read is tried again next time: the player may put it back.
     const QByteArray path = QFile::encodeName(ProgramFolder + fileName);
-    Mix_Chunk* chunk = Device.Sdl()->LoadWAV(path.constData());
+    std::vector<std::uint8_t> bytes;
+    try {
+        // Only a regular file of sensible size: a named pipe would hold the game in open().
+        bytes = quadrel::ReadWholeFile(path.toStdString());
+    } catch (const quadrel::FileError& error) {
+        qCDebug(MediaLog, "effect %s not played: %s", path.constData(), error.what());
+        return nullptr;
+    }
+    // The chunk is decoded into memory of its own; the bytes may go.
+    const SdlAudio* sdl = Device.Sdl();
+    SDL_RWops* source = sdl->RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = source ? sdl->LoadWAV_RW(source, 1) : nullptr;
     if (!chunk) {
-        qCDebug(MediaLog, "effect %s not played: %s", path.constData(), Device.Sdl()->GetError());
+        qCDebug(MediaLog, "effect %s not played: %s", path.constData(), sdl->GetError());
         return nullptr;
     }
     Chunks.emplace(fileName, chunk);

@@ -31,14 +31,13 @@ private slots:
     void onlyARenderingOfTheTrackAsItIsNowIsFound_data()
     {
         QTest::addColumn<QByteArray>("renderedFrom"); // empty: no rendering beside the track
-        QTest::addColumn<QByteArray>("trackNow"); // empty: the track is missing
+        QTest::addColumn<QByteArray>("trackNow");
         QTest::addColumn<bool>("found");
         QTest::newRow("rendered from this track")
             << QByteArray("MThd one") << QByteArray("MThd one") << true;
         QTest::newRow("the track was replaced")
             << QByteArray("MThd one") << QByteArray("MThd two") << false;
         QTest::newRow("no rendering") << QByteArray() << QByteArray("MThd one") << false;
-        QTest::newRow("no track") << QByteArray("MThd one") << QByteArray() << false;
     }
 
     void onlyARenderingOfTheTrackAsItIsNowIsFound()
@@ -53,9 +52,8 @@ private slots:
             MusicRendering::FileNameFor(QStringLiteral("bgm1.mid"), renderedFrom));
         if (!renderedFrom.isEmpty())
             QVERIFY(WriteFile(rendering, "OggS"));
-        if (!trackNow.isEmpty())
-            QVERIFY(WriteFile(track, trackNow));
-        QCOMPARE(MusicRendering::Of(track), found ? rendering : QString());
+        QVERIFY(WriteFile(track, trackNow));
+        QCOMPARE(MusicRendering::Of(track, trackNow), found ? rendering : QString());
     }
 
     // The build names its renderings the way the game looks for them.
@@ -70,7 +68,9 @@ private slots:
             = programFolder.entryList({ QStringLiteral("bgm*.mid") }, QDir::Files);
         QVERIFY(!tracks.isEmpty());
         for (const QString& track : tracks) {
-            const QString found = MusicRendering::Of(programFolder.filePath(track));
+            QFile midi(programFolder.filePath(track));
+            QVERIFY(midi.open(QIODevice::ReadOnly));
+            const QString found = MusicRendering::Of(midi.fileName(), midi.readAll());
             QVERIFY2(!found.isEmpty(), qPrintable(track));
             QVERIFY(renderings.contains(QFileInfo(found).fileName()));
         }
