@@ -34,8 +34,8 @@ COVERING_MARK = " / covering "
 HEADING = """\
 # Every covering of a figure's silhouette that the covering search finds, for the figures of
 # the default puzzle with more than one. Each figure's record comes first under its own
-# name; its coverings follow as "NAME / covering N". The solution check must accept every
-# one of them.
+# name; its coverings follow as "NAME / covering N", found with a few pixels of slack. The
+# solution check must accept every one that tiles can lay exactly to the pixel.
 #
 # Written by design/list-coverings.py from figures/*.figures; run it again when the figures
 # change.

@@ -32,10 +32,15 @@ public:
     {
         Arrange(*this, places, left, top);
         Released = TilePlaces();
+        NormalizeTiles();
+        MatchesRecord = MatchFigure();
         return CheckSolution();
     }
 
     TFigure Released {}; // where the tiles were let go, in the play area
+    // The match with the record accepted them: they snap into the recorded arrangement,
+    // exchanged triangles and squares put back, rather than onto the nearest covering.
+    bool MatchesRecord = false;
 
     TFigure TilePlaces() const
     {
