@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the benchmarks on Qt's offscreen platform (QBitmap needs a GUI application) and
 // ends with how many times faster the engine is than each Qt way.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tile engine beside what a Qt programmer would write instead, in the same run.
 // The ratios are printed at the end (see BenchMain.cpp).
 

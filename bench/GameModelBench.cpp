@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Showing a figure: its silhouette alone, and the whole ShowFigure with turning and layout.
 
 #include "GameModel.h"

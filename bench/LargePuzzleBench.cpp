@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each step a player can take with a puzzle of a million figures (70 MB).
 #include "GameModel.h"
 #include "GeneratedPuzzleFile.h"

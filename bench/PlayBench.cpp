@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One step of a drag as the player feels it: the pointer moves, the tiles follow and the play
 // area is painted at once. The window runs on Qt's offscreen platform, so painting goes into
 // the window's image and nothing waits for a display. Run

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Finds how the seven tiles cover an outline, for designing figures.
 
     design/cover-shape.py "0,0 256,0 128,128"              # corners in pixels

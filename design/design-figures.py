@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Turns figure designs (design/figure-designs/*.py) into the figure texts the build compiles.
 
     design/design-figures.py                      # every design -> figures/*.figures

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Designing figures by their corners: place a tile so that one of its corners lands on a
 corner of a tile already placed, and the two share their outline pixels exactly.
 

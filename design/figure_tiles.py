@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The seven tiles as the game draws them, for designing figures.
 
 Every image is drawn from the same one-run-per-row rules as the game's tile images and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The default puzzle written as text builds back into the same bytes.
 # Usage: cmake -DTOOL=quadrel-figures -DPUZZLE=quadrel.dat -DWORK=folder -P RoundTrip.cmake
 file(MAKE_DIRECTORY ${WORK})

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any buffer is parsed without reading outside it; a buffer that parses survives four quarter
 // turns with every pixel back in its place.
 #include "Bitmap.h"

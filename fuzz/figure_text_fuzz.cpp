@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text is read as figure text: malformed text only ever gives messages; text that reads
 // cleanly is checked, and building it, writing it back and building again gives the same bytes.
 #include "FigureCheck.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game file's bytes parse as Load Game reads them, and a parsed game builds back to bytes
 // that parse to the same game.
 #include "GameFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes load as a puzzle: every figure is shown and checked, and saving writes back the
 // very bytes that were loaded.
 #include "FileIo.h"

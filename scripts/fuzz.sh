@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes the engine with libFuzzer.
 #   scripts/fuzz.sh build                 configure and build the fuzz targets in ./build-fuzz
 #   scripts/fuzz.sh run TARGET SECONDS    run one target, starting from its seed corpus

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing the game need.
 # Quick when everything is already there: apt is only asked for what is missing.
 set -euo pipefail
@@ -10,6 +11,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   xvfb xauth xdotool x11-utils imagemagick openbox
   desktop-file-utils appstream python3
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n locales
+  dpkg-dev file fakeroot
+  at-spi2-core python3-pyatspi dbus-daemon dbus-x11
+  weston xwayland qt6-wayland
   clang libclang-rt-14-dev
 )
 

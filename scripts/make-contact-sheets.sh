@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the default puzzle's figures as contact sheets, one per series, into docs/:
 # docs/figures-01-simple-shapes.png and so on. Each silhouette is drawn by
 # `quadrel-figures render` exactly as the game shows it and labelled with its number in

@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the skins that ship with the game: quiet backgrounds for the play and figure areas.
 
 Each skin is a 24-bit BMP that tiles seamlessly (every texture is built from noise and waves
 whose periods divide the picture's size), muted so that yellow tiles with black outlines stand
-out on it. The output is the same on every run, so the committed files can be checked:
+out on it. The wood skin is also the default skin, named like the program, which the game shows
+until the player chooses another. The output is the same on every run, so the committed files
+can be checked:
 
-    python3 scripts/make_skins.py data/skins          # write the skins
-    python3 scripts/make_skins.py --check data/skins  # fail if the committed files differ
+    python3 scripts/make_skins.py data          # write data/skins/*.bmp and data/quadrel.bmp
+    python3 scripts/make_skins.py --check data  # fail if the committed files differ
 """
 
 import argparse
@@ -140,17 +143,19 @@ def lattice():
     return pixel
 
 
+# Paths inside the data folder.
 Skins = {
-    "paper.bmp": (SkinSize, paper),
-    "wood.bmp": (WoodSize, wood),
-    "felt.bmp": (SkinSize, felt),
-    "lattice.bmp": (SkinSize, lattice),
+    "skins/paper.bmp": (SkinSize, paper),
+    "skins/wood.bmp": (WoodSize, wood),
+    "skins/felt.bmp": (SkinSize, felt),
+    "skins/lattice.bmp": (SkinSize, lattice),
+    "quadrel.bmp": (WoodSize, wood),
 }
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("folder", type=pathlib.Path)
+    parser.add_argument("folder", type=pathlib.Path, help="the game's data folder")
     parser.add_argument("--check", action="store_true",
                         help="compare with the files in FOLDER instead of writing them")
     arguments = parser.parse_args()

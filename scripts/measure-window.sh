@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the game's start under a private Xvfb: time from exec to the main window being mapped
 # (median of several runs), resident memory once started, and CPU used while idle for 10 seconds.
 #

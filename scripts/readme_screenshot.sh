@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshot: the built game on its own X server with the wood skin, a few
 # figures on, and two tiles already taken from the starting square.
 # Usage: bash scripts/readme_screenshot.sh [OUTPUT.png]   (after scripts/build.sh)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs every test through ctest: the unit, widget and
 # end-to-end tests of ./build, the same unit and widget tests under AddressSanitizer and
 # UndefinedBehaviorSanitizer (./build-asan), and a short run of every fuzz target (./build-fuzz).

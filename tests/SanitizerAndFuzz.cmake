@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The same unit and widget tests, built with AddressSanitizer and UndefinedBehaviorSanitizer
 # in a build of their own (scripts/test.sh makes it and names it here).
 set(QUADREL_SANITIZER_BUILD_DIR "" CACHE PATH "A sanitizer build whose unit and widget tests to run")

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Listens to the game's sounds the only way a machine without speakers can: renders each
 track through SDL_mixer exactly as the game plays it (FluidSynth, the TimGM6mb SoundFont,
 SDL's disk driver), then reports length, peak and loudness of every track and effect.

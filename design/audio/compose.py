@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Harmony and melody for the background tracks, worked out on scale degrees.
 
 A degree counts scale steps from the key's tonic (7 a scale's octave above it); a chord is

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The four sound effects, synthesised sample by sample: 16-bit mono WAV at 44.1 kHz."""
 
 import math

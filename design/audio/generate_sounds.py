@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the game's sound effects and background music, and the short test recordings.
 
     python3 design/audio/generate_sounds.py [--data DIR] [--test-data DIR]

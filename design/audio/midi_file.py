@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A small Standard MIDI File writer: one conductor track and one track per instrument."""
 
 import struct

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The four background tracks: keys, tempos, instruments, harmony, form and level.
 
 level_db evens out the loudness of the pieces as heard through TimGM6mb (check_sounds.py

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quadrel-render-svg SOURCE.svg SIZE TARGET.png
 // Draws an SVG into a square PNG of SIZE pixels with Qt's SVG renderer, so the PNG icons
 // installed for the desktop look exactly like the ones the game draws itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "HelpWindow.h"
 
 #include <QAction>
@@ -23,8 +24,9 @@ const QString ContentsImage = QStringLiteral(":/icons/tool-19.svg");
 
 QPointer<HelpWindow> OpenHelpWindow;
 
-HelpWindow* HelpWindowFor(QWidget* owner, const QString& helpFile)
+HelpWindow* HelpWindowFor(QWidget* owner, const QString& englishHelpFile)
 {
+    const QString helpFile = LocalisedHelpFile(englishHelpFile, QLocale());
     if (!QFileInfo(helpFile).isFile())
         return nullptr;
     if (OpenHelpWindow
@@ -56,23 +58,30 @@ HelpWindow::HelpWindow(const QString& helpFile, QWidget* owner)
     Viewer->document()->setDocumentMargin(PageMargin);
     setCentralWidget(Viewer);
 
-    QToolBar* toolBar = addToolBar(QStringLiteral("Navigation"));
+    QToolBar* toolBar = addToolBar(tr("Navigation"));
     toolBar->setMovable(false);
     toolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     QAction* contents = toolBar->addAction(
-        QIcon(ContentsImage), QStringLiteral("Contents"), this, &HelpWindow::ShowContents);
+        QIcon(ContentsImage), tr("Contents"), this, &HelpWindow::ShowContents);
     contents->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F1));
     QAction* back = toolBar->addAction(style()->standardIcon(QStyle::SP_ArrowBack),
-        QStringLiteral("Back"), Viewer, &QTextBrowser::backward);
+        tr("Back"), Viewer, &QTextBrowser::backward);
     back->setShortcut(QKeySequence::Back);
     back->setEnabled(false);
     QAction* forward = toolBar->addAction(style()->standardIcon(QStyle::SP_ArrowForward),
-        QStringLiteral("Forward"), Viewer, &QTextBrowser::forward);
+        tr("Forward"), Viewer, &QTextBrowser::forward);
     forward->setShortcut(QKeySequence::Forward);
     forward->setEnabled(false);
     connect(Viewer, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
     connect(Viewer, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
     connect(Viewer, &QTextBrowser::sourceChanged, this, &HelpWindow::UpdateTitle);
+
+    // Esc puts the help away, as it closes a dialog.
+    auto* closeWindow = new QAction(this);
+    closeWindow->setShortcut(QKeySequence(Qt::Key_Escape));
+    closeWindow->setShortcutContext(Qt::WindowShortcut);
+    connect(closeWindow, &QAction::triggered, this, &QWidget::close);
+    addAction(closeWindow);
 
     resize(InitialWidth, InitialHeight);
 }
@@ -102,8 +111,26 @@ void HelpWindow::UpdateTitle()
 {
     const QString documentTitle = Viewer->documentTitle();
     setWindowTitle(documentTitle.isEmpty()
-            ? QGuiApplication::applicationDisplayName() + QStringLiteral(" Help")
+            ? tr("%1 Help").arg(QGuiApplication::applicationDisplayName())
             : documentTitle);
+}
+
+QString LocalisedHelpFile(const QString& helpFile, const QLocale& locale)
+{
+    const QFileInfo file(helpFile);
+    for (QString language : locale.uiLanguages()) {
+        language.replace(QLatin1Char('-'), QLatin1Char('_'));
+        // de_DE, then de
+        while (!language.isEmpty()) {
+            const QString candidate = file.path() + QLatin1Char('/') + file.completeBaseName()
+                + QLatin1Char('.') + language + QLatin1Char('.') + file.suffix();
+            if (QFileInfo(candidate).isFile())
+                return candidate;
+            const qsizetype cut = language.lastIndexOf(QLatin1Char('_'));
+            language.truncate(cut < 0 ? 0 : cut);
+        }
+    }
+    return helpFile;
 }
 
 void ShowHelpContents(QWidget* owner, const QString& helpFile)

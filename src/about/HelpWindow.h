@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QMainWindow>
+#include <QLocale>
 #include <QString>
 
 class QTextBrowser;
@@ -29,6 +31,10 @@ private:
     QString File;
     QTextBrowser* Viewer = nullptr;
 };
+
+// The help in the locale's language where the game has one (quadrel.de.html beside
+// quadrel.html), else the help file itself.
+QString LocalisedHelpFile(const QString& helpFile, const QLocale& locale);
 
 // The help commands. Both open (or reuse) the help window of the owner and bring it to the
 // front; a missing help file shows nothing at all.

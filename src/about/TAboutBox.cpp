@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TAboutBox.h"
 
 #include "AverageCharSize.h"
@@ -77,7 +78,7 @@ TAboutBox::TAboutBox(QWidget* owner, std::optional<QSize> characterSize)
     CharacterHeight = measured.height();
 
     const QString title = QGuiApplication::applicationDisplayName();
-    setWindowTitle(QStringLiteral("About ") + title);
+    setWindowTitle(tr("About %1").arg(title));
     const int clientHeight = VertUnits(ClientHeightUnits);
 
     IconPanel = new QFrame(this);
@@ -108,19 +109,19 @@ TAboutBox::TAboutBox(QWidget* owner, std::optional<QSize> characterSize)
     PlaceLabel(TitleLabel, columnLeft, VertUnits(TitleTopUnits));
     ClientWidth = TitleLabel->x() + TitleLabel->width();
 
-    VersionLabel = new QLabel(ProductVersion, this);
+    VersionLabel = new QLabel(tr(ProductVersion.data()), this);
     VersionLabel->setObjectName(QStringLiteral("VersionLabel"));
     VersionLabel->setFont(WithPointSize(dialogFont, DialogPointSize, true));
     PlaceLabel(VersionLabel, columnLeft, VertUnits(VersionTopUnits));
     WidenTo(VersionLabel);
 
-    DateLabel = new QLabel(ProductDate, this);
+    DateLabel = new QLabel(tr(ProductDate.data()), this);
     DateLabel->setObjectName(QStringLiteral("DateLabel"));
     DateLabel->setFont(VersionLabel->font());
     PlaceLabel(DateLabel, columnLeft, VertUnits(DateTopUnits));
     WidenTo(DateLabel);
 
-    AuthorCaption = new QLabel(QStringLiteral("Author :"), this);
+    AuthorCaption = new QLabel(tr("Author :"), this);
     AuthorCaption->setObjectName(QStringLiteral("AuthorCaption"));
     SetTextColor(AuthorCaption, CaptionColor);
     const int captionLeft = HorzUnits(CaptionLeftUnits);
@@ -131,7 +132,7 @@ TAboutBox::TAboutBox(QWidget* owner, std::optional<QSize> characterSize)
     PlaceLabel(AuthorLabel, columnLeft, AuthorCaption->y());
     WidenTo(AuthorLabel);
 
-    HomeCaption = new QLabel(QStringLiteral("Home :"), this);
+    HomeCaption = new QLabel(tr("Home :"), this);
     HomeCaption->setObjectName(QStringLiteral("HomeCaption"));
     HomeCaption->setPalette(AuthorCaption->palette());
     PlaceLabel(HomeCaption, captionLeft, VertUnits(HomeTopUnits));
@@ -142,7 +143,7 @@ TAboutBox::TAboutBox(QWidget* owner, std::optional<QSize> characterSize)
     PlaceLabel(HomeLink, columnLeft, HomeCaption->y());
     WidenTo(HomeLink);
 
-    EMailCaption = new QLabel(QStringLiteral("EMail :"), this);
+    EMailCaption = new QLabel(tr("EMail :"), this);
     EMailCaption->setObjectName(QStringLiteral("EMailCaption"));
     EMailCaption->setPalette(AuthorCaption->palette());
     PlaceLabel(EMailCaption, captionLeft, VertUnits(EMailTopUnits));
@@ -157,7 +158,7 @@ TAboutBox::TAboutBox(QWidget* owner, std::optional<QSize> characterSize)
     ClientWidth += captionLeft;
 
     OkButton = new QPushButton(
-        style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+        style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
     OkButton->setDefault(true);
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's commands, its menus and its tool bar.
 #include "TMainForm.h"
 
@@ -126,6 +127,9 @@ void TMainForm::CreateActions()
         if (IsSwitch(entry)) {
             action->setCheckable(true);
             action->setChecked(true);
+            // Beside an icon a menu shows "checked" only as a faint frame round the picture;
+            // without it the menu draws a plain check mark.
+            action->setIconVisibleInMenu(false);
         }
         const Handler execute = entry.Execute;
         connect(action, &QAction::triggered, this,

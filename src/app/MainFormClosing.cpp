@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every way the window closes: the Exit command, the close box and other close requests (which
 // ask the Exit question), and the end of the session or a termination signal (which do not).
 #include "MessageBoxes.h"

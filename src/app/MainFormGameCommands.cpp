@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game commands: New Game, Load Game, Save Game, Previous and Next Figure, and the routine
 // every command that changes the current figure ends with. A game is the puzzle and the index
 // of its current figure; nothing else of the play is kept.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Help and Web commands and the About box.
 #include "HelpWindow.h"
 #include "TAboutBox.h"

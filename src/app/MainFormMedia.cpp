@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound effects and background music, and the two switches that turn them on and off.
 #include "TMainForm.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play: picking up, dragging, turning and selecting tiles with mouse, wheel and keyboard,
 // and the reward when a release completes the figure. The play area and every tile report to
 // the same three mouse handlers; the keys and the wheel stand in for them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle commands and the Puzzle Wizard. The loaded puzzle is the default one (Default
 // Puzzle disabled, no file name), a new one never saved (Default Puzzle enabled, no file name)
 // or a puzzle file (Default Puzzle enabled, its path). The wizard edits the figure list in

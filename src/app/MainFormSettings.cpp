@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings (music, sound, skin) and the Select Skin command.
 #include "ProgramPaths.h"
 #include "SettingsStore.h"
@@ -53,10 +54,14 @@ QPixmap LoadSkin(const QString& path)
 
 void TMainForm::ReadSettings()
 {
-    const std::optional<StoredSettings> stored
-        = SettingsStore::Read(ProgramPaths::ProgramFileWithExtension(SkinExt));
-    if (!stored)
+    const QString defaultSkin = ProgramPaths::ProgramFileWithExtension(SkinExt);
+    const std::optional<StoredSettings> stored = SettingsStore::Read(defaultSkin);
+    // A first start wears the skin that comes with the game, named like the program; a player
+    // who wants silver chooses a file that is no picture.
+    if (!stored) {
+        SkinPath = defaultSkin;
         return;
+    }
     // Setting a check mark runs no command: no music starts or stops and nothing is written.
     if (stored->MusicEnabled)
         ActionSetMusic->setChecked(*stored->MusicEnabled);

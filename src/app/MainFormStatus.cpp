@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar: pulled from the game whenever the event loop is about to wait.
 #include "StatusBarPanels.h"
 #include "TMainForm.h"

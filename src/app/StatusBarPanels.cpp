@@ -1,5 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "StatusBarPanels.h"
 
+#include "StatusBarAccessible.h"
+
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPaintEvent>
@@ -37,6 +41,7 @@ std::array<QString, 4> StatusPanelTexts(
 StatusBarPanels::StatusBarPanels(QWidget* parent)
     : QStatusBar(parent)
 {
+    InstallStatusBarAccessibility();
     setSizeGripEnabled(false);
     setFixedHeight(std::max(BarHeight, fontMetrics().height() + 2 * TopMargin + 2));
 }
@@ -55,6 +60,9 @@ void StatusBarPanels::ShowPanelText(int panel, const QString& text)
         return;
     shown.Text = text;
     update(PanelRect(panel));
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    changed.setChild(panel);
+    QAccessible::updateAccessibility(&changed);
     SetPanelWidth(panel, StatusTextWidth(text, fontMetrics()));
 }
 

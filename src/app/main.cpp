@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "DisplayPlatform.h"
 #include "SingleInstance.h"
 #include "TMainForm.h"
 #include "TerminationSignals.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <chrono>
@@ -25,7 +28,9 @@ int main(int argc, char* argv[])
         return 0;
     }
 
+    ChooseDisplayPlatform();
     QApplication application(argc, argv);
+    InstallTranslations(application, QLocale::system());
     instance.Listen();
     TerminationSignals termination;
     TMainForm mainForm;

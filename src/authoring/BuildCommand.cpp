@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quadrel-figures build OUT TEXT...: figure texts compiled into a puzzle file.
 
 #include "FiguresCommands.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quadrel-figures check PUZZLE | TEXT...: every unsound figure with its reasons.
 
 #include "FigureCheck.h"

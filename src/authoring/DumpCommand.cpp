@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quadrel-figures dump PUZZLE: every record as numbers, the way the game reads them.
 
 #include "FigureStore.h"

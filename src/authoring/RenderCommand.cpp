@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quadrel-figures render PUZZLE OUT.png [--columns N] [--figure N]: draws the figures'
 // silhouettes through the game's own code, as a contact sheet with figure numbers or, with
 // --figure (counted from 1, as the status bar counts), one figure at its exact size.

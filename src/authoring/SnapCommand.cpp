@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quadrel-figures snap TEXT... --figure NAME --tile TILE [--radius N]: nudges one tile of a
 // figure until it touches its neighbours without overlap, and prints the figure as it would
 // then read, to paste over the old one.

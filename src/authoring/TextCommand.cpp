@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quadrel-figures text PUZZLE [OUT]: any puzzle file as figure text, to edit by hand and
 // build back into the same bytes.
 

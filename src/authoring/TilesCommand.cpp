@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quadrel-figures tiles OUTDIR [--angle A]: writes the tile images as 4-bit BMP files named
 // by resource number, as the game draws them or turned to one angle the way a tile turns.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quadrel-figures: the puzzle authors' tool, built beside the game from the same engine.
 
 #include "FiguresCommands.h"

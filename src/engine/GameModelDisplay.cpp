@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the player sees of the model: the current figure's silhouette, the tiles laid out as
 // the starting square or as the figure, and the selected tile.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TileModel.h"
 
 #include "RotateBitmap.h"
@@ -51,6 +52,16 @@ void TileModel::UpdateShape()
 bool TileModel::Rotate()
 {
     const bool turned = TurnStep();
+    UpdateShape();
+    return turned;
+}
+
+bool TileModel::RotateBack()
+{
+    if (CurrentBitmap().IsEmpty())
+        return false;
+    const auto previous = Angle > 0 ? static_cast<std::int16_t>(Angle - AngleStep) : MaxAngle;
+    const bool turned = TurnTo(previous) >= 0;
     UpdateShape();
     return turned;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "Bitmap.h"
@@ -45,6 +46,9 @@ public:
     void UpdateShape();
     // TurnStep, then UpdateShape.
     bool Rotate();
+    // One step clockwise, the way back of Rotate: the angle before this one in the tile's
+    // sequence (0 goes back to MaxAngle), then UpdateShape. False for an empty image.
+    bool RotateBack();
     // Steps forward through the tile's angles until it stands at angle, without reshaping;
     // returns the steps taken, or -1 for an angle the shape cannot take (nothing turns).
     int TurnTo(std::int16_t angle);

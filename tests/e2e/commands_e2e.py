@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end checks of the game commands, driving a copy of the real program under Xvfb with
 openbox, through its menus and its real file dialogs, typed key by key.
 

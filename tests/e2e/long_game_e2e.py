@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A long game with the real program under Xvfb: a seeded random sequence of drags, turns, wheel
 steps, key presses and menu commands, with figures solved along the way. Afterwards the game must
 still answer, its saved puzzle and game must load back byte for byte, and its resident memory

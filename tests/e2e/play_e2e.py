@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The play driven with the real pointer: the real game under Xvfb, xdotool pressing, moving
 and releasing the buttons, screenshots telling what the game drew.
 
@@ -19,7 +20,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from x11session import X11Session, wait_until  # noqa: E402
+from x11session import WaylandSession, X11Session, wait_until  # noqa: E402
 
 TITLE = "Classic Quadrelic Duvarar"
 SHAPE_OF_TILE = [0, 0, 1, 1, 2, 3, 4]
@@ -88,7 +89,7 @@ class TileImages:
 class Screenshot:
     def __init__(self, session, folder):
         path = os.path.join(folder, "shot.ppm")
-        session.run(["import", "-window", "root", "-depth", "8", path])
+        session.capture_screen(path)
         data = open(path, "rb").read()
         header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", data)
         assert header, "import wrote no 8-bit binary PPM"
@@ -283,6 +284,16 @@ def case_drag(area):
     assert before != tile.inside_points()
 
 
+def case_wayland(area):
+    """Under Weston the game's window opened on XWayland, and the play area came up with the
+    starting square and its selected tile (PlayArea waits for both); the figure is drawn too.
+    Weston's headless backend has no seat, and XWayland gives up on XTEST input without one, so
+    the pointer cannot be driven there: the drags are the X11 cases'."""
+    figure = figure_picture(area)
+    yellow = sum(1 for row in figure for at in range(0, len(row), 3) if row[at:at + 3] == b"\xff\xff\x00")
+    assert yellow > 0, "no silhouette in the figure area"
+
+
 def case_turn(area):
     tile = area.tiles[6]
     area.drag(tile, 0, 160)
@@ -396,14 +407,17 @@ def figure_picture(area):
 def main():
     program, figures_tool, source_dir, case = sys.argv[1:5]
     puzzle = os.path.join(os.path.dirname(program), "quadrel.dat")
-    with X11Session() as session, tempfile.TemporaryDirectory(prefix="quadrel-play-") as folder:
+    # On a Wayland desktop the game chooses XWayland by itself: its window is an X window there.
+    session_kind = WaylandSession if case == "wayland" else X11Session
+    with session_kind() as session, tempfile.TemporaryDirectory(prefix="quadrel-play-") as folder:
         window = start_game(session, program)
+        session.capture_window = window
         area = PlayArea(session, window, figures_tool, source_dir, folder)
         if case == "solve":
             case_solve(area, figures_tool, puzzle)
         else:
             {"drag": case_drag, "turn": case_turn, "corner": case_corner,
-             "confine": case_confine}[case](area)
+             "confine": case_confine, "wayland": case_wayland}[case](area)
     print(f"play {case}: ok")
 
 

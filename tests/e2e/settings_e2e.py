@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end checks of the settings and skins, driving the real program under Xvfb: what the
 player changes through the menus is there again after the game has been closed and restarted.
 
@@ -34,7 +35,7 @@ CHOOSE_ENABLE_SOUND_KEYS = ["Down", "Return"]
 ENABLE_SOUND_KEYS = OPTIONS_MENU_KEYS + CHOOSE_ENABLE_SOUND_KEYS
 SELECT_SKIN_KEYS = OPTIONS_MENU_KEYS + ["Up", "Return"]
 OPTIONS_ROWS = 3
-# The left part of a menu row holds its icon, which a check mark frames.
+# The left part of a menu row holds its check mark.
 CHECK_MARK_SHARE = 0.25
 
 
@@ -155,15 +156,21 @@ def open_options_menu(session, game, window, name):
     return shots[-1]
 
 
+def default_skin(program):
+    """The skin that comes with the game, named like the program and lying beside it."""
+    return os.path.join(os.path.dirname(os.path.realpath(program)), "quadrel.bmp")
+
+
 def case_sound_survives_restart(program):
     with X11Session(window_manager=True) as session:
         game, window = start_game(session, program)
         assert stored_settings(session) is None, "the first start wrote settings"
         music_checked, sound_checked = open_options_menu(session, game, window, "first-start")
         press(session, window, CHOOSE_ENABLE_SOUND_KEYS)
-        wait_for_settings(session, {"ASM": "1", "ASS": "0", "ASB": ""})
+        skin = default_skin(program)
+        wait_for_settings(session, {"ASM": "1", "ASS": "0", "ASB": skin})
         exit_game(session, game, window)
-        assert stored_settings(session) == {"ASM": "1", "ASS": "0", "ASB": ""}
+        assert stored_settings(session) == {"ASM": "1", "ASS": "0", "ASB": skin}
 
         # Started again, Enable Sound shows no check mark while Enable Music looks as before,
         # and choosing Enable Sound once turns sound back on.
@@ -172,7 +179,7 @@ def case_sound_survives_restart(program):
         assert music_now == music_checked, "Enable Music looks different after the restart"
         assert sound_now != sound_checked, "Enable Sound still shows its check mark"
         press(session, window, CHOOSE_ENABLE_SOUND_KEYS)
-        wait_for_settings(session, {"ASM": "1", "ASS": "1", "ASB": ""})
+        wait_for_settings(session, {"ASM": "1", "ASS": "1", "ASB": skin})
         exit_game(session, game, window)
 
 
@@ -181,8 +188,9 @@ def case_skin_survives_restart(program):
         skin = os.path.join(session.folder, "striped skin.bmp")
         write_skin(skin)
         game, window = start_game(session, program)
+        # The first start wears the game's own skin, not silver.
         skin_share, silver_share = window_colours(session, window, "first-start.png")
-        assert skin_share == 0 and silver_share > SHOWN_SHARE, (skin_share, silver_share)
+        assert skin_share == 0 and silver_share < 1 - SHOWN_SHARE, (skin_share, silver_share)
 
         press(session, window, SELECT_SKIN_KEYS)
         dialog = session.wait_for_window("Select Skin", 5)

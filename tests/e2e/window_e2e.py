@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """End-to-end checks of the game's window, driving the real program under Xvfb.
 
 Usage: window_e2e.py PATH_TO_QUADREL CASE

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A private X display for driving the real game: Xvfb on a free display, optionally openbox,
 and the game itself, each with its own home and runtime folders. Everything started here dies
 with the test, even when the test fails or is killed."""
@@ -121,6 +122,10 @@ class X11Session:
     def screenshot(self, path):
         self.run(["import", "-window", "root", path])
 
+    def capture_screen(self, path):
+        """The whole screen as an 8-bit binary PPM."""
+        self.run(["import", "-window", "root", "-depth", "8", path])
+
     def close(self):
         for process in reversed(self.processes):
             if process.poll() is None:
@@ -132,6 +137,60 @@ class X11Session:
                     process.wait()
         self.processes.clear()
         shutil.rmtree(self.folder, ignore_errors=True)
+
+
+class WaylandSession(X11Session):
+    """A Wayland desktop instead of a bare X server: Weston on its headless backend with
+    XWayland, as the game meets it on most Linux desktops today. X clients (xdotool, the game
+    through XWayland) reach it on the XWayland display; the game is left to choose its platform
+    itself, as on a real Wayland desktop."""
+
+    WAYLAND_SOCKET = "wayland-quadrel"
+
+    def __init__(self):
+        super().__init__(window_manager=False)
+
+    def _start(self):
+        runtime = os.path.join(self.folder, "runtime")
+        os.mkdir(runtime, 0o700)
+        env = {key: value for key, value in os.environ.items()
+               if not key.startswith(("QT_", "XDG_", "DBUS_", "WAYLAND_")) and key != "DISPLAY"}
+        env.update(HOME=self.folder, XDG_RUNTIME_DIR=runtime,
+                   XDG_CONFIG_HOME=os.path.join(self.folder, "config"),
+                   XDG_DATA_HOME=os.path.join(self.folder, "data"),
+                   XDG_CACHE_HOME=os.path.join(self.folder, "cache"),
+                   XDG_SESSION_TYPE="wayland", WAYLAND_DISPLAY=self.WAYLAND_SOCKET,
+                   SDL_AUDIODRIVER="dummy")
+        self.env = env
+        log = os.path.join(self.folder, "weston.log")
+        width, height, _ = SCREEN_GEOMETRY.split("x")
+        self.start(["weston", "--backend=headless-backend.so", "--xwayland", "--idle-time=0",
+                    f"--socket={self.WAYLAND_SOCKET}", f"--width={width}", f"--height={height}",
+                    f"--log={log}"])
+
+        def xwayland_display():
+            try:
+                with open(log, encoding="utf-8", errors="replace") as file:
+                    for line in file:
+                        if "xserver listening on display" in line:
+                            return line.rsplit(" ", 1)[1].strip()
+            except FileNotFoundError:
+                pass
+            return None
+        env["DISPLAY"] = wait_until(xwayland_display, 20, "Weston to offer an XWayland display")
+        # XWayland has no root window picture: the screen is drawn from this window alone.
+        self.capture_window = None
+
+    def capture_screen(self, path):
+        assert self.capture_window, "name the window to capture first"
+        window_shot = path + ".window.ppm"
+        self.run(["import", "-window", self.capture_window, "-depth", "8", window_shot])
+        # Where the X server puts the window, as the pointer and xwininfo see it.
+        info = self.window_info(self.capture_window)
+        left, top = info["Absolute upper-left X"], info["Absolute upper-left Y"]
+        width, height, _ = SCREEN_GEOMETRY.split("x")
+        self.run(["/usr/bin/convert", "-size", f"{width}x{height}", "xc:black", window_shot,
+                  "-geometry", f"+{left}+{top}", "-composite", "-depth", "8", path])
 
 
 def run_case_from_arguments(cases):

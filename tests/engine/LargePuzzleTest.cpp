@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A puzzle of a million figures (70 MB) goes through everything a player can do with it and
 // comes back byte for byte.
 #include "FileIo.h"

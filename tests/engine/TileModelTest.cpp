@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TileModel.h"
 
 #include "BitmapTestSupport.h"
@@ -196,5 +197,53 @@ INSTANTIATE_TEST_SUITE_P(Angles, TurnToTest,
         TurnToCase { 4, 135, 0, 1 }, TurnToCase { 4, 45, 135, 2 }, TurnToCase { 1, 0, 0, 0 },
         TurnToCase { 1, 315, 270, 7 }, TurnToCase { 3, 0, 90, -1 }, TurnToCase { 4, 0, 180, -1 },
         TurnToCase { 0, 45, 1, -1 }, TurnToCase { 0, 45, -45, -1 }));
+
+struct TurnBackCase {
+    int shape;
+    std::vector<int> anglesAfterEachTurnBack; // from 0 all the way round
+    friend void PrintTo(const TurnBackCase& value, std::ostream* os)
+    {
+        *os << "shape " << value.shape;
+    }
+};
+
+class TurnBackTest : public testing::TestWithParam<TurnBackCase> { };
+
+// A step clockwise shows the picture that the steps counter-clockwise reach at that angle,
+// with the box's top-left corner kept and the box sized to the new picture.
+TEST_P(TurnBackTest, WalksTheAnglesBackwardsAboutTheTopLeftCorner)
+{
+    TileModel tile(GetParam().shape);
+    tile.Left = 40;
+    tile.Top = 70;
+    tile.UpdateShape();
+    std::vector<int> seen;
+    for (std::size_t step = 0; step < GetParam().anglesAfterEachTurnBack.size(); ++step) {
+        ASSERT_TRUE(tile.RotateBack());
+        seen.push_back(tile.Angle);
+        TileModel forward(GetParam().shape);
+        ASSERT_GE(forward.TurnTo(tile.Angle), 0);
+        forward.UpdateShape();
+        EXPECT_TRUE(SamePixels(tile.CurrentBitmap(), forward.CurrentBitmap()))
+            << "angle " << tile.Angle;
+        EXPECT_EQ(tile.Width, forward.Width) << "angle " << tile.Angle;
+        EXPECT_EQ(tile.Height, forward.Height) << "angle " << tile.Angle;
+        EXPECT_EQ(tile.Left, 40);
+        EXPECT_EQ(tile.Top, 70);
+    }
+    EXPECT_EQ(seen, GetParam().anglesAfterEachTurnBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TurnBackTest,
+    testing::Values(TurnBackCase { 0, { 315, 270, 225, 180, 135, 90, 45, 0 } },
+        TurnBackCase { 1, { 315, 270, 225, 180, 135, 90, 45, 0 } }, TurnBackCase { 2, { 45, 0 } },
+        TurnBackCase { 3, { 45, 0 } }, TurnBackCase { 4, { 135, 90, 45, 0 } }));
+
+TEST(TileModel, TileWithoutImagesDoesNotTurnBack)
+{
+    TileModel tile(ShapeCount);
+    EXPECT_FALSE(tile.RotateBack());
+    EXPECT_EQ(tile.Angle, 0);
+}
 
 } // namespace

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built game into a temporary prefix and checks that everything a desktop needs
 # is there, and that the installed program finds its data.
 # Usage: check_install.sh BUILD_DIR SOURCE_DIR APP_ID PROBE
@@ -20,18 +21,22 @@ expect() {
 expect bin/quadrel
 [ -x "$prefix/bin/quadrel" ] || { echo "bin/quadrel is not executable" >&2; failures=$((failures + 1)); }
 data=share/quadrel
-for file in "$source"/data/*.dat "$source"/data/*.wav "$source"/data/*.mid "$source"/data/*.html; do
+for file in "$source"/data/*.dat "$source"/data/*.wav "$source"/data/*.mid "$source"/data/*.html "$source"/data/*.bmp; do
   [ -e "$file" ] && expect "$data/$(basename "$file")"
 done
 expect "$data/quadrel.dat"
 expect "$data/quadrel.html"
-expect "$data/quadrel.dat"
+expect "$data/quadrel.bmp"
 skins=0
 for file in "$source"/data/skins/*.bmp; do
   expect "$data/skins/$(basename "$file")"
   skins=$((skins + 1))
 done
 [ "$skins" -ge 3 ] || { echo "only $skins skins in the source" >&2; failures=$((failures + 1)); }
+
+for ts in "$source"/translations/quadrel_*.ts; do
+  expect "$data/translations/$(basename "$ts" .ts).qm"
+done
 
 expect "share/applications/$app_id.desktop"
 expect "share/metainfo/$app_id.metainfo.xml"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the game into a temporary prefix and starts the installed copy on its own X server:
 # its window must appear, and the figure area must show the default puzzle's first silhouette
 # (yellow), which the installed copy can only have read from the installed data folder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The music worker driving SDL_mixer and FluidSynth for real, on SDL's dummy audio driver,
 // which plays in real time without a sound card. The test tracks hold one note of 50 ms;
 // FluidSynth reports the end of a track about 3 s after its last note, so a natural end

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The music worker's rules, against an output that records what it is asked.
 #include "FakeMusicOutput.h"
 #include "MusicTestSupport.h"

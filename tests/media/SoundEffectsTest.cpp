@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound effects through SDL_mixer on SDL's dummy audio driver, which plays in real time
 // without a sound card. The test recordings are plain tones of different lengths
 // (get 0.1 s, put 0.2 s, rot 0.3 s, won 0.4 s), so the chunk on the effect channel tells

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game commands, the game file and the Puzzle Wizard's edits, driven through the real
 // message boxes and file dialogs.
 #include "GameCommandsSupport.h"

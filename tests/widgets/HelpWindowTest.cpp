@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "HelpWindow.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -108,6 +109,21 @@ private slots:
         QVERIFY(HelpWindowsOf(owner).first()->isVisible());
     }
 
+    void escapeClosesTheHelp()
+    {
+        QWidget owner;
+        owner.show();
+        ShowHelpTopic(&owner, HelpFile(), HelpTopicHowToPlay);
+        HelpWindow* window = HelpWindowsOf(owner).first();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window->Browser(), Qt::Key_Escape);
+        QVERIFY(!window->isVisible());
+        QVERIFY(owner.isVisible());
+        // F1 brings it back.
+        ShowHelpTopic(&owner, HelpFile(), HelpTopicHowToPlay);
+        QVERIFY(HelpWindowsOf(owner).first()->isVisible());
+    }
+
     void missingHelpFileShowsNothing()
     {
         QWidget owner;
@@ -120,9 +136,46 @@ private slots:
             QVERIFY(!widget->isVisible());
     }
 
+    // The help comes in English, German, French and Spanish; the locale picks it.
+    void helpSpeaksTheLocalesLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("English") << "en_GB" << "quadrel.html" << "Classic Quadrelic Duvarar Help";
+        QTest::newRow("German") << "de_DE" << "quadrel.de.html" << "Classic Quadrelic Duvarar – Hilfe";
+        QTest::newRow("Swiss German") << "de_CH" << "quadrel.de.html" << "Classic Quadrelic Duvarar – Hilfe";
+        QTest::newRow("French") << "fr_FR" << "quadrel.fr.html" << "Aide de Classic Quadrelic Duvarar";
+        QTest::newRow("Spanish") << "es_MX" << "quadrel.es.html" << "Ayuda de Classic Quadrelic Duvarar";
+        QTest::newRow("Italian: no help of its own") << "it_IT" << "quadrel.html" << "Classic Quadrelic Duvarar Help";
+    }
+    void helpSpeaksTheLocalesLanguage()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, file);
+        QFETCH(QString, title);
+        QCOMPARE(QFileInfo(LocalisedHelpFile(HelpFile(), QLocale(locale))).fileName(), file);
+
+        QLocale::setDefault(QLocale(locale));
+        QWidget owner;
+        ShowHelpTopic(&owner, HelpFile(), HelpTopicHowToPlay);
+        QLocale::setDefault(QLocale::c());
+        HelpWindow* window = HelpWindowsOf(owner).first();
+        QCOMPARE(QFileInfo(window->HelpFile()).fileName(), file);
+        QCOMPARE(window->windowTitle(), title);
+        QCOMPARE(window->Browser()->source().fragment(), QStringLiteral("topic1000"));
+    }
+
+    void everyLinkInTheHelpLeadsSomewhere_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const char* name : { "quadrel.html", "quadrel.de.html", "quadrel.fr.html", "quadrel.es.html" })
+            QTest::newRow(name) << QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(name);
+    }
     void everyLinkInTheHelpLeadsSomewhere()
     {
-        QFile file(HelpFile());
+        QFETCH(QString, path);
+        QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(file.readAll());
         QSet<QString> anchors;
@@ -130,7 +183,9 @@ private slots:
             QRegularExpression(QStringLiteral("<a name=\"([^\"]+)\"")).globalMatch(html))
             anchors.insert(match.captured(1));
         QVERIFY(anchors.contains(QStringLiteral("contents")));
-        QVERIFY(anchors.contains(QStringLiteral("topic%1").arg(HelpTopicHowToPlay)));
+        // Every topic of the English help is in every language.
+        for (int topic = HelpTopicHowToPlay; topic <= 1700; topic += 100)
+            QVERIFY2(anchors.contains(QStringLiteral("topic%1").arg(topic)), qPrintable(QString::number(topic)));
         int links = 0;
         for (const QRegularExpressionMatch& match :
             QRegularExpression(QStringLiteral("href=\"#([^\"]+)\"")).globalMatch(html)) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into every widget test: a test never reads or writes the player's own settings. Each
 // test process keeps them in a temporary folder of its own, removed when the process ends;
 // tests that look at the settings file point QSettings at a folder of their own.

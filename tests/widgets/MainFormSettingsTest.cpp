@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgramPaths.h"
 #include "TMainForm.h"
 #include "TPatternPanel.h"
@@ -89,8 +90,9 @@ QImage Rendered(QWidget* widget)
 QList<QPoint> CornerPoints(QSize panel, QSize skin)
 {
     QList<QPoint> points;
-    const int across = 2 * skin.width();
-    const int down = 2 * skin.height();
+    // A large skin is checked in each corner's quarter only, where no tile stands.
+    const int across = std::min(2 * skin.width(), panel.width() / 4);
+    const int down = std::min(2 * skin.height(), panel.height() / 4);
     for (int y = 0; y < down; ++y) {
         for (int x = 0; x < across; ++x) {
             points << QPoint(TPatternPanel::BevelWidth + x, TPatternPanel::BevelWidth + y);
@@ -199,16 +201,19 @@ private slots:
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ConfigFolder->path());
     }
 
-    void firstStartIsSilverAndWritesOnlyAfterAToggle()
+    // The game ships its default skin beside the program, so a first start is not silver.
+    void firstStartWearsTheDefaultSkinAndWritesOnlyAfterAToggle()
     {
+        const QImage defaultSkin(ProgramNamedSkin());
+        QVERIFY2(!defaultSkin.isNull(), qPrintable(ProgramNamedSkin()));
         {
             TMainForm form;
             Show(form);
             QVERIFY(form.ActionSetMusic->isChecked());
             QVERIFY(form.ActionSetSound->isChecked());
-            QVERIFY(form.SkinPath.isEmpty());
-            QVERIFY(IsSilver(form.PlayPanel));
-            QVERIFY(IsSilver(form.FigurePanel));
+            QCOMPARE(form.SkinPath, ProgramNamedSkin());
+            QCOMPARE(SkinMismatch(form.PlayPanel, defaultSkin), QString());
+            QCOMPARE(SkinMismatch(form.FigurePanel, defaultSkin), QString());
             RunEventLoopUntilIdle();
             QVERIFY(!QFile::exists(SettingsFile()));
 
@@ -218,7 +223,7 @@ private slots:
             RunEventLoopUntilIdle();
             QCOMPARE(Stored(u"ASM"_s), QVariant(u"1"_s));
             QCOMPARE(Stored(u"ASS"_s), QVariant(u"0"_s));
-            QCOMPARE(Stored(u"ASB"_s), QVariant(u""_s));
+            QCOMPARE(Stored(u"ASB"_s), QVariant(ProgramNamedSkin()));
 
             // Nothing is written at exit, whatever the check marks say by then.
             form.ActionSetMusic->setChecked(false);
@@ -229,8 +234,8 @@ private slots:
         Show(restarted);
         QVERIFY(restarted.ActionSetMusic->isChecked());
         QVERIFY(!restarted.ActionSetSound->isChecked());
-        QVERIFY(restarted.SkinPath.isEmpty());
-        QVERIFY(IsSilver(restarted.PlayPanel));
+        QCOMPARE(restarted.SkinPath, ProgramNamedSkin());
+        QCOMPARE(SkinMismatch(restarted.PlayPanel, defaultSkin), QString());
     }
 
     void startFollowsTheSettingsFile_data()
@@ -250,7 +255,9 @@ private slots:
         QTest::newRow("values of the wrong type")
             << "[General]\nASM=banana\nASS=@Invalid()\nASB=a, b\n"_ba << true << true
             << programNamed;
-        QTest::newRow("damaged file") << "[General\nASM=0\nASB=/x.bmp\n"_ba << true << true << "";
+        // A file that cannot be read is a first start: the defaults, the game's own skin too.
+        QTest::newRow("damaged file")
+            << "[General\nASM=0\nASB=/x.bmp\n"_ba << true << true << programNamed;
     }
 
     void startFollowsTheSettingsFile()

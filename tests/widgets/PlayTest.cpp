@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play through the window's own event delivery: presses, moves and wheel turns go to the
 // top-level window at window coordinates, so the tiles' shapes decide which tile is hit.
 #include "Figure.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle a window holds is the default puzzle, a new puzzle never saved, or a puzzle file.
 // Every figure and puzzle command, answered with OK and with Cancel, from each of the three.
 #include "GameCommandsSupport.h"

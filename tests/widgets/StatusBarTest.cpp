@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "StatusBarPanels.h"
 #include "TGame.h"
 #include "TMainForm.h"
 #include "WidgetTestSupport.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QtMath>
 #include <QtTest>
@@ -25,6 +27,22 @@ protected:
         return false;
     }
 };
+
+// The names of the status bar's accessible children, as a screen reader reads them.
+QStringList AccessiblePanelNames(StatusBarPanels* bar)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bar);
+    QStringList names;
+    if (!accessible || accessible->role() != QAccessible::StatusBar)
+        return names;
+    for (int index = 0; index < accessible->childCount(); ++index) {
+        QAccessibleInterface* panel = accessible->child(index);
+        if (panel && panel->role() == QAccessible::StaticText && panel->parent() == accessible
+            && accessible->indexOfChild(panel) == index)
+            names << panel->text(QAccessible::Name);
+    }
+    return names;
+}
 
 int ExpectedWidth(const StatusBarPanels& bar, const QString& text)
 {
@@ -102,6 +120,31 @@ private slots:
             QCOMPARE(bar.PanelRect(panel).left(), left);
             left += bar.PanelWidth(panel);
         }
+    }
+
+    // A screen reader reads the four panel texts as they are now.
+    void panelsAreReadableThroughAccessibility()
+    {
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        RunEventLoopUntilIdle();
+        StatusBarPanels* bar = form.StatusBar;
+        const QStringList first = AccessiblePanelNames(bar);
+        QCOMPARE(first.size(), StatusBarPanels::PanelCount);
+        for (int panel = 0; panel < StatusBarPanels::PanelCount; ++panel) {
+            QVERIFY(!first.at(panel).isEmpty());
+            QCOMPARE(first.at(panel), bar->PanelText(panel));
+            const QRect drawn = QAccessible::queryAccessibleInterface(bar)->child(panel)->rect();
+            QCOMPARE(drawn, QRect(bar->mapToGlobal(bar->PanelRect(panel).topLeft()),
+                                bar->PanelRect(panel).size()));
+        }
+
+        form.ActionNextFigure->trigger();
+        RunEventLoopUntilIdle();
+        const QStringList next = AccessiblePanelNames(bar);
+        QCOMPARE(next.at(0), u"Current Figure: 2"_s);
+        QCOMPARE(next.mid(1), first.mid(1));
     }
 
     void longPuzzleNameWidensItsPanelAndPushesTheGamePanel()

@@ -1,0 +1,91 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""End-to-end check of what a screen reader finds: the real game under Xvfb with a private
+D-Bus session and the accessibility bus, read through AT-SPI like a screen reader reads it.
+
+Usage: accessibility_e2e.py PATH_TO_QUADREL status-bar
+"""
+
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from x11session import X11Session, _die_with_parent, run_case_from_arguments, wait_until  # noqa: E402
+
+TITLE = "Classic Quadrelic Duvarar"
+START_SECONDS = 30
+SETTLE_SECONDS = 15
+PANEL_PREFIXES = ("Current Figure: ", "Figures: ", "Puzzle: ", "Game: ")
+
+
+def start_session_bus(session):
+    """A D-Bus session bus of the test's own; the accessibility bus is started from it on demand."""
+    address = "unix:path=" + os.path.join(session.folder, "session-bus")
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                            "--address=" + address],
+                           env=session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                           preexec_fn=_die_with_parent)
+    session.processes.append(bus)
+    session.env["DBUS_SESSION_BUS_ADDRESS"] = address
+    wait_until(lambda: os.path.exists(address.partition("=")[2]), 10, "the session bus")
+    # The test reads through the same bus and display as the game.
+    os.environ.update(DBUS_SESSION_BUS_ADDRESS=address, DISPLAY=session.env["DISPLAY"])
+    for key in [key for key in os.environ if key.startswith("AT_SPI")]:
+        del os.environ[key]
+
+
+def find_status_bar(pyatspi):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for application in desktop:
+        if application is None:
+            continue
+        for frame in application:
+            if frame is not None and frame.name == TITLE:
+                found = pyatspi.findDescendant(
+                    frame, lambda node: node is not None and node.getRole() == pyatspi.ROLE_STATUS_BAR)
+                if found is not None:
+                    return found
+    return None
+
+
+def panel_texts(status_bar):
+    return [status_bar.getChildAtIndex(index).name for index in range(status_bar.childCount)]
+
+
+def case_status_bar(program):
+    with X11Session(window_manager=True) as session:
+        start_session_bus(session)
+        # Qt talks to the accessibility bus only when asked to: a screen reader running, or this.
+        session.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        session.start([program])
+        window = session.wait_for_window(TITLE, START_SECONDS)
+        import pyatspi  # only now: it connects to the session bus named above
+
+        status_bar = wait_until(lambda: find_status_bar(pyatspi), SETTLE_SECONDS,
+                                "the game's status bar on the accessibility bus")
+        texts = wait_until(lambda: (lambda shown: shown if all(shown) else None)(panel_texts(status_bar)),
+                           SETTLE_SECONDS, "four panel texts")
+        assert len(texts) == 4, texts
+        for text, prefix in zip(texts, PANEL_PREFIXES):
+            assert text.startswith(prefix), (text, prefix)
+        assert texts[0] == "Current Figure: 1", texts
+        assert int(texts[1].removeprefix("Figures: ")) > 1, texts
+        for index in range(4):
+            panel = status_bar.getChildAtIndex(index)
+            assert panel.getRole() == pyatspi.ROLE_LABEL, panel.getRoleName()
+            extents = panel.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            assert extents.width > 0 and extents.height > 0, (index, extents)
+
+        # Next Figure (Page Down); the reader hears the new figure number, the rest stays.
+        session.run(["xdotool", "windowactivate", "--sync", window])
+        session.run(["xdotool", "key", "--window", window, "Next"])
+        after = wait_until(lambda: (lambda shown: shown if shown[0] == "Current Figure: 2" else None)(
+            panel_texts(status_bar)), SETTLE_SECONDS, "the status bar to tell figure 2")
+        assert after[1:] == texts[1:], (texts, after)
+
+
+CASES = {"status-bar": case_status_bar}
+
+if __name__ == "__main__":
+    run_case_from_arguments(CASES)
