@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <vector>
@@ -23,6 +24,11 @@ constexpr int StaircaseOverlap = 2;
 // The reach of a larger tolerance than the game's is cut here, which bounds the search.
 constexpr int MaxReach = 16;
 constexpr int MaxTileCoordinate = 1 << 20;
+
+struct Centre {
+    double x = 0;
+    double y = 0;
+};
 
 struct Box {
     int left = std::numeric_limits<int>::max();
@@ -128,85 +134,62 @@ private:
     }
 
     // Where each tile lies in the figure's coordinates when the whole arrangement is laid
-    // over the silhouette's corner and then shifted by (dx, dy).
-    PixelPoint PlacedAt(std::size_t tile, int dx, int dy) const
+    // over the silhouette's corner.
+    PixelPoint PlacedAt(std::size_t tile) const
     {
-        return { figureBox_.left + arrangement_[tile].X - tilesBox_.left + dx,
-            figureBox_.top + arrangement_[tile].Y - tilesBox_.top + dy };
+        return { figureBox_.left + arrangement_[tile].X - tilesBox_.left,
+            figureBox_.top + arrangement_[tile].Y - tilesBox_.top };
     }
 
-    // The shift at which the tiles cover the most of the silhouette, found by climbing
-    // from where they lie to the neighbouring shift that covers more, while one does and
-    // the reach allows.
-    PixelPoint BestShift()
+    // The shift that lays the tiles' centre of mass on the silhouette's: where the search
+    // starts to look. Whether the tiles lie close enough to a covering is judged from the
+    // shift most of them agree on (see CloseEnough).
+    Centre BestShift() const
     {
-        const int span = 2 * reach_ + 1;
-        arrangementAt_.assign(static_cast<std::size_t>(span), PixelMask());
-        commonAt_.assign(static_cast<std::size_t>(span * span), -1);
-        PixelPoint best;
-        int bestCommon = CommonAt(best);
-        for (;;) {
-            PixelPoint next = best;
-            int nextCommon = bestCommon;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const PixelPoint shift { best.x + dx, best.y + dy };
-                    if (std::abs(shift.x) > reach_ || std::abs(shift.y) > reach_)
-                        continue;
-                    const int common = CommonAt(shift);
-                    if (common > nextCommon) {
-                        next = shift;
-                        nextCommon = common;
-                    }
-                }
-            }
-            if (nextCommon == bestCommon)
-                return best;
-            best = next;
-            bestCommon = nextCommon;
-        }
+        const auto centreOf
+            = [](const TFigure& places, const std::array<const TileMask*, TileCount>& masks) {
+                  double area = 0;
+                  Centre centre;
+                  for (std::size_t i = 0; i < TileCount; ++i) {
+                      const TileMask& mask = *masks[i];
+                      area += mask.PieceArea;
+                      centre.x += mask.PieceArea * (places[i].X + mask.CentreX);
+                      centre.y += mask.PieceArea * (places[i].Y + mask.CentreY);
+                  }
+                  return Centre { centre.x / area, centre.y / area };
+              };
+        const Centre figure = centreOf(figure_, figureMasks_);
+        const Centre tiles = centreOf(arrangement_, tileMasks_);
+        const auto within = [&](double shift) {
+            return std::clamp(shift, -static_cast<double>(reach_), static_cast<double>(reach_));
+        };
+        return { within(figure.x - tiles.x - (figureBox_.left - tilesBox_.left)),
+            within(figure.y - tiles.y - (figureBox_.top - tilesBox_.top)) };
     }
 
-    // Silhouette pixels the tiles cover at a shift; the tiles are painted once for each
-    // shift across and moved down by rows.
-    int CommonAt(PixelPoint shift)
+    // Each tile is tried at every place within the reach, and a little more, of where it
+    // lies after the shift, the nearest first.
+    void PrepareTrials(Centre shift)
     {
-        const auto column = static_cast<std::size_t>(shift.x + reach_);
-        int& common = commonAt_[static_cast<std::size_t>(shift.y + reach_)
-                * static_cast<std::size_t>(2 * reach_ + 1)
-            + column];
-        if (common >= 0)
-            return common;
-        PixelMask& tiles = arrangementAt_[column];
-        if (tiles.Width() == 0) {
-            tiles = PixelMask(
-                silhouette_.Left(), silhouette_.Top(), silhouette_.Width(), silhouette_.Height());
-            for (std::size_t i = 0; i < TileCount; ++i) {
-                const PixelPoint at = PlacedAt(i, shift.x, 0);
-                if (tiles.Contains(*tileMasks_[i], at.x, at.y))
-                    tiles.Paint(*tileMasks_[i], TileLayer::Piece, at.x, at.y);
-            }
-        }
-        common = silhouette_.CountCommonRows(tiles, shift.y);
-        return common;
-    }
-
-    // Each tile is tried at every place within the reach of where it lies, the nearest
-    // first.
-    void PrepareTrials(PixelPoint shift)
-    {
-        trialShifts_.clear();
-        for (int ey = -reach_; ey <= reach_; ++ey) {
-            for (int ex = -reach_; ex <= reach_; ++ex)
-                trialShifts_.push_back({ ex, ey });
-        }
-        std::stable_sort(
-            trialShifts_.begin(), trialShifts_.end(), [](const PixelPoint& a, const PixelPoint& b) {
-                return a.x * a.x + a.y * a.y < b.x * b.x + b.y * b.y;
-            });
         for (std::size_t i = 0; i < TileCount; ++i) {
-            startAt_[i] = PlacedAt(i, shift.x, shift.y);
-            withinSilhouette_[i].assign(trialShifts_.size(), Fit::Unknown);
+            const PixelPoint at = PlacedAt(i);
+            const Centre target { at.x + shift.x, at.y + shift.y };
+            std::vector<PixelPoint>& trials = trials_[i];
+            trials.clear();
+            const auto first
+                = [&](double centre) { return static_cast<int>(std::ceil(centre - reach_)); };
+            const auto last
+                = [&](double centre) { return static_cast<int>(std::floor(centre + reach_)); };
+            for (int y = first(target.y); y <= last(target.y); ++y) {
+                for (int x = first(target.x); x <= last(target.x); ++x)
+                    trials.push_back({ x, y });
+            }
+            std::stable_sort(trials.begin(), trials.end(), [&](PixelPoint a, PixelPoint b) {
+                return std::hypot(a.x - target.x, a.y - target.y)
+                    < std::hypot(b.x - target.x, b.y - target.y);
+            });
+            withinSilhouette_[i].assign(trials.size(), Fit::Unknown);
+            reachBox_[i] = { first(target.x), first(target.y), last(target.x), last(target.y) };
         }
     }
 
@@ -219,11 +202,32 @@ private:
         return fit == Fit::Inside;
     }
 
-    // Whether the tile, anywhere within the reach of where it starts, can cover the pixel.
-    bool MayCover(const TileMask& mask, PixelPoint start, PixelPoint pixel) const
+    // The tiles lie close enough to the covering when each has to move less than the
+    // tolerance, across and down, besides the move that most tiles share (the middle one of
+    // the seven): one tile off by itself stays off, tiles a little off every way do not.
+    bool CloseEnough() const
     {
-        return pixel.x >= start.x - reach_ && pixel.x < start.x + reach_ + mask.Width
-            && pixel.y >= start.y - reach_ && pixel.y < start.y + reach_ + mask.Height;
+        std::array<int, TileCount> across {};
+        std::array<int, TileCount> down {};
+        for (std::size_t i = 0; i < TileCount; ++i) {
+            across[i] = chosen_[i].x - PlacedAt(i).x;
+            down[i] = chosen_[i].y - PlacedAt(i).y;
+        }
+        const auto within = [&](std::array<int, TileCount> moves) {
+            std::array<int, TileCount> sorted = moves;
+            std::nth_element(sorted.begin(), sorted.begin() + TileCount / 2, sorted.end());
+            const int shared = sorted[TileCount / 2];
+            return std::all_of(moves.begin(), moves.end(),
+                [&](int move) { return std::abs(move - shared) <= reach_; });
+        };
+        return within(across) && within(down);
+    }
+
+    // Whether the tile, at any of its trial places, can cover the pixel.
+    bool MayCover(const TileMask& mask, const Box& reach, PixelPoint pixel) const
+    {
+        return pixel.x >= reach.left && pixel.x < reach.right + mask.Width && pixel.y >= reach.top
+            && pixel.y < reach.bottom + mask.Height;
     }
 
     // The gap is the first pixel left uncovered, so the pixels of a tile laid over it that
@@ -249,18 +253,17 @@ private:
     {
         const std::optional<PixelPoint> gap = silhouette_.FirstNotIn(covered_, fromRow);
         if (!gap)
-            return laid == TileCount;
+            return laid == TileCount && CloseEnough();
         if (laid == TileCount)
             return false;
         for (std::size_t i = 0; i < TileCount; ++i) {
             if (laid_[i])
                 continue;
             const TileMask& mask = *tileMasks_[i];
-            if (!MayCover(mask, startAt_[i], *gap))
+            if (!MayCover(mask, reachBox_[i], *gap))
                 continue;
-            for (std::size_t trial = 0; trial < trialShifts_.size(); ++trial) {
-                const PixelPoint at = { startAt_[i].x + trialShifts_[trial].x,
-                    startAt_[i].y + trialShifts_[trial].y };
+            for (std::size_t trial = 0; trial < trials_[i].size(); ++trial) {
+                const PixelPoint at = trials_[i][trial];
                 if (!mask.Covers(gap->x - at.x, gap->y - at.y)
                     || !silhouette_.Contains(mask, at.x, at.y) || LeavesGapBefore(mask, at, *gap)
                     || covered_.CountCommon(mask, TileLayer::Inside, at.x, at.y, StaircaseOverlap)
@@ -294,14 +297,12 @@ private:
     Box figureBox_;
     Box tilesBox_;
     PixelMask silhouette_;
-    std::vector<PixelMask> arrangementAt_; // the tiles painted at each shift across
-    std::vector<int> commonAt_; // silhouette pixels they cover at each shift; -1 unknown
     PixelMask covered_; // pieces of the tiles laid so far
     PixelMask insides_; // their insides
     std::array<PixelMask, TileCount> coveredBefore_; // as they were before each tile was laid
     std::array<PixelMask, TileCount> insidesBefore_;
-    std::vector<PixelPoint> trialShifts_; // from where a tile lies, the nearest first
-    std::array<PixelPoint, TileCount> startAt_ {}; // where it lies over the silhouette
+    std::array<std::vector<PixelPoint>, TileCount> trials_; // places to try, nearest first
+    std::array<Box, TileCount> reachBox_ {}; // the top-left corners of those places
     enum class Fit : std::int8_t { Unknown, Inside, Outside };
     std::array<std::vector<Fit>, TileCount> withinSilhouette_; // per trial
     std::array<bool, TileCount> laid_ {};

@@ -8,10 +8,10 @@
 namespace quadrel {
 
 // A figure is covered when the seven tiles, as they lie, are close to an exact covering of
-// its silhouette: laid over the silhouette at the shift where they cover the most of it,
-// each tile can be moved by less than `tolerance` pixels across and less than `tolerance`
-// down so that every tile lies within the silhouette, every pixel of the silhouette is
-// covered, and tiles meet only on their shared outlines.
+// its silhouette: besides one move that most of them share, each tile has to move by less
+// than `tolerance` pixels across and less than `tolerance` down so that every tile lies
+// within the silhouette, every pixel of the silhouette is covered, and tiles meet only on
+// their shared outlines.
 //
 // `arrangement` holds each tile's top-left corner (from any origin) and its angle. The
 // answer is the exact covering, measured in the figure's own coordinates, with every tile

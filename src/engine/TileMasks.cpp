@@ -39,12 +39,16 @@ TileMask MaskOf(const Bitmap& image)
             const std::uint64_t bit = std::uint64_t { 1 } << (x % WordBits);
             mask.Piece[word] |= bit;
             ++mask.PieceArea;
+            mask.CentreX += x;
+            mask.CentreY += y;
             if (pixel == TilePixel::Inside) {
                 mask.Inside[word] |= bit;
                 ++mask.InsideArea;
             }
         }
     }
+    mask.CentreX /= mask.PieceArea;
+    mask.CentreY /= mask.PieceArea;
     return mask;
 }
 

@@ -20,6 +20,8 @@ struct TileMask {
     int WordsPerRow = 0;
     int PieceArea = 0;
     int InsideArea = 0;
+    double CentreX = 0; // the piece's centre of mass, from the image's top-left corner
+    double CentreY = 0;
     std::vector<std::uint64_t> Piece;
     std::vector<std::uint64_t> Inside;
     // Every tile is convex, so each row of its piece is one run of pixels.
