@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
-targets=(puzzle_fuzz game_file_fuzz bitmap_fuzz figure_text_fuzz)
+targets=(puzzle_fuzz game_file_fuzz bitmap_fuzz figure_text_fuzz progress_fuzz)
 
 corpus_of() {
   case "$1" in
@@ -17,6 +17,7 @@ corpus_of() {
     game_file_fuzz) echo gamefile ;;
     bitmap_fuzz) echo bitmap ;;
     figure_text_fuzz) echo figuretext ;;
+    progress_fuzz) echo progress ;;
     *) echo "unknown fuzz target $1" >&2; exit 2 ;;
   esac
 }

@@ -15,7 +15,7 @@ endif()
 option(QUADREL_RUN_FUZZ "Run the fuzz targets built by scripts/fuzz.sh" OFF)
 set(QUADREL_FUZZ_SECONDS 30 CACHE STRING "Seconds each fuzz target runs in the test suite")
 if(QUADREL_RUN_FUZZ)
-  foreach(target puzzle_fuzz game_file_fuzz bitmap_fuzz figure_text_fuzz)
+  foreach(target puzzle_fuzz game_file_fuzz bitmap_fuzz figure_text_fuzz progress_fuzz)
     add_test(NAME ${target}
       COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/fuzz.sh run ${target} ${QUADREL_FUZZ_SECONDS})
     set_tests_properties(${target} PROPERTIES LABELS fuzz TIMEOUT 600 RUN_SERIAL TRUE)

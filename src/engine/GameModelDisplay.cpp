@@ -19,9 +19,8 @@ int ClampToInt(std::int64_t value)
         value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-// The record as it can be shown: every angle read as the valid angle with the same picture,
-// every tile image inside MaxFigureExtent of the origin. Nothing for a record that cannot
-// be shown; its bytes in the store stay as they are.
+} // namespace
+
 std::optional<TFigure> ShowableFigure(const TFigure& record)
 {
     TFigure figure = record;
@@ -40,8 +39,6 @@ std::optional<TFigure> ShowableFigure(const TFigure& record)
     }
     return figure;
 }
-
-} // namespace
 
 bool GameModel::ShowFigure()
 {
