@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameModel.h"
 
+#include "FileError.h"
 #include "FileIo.h"
 #include "SolutionCheck.h"
 
@@ -39,12 +40,18 @@ bool GameModel::LoadPuzzle(const std::string& fileName)
 {
     if (!FileExists(fileName))
         return false;
-    // Read whole before anything changes: a file that cannot be read leaves the puzzle, its
-    // name and its figures as they were, so a later Save Puzzle cannot overwrite the player's
-    // file with less than it held.
-    std::vector<std::uint8_t> bytes = ReadWholeFile(fileName);
-    FileName = fileName;
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = ReadWholeFile(fileName);
+    } catch (const FileTooLarge&) {
+        throw FileError::NotAPuzzle(fileName);
+    }
+    // The format has no header: an empty file is an empty puzzle, and any file with one
+    // figure to show is taken as it is. Bytes that show nothing at all are no puzzle.
+    if (!bytes.empty() && !HasShowableFigure(bytes))
+        throw FileError::NotAPuzzle(fileName);
     Figures.Assign(std::move(bytes));
+    FileName = fileName;
     return true;
 }
 
