@@ -58,7 +58,7 @@ private slots:
             form.Music()->Player(), &MusicPlayer::TrackStarted, &form,
             [&started](const QString& fileName) { started << fileName; }, Qt::QueuedConnection);
         // The music waits for the window's first paint, and then the opening track plays.
-        QVERIFY(!form.Music->IsRunning());
+        QVERIFY(!form.Music()->IsRunning());
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTRY_COMPARE(started, QStringList { QStringLiteral("bgm0.mid") });
