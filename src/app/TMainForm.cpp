@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TMainForm.h"
 
+#include "OuterMinimumSize.h"
 #include "ProgramPaths.h"
 #include "StatusBarPanels.h"
 #include "TFigureImage.h"
@@ -19,7 +20,19 @@
 
 namespace {
 
-const QString ProgramIcon = QStringLiteral(":/icons/quadrel.svg");
+// Rendered by the build at the sizes window managers ask for.
+constexpr int ProgramIconSizes[] = { 16, 32, 48, 64 };
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const int size : ProgramIconSizes) {
+        const QString path = QStringLiteral(":/icons/quadrel-%1.png").arg(size);
+        if (QFile::exists(path))
+            icon.addFile(path, QSize(size, size));
+    }
+    return icon;
+}
 
 } // namespace
 
@@ -27,8 +40,7 @@ TMainForm::TMainForm(QWidget* parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("MainForm"));
-    if (QFile::exists(ProgramIcon))
-        setWindowIcon(QIcon(ProgramIcon));
+    setWindowIcon(ProgramIcon());
     CreateActions();
     CreateMenus();
     CreateToolBar();
@@ -40,9 +52,9 @@ TMainForm::TMainForm(QWidget* parent)
     PanelArea->installEventFilter(this);
     setCentralWidget(PanelArea);
 
-    // The client area is the room under the menu bar; the window never gets smaller than its
-    // minimum, which is the larger of the two here.
-    setMinimumSize(MinimumOuterSize);
+    // The client area is the room under the menu bar; the window, frame included, never gets
+    // smaller than its minimum, which is the larger of the two here.
+    new OuterMinimumSize(this, MinimumOuterSize);
     resize(InitialClientSize.width(), InitialClientSize.height() + menuBar()->sizeHint().height());
     // The panels get their sizes now, not when the window is first shown, so the first figure's
     // tiles gather in the middle of the play area.
