@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
+    <name>FigureBrowser</name>
+    <message>
+        <source>Figures</source>
+        <translation>Obrazce</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Vše</translation>
+    </message>
+    <message>
+        <source>Not solved</source>
+        <translation>Nevyřešené</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Vyřešené</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zobrazit</translation>
+    </message>
+    <message>
+        <source>All series</source>
+        <translation>Všechny série</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Série</translation>
+    </message>
+    <message>
+        <source>Search names and numbers</source>
+        <translation>Hledat názvy a čísla</translation>
+    </message>
+    <message>
+        <source>Search numbers</source>
+        <translation>Hledat čísla</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Hledat</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Pokračovat</translation>
+    </message>
+    <message>
+        <source>Back to figure %1, where you left this puzzle</source>
+        <translation>Zpět na obrazec %1, kde jste tento hlavolam opustili</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>Vyřešeno %1 z %2</translation>
+    </message>
+</context>
+<context>
+    <name>FigureCellDelegate</name>
+    <message>
+        <source>%1 (hints)</source>
+        <translation>%1 (nápovědy)</translation>
+    </message>
+</context>
+<context>
+    <name>FigureListModel</name>
+    <message>
+        <source>%1, solved in %2</source>
+        <translation>%1, vyřešeno za %2</translation>
+    </message>
+    <message>
+        <source>%1, not solved</source>
+        <translation>%1, nevyřešeno</translation>
+    </message>
+    <message>
+        <source>ways found: %1 of %2</source>
+        <translation>nalezené způsoby: %1 z %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -22,6 +99,25 @@
     <message>
         <source>%1 Help</source>
         <translation>Nápověda %1</translation>
+    </message>
+</context>
+<context>
+    <name>PraiseBox</name>
+    <message>
+        <source>Time: %1</source>
+        <translation>Čas: %1</translation>
+    </message>
+    <message>
+        <source>New best time!</source>
+        <translation>Nový nejlepší čas!</translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <translation>Nejlepší: %1</translation>
+    </message>
+    <message>
+        <source>A new way!</source>
+        <translation>Nový způsob!</translation>
     </message>
 </context>
 <context>
@@ -53,6 +149,17 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Browse Figures</source>
+        <translation>Procházet obrazce</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Hrát</translation>
     </message>
 </context>
 </TS>

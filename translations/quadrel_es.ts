@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>FigureBrowser</name>
+    <message>
+        <source>Figures</source>
+        <translation>Figuras</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Not solved</source>
+        <translation>Sin resolver</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Resueltas</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>All series</source>
+        <translation>Todas las series</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Search names and numbers</source>
+        <translation>Buscar nombres y números</translation>
+    </message>
+    <message>
+        <source>Search numbers</source>
+        <translation>Buscar números</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Back to figure %1, where you left this puzzle</source>
+        <translation>Volver a la figura %1, donde dejó este puzle</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>%1 de %2 resueltas</translation>
+    </message>
+</context>
+<context>
+    <name>FigureCellDelegate</name>
+    <message>
+        <source>%1 (hints)</source>
+        <translation>%1 (pistas)</translation>
+    </message>
+</context>
+<context>
+    <name>FigureListModel</name>
+    <message>
+        <source>%1, solved in %2</source>
+        <translation>%1, resuelta en %2</translation>
+    </message>
+    <message>
+        <source>%1, not solved</source>
+        <translation>%1, sin resolver</translation>
+    </message>
+    <message>
+        <source>ways found: %1 of %2</source>
+        <translation>formas halladas: %1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -22,6 +99,25 @@
     <message>
         <source>%1 Help</source>
         <translation>Ayuda de %1</translation>
+    </message>
+</context>
+<context>
+    <name>PraiseBox</name>
+    <message>
+        <source>Time: %1</source>
+        <translation>Tiempo: %1</translation>
+    </message>
+    <message>
+        <source>New best time!</source>
+        <translation>¡Nuevo mejor tiempo!</translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <translation>Mejor: %1</translation>
+    </message>
+    <message>
+        <source>A new way!</source>
+        <translation>¡Una forma nueva!</translation>
     </message>
 </context>
 <context>
@@ -53,6 +149,17 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Browse Figures</source>
+        <translation>Explorar figuras</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Jugar</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>FigureBrowser</name>
+    <message>
+        <source>Figures</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tutte</translation>
+    </message>
+    <message>
+        <source>Not solved</source>
+        <translation>Non risolte</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Risolte</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>All series</source>
+        <translation>Tutte le serie</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Search names and numbers</source>
+        <translation>Cerca nomi e numeri</translation>
+    </message>
+    <message>
+        <source>Search numbers</source>
+        <translation>Cerca numeri</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Back to figure %1, where you left this puzzle</source>
+        <translation>Torna alla figura %1, dove hai lasciato questo puzzle</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>%1 di %2 risolte</translation>
+    </message>
+</context>
+<context>
+    <name>FigureCellDelegate</name>
+    <message>
+        <source>%1 (hints)</source>
+        <translation>%1 (suggerimenti)</translation>
+    </message>
+</context>
+<context>
+    <name>FigureListModel</name>
+    <message>
+        <source>%1, solved in %2</source>
+        <translation>%1, risolta in %2</translation>
+    </message>
+    <message>
+        <source>%1, not solved</source>
+        <translation>%1, non risolta</translation>
+    </message>
+    <message>
+        <source>ways found: %1 of %2</source>
+        <translation>modi trovati: %1 di %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -22,6 +99,25 @@
     <message>
         <source>%1 Help</source>
         <translation>Guida di %1</translation>
+    </message>
+</context>
+<context>
+    <name>PraiseBox</name>
+    <message>
+        <source>Time: %1</source>
+        <translation>Tempo: %1</translation>
+    </message>
+    <message>
+        <source>New best time!</source>
+        <translation>Nuovo record!</translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <translation>Migliore: %1</translation>
+    </message>
+    <message>
+        <source>A new way!</source>
+        <translation>Un modo nuovo!</translation>
     </message>
 </context>
 <context>
@@ -53,6 +149,17 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Browse Figures</source>
+        <translation>Sfoglia figure</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Gioca</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>FigureBrowser</name>
+    <message>
+        <source>Figures</source>
+        <translation>図形</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Not solved</source>
+        <translation>未解決</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>解決済み</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>All series</source>
+        <translation>すべてのシリーズ</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>シリーズ</translation>
+    </message>
+    <message>
+        <source>Search names and numbers</source>
+        <translation>名前と番号で検索</translation>
+    </message>
+    <message>
+        <source>Search numbers</source>
+        <translation>番号で検索</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続ける</translation>
+    </message>
+    <message>
+        <source>Back to figure %1, where you left this puzzle</source>
+        <translation>このパズルを中断した図形 %1 に戻る</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>%2 個中 %1 個解決</translation>
+    </message>
+</context>
+<context>
+    <name>FigureCellDelegate</name>
+    <message>
+        <source>%1 (hints)</source>
+        <translation>%1 (ヒント)</translation>
+    </message>
+</context>
+<context>
+    <name>FigureListModel</name>
+    <message>
+        <source>%1, solved in %2</source>
+        <translation>%1、%2 で解決</translation>
+    </message>
+    <message>
+        <source>%1, not solved</source>
+        <translation>%1、未解決</translation>
+    </message>
+    <message>
+        <source>ways found: %1 of %2</source>
+        <translation>見つけた解き方: %1 / %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -22,6 +99,25 @@
     <message>
         <source>%1 Help</source>
         <translation>%1 ヘルプ</translation>
+    </message>
+</context>
+<context>
+    <name>PraiseBox</name>
+    <message>
+        <source>Time: %1</source>
+        <translation>時間: %1</translation>
+    </message>
+    <message>
+        <source>New best time!</source>
+        <translation>ベストタイム更新！</translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <translation>ベスト: %1</translation>
+    </message>
+    <message>
+        <source>A new way!</source>
+        <translation>新しい解き方！</translation>
     </message>
 </context>
 <context>
@@ -53,6 +149,17 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Browse Figures</source>
+        <translation>図形を一覧</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>プレイ(&amp;P)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>FigureBrowser</name>
+    <message>
+        <source>Figures</source>
+        <translation>Figuren</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Not solved</source>
+        <translation>Niet opgelost</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Opgelost</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Tonen</translation>
+    </message>
+    <message>
+        <source>All series</source>
+        <translation>Alle series</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Search names and numbers</source>
+        <translation>Namen en nummers zoeken</translation>
+    </message>
+    <message>
+        <source>Search numbers</source>
+        <translation>Nummers zoeken</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Zoeken</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Verder</translation>
+    </message>
+    <message>
+        <source>Back to figure %1, where you left this puzzle</source>
+        <translation>Terug naar figuur %1, waar u deze puzzel verliet</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>%1 van %2 opgelost</translation>
+    </message>
+</context>
+<context>
+    <name>FigureCellDelegate</name>
+    <message>
+        <source>%1 (hints)</source>
+        <translation>%1 (hints)</translation>
+    </message>
+</context>
+<context>
+    <name>FigureListModel</name>
+    <message>
+        <source>%1, solved in %2</source>
+        <translation>%1, opgelost in %2</translation>
+    </message>
+    <message>
+        <source>%1, not solved</source>
+        <translation>%1, niet opgelost</translation>
+    </message>
+    <message>
+        <source>ways found: %1 of %2</source>
+        <translation>manieren gevonden: %1 van %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -22,6 +99,25 @@
     <message>
         <source>%1 Help</source>
         <translation>%1 – Help</translation>
+    </message>
+</context>
+<context>
+    <name>PraiseBox</name>
+    <message>
+        <source>Time: %1</source>
+        <translation>Tijd: %1</translation>
+    </message>
+    <message>
+        <source>New best time!</source>
+        <translation>Nieuwe beste tijd!</translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <translation>Beste: %1</translation>
+    </message>
+    <message>
+        <source>A new way!</source>
+        <translation>Een nieuwe manier!</translation>
     </message>
 </context>
 <context>
@@ -53,6 +149,17 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Browse Figures</source>
+        <translation>Figuren bekijken</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Spelen</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>FigureBrowser</name>
+    <message>
+        <source>Figures</source>
+        <translation>Figury</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Wszystkie</translation>
+    </message>
+    <message>
+        <source>Not solved</source>
+        <translation>Nierozwiązane</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Rozwiązane</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Pokaż</translation>
+    </message>
+    <message>
+        <source>All series</source>
+        <translation>Wszystkie serie</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Seria</translation>
+    </message>
+    <message>
+        <source>Search names and numbers</source>
+        <translation>Szukaj nazw i numerów</translation>
+    </message>
+    <message>
+        <source>Search numbers</source>
+        <translation>Szukaj numerów</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Szukaj</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Kontynuuj</translation>
+    </message>
+    <message>
+        <source>Back to figure %1, where you left this puzzle</source>
+        <translation>Wróć do figury %1, na której przerwano tę układankę</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>Rozwiązano %1 z %2</translation>
+    </message>
+</context>
+<context>
+    <name>FigureCellDelegate</name>
+    <message>
+        <source>%1 (hints)</source>
+        <translation>%1 (podpowiedzi)</translation>
+    </message>
+</context>
+<context>
+    <name>FigureListModel</name>
+    <message>
+        <source>%1, solved in %2</source>
+        <translation>%1, rozwiązana w %2</translation>
+    </message>
+    <message>
+        <source>%1, not solved</source>
+        <translation>%1, nierozwiązana</translation>
+    </message>
+    <message>
+        <source>ways found: %1 of %2</source>
+        <translation>znalezione sposoby: %1 z %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -22,6 +99,25 @@
     <message>
         <source>%1 Help</source>
         <translation>%1 – Pomoc</translation>
+    </message>
+</context>
+<context>
+    <name>PraiseBox</name>
+    <message>
+        <source>Time: %1</source>
+        <translation>Czas: %1</translation>
+    </message>
+    <message>
+        <source>New best time!</source>
+        <translation>Nowy najlepszy czas!</translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <translation>Najlepszy: %1</translation>
+    </message>
+    <message>
+        <source>A new way!</source>
+        <translation>Nowy sposób!</translation>
     </message>
 </context>
 <context>
@@ -53,6 +149,17 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Browse Figures</source>
+        <translation>Przeglądaj figury</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Graj</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>FigureBrowser</name>
+    <message>
+        <source>Figures</source>
+        <translation>Фигуры</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Not solved</source>
+        <translation>Не решённые</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Решённые</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Показать</translation>
+    </message>
+    <message>
+        <source>All series</source>
+        <translation>Все серии</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Серия</translation>
+    </message>
+    <message>
+        <source>Search names and numbers</source>
+        <translation>Поиск по названиям и номерам</translation>
+    </message>
+    <message>
+        <source>Search numbers</source>
+        <translation>Поиск по номерам</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Back to figure %1, where you left this puzzle</source>
+        <translation>Вернуться к фигуре %1, на которой вы оставили эту головоломку</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>Решено %1 из %2</translation>
+    </message>
+</context>
+<context>
+    <name>FigureCellDelegate</name>
+    <message>
+        <source>%1 (hints)</source>
+        <translation>%1 (подсказки)</translation>
+    </message>
+</context>
+<context>
+    <name>FigureListModel</name>
+    <message>
+        <source>%1, solved in %2</source>
+        <translation>%1, решена за %2</translation>
+    </message>
+    <message>
+        <source>%1, not solved</source>
+        <translation>%1, не решена</translation>
+    </message>
+    <message>
+        <source>ways found: %1 of %2</source>
+        <translation>найдено способов: %1 из %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -22,6 +99,25 @@
     <message>
         <source>%1 Help</source>
         <translation>Справка %1</translation>
+    </message>
+</context>
+<context>
+    <name>PraiseBox</name>
+    <message>
+        <source>Time: %1</source>
+        <translation>Время: %1</translation>
+    </message>
+    <message>
+        <source>New best time!</source>
+        <translation>Новый рекорд!</translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <translation>Лучшее: %1</translation>
+    </message>
+    <message>
+        <source>A new way!</source>
+        <translation>Новый способ!</translation>
     </message>
 </context>
 <context>
@@ -53,6 +149,17 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Browse Figures</source>
+        <translation>Обзор фигур</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Игра</translation>
     </message>
 </context>
 </TS>

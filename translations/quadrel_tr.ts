@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
+    <name>FigureBrowser</name>
+    <message>
+        <source>Figures</source>
+        <translation>Şekiller</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>Not solved</source>
+        <translation>Çözülmemiş</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>Çözülmüş</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Göster</translation>
+    </message>
+    <message>
+        <source>All series</source>
+        <translation>Tüm seriler</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Seri</translation>
+    </message>
+    <message>
+        <source>Search names and numbers</source>
+        <translation>Ad ve numara ara</translation>
+    </message>
+    <message>
+        <source>Search numbers</source>
+        <translation>Numara ara</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Ara</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Devam et</translation>
+    </message>
+    <message>
+        <source>Back to figure %1, where you left this puzzle</source>
+        <translation>Bu bulmacayı bıraktığınız %1. şekle dön</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>%2 şekilden %1 çözüldü</translation>
+    </message>
+</context>
+<context>
+    <name>FigureCellDelegate</name>
+    <message>
+        <source>%1 (hints)</source>
+        <translation>%1 (ipuçları)</translation>
+    </message>
+</context>
+<context>
+    <name>FigureListModel</name>
+    <message>
+        <source>%1, solved in %2</source>
+        <translation>%1, %2 sürede çözüldü</translation>
+    </message>
+    <message>
+        <source>%1, not solved</source>
+        <translation>%1, çözülmedi</translation>
+    </message>
+    <message>
+        <source>ways found: %1 of %2</source>
+        <translation>bulunan yollar: %1 / %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -22,6 +99,25 @@
     <message>
         <source>%1 Help</source>
         <translation>%1 Yardımı</translation>
+    </message>
+</context>
+<context>
+    <name>PraiseBox</name>
+    <message>
+        <source>Time: %1</source>
+        <translation>Süre: %1</translation>
+    </message>
+    <message>
+        <source>New best time!</source>
+        <translation>Yeni en iyi süre!</translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <translation>En iyi: %1</translation>
+    </message>
+    <message>
+        <source>A new way!</source>
+        <translation>Yeni bir yol!</translation>
     </message>
 </context>
 <context>
@@ -53,6 +149,17 @@
     <message>
         <source>OK</source>
         <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Browse Figures</source>
+        <translation>Şekillere göz at</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Oyna</translation>
     </message>
 </context>
 </TS>

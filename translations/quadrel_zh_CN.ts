@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>FigureBrowser</name>
+    <message>
+        <source>Figures</source>
+        <translation>图形</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Not solved</source>
+        <translation>未完成</translation>
+    </message>
+    <message>
+        <source>Solved</source>
+        <translation>已完成</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <source>All series</source>
+        <translation>全部系列</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>系列</translation>
+    </message>
+    <message>
+        <source>Search names and numbers</source>
+        <translation>搜索名称和编号</translation>
+    </message>
+    <message>
+        <source>Search numbers</source>
+        <translation>搜索编号</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Back to figure %1, where you left this puzzle</source>
+        <translation>回到上次离开此拼图时的图形 %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
+        <translation>已完成 %1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>FigureCellDelegate</name>
+    <message>
+        <source>%1 (hints)</source>
+        <translation>%1（提示）</translation>
+    </message>
+</context>
+<context>
+    <name>FigureListModel</name>
+    <message>
+        <source>%1, solved in %2</source>
+        <translation>%1，用时 %2 完成</translation>
+    </message>
+    <message>
+        <source>%1, not solved</source>
+        <translation>%1，未完成</translation>
+    </message>
+    <message>
+        <source>ways found: %1 of %2</source>
+        <translation>已找到解法：%1 / %2</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -22,6 +99,25 @@
     <message>
         <source>%1 Help</source>
         <translation>%1 帮助</translation>
+    </message>
+</context>
+<context>
+    <name>PraiseBox</name>
+    <message>
+        <source>Time: %1</source>
+        <translation>用时：%1</translation>
+    </message>
+    <message>
+        <source>New best time!</source>
+        <translation>新的最佳时间！</translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <translation>最佳：%1</translation>
+    </message>
+    <message>
+        <source>A new way!</source>
+        <translation>新的解法！</translation>
     </message>
 </context>
 <context>
@@ -53,6 +149,17 @@
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Browse Figures</source>
+        <translation>浏览图形</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>游玩(&amp;P)</translation>
     </message>
 </context>
 </TS>

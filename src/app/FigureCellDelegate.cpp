@@ -13,6 +13,7 @@ constexpr int CellMargin = 6;
 constexpr int TextLines = 3;
 constexpr int ExtraCellWidth = 40;
 const QColor SolvedColor(0, 128, 0);
+constexpr QChar SolvedMark { 0x2713 }; // a check mark
 
 } // namespace
 
@@ -59,7 +60,7 @@ void FigureCellDelegate::paint(
     line.translate(0, metrics.height());
     const qint64 best = index.data(FigureListModel::BestTimeRole).toLongLong();
     if (best >= 0) {
-        QString solved = tr("\u2713 %1").arg(DurationText(best));
+        QString solved = QString(SolvedMark) + QLatin1Char(' ') + DurationText(best);
         if (index.data(FigureListModel::HintedRole).toBool())
             solved = tr("%1 (hints)").arg(solved);
         if (!selected)

@@ -20,7 +20,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from x11session import WaylandSession, X11Session, wait_until  # noqa: E402
+from x11session import WaylandSession, X11Session, start_session_bus, wait_until  # noqa: E402
 
 TITLE = "Classic Quadrelic Duvarar"
 SHAPE_OF_TILE = [0, 0, 1, 1, 2, 3, 4]
@@ -385,10 +385,60 @@ def case_solve(area, figures_tool, puzzle):
     place_in_figure(area, area.tiles[-1], origin, target)
 
     box = area.session.wait_for_window("Time: [0-9]+:[0-9][0-9]:[0-9][0-9]")
+    time_taken = area.session.run(["xdotool", "getwindowname", box]).strip().removeprefix("Time: ")
     area.session.run(["xdotool", "windowfocus", "--sync", box])
     area.session.run(["xdotool", "key", "Return"])
     wait_until(lambda: not area.session.windows_named("Time: .*"), 10, "the praise box to close")
     wait_until(lambda: figure_picture(area) != figure_one, 10, "figure 2 in the figure area")
+    return time_taken
+
+
+def case_progress(area, figures_tool, puzzle, program):
+    """Solve figure 1, close the game, start it again: the Figures window reads figure 1 as
+    solved in the time the praise box showed, to a screen reader as to the eye."""
+    session = area.session
+    time_taken = case_solve(area, figures_tool, puzzle)
+    game = session.processes[-1]
+
+    # Game > Exit from the keyboard (the last item of the menu), and OK to the question.
+    session.run(["xdotool", "windowactivate", "--sync", area.window], check=False)
+    session.run(["xdotool", "windowfocus", "--sync", area.window])
+    session.run(["xdotool", "key", "--window", area.window, "alt+g"])
+    session.run(["xdotool", "key", "Up", "Return"])
+    question = session.wait_for_window("Confirmation")
+    session.run(["xdotool", "windowfocus", "--sync", question])
+    session.run(["xdotool", "key", "Return"])
+    game.wait(timeout=20)
+
+    window = start_game(session, program)
+    import pyatspi  # only now: it connects to the session bus the game uses
+
+    session.run(["xdotool", "windowfocus", "--sync", window])
+    session.run(["xdotool", "key", "--window", window, "alt+p"])
+    session.run(["xdotool", "key", "Return"])
+    session.wait_for_window("Figures")
+    first_cell = wait_until(lambda: figure_cell(pyatspi, 0), 20, "the Figures window's first cell")
+    expected = re.compile(rf"1( .+)?, solved in {re.escape(time_taken)}")
+    assert expected.fullmatch(first_cell), (first_cell, time_taken)
+    second_cell = figure_cell(pyatspi, 1)
+    assert second_cell and second_cell.endswith(", not solved"), second_cell
+    shot = os.environ.get("QUADREL_FIGURES_SCREENSHOT")
+    if shot:
+        session.screenshot(shot)
+
+
+def figure_cell(pyatspi, index):
+    """The name a screen reader hears for one cell of the Figures window's grid."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    for application in desktop:
+        for window in application or []:
+            if window is None or window.name != "Figures":
+                continue
+            grid = pyatspi.findDescendant(
+                window, lambda node: node is not None and node.getRole() in (pyatspi.ROLE_LIST, pyatspi.ROLE_TABLE))
+            if grid is not None and grid.childCount > index:
+                return grid.getChildAtIndex(index).name
+    return None
 
 
 def place_in_figure(area, tile, origin, target):
@@ -410,11 +460,17 @@ def main():
     # On a Wayland desktop the game chooses XWayland by itself: its window is an X window there.
     session_kind = WaylandSession if case == "wayland" else X11Session
     with session_kind() as session, tempfile.TemporaryDirectory(prefix="quadrel-play-") as folder:
+        if case == "progress":
+            start_session_bus(session)
+            # Qt talks to the accessibility bus only when asked to: a screen reader running, or this.
+            session.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         window = start_game(session, program)
         session.capture_window = window
         area = PlayArea(session, window, figures_tool, source_dir, folder)
         if case == "solve":
             case_solve(area, figures_tool, puzzle)
+        elif case == "progress":
+            case_progress(area, figures_tool, puzzle, program)
         else:
             {"drag": case_drag, "turn": case_turn, "corner": case_corner,
              "confine": case_confine, "wayland": case_wayland}[case](area)
