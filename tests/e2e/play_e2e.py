@@ -9,7 +9,8 @@ header) in the middle of the play area; their shapes come from the images that q
 writes, so a press always lands on a point the tile's shape covers and no other tile hides.
 The selected tile is drawn lime, so a screenshot shows which tile the game picked up and where.
 
-Usage: play_e2e.py PATH_TO_QUADREL PATH_TO_QUADREL_FIGURES SOURCE_DIR CASE
+Usage: play_e2e.py PATH_TO_QUADREL PATH_TO_QUADREL_FIGURES SOURCE_DIR CASE [SCREENSHOT]
+(the progress case saves a picture of the Figures window as SCREENSHOT when given)
 """
 
 import os
@@ -393,7 +394,7 @@ def case_solve(area, figures_tool, puzzle):
     return time_taken
 
 
-def case_progress(area, figures_tool, puzzle, program):
+def case_progress(area, figures_tool, puzzle, program, screenshot=None):
     """Solve figure 1, close the game, start it again: the Figures window reads figure 1 as
     solved in the time the praise box showed, to a screen reader as to the eye."""
     session = area.session
@@ -416,15 +417,14 @@ def case_progress(area, figures_tool, puzzle, program):
     session.run(["xdotool", "windowfocus", "--sync", window])
     session.run(["xdotool", "key", "--window", window, "alt+p"])
     session.run(["xdotool", "key", "Return"])
-    session.wait_for_window("Figures")
+    figures_window = session.wait_for_window("Figures")
     first_cell = wait_until(lambda: figure_cell(pyatspi, 0), 20, "the Figures window's first cell")
     expected = re.compile(rf"1( .+)?, solved in {re.escape(time_taken)}")
     assert expected.fullmatch(first_cell), (first_cell, time_taken)
     second_cell = figure_cell(pyatspi, 1)
     assert second_cell and second_cell.endswith(", not solved"), second_cell
-    shot = os.environ.get("QUADREL_FIGURES_SCREENSHOT")
-    if shot:
-        session.screenshot(shot)
+    if screenshot:
+        session.run(["import", "-window", figures_window, screenshot])
 
 
 def figure_cell(pyatspi, index):
@@ -435,7 +435,8 @@ def figure_cell(pyatspi, index):
             if window is None or window.name != "Figures":
                 continue
             grid = pyatspi.findDescendant(
-                window, lambda node: node is not None and node.getRole() in (pyatspi.ROLE_LIST, pyatspi.ROLE_TABLE))
+                window, lambda node: node is not None and node.name == "Figures"
+                and node.getRole() in (pyatspi.ROLE_LIST, pyatspi.ROLE_TABLE))
             if grid is not None and grid.childCount > index:
                 return grid.getChildAtIndex(index).name
     return None
@@ -470,7 +471,7 @@ def main():
         if case == "solve":
             case_solve(area, figures_tool, puzzle)
         elif case == "progress":
-            case_progress(area, figures_tool, puzzle, program)
+            case_progress(area, figures_tool, puzzle, program, *sys.argv[5:6])
         else:
             {"drag": case_drag, "turn": case_turn, "corner": case_corner,
              "confine": case_confine, "wayland": case_wayland}[case](area)
