@@ -13,6 +13,8 @@ namespace {
 
 // Keeps the box clear of the figure's outline and the screen's edge.
 constexpr int Gap = 8;
+// The box is placed before the window manager frames it; its title bar will stand above it.
+constexpr int TitleBarAllowance = 32;
 
 } // namespace
 
@@ -39,26 +41,28 @@ QString PraiseText(const PraiseContent& content)
 
 QPoint PraiseBoxPosition(QSize box, const QRect& figure, const QRect& screen)
 {
-    const int middleY = figure.center().y() - box.height() / 2;
-    const int middleX = figure.center().x() - box.width() / 2;
+    // The box with its title bar: the rectangle that must stay off the figure.
+    const QSize framed(box.width(), box.height() + TitleBarAllowance);
+    const int middleY = figure.center().y() - framed.height() / 2;
+    const int middleX = figure.center().x() - framed.width() / 2;
     const std::array<QPoint, 4> candidates {
         QPoint(figure.right() + Gap, middleY),
-        QPoint(figure.left() - Gap - box.width(), middleY),
+        QPoint(figure.left() - Gap - framed.width(), middleY),
         QPoint(middleX, figure.bottom() + Gap),
-        QPoint(middleX, figure.top() - Gap - box.height()),
+        QPoint(middleX, figure.top() - Gap - framed.height()),
     };
     const QRect room = screen.adjusted(Gap, Gap, -Gap, -Gap);
     for (QPoint corner : candidates) {
         // Slide along the side of the figure to stay on the screen; never onto the figure.
-        QRect placed(corner, box);
+        QRect placed(corner, framed);
         placed.moveLeft(std::clamp(
-            placed.left(), room.left(), std::max(room.left(), room.right() - box.width() + 1)));
+            placed.left(), room.left(), std::max(room.left(), room.right() - framed.width() + 1)));
         placed.moveTop(std::clamp(
-            placed.top(), room.top(), std::max(room.top(), room.bottom() - box.height() + 1)));
+            placed.top(), room.top(), std::max(room.top(), room.bottom() - framed.height() + 1)));
         if (room.contains(placed) && !placed.intersects(figure))
-            return placed.topLeft();
+            return placed.topLeft() + QPoint(0, TitleBarAllowance);
     }
-    return QPoint(middleX, middleY);
+    return QPoint(middleX, middleY + TitleBarAllowance);
 }
 
 void ShowPraiseBox(QWidget* parent, const PraiseContent& content, const QRect& figure)

@@ -239,6 +239,71 @@ private slots:
                            .arg(praise->Geometry.height())));
     }
 
+    void praiseBoxFindsRoomBesideTheFigure_data()
+    {
+        QTest::addColumn<QRect>("figure");
+        QTest::addColumn<QString>("side");
+        const QRect screen(0, 0, 1000, 700);
+        QTest::newRow("room on the right") << QRect(300, 300, 150, 150) << u"right"_s;
+        QTest::newRow("at the right edge") << QRect(700, 300, 290, 150) << u"left"_s;
+        QTest::newRow("as wide as the screen") << QRect(0, 100, 1000, 150) << u"below"_s;
+        QTest::newRow("wide and at the bottom") << QRect(0, 450, 1000, 240) << u"above"_s;
+    }
+    void praiseBoxFindsRoomBesideTheFigure()
+    {
+        QFETCH(QRect, figure);
+        QFETCH(QString, side);
+        const QRect screen(0, 0, 1000, 700);
+        const QSize box(220, 120);
+        const QRect placed(PraiseBoxPosition(box, figure, screen), box);
+        // Its title bar, added by the window manager, stays off the figure too.
+        const QRect framed = placed.adjusted(0, -32, 0, 0);
+        QVERIFY(screen.contains(framed));
+        QVERIFY(!framed.intersects(figure));
+        const QString found = placed.left() > figure.right() ? u"right"_s
+            : placed.right() < figure.left()                 ? u"left"_s
+            : framed.top() > figure.bottom()                 ? u"below"_s
+                                                             : u"above"_s;
+        QCOMPARE(found, side);
+    }
+
+    void praiseTextTellsTheBestAndANewWay_data()
+    {
+        QTest::addColumn<bool>("newBest");
+        QTest::addColumn<bool>("newCovering");
+        QTest::addColumn<bool>("waysKnown");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("not faster")
+            << false << false << false
+            << QStringList { u"Nice result!"_s, QString(), u"Time: 0:01:05"_s, u"Best: 0:00:50"_s };
+        QTest::newRow("faster") << true << false << false
+                                << QStringList { u"Nice result!"_s, QString(), u"Time: 0:01:05"_s,
+                                       u"New best time!"_s };
+        QTest::newRow("a new way among known ways")
+            << false << true << true
+            << QStringList { u"Nice result!"_s, QString(), u"Time: 0:01:05"_s, u"Best: 0:00:50"_s,
+                   u"A new way!"_s };
+        QTest::newRow("a new way where ways are not counted")
+            << false << true << false
+            << QStringList { u"Nice result!"_s, QString(), u"Time: 0:01:05"_s, u"Best: 0:00:50"_s };
+    }
+    void praiseTextTellsTheBestAndANewWay()
+    {
+        QFETCH(bool, newBest);
+        QFETCH(bool, newCovering);
+        QFETCH(bool, waysKnown);
+        QFETCH(QStringList, lines);
+        PraiseContent content;
+        content.Praise = u"Nice result!"_s;
+        content.Milliseconds = 65'400;
+        content.Outcome.NewBest = newBest;
+        content.Outcome.BestMilliseconds = newBest ? 65'400 : 50'000;
+        content.Outcome.NewCovering = newCovering;
+        content.WaysKnown = waysKnown;
+        QCOMPARE(PraiseTitle(content), u"Time: 0:01:05"_s);
+        QCOMPARE(PraiseText(content).split(QLatin1Char('\n')), lines);
+    }
+
     void damagedProgressFileIsKeptUntilTheNextSolve()
     {
         const QString path = PlayerProgress::DefaultPath();
