@@ -4,13 +4,18 @@
 
     design/design-figures.py                      # every design -> figures/*.figures
     design/design-figures.py --preview /tmp/look  # and pictures to look at
-    design/design-figures.py --only 03-animals    # one series (still checked against all)
+    design/design-figures.py --only 04-animals    # one series (still checked against all)
     design/design-figures.py --corners            # the corner table of every tile
+    design/design-figures.py --count              # count the coverings not yet counted (slow)
+    design/design-figures.py --out /tmp/texts     # write the texts elsewhere
 
-A design file builds Figure objects (design/figure_design.py) and lists them in FIGURES, in
-the order the player meets them; HEADING is the comment at the top of its text. Every
-figure is checked as the game's checker would (overlaps, one piece, no duplicate), and
-joints that are only a point are noted.
+A design file builds Figure objects (design/figure_design.py, design/figure_outline.py) and
+lists them in FIGURES; SERIES is the series' name the player reads, HEADING the comment at
+the top of its text, LEADING (if given) how many figures open the series in the order
+listed. The rest follow from easy to hard by their measured difficulty
+(design/figure_measures.py). Every figure is checked as the game's checker would (overlaps,
+one piece, no duplicate), and joints that are only a point are noted. Coverings counted by
+the search are kept in design/figure-coverings.txt.
 """
 
 import argparse
@@ -22,6 +27,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+from figure_measures import Measures  # noqa: E402
+from figure_outline import BOOK, record_key  # noqa: E402
 from figure_design import (check_figure, design_picture, silhouette_picture, tile_pixels,  # noqa: E402
                            write_png)
 from figure_solver import traps  # noqa: E402
@@ -67,7 +74,27 @@ def comment(text):
 def series_text(series, module, figures):
     note = FORMAT_NOTE.replace("SERIES", series)
     return (comment(module.HEADING) + "\n#\n" + comment(note) + "\n\n" +
-            "\n".join(f.text() for f in figures))
+            f"series {module.SERIES}\n\n" + "\n".join(f.text() for f in figures))
+
+
+def measure(figure, count):
+    """The figure's coverings (from the book, or searched for with count) and difficulty."""
+    record = figure.record()
+    if not figure.coverings:
+        key = record_key(record)
+        known = BOOK.known(key)
+        if known is None and count:
+            pixels = set().union(*[p for p, _ in tile_pixels(record)])
+            known = BOOK.covering(key, pixels)
+        # The search misses coverings that lie off its grid: then the number is not known.
+        figure.coverings = known[0] if known else 0
+    figure.difficulty = Measures(record, figure.coverings).difficulty
+
+
+def easy_to_hard(module):
+    leading = getattr(module, "LEADING", 0)
+    figures = list(module.FIGURES)
+    return figures[:leading] + sorted(figures[leading:], key=lambda f: f.difficulty)
 
 
 def save_preview(folder, index, report):
@@ -95,6 +122,9 @@ def main():
     parser.add_argument("--preview", help="folder for pictures of each figure and sheets")
     parser.add_argument("--corners", action="store_true", help="print the corner table")
     parser.add_argument("--quiet", action="store_true", help="no notes, only problems")
+    parser.add_argument("--count", action="store_true",
+                        help="search the coverings of figures not yet counted (slow)")
+    parser.add_argument("--out", default=FIGURES, help="folder for the figure texts")
     parser.add_argument("--traps", action="store_true",
                         help="also search other coverings of each silhouette (slow)")
     options = parser.parse_args()
@@ -111,6 +141,9 @@ def main():
         series, module = load_design(path)
         chosen = not options.only or series in options.only
         entries = []
+        for figure in module.FIGURES:
+            measure(figure, options.count and chosen)
+        module.FIGURES[:] = easy_to_hard(module)
         for figure in module.FIGURES:
             number += 1
             report = check_figure(figure, earlier if chosen else ())
@@ -133,12 +166,14 @@ def main():
             if options.preview:
                 entries.append((save_preview(options.preview, number, report), f"{number} {figure.name}"))
         if chosen:
-            os.makedirs(FIGURES, exist_ok=True)
-            with open(os.path.join(FIGURES, series + FIGURE_TEXT_SUFFIX), "w") as out:
+            os.makedirs(options.out, exist_ok=True)
+            with open(os.path.join(options.out, series + FIGURE_TEXT_SUFFIX), "w") as out:
                 out.write(series_text(series, module, module.FIGURES))
             print(f"{series}: {len(module.FIGURES)} figures")
             if options.preview and entries:
                 contact_sheet(options.preview, series, entries)
+    if options.out == FIGURES:
+        BOOK.save()
     print(f"{number} figures in all")
     return 1 if failed else 0
 

@@ -27,6 +27,12 @@ DUPLICATE_TOLERANCE = 24
 EDGE_CONTACT = 12
 
 
+# Where a figure points, counter-clockwise in steps of 45 degrees as Figure.turned turns it.
+DIRECTIONS = ["up", "up and left", "left", "down and left", "down", "down and right", "right",
+              "up and right"]
+UP, LEFT, DOWN, RIGHT = 0, 2, 4, 6
+
+
 def tile_number(tile):
     return TILE_KEYS[tile] if isinstance(tile, str) else tile
 
@@ -52,6 +58,8 @@ class Figure:
         self.note = note                    # a comment line above the figure in its text
         self.places = [None] * TILE_COUNT   # (x, y, angle) of the image's top-left corner
         self.design_problems = []
+        self.coverings = 0                  # distinct coverings, 0 until counted
+        self.difficulty = None              # measured when the series is written
 
     # -- placing -------------------------------------------------------------------------
     def put(self, tile, angle, at=(0, 0), corner=None, shift=(0, 0)):
@@ -161,6 +169,10 @@ class Figure:
     def text(self):
         lines = [f"# {self.note}"] if self.note else []
         lines.append(f"figure {self.name}")
+        if self.difficulty:
+            lines.append(f"    difficulty {self.difficulty}")
+        if self.coverings:
+            lines.append(f"    coverings {self.coverings}")
         for t, (x, y, a) in enumerate(self.record()):
             lines.append("    %-17s %5d %5d %5s" % (TILE_NAMES[t], x, y, str(a)))
         return "\n".join(lines) + "\n"
@@ -185,6 +197,13 @@ class Figure:
             ncy = sum(c[1] for c in new.corners) / len(new.corners)
             turned.places[t] = (round(rx - ncx), round(ry - ncy), new_angle)
         return turned.snap()
+
+    def headings(self, facing, name, steps=range(1, 8)):
+        """The figure turned a step at a time, named by where it then points: `facing` is
+        the direction it points as designed (an index in DIRECTIONS), `name` a format with
+        {} for the direction."""
+        return [self.turned(name.format(DIRECTIONS[(facing + s) % len(DIRECTIONS)]), s)
+                for s in steps]
 
     def snap(self, reach=3, rounds=3, fixed=()):
         """Nudges each tile by up to `reach` pixels until it overlaps no other tile's inside

@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 from figure_design import Figure
 
+SERIES = "Simple shapes"
+LEADING = 4  # the starting square with the large square moved, a first lesson
 HEADING = """
 Simple shapes: the first figures a newcomer meets. The first four are the starting square
 with the large square moved; then shapes of growing difficulty.

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// quadrel-figures build OUT TEXT...: figure texts compiled into a puzzle file.
+// quadrel-figures build OUT TEXT...: figure texts compiled into a puzzle file, with the
+// names sidecar beside it.
 
+#include "FigureNames.h"
 #include "FiguresCommands.h"
 #include "FileError.h"
 #include "FileIo.h"
+#include "NamesSidecar.h"
 #include "PuzzleSources.h"
 
 #include <cstdio>
@@ -22,6 +25,9 @@ int RunBuild(Arguments arguments)
         return ExitFileError;
     try {
         quadrel::WriteWholeFileAtomically(output, quadrel::BuildPuzzle(loaded.Collection));
+        const std::string names = quadrel::NamesSidecarText(loaded.Collection);
+        quadrel::WriteWholeFileAtomically(quadrel::FigureNamesPath(output),
+            { reinterpret_cast<const std::uint8_t*>(names.data()), names.size() });
     } catch (const quadrel::FileError& error) {
         std::fprintf(stderr, "quadrel-figures: %s\n", error.what());
         return ExitFileError;

@@ -126,6 +126,12 @@ private:
             StartFigure(Trim(line.substr(FigureKeyword.size())), lineNumber);
         else if (words.front() == TrailingBytesKeyword)
             ReadTrailingBytes(words, lineNumber);
+        else if (words.front() == SeriesKeyword)
+            StartSeries(Trim(line.substr(SeriesKeyword.size())), lineNumber);
+        else if (words.front() == DifficultyKeyword)
+            ReadMeasure(words, lineNumber, &NamedFigure::Difficulty);
+        else if (words.front() == CoveringsKeyword)
+            ReadMeasure(words, lineNumber, &NamedFigure::Coverings);
         else
             ReadPlace(words, lineNumber);
     }
@@ -139,6 +145,7 @@ private:
                     + ": they must come last");
         open_ = OpenFigure {};
         open_->Figure.Name = name;
+        open_->Figure.Series = series_;
         open_->Figure.Where = { file_, lineNumber };
         if (name.empty()) {
             Error(lineNumber, "a figure without a name: write \"figure NAME\"");
@@ -167,6 +174,33 @@ private:
         }
         collection_.Figures.push_back(std::move(open_->Figure));
         open_.reset();
+    }
+
+    void StartSeries(std::string_view name, int lineNumber)
+    {
+        FinishFigure();
+        if (name.empty())
+            Error(lineNumber, "a series without a name: write \"series NAME\"");
+        series_ = name;
+    }
+
+    // A measure of the open figure: a whole number from 0 up, given once.
+    void ReadMeasure(
+        const std::vector<std::string_view>& words, int lineNumber, int NamedFigure::*measure)
+    {
+        const std::string keyword(words.front());
+        if (!open_) {
+            Error(lineNumber, keyword + " outside a figure: it belongs after \"figure NAME\"");
+            return;
+        }
+        const std::optional<std::int64_t> value
+            = words.size() == 2 ? ParseWholeNumber(words[1]) : std::nullopt;
+        if (!value || *value < 0 || *value > std::numeric_limits<int>::max()) {
+            Error(lineNumber,
+                "bad " + keyword + ": write \"" + keyword + " N\", N a whole number from 0");
+            return;
+        }
+        open_->Figure.*measure = static_cast<int>(*value);
     }
 
     void ReadPlace(const std::vector<std::string_view>& words, int lineNumber)
@@ -287,6 +321,7 @@ private:
     std::map<std::string, SourceLine>& names_;
     std::optional<SourceLine>& trailing_;
     std::string file_;
+    std::string series_;
     std::optional<OpenFigure> open_;
 };
 
@@ -385,10 +420,21 @@ std::string WriteFigureText(const FigureCollection& collection, std::string_view
         text += std::string(1, CommentMark) + " " + std::string(lines.substr(0, end)) + "\n";
         lines.remove_prefix(std::min(end + 1, lines.size()));
     }
+    std::string series;
     for (const NamedFigure& figure : collection.Figures) {
         if (!text.empty())
             text += "\n";
+        if (figure.Series != series) {
+            series = figure.Series;
+            text += std::string(SeriesKeyword) + " " + series + "\n\n";
+        }
         text += std::string(FigureKeyword) + " " + figure.Name + "\n";
+        if (figure.Difficulty != 0)
+            text += "    " + std::string(DifficultyKeyword) + " "
+                + std::to_string(figure.Difficulty) + "\n";
+        if (figure.Coverings != 0)
+            text += "    " + std::string(CoveringsKeyword) + " " + std::to_string(figure.Coverings)
+                + "\n";
         for (int tile = 0; tile < TileCount; ++tile)
             text += FormatPlace(tile, figure.Places[static_cast<std::size_t>(tile)]);
     }

@@ -24,6 +24,11 @@ namespace quadrel {
 // cannot take is refused unless written with "!" (90! on a square), which keeps any 16-bit
 // value of an odd puzzle file. "trailing-bytes 01 02 ..." after the last figure keeps the
 // bytes of a partial record. "#" starts a comment.
+//
+// "series NAME" names the series of the figures after it, up to the next such line or the
+// end of the file. Inside a figure, "difficulty N" and "coverings N" keep the figure's
+// measured difficulty (higher is harder) and its number of distinct coverings (0 when not
+// known); both are 0 unless given.
 
 // Where a figure or a problem comes from: a text file and line, or a puzzle's record.
 struct SourceLine {
@@ -37,6 +42,9 @@ struct NamedFigure {
     std::string Name;
     TFigure Places {};
     SourceLine Where;
+    std::string Series; // empty outside any series
+    int Difficulty = 0;
+    int Coverings = 0;
 };
 
 struct FigureCollection {
@@ -62,6 +70,9 @@ struct ParseResult {
 
 inline constexpr std::string_view FigureKeyword = "figure";
 inline constexpr std::string_view TrailingBytesKeyword = "trailing-bytes";
+inline constexpr std::string_view SeriesKeyword = "series";
+inline constexpr std::string_view DifficultyKeyword = "difficulty";
+inline constexpr std::string_view CoveringsKeyword = "coverings";
 inline constexpr char KeepAngleMark = '!';
 inline constexpr char CommentMark = '#';
 

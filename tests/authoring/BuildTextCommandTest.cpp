@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "../engine/TemporaryFolder.h"
+#include "FigureNames.h"
 #include "ToolProcess.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,41 @@ TEST(TextAndBuildCommands, TextGoesToStandardOutputWithoutAFileName)
     EXPECT_NE(run.output.find("figure Figure 1\n    small-triangle-1    0    0    0\n"),
         std::string::npos)
         << run.output;
+}
+
+TEST(TextAndBuildCommands, BuildWritesTheNamesSidecarBesideThePuzzle)
+{
+    TemporaryFolder folder;
+    const std::string places = "    small-triangle-1    0    0    0\n"
+                               "    small-triangle-2   64    0    0\n"
+                               "    large-triangle-1    0   64  315\n"
+                               "    large-triangle-2   64    0   45\n"
+                               "    small-square       32    0    0\n"
+                               "    large-square       64   64   45\n";
+    WriteText(folder.File("a.figures"),
+        "series Simple shapes\nfigure Square\n    difficulty 7\n    coverings 2\n" + places
+            + "    parallelogram 0 0 0\n" + "figure Tab\tin name\n" + places
+            + "    parallelogram 0 0 45\n");
+    WriteText(folder.File("b.figures"),
+        "figure Unnamed series\n" + places + "    parallelogram 0 0 90\n");
+
+    for (const std::string puzzle : { "out.dat", "mine.pzl" }) {
+        const auto run = RunFiguresTool("build " + folder.File(puzzle) + " "
+            + folder.File("a.figures") + " " + folder.File("b.figures"));
+        ASSERT_EQ(run.status, 0) << run.errors;
+        const std::string sidecar = puzzle.substr(0, puzzle.find('.')) + ".names";
+        const std::vector<std::uint8_t> bytes = ReadBytes(folder.File(sidecar));
+        EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
+            "Simple shapes\tSquare\t7\t2\n"
+            "Simple shapes\tTab in name\t0\t0\n"
+            "\tUnnamed series\t0\t0\n")
+            << puzzle;
+        // The game reads back what the build wrote.
+        const FigureNamesParse read = ParseFigureNames(std::string(bytes.begin(), bytes.end()), 3);
+        ASSERT_TRUE(read.Names) << read.Problem;
+        EXPECT_EQ(read.Names->at(0), (FigureName { "Simple shapes", "Square", 7, 2 }));
+        EXPECT_EQ(read.Names->at(2).Name, "Unnamed series");
+    }
 }
 
 TEST(TextAndBuildCommands, MalformedTextWritesNothingAndNamesFileAndLine)

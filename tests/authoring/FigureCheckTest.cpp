@@ -41,8 +41,12 @@ TEST_P(FigureCheckTable, ReportsEveryUnsoundFigureWithItsReason)
 {
     const CheckCase& c = GetParam();
     FigureCollection collection;
-    for (std::size_t i = 0; i < c.figures.size(); ++i)
-        collection.Figures.push_back({ "Figure " + std::to_string(i + 1), c.figures[i], {} });
+    for (std::size_t i = 0; i < c.figures.size(); ++i) {
+        NamedFigure figure;
+        figure.Name = "Figure " + std::to_string(i + 1);
+        figure.Places = c.figures[i];
+        collection.Figures.push_back(figure);
+    }
     std::vector<std::string> reported;
     for (const FigureProblem& problem : CheckCollection(collection))
         reported.push_back(std::to_string(problem.Figure + 1) + ": " + problem.Reason);

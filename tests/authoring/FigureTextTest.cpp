@@ -102,6 +102,44 @@ TEST(FigureText, SeveralFilesMakeOneCollection)
     EXPECT_EQ(BuildPuzzle(result.Collection).size(), 2 * FigureSize);
 }
 
+TEST(FigureText, SeriesAndMeasuresBelongToTheFiguresAfterThemAndComeBackAsText)
+{
+    const ParseResult result
+        = ParseFigureTexts({ { "a.figures",
+                                 "series Simple shapes\nfigure One\n"
+                                 "    difficulty 12\n    coverings 3\n"
+                                     + SquarePlaces + "figure Two\n" + SquarePlaces },
+            { "b.figures",
+                "figure Three\n" + SquarePlaces + "series Animals\nfigure Four\n" + SquarePlaces
+                    + "coverings 1\n" } });
+    ASSERT_TRUE(result.Errors.empty()) << result.Errors.front().Message;
+    const auto& figures = result.Collection.Figures;
+    ASSERT_EQ(figures.size(), 4u);
+    struct Expected {
+        std::string series;
+        int difficulty;
+        int coverings;
+    };
+    const Expected expected[] = { { "Simple shapes", 12, 3 }, { "Simple shapes", 0, 0 },
+        { "", 0, 0 }, { "Animals", 0, 1 } };
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        EXPECT_EQ(figures[i].Series, expected[i].series) << figures[i].Name;
+        EXPECT_EQ(figures[i].Difficulty, expected[i].difficulty) << figures[i].Name;
+        EXPECT_EQ(figures[i].Coverings, expected[i].coverings) << figures[i].Name;
+    }
+
+    FigureCollection firstFile;
+    firstFile.Figures = { figures[0], figures[1] };
+    const ParseResult again = Parse(WriteFigureText(firstFile));
+    ASSERT_TRUE(again.Errors.empty()) << again.Errors.front().Message;
+    ASSERT_EQ(again.Collection.Figures.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(again.Collection.Figures[i].Series, figures[i].Series);
+        EXPECT_EQ(again.Collection.Figures[i].Difficulty, figures[i].Difficulty);
+        EXPECT_EQ(again.Collection.Figures[i].Coverings, figures[i].Coverings);
+    }
+}
+
 struct MalformedCase {
     const char* name;
     std::string text;
@@ -178,6 +216,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, MalformedText,
                     return bytes;
                 }(),
             1, "trailing bytes are 1 to 69 bytes" },
+        MalformedCase { "SeriesWithoutName", "series  # none\nfigure Square\n" + SquarePlaces, 1,
+            "a series without a name" },
+        MalformedCase { "DifficultyOutsideAFigure", "difficulty 3\nfigure Square\n" + SquarePlaces,
+            1, "difficulty outside a figure" },
+        MalformedCase { "NegativeDifficulty", "figure Square\ndifficulty -1\n" + SquarePlaces, 2,
+            "bad difficulty" },
+        MalformedCase { "CoveringsNotANumber", "figure Square\ncoverings many\n" + SquarePlaces, 2,
+            "bad coverings" },
+        MalformedCase { "CoveringsWithTwoNumbers", "figure Square\ncoverings 1 2\n" + SquarePlaces,
+            2, "bad coverings" },
         MalformedCase { "FigureAfterTrailingBytes",
             "trailing-bytes 01\nfigure Square\n" + SquarePlaces, 2,
             "a figure after the trailing bytes of shapes.figures:1" }),

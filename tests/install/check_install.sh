@@ -26,6 +26,7 @@ for file in "$source"/data/*.dat "$source"/data/*.wav "$source"/data/*.mid "$sou
 done
 expect "$data/quadrel.dat"
 expect "$data/quadrel.html"
+expect "$data/quadrel.names"
 expect "$data/quadrel.bmp"
 skins=0
 for file in "$source"/data/skins/*.bmp; do

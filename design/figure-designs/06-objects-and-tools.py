@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-from figure_design import Figure
+from figure_design import LEFT, Figure
 
+SERIES = "Objects and tools"
 HEADING = """
 Objects and tools.
 """
@@ -17,11 +18,13 @@ def figure(name):
 f = figure("Pencil")
 f.grid("ls", 45, 1, 0); f.grid("lt1", 225, 3, 0); f.grid("pg", 90, 3, 0); f.grid("lt2", 45, 5, 0)
 f.grid("st1", 90, 7, 0); f.near("ss", 45, (19, 9)); f.near("st2", 270, (-20, 0))
+pencil = f
 
 f = figure("Hammer")
 f.put("ls", 45, (64, 0)); f.grid("lt1", 225, 4, 0); f.grid("lt2", 45, 4, 0)
 f.near("pg", 135, (74, 64)); f.near("st1", 45, (74, 154)); f.near("ss", 45, (74, 200))
 f.near("st2", 90, (31, 0))
+hammer = f
 
 f = figure("Bottle")
 f.grid("lt1", 135, 0, 3); f.grid("pg", 0, 0, 3); f.grid("lt2", 315, 0, 5); f.grid("ls", 45, 0, 7)
@@ -101,3 +104,7 @@ f = figure("Tulip in a Pot")
 f.put("ls", 0, (45, 0)); f.put("lt1", 90, f.corner("ls", "w"), "sw")
 f.put("lt2", 270, f.corner("ls", "e"), "se"); f.put("pg", 135, (45, 90))
 f.near("st1", 45, (0, 150)); f.near("st2", 315, (91, 150)); f.near("ss", 45, (45, 226))
+
+# A pencil and a hammer are known at any slant.
+FIGURES.extend(pencil.headings(LEFT, "Pencil pointing {}"))
+FIGURES.extend([hammer.turned("Hammer tilted left", 1), hammer.turned("Hammer tilted right", 7)])

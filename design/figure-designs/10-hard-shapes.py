@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 from figure_design import Figure
 
+SERIES = "Hard shapes"
 HEADING = """
 Hard shapes: abstract outlines that give little away. Each was found with the
 covering search of design/cover-shape.py to have one covering by the seven tiles (a few,

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 from figure_design import Figure
 
+SERIES = "Animals"
 HEADING = """
 Animals.
 """

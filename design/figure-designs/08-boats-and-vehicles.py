@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-from figure_design import Figure
+from figure_design import UP, Figure
 
+SERIES = "Boats and vehicles"
 HEADING = """
 Boats and vehicles.
 """
@@ -41,6 +42,7 @@ f.near("ss", 45, (-45, 40)); f.grid("st1", 0, 0, 3); f.grid("st2", 0, 4, 2)
 f = figure("Airplane")
 f.grid("ls", 45, 2, 1); f.grid("lt1", 45, 0, 2); f.grid("lt2", 315, 4, 2); f.put("st1", 180, (64, 0))
 f.put("pg", 135, (73, 96)); f.put("st2", 45, (73, 186)); f.put("ss", 0, (63, 231))
+airplane = f
 
 f = figure("Submarine")
 f.grid("lt1", 225, 0, 1); f.grid("pg", 90, 0, 1); f.grid("lt2", 45, 2, 1)
@@ -52,6 +54,7 @@ f.put("ss", 45, (64, 200))
 f.near("pg", 135, (64, 64)); f.near("st1", 45, (64, 154))
 f.near("lt1", 45, (0, 200)); f.near("lt2", 315, (109, 200))
 f.near("ls", 45, (54, 265)); f.near("st2", 0, (54, 330))
+rocket = f
 
 f = figure("Steamship")
 f.grid("lt1", 135, 0, 3); f.grid("ls", 45, 2, 3); f.grid("lt2", 225, 4, 3)
@@ -80,3 +83,7 @@ f = figure("Yacht")
 f.put("pg", 45, (0, 128)); f.near("ls", 45, (45, 64)); f.near("lt1", 315, (45, 0))
 f.near("lt2", 45, (-19, 64)); f.near("st1", 90, (45, -64)); f.near("ss", 45, (109, 83))
 f.near("st2", 270, (154, 83))
+
+# Seen from above, a plane reads the same whichever way it flies; a rocket climbs.
+FIGURES.extend(airplane.headings(UP, "Airplane flying {}"))
+FIGURES.extend(rocket.headings(UP, "Rocket flying {}", steps=(1, 2, 6, 7)))
