@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Any bytes load as a puzzle: every figure is shown and checked, and saving writes back the
-// very bytes that were loaded.
+// Any bytes with a figure to show load as a puzzle: every figure is shown and checked, and
+// saving writes back the very bytes that were loaded. Bytes with none are refused.
+#include "FileError.h"
 #include "FileIo.h"
 #include "GameModel.h"
 
@@ -39,8 +40,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quadrel::GameModel game;
     game.PlayAreaWidth = PlayAreaWidth;
     game.PlayAreaHeight = PlayAreaHeight;
-    if (!game.LoadPuzzle(ScratchFile()))
-        std::abort();
+    try {
+        if (!game.LoadPuzzle(ScratchFile()))
+            std::abort();
+    } catch (const quadrel::FileError&) {
+        // Only bytes with no figure to show are refused, and a refusal takes nothing over.
+        if (input.empty() || quadrel::HasShowableFigure(input) || game.FigureCount() != 0
+            || !game.FileName.empty())
+            std::abort();
+        return 0;
+    }
 
     const int count = game.FigureCount();
     for (int index = 0; index < count && index < FiguresShownFromEachEnd; ++index)

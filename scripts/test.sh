@@ -16,6 +16,5 @@ bash scripts/fuzz.sh build
 
 cmake build -DQUADREL_SANITIZER_BUILD_DIR="$(pwd)/build-asan" -DQUADREL_RUN_FUZZ=ON >/dev/null
 cd build
-# A desktop test that misses a deadline on a busy machine gets one more try; a fault that
-# fails twice is reported.
-exec ctest --output-on-failure --timeout 900 -j "$(nproc)" --repeat until-pass:2
+# No test gets a second try: one that fails once is a fault until its cause is found.
+exec ctest --output-on-failure --timeout 900 -j "$(nproc)"

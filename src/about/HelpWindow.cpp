@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HelpWindow.h"
 
+#include "HelpBrowser.h"
+
 #include <QAction>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -53,7 +55,7 @@ HelpWindow::HelpWindow(const QString& helpFile, QWidget* owner)
     , File(helpFile)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    Viewer = new QTextBrowser(this);
+    Viewer = new HelpBrowser(this);
     Viewer->setOpenExternalLinks(true);
     Viewer->document()->setDocumentMargin(PageMargin);
     setCentralWidget(Viewer);

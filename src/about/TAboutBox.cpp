@@ -139,7 +139,7 @@ TAboutBox::TAboutBox(QWidget* owner, std::optional<QSize> characterSize)
 
     HomeLink = new HoverLinkLabel(HomePageUrl, this);
     HomeLink->setObjectName(QStringLiteral("HomeLink"));
-    connect(HomeLink, &HoverLinkLabel::clicked, this, [] { OpenHomePage(); });
+    connect(HomeLink, &HoverLinkLabel::clicked, this, [this] { OpenHomePage(this); });
     PlaceLabel(HomeLink, columnLeft, HomeCaption->y());
     WidenTo(HomeLink);
 
@@ -150,7 +150,7 @@ TAboutBox::TAboutBox(QWidget* owner, std::optional<QSize> characterSize)
 
     EMailLink = new HoverLinkLabel(SupportAddress, this);
     EMailLink->setObjectName(QStringLiteral("EMailLink"));
-    connect(EMailLink, &HoverLinkLabel::clicked, this, [] { SendSupportMail(); });
+    connect(EMailLink, &HoverLinkLabel::clicked, this, [this] { SendSupportMail(this); });
     PlaceLabel(EMailLink, columnLeft, EMailCaption->y());
     WidenTo(EMailLink);
 
@@ -196,12 +196,12 @@ void TAboutBox::WidenTo(const QLabel* label)
     ClientWidth = std::max(ClientWidth, label->x() + label->width());
 }
 
-void ShowAboutBox()
+void ShowAboutBox(QWidget* owner)
 {
     if (AboutBoxHandle)
         AboutBoxHandle->close(); // as if its close box had been clicked
     QCoreApplication::processEvents();
-    TAboutBox box;
+    TAboutBox box(owner);
     AboutBoxHandle = &box;
     box.exec();
     // The handle follows the box: the guarded pointer clears itself when the box goes away,

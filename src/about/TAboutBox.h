@@ -44,5 +44,6 @@ private:
 };
 
 // Shows the About box modally and returns when it is closed. A box that is already open is
-// closed first, so there is never more than one.
-void ShowAboutBox();
+// closed first, so there is never more than one. The box belongs to owner, the main window,
+// so it has no task-bar entry of its own.
+void ShowAboutBox(QWidget* owner);

@@ -5,6 +5,7 @@
 
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QMessageBox>
 
 namespace {
 
@@ -14,15 +15,31 @@ UrlOpener& CurrentOpener()
     return opener;
 }
 
-void OpenAddress(const QString& address)
+// Nothing opened the address: the player gets it to copy, selectable in the box.
+void ShowAddressToCopy(QWidget* owner, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), text,
+        QMessageBox::Ok, owner);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box.exec();
+}
+
+bool OpenAddress(const QString& address)
 {
     // Tolerant parsing keeps the text as written; only what a valid address cannot carry
     // (the spaces of the subject) travels percent-encoded to the handler.
     const QUrl url(address, QUrl::TolerantMode);
     if (CurrentOpener())
-        CurrentOpener()(url);
-    else
-        QDesktopServices::openUrl(url);
+        return CurrentOpener()(url);
+    return QDesktopServices::openUrl(url);
+}
+
+void OpenPage(QWidget* owner, const QString& address)
+{
+    if (!OpenAddress(address)) {
+        ShowAddressToCopy(
+            owner, QStringLiteral("No web browser could be started. The address is:\n") + address);
+    }
 }
 
 } // namespace
@@ -38,17 +55,22 @@ QString SupportMailText()
         + QGuiApplication::applicationDisplayName();
 }
 
-void OpenHomePage()
+void OpenHomePage(QWidget* owner)
 {
-    OpenAddress(HomePageUrl);
+    OpenPage(owner, HomePageUrl);
 }
 
-void OpenProductsPage()
+void OpenProductsPage(QWidget* owner)
 {
-    OpenAddress(ProductsPageUrl);
+    OpenPage(owner, ProductsPageUrl);
 }
 
-void SendSupportMail()
+void SendSupportMail(QWidget* owner)
 {
-    OpenAddress(SupportMailText());
+    if (!OpenAddress(SupportMailText())) {
+        ShowAddressToCopy(owner,
+            QStringLiteral("No mail program could be started. Please write to:\n") + SupportAddress
+                + QStringLiteral("\nSubject: Support: ")
+                + QGuiApplication::applicationDisplayName());
+    }
 }

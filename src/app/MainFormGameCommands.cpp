@@ -98,7 +98,8 @@ void TMainForm::ActionLoadGameExecute(QObject*)
         return;
     quadrel::GameRecord game;
     try {
-        game = quadrel::ParseGameFile(quadrel::ReadWholeFile(NativePath(path)));
+        game = quadrel::ParseGameFile(
+            quadrel::ReadWholeFile(NativePath(path), quadrel::MaxGameFileSize));
     } catch (const quadrel::FileError& error) {
         ReportFileError(error);
         return;

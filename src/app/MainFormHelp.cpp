@@ -7,15 +7,15 @@
 
 void TMainForm::ActionWebHomeExecute(QObject*)
 {
-    OpenHomePage();
+    OpenHomePage(this);
 }
 void TMainForm::ActionWebProductsExecute(QObject*)
 {
-    OpenProductsPage();
+    OpenProductsPage(this);
 }
 void TMainForm::ActionWebEMailExecute(QObject*)
 {
-    SendSupportMail();
+    SendSupportMail(this);
 }
 void TMainForm::ActionHlpContentsExecute(QObject*)
 {
@@ -32,5 +32,5 @@ void TMainForm::ActionAboutExecute(QObject*)
 }
 void TMainForm::ShowAboutBox()
 {
-    ::ShowAboutBox();
+    ::ShowAboutBox(this);
 }

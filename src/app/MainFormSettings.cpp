@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings (music, sound, skin) and the Select Skin command.
+#include "FileError.h"
+#include "FileIo.h"
 #include "ProgramPaths.h"
 #include "SettingsStore.h"
 #include "TMainForm.h"
 #include "TPatternPanel.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -41,11 +46,20 @@ QString ChooseSkinFile(QWidget* parent, const QString& caption, const QString& f
 }
 
 // Any picture Qt can read will do; an empty path, a missing file or anything else gives none.
-// Only plain files are read: a named pipe would keep the game waiting at every start.
+// Only regular files of sensible size are read: a named pipe would keep the game waiting at
+// every start, a device would fill its memory.
 QPixmap LoadSkin(const QString& path)
 {
+    if (path.isEmpty())
+        return {};
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = quadrel::ReadWholeFile(QFile::encodeName(path).toStdString());
+    } catch (const quadrel::FileError&) {
+        return {};
+    }
     QImage picture;
-    if (path.isEmpty() || !QFileInfo(path).isFile() || !picture.load(path))
+    if (!picture.loadFromData(bytes.data(), static_cast<int>(bytes.size())))
         return {};
     return QPixmap::fromImage(picture);
 }

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PointerConfinement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
-
-#include <xcb/xcb.h>
-
+#include <QWindow>
 #include <cstdlib>
 #include <memory>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -22,9 +23,77 @@ constexpr std::uint16_t GrabbedEvents =
 
 }  // namespace
 
+// Watches the confined window and the application for anything that takes the player's
+// attention elsewhere.
+class PointerConfinement::Guard : public QObject {
+public:
+    explicit Guard(PointerConfinement& owner)
+        : owner_(owner)
+    {
+        if (qGuiApp) {
+            connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState state) {
+                    if (state != Qt::ApplicationActive)
+                        owner_.Interrupt();
+                });
+        }
+    }
+
+    void Watch(QWindow* window)
+    {
+        if (window_ == window)
+            return;
+        if (window_)
+            window_->removeEventFilter(this);
+        window_ = window;
+        if (window_)
+            window_->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_) {
+            switch (event->type()) {
+            case QEvent::FocusOut:
+            case QEvent::WindowBlocked:
+            case QEvent::Hide:
+                owner_.Interrupt();
+                break;
+            default:
+                break;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    PointerConfinement& owner_;
+    QPointer<QWindow> window_;
+};
+
+PointerConfinement::PointerConfinement()
+    : guard_(std::make_unique<Guard>(*this))
+{
+}
+
 PointerConfinement::~PointerConfinement()
 {
     Release();
+}
+
+void PointerConfinement::SetInterruptedHandler(std::function<void()> handler)
+{
+    interrupted_ = std::move(handler);
+}
+
+void PointerConfinement::Interrupt()
+{
+    if (!confined_)
+        return;
+    Release();
+    if (interrupted_)
+        interrupted_();
 }
 
 bool PointerConfinement::Confine(QWidget* area)
@@ -45,6 +114,8 @@ bool PointerConfinement::Confine(QWidget* area)
     std::unique_ptr<xcb_grab_pointer_reply_t, decltype(&std::free)> reply(
         xcb_grab_pointer_reply(connection, cookie, nullptr), &std::free);
     confined_ = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+    if (confined_)
+        guard_->Watch(area->window()->windowHandle());
     return confined_;
 }
 

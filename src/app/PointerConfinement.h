@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
+#include <memory>
+
 class QWidget;
 
 // Keeps the pointer inside the play area while a tile is held. On X11 this is an active
-// pointer grab confined to the area's window; elsewhere it quietly does nothing.
+// pointer grab confined to the area's window; elsewhere it quietly does nothing. The grab
+// never outlives the player's attention: it is lifted as soon as the window loses the focus,
+// a modal box or dialog blocks it, or the application is no longer the active one.
 class PointerConfinement {
 public:
-    PointerConfinement() = default;
+    PointerConfinement();
     PointerConfinement(const PointerConfinement&) = delete;
     PointerConfinement& operator=(const PointerConfinement&) = delete;
     ~PointerConfinement();
@@ -18,6 +23,14 @@ public:
     bool Release();
     bool IsConfined() const { return confined_; }
 
+    // Called after the confinement was lifted because the window was interrupted.
+    void SetInterruptedHandler(std::function<void()> handler);
+
 private:
+    class Guard;
+    void Interrupt();
+
     bool confined_ = false;
+    std::unique_ptr<Guard> guard_;
+    std::function<void()> interrupted_;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TMainForm.h"
 
+#include "OuterMinimumSize.h"
 #include "ProgramPaths.h"
 #include "StatusBarPanels.h"
 #include "TFigureImage.h"
@@ -40,9 +41,9 @@ TMainForm::TMainForm(QWidget* parent)
     PanelArea->installEventFilter(this);
     setCentralWidget(PanelArea);
 
-    // The client area is the room under the menu bar; the window never gets smaller than its
-    // minimum, which is the larger of the two here.
-    setMinimumSize(MinimumOuterSize);
+    // The client area is the room under the menu bar; the window, frame included, never gets
+    // smaller than its minimum, which is the larger of the two here.
+    new OuterMinimumSize(this, MinimumOuterSize);
     resize(InitialClientSize.width(), InitialClientSize.height() + menuBar()->sizeHint().height());
     // The panels get their sizes now, not when the window is first shown, so the first figure's
     // tiles gather in the middle of the play area.

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "DisplayPlatform.h"
+#include "GameApplication.h"
 #include "SingleInstance.h"
 #include "TMainForm.h"
 #include "TerminationSignals.h"
 #include "Translations.h"
 
-#include <QApplication>
 #include <chrono>
 
 namespace {
@@ -29,7 +29,7 @@ int main(int argc, char* argv[])
     }
 
     ChooseDisplayPlatform();
-    QApplication application(argc, argv);
+    GameApplication application(argc, argv);
     InstallTranslations(application, QLocale::system());
     instance.Listen();
     TerminationSignals termination;
@@ -38,10 +38,7 @@ int main(int argc, char* argv[])
         &TMainForm::ForceForegroundWindow);
     QObject::connect(&termination, &TerminationSignals::TerminationRequested, &mainForm,
         &TMainForm::CloseWithoutQuestion);
-#if QT_CONFIG(sessionmanager)
-    QObject::connect(&application, &QGuiApplication::commitDataRequest, &mainForm,
-        &TMainForm::CloseWithoutQuestion);
-#endif
+    application.CloseAtSessionEnd(&mainForm);
     mainForm.show();
-    return QApplication::exec();
+    return GameApplication::exec();
 }

@@ -13,4 +13,14 @@ FileError FileError::CannotCreate(const std::string& path)
     return FileError("Cannot create file " + path + ".");
 }
 
+FileError FileError::NotAPuzzle(const std::string& path)
+{
+    return FileError(path + " is not a puzzle file.");
+}
+
+FileTooLarge::FileTooLarge(const std::string& path)
+    : FileError(CannotOpen(path))
+{
+}
+
 } // namespace quadrel

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -103,15 +104,22 @@ bool FileExists(const std::string& path)
     return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
-std::vector<std::uint8_t> ReadWholeFile(const std::string& path)
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path, std::size_t maxSize)
 {
-    FileDescriptor descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!descriptor.IsOpen())
-        throw FileError::CannotOpen(path);
-    std::vector<std::uint8_t> bytes;
+    // Only a regular file is read. Opening without waiting keeps a named pipe from holding
+    // the game in open(); the second look, at what was really opened, closes the gap between
+    // the two.
     struct stat info { };
-    if (::fstat(descriptor.Get(), &info) == 0 && info.st_size > 0)
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        throw FileError::CannotOpen(path);
+    FileDescriptor descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (!descriptor.IsOpen() || ::fstat(descriptor.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+        throw FileError::CannotOpen(path);
+    if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > maxSize)
+        throw FileTooLarge(path);
+
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
     std::vector<std::uint8_t> chunk(ReadChunkSize);
     for (;;) {
         const ssize_t count = ::read(descriptor.Get(), chunk.data(), chunk.size());
@@ -122,6 +130,9 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path)
         }
         if (count == 0)
             break;
+        // Some files (those the system makes up as they are read) state no size, or grow.
+        if (bytes.size() + static_cast<std::size_t>(count) > maxSize)
+            throw FileTooLarge(path);
         bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + count);
     }
     return bytes;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -14,6 +15,9 @@ struct GameRecord {
     std::int32_t FigureIndex = 0;
     std::string PuzzlePath;
 };
+
+// A saved game holds one path; the largest file Load Game reads leaves room for any path.
+inline constexpr std::size_t MaxGameFileSize = 64 * 1024;
 
 // Never reads past the end: missing index bytes count as zero, a path without its NUL ends
 // with the file.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "GameModel.h"
 
+#include "FileError.h"
 #include "FileIo.h"
 #include "SolutionCheck.h"
 
@@ -39,11 +40,18 @@ bool GameModel::LoadPuzzle(const std::string& fileName)
 {
     if (!FileExists(fileName))
         return false;
-    // As the game always did: a file that exists but cannot be read still becomes the
-    // current (now empty) puzzle before the error reaches the player.
+    std::vector<std::uint8_t> bytes;
+    try {
+        bytes = ReadWholeFile(fileName);
+    } catch (const FileTooLarge&) {
+        throw FileError::NotAPuzzle(fileName);
+    }
+    // The format has no header: an empty file is an empty puzzle, and any file with one
+    // figure to show is taken as it is. Bytes that show nothing at all are no puzzle.
+    if (!bytes.empty() && !HasShowableFigure(bytes))
+        throw FileError::NotAPuzzle(fileName);
+    Figures.Assign(std::move(bytes));
     FileName = fileName;
-    Figures.Clear();
-    Figures.Assign(ReadWholeFile(fileName));
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace quadrel {
@@ -37,7 +38,8 @@ public:
 
     int FigureCount() const { return Figures.FigureCount(); }
     void Clear();
-    // False when no such file exists; FileError when it exists but cannot be read.
+    // False when no such file exists; FileError when it exists but cannot be read or holds no
+    // figure that could be shown. Only a load that succeeds changes the puzzle and its name.
     bool LoadPuzzle(const std::string& fileName);
     // An empty name means the current FileName. Throws FileError; the old file survives.
     void SavePuzzle(const std::string& fileName = {});
@@ -64,6 +66,9 @@ std::optional<std::int16_t> ShowableAngle(int shapeIndex, std::int16_t recordAng
 // every tile image inside MaxFigureExtent of the origin. Nothing for a record that cannot
 // be shown; its bytes in the store stay as they are.
 std::optional<TFigure> ShowableFigure(const TFigure& record);
+
+// Whether any whole record of a puzzle file's bytes can be shown.
+bool HasShowableFigure(std::span<const std::uint8_t> puzzleBytes);
 
 // Records whose tiles reach further than this from the figure's origin are not shown.
 inline constexpr int MaxFigureExtent = 8192;

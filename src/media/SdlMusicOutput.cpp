@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SdlMusicOutput.h"
 
+#include "FileError.h"
+#include "FileIo.h"
 #include "MediaLog.h"
 
 #include <QFile>
@@ -91,12 +93,21 @@ void SdlMusicOutput::MusicFinished()
 Mix_Music* SdlMusicOutput::Track(const QString& path)
 {
     if (const auto known = Tracks.find(path); known != Tracks.end())
-        return known->second.get();
-    Mix_Music* music = Mix_LoadMUS(QFile::encodeName(path).constData());
-    if (!music) {
+        return known->second.Music.get();
+    LoadedTrack track;
+    try {
+        // Only a regular file of sensible size: a named pipe would hold the music thread.
+        track.Bytes = quadrel::ReadWholeFile(QFile::encodeName(path).toStdString());
+    } catch (const quadrel::FileError& error) {
+        qCDebug(MediaLog, "track %s not loaded: %s", qUtf8Printable(path), error.what());
+        return nullptr;
+    }
+    SDL_RWops* source
+        = SDL_RWFromConstMem(track.Bytes.data(), static_cast<int>(track.Bytes.size()));
+    track.Music.reset(source ? Mix_LoadMUS_RW(source, 1) : nullptr);
+    if (!track.Music) {
         qCDebug(MediaLog, "track %s not loaded: %s", qUtf8Printable(path), Mix_GetError());
         return nullptr;
     }
-    Tracks.emplace(path, music);
-    return music;
+    return Tracks.emplace(path, std::move(track)).first->second.Music.get();
 }

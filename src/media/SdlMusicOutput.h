@@ -6,8 +6,10 @@
 
 #include <SDL_mixer.h>
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 // MIDI tracks through SDL_mixer's FluidSynth with the General MIDI SoundFont that the game
 // depends on. Only one can be open at a time: SDL_mixer has one music stream and one
@@ -39,6 +41,11 @@ private:
     bool Hooked = false;
     std::atomic<bool> Halting { false };
     std::function<void()> TrackEnded;
+    // A track plays from the file's bytes, which the game read itself; they outlive it.
+    struct LoadedTrack {
+        std::vector<std::uint8_t> Bytes;
+        std::unique_ptr<Mix_Music, MusicDeleter> Music;
+    };
     // Loading a MIDI file builds a whole synthesiser, so each track is loaded once.
-    std::map<QString, std::unique_ptr<Mix_Music, MusicDeleter>> Tracks;
+    std::map<QString, LoadedTrack> Tracks;
 };

@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SoundEffects.h"
 
+#include "FileError.h"
+#include "FileIo.h"
 #include "MediaLog.h"
 
 #include <QFile>
 #include <SDL_mixer.h>
 #include <array>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -78,7 +82,17 @@ Mix_Chunk* SoundEffects::Chunk(const QString& fileName)
         return known->second.get();
     // A file that cannot be read is tried again next time: the player may put it back.
     const QByteArray path = QFile::encodeName(ProgramFolder + fileName);
-    Mix_Chunk* chunk = Mix_LoadWAV(path.constData());
+    std::vector<std::uint8_t> bytes;
+    try {
+        // Only a regular file of sensible size: a named pipe would hold the game in open().
+        bytes = quadrel::ReadWholeFile(path.toStdString());
+    } catch (const quadrel::FileError& error) {
+        qCDebug(MediaLog, "effect %s not played: %s", path.constData(), error.what());
+        return nullptr;
+    }
+    // The chunk is decoded into memory of its own; the bytes may go.
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
     if (!chunk) {
         qCDebug(MediaLog, "effect %s not played: %s", path.constData(), Mix_GetError());
         return nullptr;

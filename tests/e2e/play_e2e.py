@@ -351,6 +351,70 @@ def case_confine(area):
                "the pointer to go free after the release")
 
 
+def assert_confined(area, what):
+    x0, y0, width, height = area.panel
+    x, y = pointer_sent_to(area, FAR_AWAY)
+    assert x0 <= x < x0 + width and y0 <= y < y0 + height, \
+        f"pointer at {(x, y)} left the play area {area.panel} {what}"
+
+
+def assert_free(area, what):
+    wait_until(lambda: pointer_sent_to(area, FAR_AWAY) == FAR_AWAY, 10, what)
+
+
+def hold_tile(area):
+    tile = area.tiles[5]
+    area.pointer_to(area.grab_point(tile))
+    area.session.run(["xdotool", "mousedown", "1"])
+    area.raise_tile(tile)
+    area.expect_selected(tile, "the pressed tile selected")
+    assert_confined(area, "while the button was held")
+
+
+def other_program(area):
+    """A small window of another program, to switch to."""
+    area.session.start(["xmessage", "-geometry", "+0+0", "another program"])
+    return area.session.wait_for_window("xmessage")
+
+
+def case_release_on_modal(area):
+    """Alt+F4 while a tile is held: the Exit question opens, and the pointer is free while it
+    is open and after Cancel, although the button's release went to a blocked window."""
+    hold_tile(area)
+    area.session.run(["xdotool", "key", "alt+F4"])
+    question = area.session.wait_for_window("Confirmation")
+    assert_free(area, "the pointer to go free while the Exit question is open")
+    area.session.run(["xdotool", "mouseup", "1"])
+    area.session.run(["xdotool", "windowactivate", "--sync", question, "key", "Escape"])
+    wait_until(lambda: not area.session.windows_named("Confirmation"), 10, "the question to close")
+    assert_free(area, "the pointer to stay free after Cancel")
+
+
+def case_release_on_focus_loss(area):
+    """Another window takes the focus while a tile is held."""
+    other = other_program(area)
+    area.session.run(["xdotool", "windowactivate", "--sync", area.window])
+    hold_tile(area)
+    area.session.run(["xdotool", "windowactivate", other])
+    assert_free(area, "the pointer to go free when the game lost the focus")
+    area.session.run(["xdotool", "mouseup", "1"])
+
+
+def case_release_on_switch_with_key_held(area):
+    """An arrow key held in the game confines the pointer; switching to another program
+    before the key-up (which then never reaches the game) frees it."""
+    other = other_program(area)
+    area.session.run(["xdotool", "windowactivate", "--sync", area.window])
+    area.session.run(["xdotool", "keydown", "Left"])
+    wait_until(lambda: area.lime_points() != area.selected().inside_points(), 10,
+               "the held arrow key to move the selected tile")
+    assert_confined(area, "while the arrow key was held")
+    area.session.run(["xdotool", "windowactivate", other])
+    assert_free(area, "the pointer to go free when the game lost the focus")
+    area.session.run(["xdotool", "keyup", "Left"])
+    assert_free(area, "the pointer to stay free")
+
+
 def case_solve(area, figures_tool, puzzle):
     target = puzzle_figure(figures_tool, puzzle, 1)
     assert target != puzzle_figure(figures_tool, puzzle, 2), "figures 1 and 2 look alike"
@@ -459,7 +523,12 @@ def main():
     program, figures_tool, source_dir, case = sys.argv[1:5]
     puzzle = os.path.join(os.path.dirname(program), "quadrel.dat")
     # On a Wayland desktop the game chooses XWayland by itself: its window is an X window there.
-    session_kind = WaylandSession if case == "wayland" else X11Session
+    # Focus and modal boxes need a window manager.
+    if case == "wayland":
+        session_kind = WaylandSession
+    else:
+        def session_kind():
+            return X11Session(window_manager=case.startswith("release-"))
     with session_kind() as session, tempfile.TemporaryDirectory(prefix="quadrel-play-") as folder:
         if case == "progress":
             start_session_bus(session)
@@ -474,7 +543,10 @@ def main():
             case_progress(area, figures_tool, puzzle, program, *sys.argv[5:6])
         else:
             {"drag": case_drag, "turn": case_turn, "corner": case_corner,
-             "confine": case_confine, "wayland": case_wayland}[case](area)
+             "confine": case_confine, "wayland": case_wayland,
+             "release-on-modal": case_release_on_modal,
+             "release-on-focus-loss": case_release_on_focus_loss,
+             "release-on-switch-with-key-held": case_release_on_switch_with_key_held}[case](area)
     print(f"play {case}: ok")
 
 

@@ -53,15 +53,18 @@ def case_minimum_size(program):
     with X11Session(window_manager=True) as session:
         session.start([program])
         window = session.wait_for_window(TITLE)
+        # The window manager keeps the window at its minimum whatever it is asked for; the
+        # minimum is the outer size, frame included.
+        session.run(["xdotool", "windowsize", window, "300", "200"])
+        wait_until(lambda: outer_size(session, window) == MINIMUM_OUTER_SIZE, 5,
+                   f"the outer size to be {MINIMUM_OUTER_SIZE}")
         hints = session.run(["xprop", "-id", window, "WM_NORMAL_HINTS"])
         match = re.search(r"minimum size: (\d+) by (\d+)", hints)
         assert match, f"no minimum size among the window's hints: {hints}"
-        assert (int(match[1]), int(match[2])) >= MINIMUM_OUTER_SIZE
-        session.run(["xdotool", "windowsize", window, "300", "200"])
-        # The window manager keeps the window at its minimum whatever it is asked for.
-        time.sleep(0.3)
-        width, height = outer_size(session, window)
-        assert width >= MINIMUM_OUTER_SIZE[0] and height >= MINIMUM_OUTER_SIZE[1], (width, height)
+        extents = session.run(["xprop", "-id", window, "_NET_FRAME_EXTENTS"])
+        left, right, top, bottom = (int(n) for n in re.findall(r"\d+", extents.partition("=")[2]))
+        assert (int(match[1]) + left + right, int(match[2]) + top + bottom) == MINIMUM_OUTER_SIZE, \
+            (hints, extents)
 
 
 def case_second_start(program):

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace quadrel {
 namespace {
@@ -83,6 +84,47 @@ TEST(FileIo, ReadingWhatCannotBeReadThrowsCannotOpen)
         } catch (const FileError& error) {
             EXPECT_EQ(error.what(), "Cannot open file " + path + ".");
         }
+    }
+}
+
+// Only regular files are read, and none larger than the reader takes: a named pipe must not
+// hold the game in open(), a device must not fill its memory.
+TEST(FileIo, ReadsOnlyRegularFilesUpToTheLimit)
+{
+    TemporaryFolder folder;
+    const std::string pipe = folder.File("pipe.pzl");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0666), 0);
+    const std::string ten = folder.File("ten.pzl");
+    WriteBytes(ten, std::vector<std::uint8_t>(10, 7));
+    struct Case {
+        std::string path;
+        std::size_t limit;
+        enum { Read, CannotOpen, TooLarge } outcome;
+    };
+    const Case cases[] = {
+        { ten, 10, Case::Read },
+        { ten, 9, Case::TooLarge },
+        // The system makes this file up as it is read and states its size as 0.
+        { "/proc/self/maps", 16, Case::TooLarge },
+        { pipe, MaxReadableFileSize, Case::CannotOpen },
+        { "/dev/zero", MaxReadableFileSize, Case::CannotOpen },
+        { "/dev/null", MaxReadableFileSize, Case::CannotOpen },
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.path + " limit " + std::to_string(row.limit));
+        EXPECT_TRUE(RunInChild([&] {
+            constexpr unsigned HangSeconds = 20;
+            ::alarm(HangSeconds);
+            try {
+                return ReadWholeFile(row.path, row.limit).size() == 10 && row.outcome == Case::Read;
+            } catch (const FileTooLarge& error) {
+                return row.outcome == Case::TooLarge
+                    && error.what() == "Cannot open file " + row.path + ".";
+            } catch (const FileError& error) {
+                return row.outcome == Case::CannotOpen
+                    && error.what() == "Cannot open file " + row.path + ".";
+            }
+        }));
     }
 }
 

@@ -4,10 +4,15 @@
 #include "Arrangement.h"
 #include "ChildProcess.h"
 #include "FileError.h"
+#include "FileIo.h"
 #include "TemporaryFolder.h"
 
+#include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
+#include <random>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace quadrel {
 namespace {
@@ -96,23 +101,134 @@ TEST_F(GameModelTest, EmptyFileLoadsAsEmptyPuzzle)
     EXPECT_EQ(model.ReadFigure(), 0);
 }
 
-TEST_F(GameModelTest, UnreadableFileThrowsAfterTakingItsNameAndEmptyingTheStore)
+// A record whose small triangle stands at an angle no tile can take.
+Bytes UnshowableRecord()
 {
-    ASSERT_TRUE(model.LoadPuzzle(TestDataFile("home-figure.pzl")));
-    const std::string locked = PuzzleWith("locked.pzl", Encoded(HomeFigure));
-    ::chmod(locked.c_str(), 0);
+    TFigure figure = HomeFigure;
+    figure[0].Angle = 1;
+    return Encoded(figure);
+}
+
+Bytes RandomBytes(std::size_t count)
+{
+    std::mt19937 random(700);
+    Bytes bytes(count);
+    for (std::uint8_t& byte : bytes)
+        byte = static_cast<std::uint8_t>(random());
+    return bytes;
+}
+
+struct FailedLoad {
+    const char* name;
+    // Makes the file in the folder and returns its path.
+    std::function<std::string(const TemporaryFolder&)> make;
+    bool asNobody;
+    const char* message; // the path follows or precedes it
+    bool pathFirst;
+};
+
+std::string WriteIn(const TemporaryFolder& folder, const std::string& name, const Bytes& bytes)
+{
+    const std::string path = folder.File(name);
+    WriteBytes(path, bytes);
+    return path;
+}
+
+const FailedLoad FailedLoads[] = {
+    { "unreadable file",
+        [](const TemporaryFolder& folder) {
+            const std::string path = WriteIn(folder, "locked.pzl", Encoded(HomeFigure));
+            ::chmod(path.c_str(), 0);
+            return path;
+        },
+        true, "Cannot open file ", false },
+    { "named pipe with no writer",
+        [](const TemporaryFolder& folder) {
+            const std::string path = folder.File("pipe.pzl");
+            ::mkfifo(path.c_str(), 0666);
+            return path;
+        },
+        false, "Cannot open file ", false },
+    { "endless device", [](const TemporaryFolder&) { return std::string("/dev/zero"); }, false,
+        "Cannot open file ", false },
+    { "file that fails to read",
+        [](const TemporaryFolder& folder) {
+            const std::string path = folder.File("memory.pzl");
+            std::filesystem::create_symlink("/proc/self/mem", path);
+            return path;
+        },
+        false, "Cannot open file ", false },
+    { "file over the size limit",
+        [](const TemporaryFolder& folder) {
+            const std::string path = folder.File("huge.pzl");
+            WriteBytes(path, Encoded(HomeFigure));
+            std::filesystem::resize_file(path, MaxReadableFileSize + 1);
+            return path;
+        },
+        false, " is not a puzzle file.", true },
+    { "shorter than one record",
+        [](const TemporaryFolder& folder) {
+            Bytes bytes = Encoded(HomeFigure);
+            bytes.pop_back();
+            return WriteIn(folder, "short.pzl", bytes);
+        },
+        false, " is not a puzzle file.", true },
+    { "random bytes",
+        [](const TemporaryFolder& folder) {
+            return WriteIn(folder, "noise.pzl", RandomBytes(700));
+        },
+        false, " is not a puzzle file.", true },
+    { "whole records of which none can be shown",
+        [](const TemporaryFolder& folder) {
+            Bytes bytes = UnshowableRecord();
+            TFigure far = HomeFigure;
+            far[5].X = MaxFigureExtent;
+            const Bytes farBytes = Encoded(far);
+            bytes.insert(bytes.end(), farBytes.begin(), farBytes.end());
+            bytes.insert(bytes.end(), { 1, 2, 3 });
+            return WriteIn(folder, "unshowable.pzl", bytes);
+        },
+        false, " is not a puzzle file.", true },
+};
+
+// A load that fails must leave the puzzle, its name and the current figure as they were, so
+// that the next Save Puzzle cannot write a half-loaded puzzle over the player's file.
+TEST_F(GameModelTest, FailedLoadChangesNothing)
+{
+    const std::string loaded = PuzzleWith("home.pzl", ReadBytes(TestDataFile("home-figure.pzl")));
     ::chmod(folder.Path().c_str(), 0755);
-    EXPECT_TRUE(RunInChild([&] {
-        if (!DropRoot())
+    for (const FailedLoad& row : FailedLoads) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(model.LoadPuzzle(loaded));
+        model.FigureIndex = 1;
+        const std::string path = row.make(folder);
+        const std::string expected = row.pathFirst ? path + row.message : row.message + path + ".";
+        // A child, so that dropping root stays there and a load that hangs ends the test.
+        EXPECT_TRUE(RunInChild([&] {
+            constexpr unsigned HangSeconds = 20;
+            ::alarm(HangSeconds);
+            if (row.asNobody && !DropRoot())
+                return false;
+            try {
+                model.LoadPuzzle(path);
+            } catch (const FileError& error) {
+                return error.what() == expected && model.FileName == loaded
+                    && model.Figures.Bytes() == ReadBytes(loaded) && model.FigureIndex == 1;
+            }
             return false;
-        try {
-            model.LoadPuzzle(locked);
-        } catch (const FileError& error) {
-            return error.what() == "Cannot open file " + locked + "." && model.FileName == locked
-                && model.FigureCount() == 0;
-        }
-        return false;
-    }));
+        }));
+    }
+}
+
+TEST_F(GameModelTest, AnyFileWithOneFigureToShowLoadsAsItIs)
+{
+    Bytes bytes = UnshowableRecord();
+    const Bytes home = Encoded(HomeFigure);
+    bytes.insert(bytes.end(), home.begin(), home.end());
+    bytes.insert(bytes.end(), { 9, 9 });
+    ASSERT_TRUE(model.LoadPuzzle(PuzzleWith("late.pzl", bytes)));
+    EXPECT_EQ(model.FigureCount(), 2);
+    EXPECT_EQ(model.Figures.Bytes(), bytes);
 }
 
 TEST_F(GameModelTest, SeventyFiveByteFileHasOneFigureAndAddingWritesAtByteSeventy)

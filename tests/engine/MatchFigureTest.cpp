@@ -120,6 +120,21 @@ INSTANTIATE_TEST_SUITE_P(SolutionCheck, MatchFigureTable,
             With(HomeFigure,
                 { { 5, { 200, 0, 0 } }, { 2, { 64, 64, 135 } }, { 3, { 64, 64, 315 } } }),
             false, "1100101" },
+        // An upright square of two triangles where the figure's square stands on its corner
+        // has its corner at the right place but another outline.
+        MatchCase { "SquareOfTrianglesUprightWhereTheFigureHasItOnItsCorner",
+            SmallSquareOnItsCorner,
+            With(HomeFigure, { { 0, { 100, 200, 45 } }, { 1, { 100, 200, 225 } } }), false,
+            "0011111" },
+        // Exchanged with the square tile, the square of two triangles must stand as the
+        // figure's square tile stood: upright triangles do not fill a square on its corner,
+        // even though the square tile stands as the figure's triangles did.
+        MatchCase { "ExchangedPairUprightWhereTheSquareStoodOnItsCorner",
+            With(HomeFigure,
+                { { 4, { 40, 0, 0 } }, { 0, { 150, 60, 45 } }, { 1, { 150, 60, 225 } } }),
+            With(HomeFigure,
+                { { 4, { 150, 60, 45 } }, { 0, { 40, 0, 135 } }, { 1, { 40, 0, 315 } } }),
+            false, "0011011" },
         MatchCase { "FigureTrianglesApartAreNoSquare",
             With(HomeFigure, { { 1, { 100, 200, 180 } }, { 0, { 100, 250, 0 } } }),
             SmallSquareOnItsSide, false, "0011111" },

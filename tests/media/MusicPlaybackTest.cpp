@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <SDL_mixer.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -115,6 +116,32 @@ private slots:
         music.SetMusicEnabled(true);
         music.PostPlayMusic(MusicPlayer::RandomTrack);
         QTRY_COMPARE(log.Started, QStringList { QStringLiteral("bgm1.mid") });
+        QVERIFY(music.Stop());
+    }
+
+    // A named pipe or a device in a track's place is not read: the worker goes on and stops
+    // when told, and the next track plays.
+    void aTrackThatIsNoRegularFileIsSkipped()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString programFolder = folder.path() + QLatin1Char('/');
+        QVERIFY(::mkfifo(
+                    QFile::encodeName(programFolder + QStringLiteral("bgm0.mid")).constData(), 0666)
+            == 0);
+        QVERIFY(
+            QFile::link(QStringLiteral("/dev/zero"), programFolder + QStringLiteral("bgm1.mid")));
+        QVERIFY(QFile::copy(
+            TestData + QStringLiteral("bgm2.mid"), programFolder + QStringLiteral("bgm2.mid")));
+        ScriptedRandom random({ 1, 2 }); // after the opening track bgm0.mid
+        MusicThread music(programFolder, nullptr, random.Index());
+        TrackLog log(music);
+        music.StartMusic();
+        QTest::qWait(SettleMilliseconds);
+        music.PostPlayMusic(MusicPlayer::RandomTrack);
+        QTest::qWait(SettleMilliseconds);
+        music.PostPlayMusic(MusicPlayer::RandomTrack);
+        QTRY_COMPARE(log.Started, QStringList { QStringLiteral("bgm2.mid") });
         QVERIFY(music.Stop());
     }
 };

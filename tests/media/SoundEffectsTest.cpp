@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <SDL_mixer.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -116,6 +118,27 @@ private slots:
         broken.close();
         SoundEffects effects(folder.path() + QLatin1Char('/'), [] { return true; });
         effects.PlaySoundEffect(SoundEffects::PutEffect);
+        QCOMPARE(SoundingLength(), 0);
+    }
+
+    // Only regular files are read: a named pipe would hold the game in open() and a device
+    // would fill its memory. Such effects stay silent, at once.
+    void anEffectThatIsNoRegularFileIsSilent()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString programFolder = folder.path() + QLatin1Char('/');
+        QVERIFY(
+            ::mkfifo(QFile::encodeName(programFolder + QStringLiteral("get.wav")).constData(), 0666)
+            == 0);
+        QVERIFY(
+            QFile::link(QStringLiteral("/dev/zero"), programFolder + QStringLiteral("put.wav")));
+        SoundEffects effects(programFolder, [] { return true; });
+        constexpr unsigned HangSeconds = 20; // a hang ends the test instead of waiting for ever
+        ::alarm(HangSeconds);
+        effects.PlaySoundEffect(SoundEffects::GetEffect);
+        effects.PlaySoundEffect(SoundEffects::PutEffect);
+        ::alarm(0);
         QCOMPARE(SoundingLength(), 0);
     }
 

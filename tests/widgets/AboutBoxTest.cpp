@@ -114,7 +114,10 @@ private slots:
         QFETCH(QString, link);
         QFETCH(QString, opened);
         QList<QUrl> requests;
-        SetUrlOpener([&requests](const QUrl& url) { requests.append(url); });
+        SetUrlOpener([&requests](const QUrl& url) {
+            requests.append(url);
+            return true;
+        });
         TAboutBox box(nullptr, DesignCharacter);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
@@ -141,7 +144,10 @@ private slots:
     void pressOutsideTheLinkOpensNothing()
     {
         int requests = 0;
-        SetUrlOpener([&requests](const QUrl&) { ++requests; });
+        SetUrlOpener([&requests](const QUrl&) {
+            ++requests;
+            return true;
+        });
         TAboutBox box(nullptr, DesignCharacter);
         auto* label = box.findChild<HoverLinkLabel*>(QStringLiteral("HomeLink"));
         QTest::mousePress(label, Qt::LeftButton, {}, QPoint(2, 2));
@@ -185,9 +191,9 @@ private slots:
                 for (TAboutBox* box : openWhileSecondShows)
                     box->accept();
             });
-            ShowAboutBox();
+            ShowAboutBox(nullptr);
         });
-        ShowAboutBox();
+        ShowAboutBox(nullptr);
 
         QVERIFY(first);
         QCOMPARE(openWhileSecondShows.size(), 1);

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QtTest>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -444,8 +445,66 @@ private slots:
         QCOMPARE(form.Game->FigureIndex(), 2);
         QCOMPARE(DisabledCommands(form), disabled);
         QCOMPARE(form.FigureImage->Picture().toImage(), figure.toImage());
-        if (command == u"SavePuzzle"_s)
-            QCOMPARE(form.Game->FileName(), PuzzleP);
+        // The model agrees with the window: still the puzzle that is shown.
+        QCOMPARE(form.Game->FileName(), PuzzleP);
+    }
+
+    // A game file may name anything as its puzzle. Whatever is no puzzle is refused with a
+    // word, at once, and the game goes on with the puzzle it had.
+    void puzzlesThatAreNoPuzzleFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("named pipe") << u"pipe"_s << u"Cannot open file %1."_s;
+        QTest::newRow("endless device") << u"/dev/zero"_s << u"Cannot open file %1."_s;
+        QTest::newRow("over the size limit") << u"huge"_s << u"%1 is not a puzzle file."_s;
+        QTest::newRow("random bytes") << u"noise"_s << u"%1 is not a puzzle file."_s;
+    }
+
+    void puzzlesThatAreNoPuzzleFilesAreRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, message);
+        QString puzzle = kind;
+        if (kind == u"pipe"_s) {
+            puzzle = FreshPath(u"pipe.pzl"_s);
+            QVERIFY(::mkfifo(QFile::encodeName(puzzle).constData(), 0666) == 0);
+        } else if (kind == u"huge"_s) {
+            puzzle = FreshPath(u"huge.pzl"_s);
+            QFile file(puzzle);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(qint64 { 1 } << 30));
+        } else if (kind == u"noise"_s) {
+            puzzle = FreshPath(u"noise.pzl"_s);
+            QByteArray bytes;
+            std::uint32_t state = 700;
+            for (int i = 0; i < 700; ++i) {
+                state = state * 1103515245u + 12345u;
+                bytes.append(static_cast<char>(state >> 24));
+            }
+            QVERIFY(WriteBytes(puzzle, bytes));
+        }
+        const QString game = FreshPath(u"names-no-puzzle.gm"_s);
+        QVERIFY(WriteBytes(game, IndexBytes(0) + puzzle.toUtf8() + '\0'));
+        const QString loaded = FreshPath(u"loaded.gm"_s);
+        QVERIFY(WriteBytes(loaded, IndexBytes(2) + PuzzleP.toUtf8() + '\0'));
+        TMainForm form;
+        RunCommand(form.ActionLoadGame, { u"Load Game="_s + loaded });
+        const QString disabled = DisabledCommands(form);
+        const QPixmap figure = form.FigureImage->Picture();
+
+        const QStringList script { u"Load Game="_s + game, u"Classic Quadrelic Duvarar=Ok"_s };
+        const auto failed = RunCommandSeeing(form.ActionLoadGame, script);
+        QCOMPARE(failed.Transcript, script);
+        QCOMPARE(failed.Windows.at(1).Text, message.arg(puzzle));
+        QCOMPARE(form.PuzzleName, PuzzleP);
+        QCOMPARE(form.Game->FileName(), PuzzleP);
+        QCOMPARE(form.Game->FigureCount(), 4);
+        QCOMPARE(form.Game->FigureIndex(), 2);
+        QCOMPARE(DisabledCommands(form), disabled);
+        QCOMPARE(form.FigureImage->Picture().toImage(), figure.toImage());
+        if (puzzle.startsWith(Folder.path()))
+            QFile::remove(puzzle);
     }
 
 private:

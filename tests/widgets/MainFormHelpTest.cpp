@@ -70,7 +70,10 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, address);
         QStringList opened;
-        SetUrlOpener([&opened](const QUrl& url) { opened.append(url.toString()); });
+        SetUrlOpener([&opened](const QUrl& url) {
+            opened.append(url.toString());
+            return true;
+        });
         TMainForm form;
         Action(form, action)->trigger();
         QCOMPARE(opened, QStringList { address });
@@ -84,17 +87,22 @@ private slots:
         QVERIFY(VisibleAboutBoxes().isEmpty());
 
         int seen = 0;
+        bool ownedByTheWindow = true;
         QTimer closer;
-        connect(&closer, &QTimer::timeout, [&seen] {
+        connect(&closer, &QTimer::timeout, [&] {
             const QList<TAboutBox*> open = VisibleAboutBoxes();
             seen = std::max(seen, int(open.size()));
-            for (TAboutBox* box : open)
+            for (TAboutBox* box : open) {
+                // Owned by the main window, the box gets no task-bar entry of its own.
+                ownedByTheWindow = ownedByTheWindow && box->parentWidget() == &form;
                 box->accept();
+            }
         });
         closer.start(50);
         RunEventLoopUntilIdle(std::chrono::milliseconds(300));
         closer.stop();
         QCOMPARE(seen, 1);
+        QVERIFY(ownedByTheWindow);
         QVERIFY(VisibleAboutBoxes().isEmpty());
     }
 };

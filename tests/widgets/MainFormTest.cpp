@@ -72,7 +72,8 @@ private slots:
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.resize(300, 200);
-        QCOMPARE(form.size(), QSize(640, 430));
+        // The minimum is the outer size, the window's frame included.
+        QCOMPARE(form.frameGeometry().size(), QSize(640, 430));
     }
 
     void commandsAreAsTheGameDeclaresThem_data()
