@@ -2,9 +2,9 @@
 // The solution check after a release when the match with the record refuses and the check
 // looks for another covering of the silhouette. The worst case is tiles near a covering but
 // not on one: the search lays most of them before it gives up. Run
-//   build/bin/engine_bench --benchmark_filter=CheckSolution --benchmark_repetitions=10 \
+//   build/bin/engine_bench --benchmark_filter=CheckSolution --benchmark_repetitions=10
 //       --benchmark_report_aggregates_only=true
-// and read the medians.
+// (one command line) and read the medians.
 
 #include "GameModel.h"
 

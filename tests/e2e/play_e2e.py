@@ -494,7 +494,8 @@ def expect_praise_and_next_figure(area, solved_figure):
 
 
 def read_figure_text(path):
-    """(name, [(X, Y, Angle) of tiles 0 to 6]) of every figure in a figure text."""
+    """(name, [(X, Y, Angle) of tiles 0 to 6]) of every figure in a figure text; lines
+    other than a figure's name and its places (series, difficulty, ...) are passed over."""
     figures = []
     for line in open(path):
         words = line.split("#", 1)[0].split()
@@ -502,7 +503,7 @@ def read_figure_text(path):
             continue
         if words[0] == "figure":
             figures.append((line.split(None, 1)[1].strip(), [None] * len(SHAPE_OF_TILE)))
-        else:
+        elif words[0] in TILE_NAMES and figures:
             figures[-1][1][TILE_NAMES.index(words[0])] = tuple(int(w.rstrip("!")) for w in words[1:4])
     return figures
 
