@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Finds the ways seven tiles cover a silhouette, and which of them match the recorded one.
 
 A player sees only the silhouette, so any covering counts, and the game accepts any covering
