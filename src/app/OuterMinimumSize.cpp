@@ -36,19 +36,6 @@ void OuterMinimumSize::Update()
 {
     const QSize frame = Window->frameGeometry().size() - Window->geometry().size();
     const QSize inside = (OuterMinimum - frame).expandedTo(QSize(0, 0));
-    const QSize old = Window->minimumSize();
-    if (old == inside)
-        return;
-    Window->setMinimumSize(inside);
-    // A window that the old minimum held at its size goes to the new minimum, so that its
-    // outer size is the minimum and not the minimum plus the frame.
-    if (!Window->isVisible() || (Window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        return;
-    QSize size = Window->size();
-    if (size.width() == old.width() && inside.width() < old.width())
-        size.setWidth(inside.width());
-    if (size.height() == old.height() && inside.height() < old.height())
-        size.setHeight(inside.height());
-    if (size != Window->size())
-        Window->resize(size);
+    if (Window->minimumSize() != inside)
+        Window->setMinimumSize(inside);
 }
