@@ -56,6 +56,10 @@ public:
     void LayoutTiles(int x, int y, bool home);
     // tile -1 steps the selection (forward or backward) from the selected tile.
     void SelectTile(int tile, bool backward);
+
+private:
+    // Every tile to its place in source, measured from (left, top) of the play area.
+    void PlaceTiles(const TFigure& source, std::int64_t left, std::int64_t top);
 };
 
 // The angle a record's tile is shown at: the same picture at a valid angle, or nothing

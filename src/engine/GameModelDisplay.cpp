@@ -2,6 +2,7 @@
 // What the player sees of the model: the current figure's silhouette, the tiles laid out as
 // the starting square or as the figure, and the selected tile.
 
+#include "CoveringSearch.h"
 #include "GameModel.h"
 #include "Silhouette.h"
 
@@ -77,9 +78,15 @@ void GameModel::DrawSilhouette(Bitmap& bitmap, Rgb color)
 
 void GameModel::LayoutTiles(int x, int y, bool home)
 {
-    const TFigure& source = home ? HomeFigure : Figure;
-    const std::int64_t left = std::int64_t { x } - (home ? HomeHalfSide : HalfWidth);
-    const std::int64_t top = std::int64_t { y } - (home ? HomeHalfSide : HalfHeight);
+    if (home)
+        PlaceTiles(
+            HomeFigure, std::int64_t { x } - HomeHalfSide, std::int64_t { y } - HomeHalfSide);
+    else
+        PlaceTiles(Figure, std::int64_t { x } - HalfWidth, std::int64_t { y } - HalfHeight);
+}
+
+void GameModel::PlaceTiles(const TFigure& source, std::int64_t left, std::int64_t top)
+{
     for (std::size_t i = 0; i < Tiles.size(); ++i) {
         TileModel& tile = Tiles[i];
         tile.Left = ClampToInt(left + source[i].X);
@@ -110,10 +117,23 @@ bool GameModel::CheckSolution()
     if (!FigureShown)
         return false;
     NormalizeTiles();
-    const bool solved = MatchFigure();
-    if (solved)
+    if (MatchFigure()) {
         LayoutTiles(PlayAreaWidth / 2, PlayAreaHeight / 2, false);
-    return solved;
+        return true;
+    }
+    // The record is one covering of the silhouette; the player may have found another.
+    TFigure arrangement;
+    for (std::size_t i = 0; i < Tiles.size(); ++i)
+        arrangement[i] = { Tiles[i].Left, Tiles[i].Top, Tiles[i].Angle };
+    const std::optional<TFigure> covering = FindCovering(Figure, arrangement, SnapTolerance);
+    if (!covering)
+        return false;
+    for (TileModel& tile : Tiles)
+        tile.Matched = true;
+    // The covering spans the silhouette as the record does, so it is centred the same way.
+    PlaceTiles(*covering, std::int64_t { PlayAreaWidth / 2 } - HalfWidth,
+        std::int64_t { PlayAreaHeight / 2 } - HalfHeight);
+    return true;
 }
 
 } // namespace quadrel
