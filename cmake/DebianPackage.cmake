@@ -24,10 +24,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUADREL_HomePageUrl})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What dpkg-shlibdeps cannot see: Qt's platform plugins, the SVG icon plugin and the General MIDI
-# sound font the music plays through. Qt's own translations are welcome where present, and Qt's
+# What dpkg-shlibdeps cannot see: Qt's platform plugins, the SVG icon plugin, SDL_mixer (loaded on
+# first use) and the General MIDI sound font the music plays through. Qt's own translations are welcome where present, and Qt's
 # Wayland platform serves a Wayland desktop without XWayland (with it, the game uses XWayland).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, timgm6mb-soundfont")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, libsdl2-mixer-2.0-0, timgm6mb-soundfont")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-wayland")
 
 include(CPack)

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkgconf
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libxcb1-dev
-  libsdl2-mixer-dev timgm6mb-soundfont
+  libsdl2-mixer-dev timgm6mb-soundfont fluidsynth vorbis-tools
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   xvfb xauth xdotool x11-utils imagemagick openbox
   desktop-file-utils appstream python3

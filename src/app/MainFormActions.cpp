@@ -91,7 +91,7 @@ QIcon ToolImage(int imageIndex)
     if (imageIndex == NoImage)
         return {};
     const QString path
-        = QStringLiteral(":/icons/tool-%1.svg").arg(imageIndex, 2, 10, QLatin1Char('0'));
+        = QStringLiteral(":/icons/tool-%1.png").arg(imageIndex, 2, 10, QLatin1Char('0'));
     return QFile::exists(path) ? QIcon(path) : QIcon();
 }
 

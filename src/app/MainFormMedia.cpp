@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sound effects and background music, and the two switches that turn them on and off.
+#include "AfterFirstPaint.h"
 #include "TMainForm.h"
 
 #include <QAction>
@@ -23,7 +24,12 @@ void TMainForm::StartMusic()
     // After the settings: the worker reads the music check mark when it starts the opening track.
     Music = std::make_unique<MusicThread>(ProgramFolder);
     Music->SetMusicEnabled(ActionSetMusic->isChecked());
-    Music->StartMusic();
+    // The thread and the sound system wait until the window has been seen: they would only
+    // compete with its first paint.
+    AfterFirstPaint::Call(this, [this] {
+        if (Music)
+            Music->StartMusic();
+    });
 }
 
 void TMainForm::StopMusic()

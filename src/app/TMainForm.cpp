@@ -20,7 +20,19 @@
 
 namespace {
 
-const QString ProgramIcon = QStringLiteral(":/icons/quadrel.svg");
+// Rendered by the build at the sizes window managers ask for.
+constexpr int ProgramIconSizes[] = { 16, 32, 48, 64 };
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (const int size : ProgramIconSizes) {
+        const QString path = QStringLiteral(":/icons/quadrel-%1.png").arg(size);
+        if (QFile::exists(path))
+            icon.addFile(path, QSize(size, size));
+    }
+    return icon;
+}
 
 } // namespace
 
@@ -28,8 +40,7 @@ TMainForm::TMainForm(QWidget* parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("MainForm"));
-    if (QFile::exists(ProgramIcon))
-        setWindowIcon(QIcon(ProgramIcon));
+    setWindowIcon(ProgramIcon());
     CreateActions();
     CreateMenus();
     CreateToolBar();

@@ -14,7 +14,8 @@ public:
     virtual bool IsAvailable() = 0;
     // Plays the file from its beginning; false when it cannot be played.
     virtual bool Play(const QString& path) = 0;
-    // Stops whatever plays. A halted track is never reported as ended.
+    // Stops whatever plays, and may let go of the output until the next IsAvailable. A halted
+    // track is never reported as ended.
     virtual void Halt() = 0;
     // Halts and lets go of the output; IsAvailable may open it again.
     virtual void Close() = 0;

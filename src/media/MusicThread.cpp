@@ -47,6 +47,11 @@ void MusicThread::StartMusic()
     Thread->start();
 }
 
+bool MusicThread::IsRunning() const
+{
+    return Thread && Thread->isRunning();
+}
+
 void MusicThread::PostPlayMusic(int track)
 {
     if (!Worker)

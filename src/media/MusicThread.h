@@ -32,6 +32,7 @@ public:
 
     // Queues the opening track and starts the thread.
     void StartMusic();
+    bool IsRunning() const;
     // imPlayMusic: MusicPlayer::RandomTrack after Enable Music was switched.
     void PostPlayMusic(int track);
     // imStopMusic, then waits for the thread to end. A worker stuck in a broken sound driver

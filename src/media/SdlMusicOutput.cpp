@@ -4,11 +4,13 @@
 #include "FileError.h"
 #include "FileIo.h"
 #include "MediaLog.h"
+#include "MusicRendering.h"
+#include "SdlAudio.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <SDL_mixer.h>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -22,7 +24,8 @@ std::atomic<SdlMusicOutput*> HookedOutput { nullptr };
 
 void SdlMusicOutput::MusicDeleter::operator()(Mix_Music* music) const
 {
-    Mix_FreeMusic(music);
+    // Tracks exist only while the libraries are loaded.
+    SdlAudio::Functions()->FreeMusic(music);
 }
 
 SdlMusicOutput::~SdlMusicOutput()
@@ -36,9 +39,9 @@ bool SdlMusicOutput::IsAvailable()
         return false;
     if (!Hooked) {
         if (QFileInfo::exists(SoundFontPath))
-            Mix_SetSoundFonts(QFile::encodeName(SoundFontPath).constData());
+            Device.Sdl()->SetSoundFonts(QFile::encodeName(SoundFontPath).constData());
         HookedOutput.store(this);
-        Mix_HookMusicFinished(&SdlMusicOutput::MusicFinished);
+        Device.Sdl()->HookMusicFinished(&SdlMusicOutput::MusicFinished);
         Hooked = true;
     }
     return true;
@@ -46,11 +49,15 @@ bool SdlMusicOutput::IsAvailable()
 
 bool SdlMusicOutput::Play(const QString& path)
 {
-    Mix_Music* music = Track(path);
-    if (!music)
+    if (!IsAvailable())
         return false;
-    if (Mix_PlayMusic(music, PlayOnce) != 0) {
-        qCDebug(MediaLog, "track %s not played: %s", qUtf8Printable(path), Mix_GetError());
+    Unload();
+    Track = Load(path);
+    if (!Track.Music)
+        return false;
+    if (Device.Sdl()->PlayMusic(Track.Music.get(), PlayOnce) != 0) {
+        qCDebug(
+            MediaLog, "track %s not played: %s", qUtf8Printable(path), Device.Sdl()->GetError());
         return false;
     }
     return true;
@@ -58,23 +65,21 @@ bool SdlMusicOutput::Play(const QString& path)
 
 void SdlMusicOutput::Halt()
 {
-    if (!Device.IsOpen())
-        return;
-    Halting.store(true);
-    Mix_HaltMusic();
-    Halting.store(false);
+    Close();
 }
 
 void SdlMusicOutput::Close()
 {
     if (Hooked) {
-        Halt();
+        Halting.store(true);
+        Device.Sdl()->HaltMusic();
+        Halting.store(false);
         // Taken under SDL's audio lock: once it returns, no hook call is under way.
-        Mix_HookMusicFinished(nullptr);
+        Device.Sdl()->HookMusicFinished(nullptr);
         HookedOutput.store(nullptr);
         Hooked = false;
     }
-    Tracks.clear();
+    Unload();
     Device.Close();
 }
 
@@ -90,24 +95,50 @@ void SdlMusicOutput::MusicFinished()
         output->TrackEnded();
 }
 
-Mix_Music* SdlMusicOutput::Track(const QString& path)
+void SdlMusicOutput::Unload()
 {
-    if (const auto known = Tracks.find(path); known != Tracks.end())
-        return known->second.Music.get();
-    LoadedTrack track;
+    // The music first: it reads from the bytes until it is freed.
+    Track.Music.reset();
+    Track.Bytes = {};
+}
+
+SdlMusicOutput::LoadedTrack SdlMusicOutput::Load(const QString& path)
+{
+    std::vector<std::uint8_t> midi;
     try {
         // Only a regular file of sensible size: a named pipe would hold the music thread.
-        track.Bytes = quadrel::ReadWholeFile(QFile::encodeName(path).toStdString());
+        midi = quadrel::ReadWholeFile(QFile::encodeName(path).toStdString());
     } catch (const quadrel::FileError& error) {
         qCDebug(MediaLog, "track %s not loaded: %s", qUtf8Printable(path), error.what());
-        return nullptr;
+        return {};
     }
+    const QString rendering = MusicRendering::Of(path,
+        QByteArrayView(
+            reinterpret_cast<const char*>(midi.data()), static_cast<qsizetype>(midi.size())));
+    if (!rendering.isEmpty()) {
+        try {
+            LoadedTrack recorded = LoadBytes(
+                rendering, quadrel::ReadWholeFile(QFile::encodeName(rendering).toStdString()));
+            if (recorded.Music)
+                return recorded;
+        } catch (const quadrel::FileError& error) {
+            qCDebug(
+                MediaLog, "rendering %s not loaded: %s", qUtf8Printable(rendering), error.what());
+        }
+    }
+    return LoadBytes(path, std::move(midi));
+}
+
+SdlMusicOutput::LoadedTrack SdlMusicOutput::LoadBytes(
+    const QString& path, std::vector<std::uint8_t> bytes)
+{
+    const SdlAudio* sdl = Device.Sdl();
+    LoadedTrack track;
+    track.Bytes = std::move(bytes);
     SDL_RWops* source
-        = SDL_RWFromConstMem(track.Bytes.data(), static_cast<int>(track.Bytes.size()));
-    track.Music.reset(source ? Mix_LoadMUS_RW(source, 1) : nullptr);
-    if (!track.Music) {
-        qCDebug(MediaLog, "track %s not loaded: %s", qUtf8Printable(path), Mix_GetError());
-        return nullptr;
-    }
-    return Tracks.emplace(path, std::move(track)).first->second.Music.get();
+        = sdl->RWFromConstMem(track.Bytes.data(), static_cast<int>(track.Bytes.size()));
+    track.Music.reset(source ? sdl->LoadMUS_RW(source, 1) : nullptr);
+    if (!track.Music)
+        qCDebug(MediaLog, "track %s not loaded: %s", qUtf8Printable(path), sdl->GetError());
+    return track;
 }

@@ -7,12 +7,12 @@
 #include <SDL_mixer.h>
 #include <atomic>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
-// MIDI tracks through SDL_mixer's FluidSynth with the General MIDI SoundFont that the game
-// depends on. Only one can be open at a time: SDL_mixer has one music stream and one
+// The tracks through SDL_mixer: a track's rendering (see MusicRendering) when the build made
+// one, otherwise the MIDI file itself through FluidSynth with the General MIDI SoundFont that
+// the game depends on. Only one can be open at a time: SDL_mixer has one music stream and one
 // end-of-track hook.
 class SdlMusicOutput final : public MusicOutput {
 public:
@@ -23,6 +23,8 @@ public:
 
     bool IsAvailable() override;
     bool Play(const QString& path) override;
+    // Also lets go of the track and of the sound device: a halted output holds nothing until
+    // the next track opens it again.
     void Halt() override;
     void Close() override;
     void SetTrackEndedHandler(std::function<void()> handler) override;
@@ -35,9 +37,8 @@ private:
     // SDL_mixer's hook: called on the audio thread when a track ends, and also from inside
     // Mix_HaltMusic, which the Halting flag tells apart.
     static void MusicFinished();
-    Mix_Music* Track(const QString& path);
 
-    AudioDevice Device; // declared first, so the device is let go after the tracks are freed
+    AudioDevice Device; // declared first, so the device is let go after the track is freed
     bool Hooked = false;
     std::atomic<bool> Halting { false };
     std::function<void()> TrackEnded;
@@ -46,6 +47,10 @@ private:
         std::vector<std::uint8_t> Bytes;
         std::unique_ptr<Mix_Music, MusicDeleter> Music;
     };
-    // Loading a MIDI file builds a whole synthesiser, so each track is loaded once.
-    std::map<QString, LoadedTrack> Tracks;
+    // The track's rendering when there is one of the file as it is, otherwise the file.
+    LoadedTrack Load(const QString& path);
+    LoadedTrack LoadBytes(const QString& path, std::vector<std::uint8_t> bytes);
+    void Unload();
+    // Only the track that plays is kept: a MIDI track holds a whole synthesiser of its own.
+    LoadedTrack Track;
 };

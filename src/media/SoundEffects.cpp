@@ -4,9 +4,9 @@
 #include "FileError.h"
 #include "FileIo.h"
 #include "MediaLog.h"
+#include "SdlAudio.h"
 
 #include <QFile>
-#include <SDL_mixer.h>
 #include <array>
 #include <cstdint>
 #include <utility>
@@ -22,16 +22,19 @@ const std::array<QString, 1> WinPool = { QStringLiteral("won.wav") };
 
 void SoundEffects::ChunkDeleter::operator()(Mix_Chunk* chunk) const
 {
-    Mix_FreeChunk(chunk);
+    // Chunks exist only while the libraries are loaded.
+    SdlAudio::Functions()->FreeChunk(chunk);
 }
 
-SoundEffects::SoundEffects(
-    QString programFolder, std::function<bool()> soundEnabled, RandomIndex randomIndex)
+SoundEffects::SoundEffects(QString programFolder, std::function<bool()> soundEnabled,
+    RandomIndex randomIndex, std::chrono::milliseconds closeAfterSilence)
     : ProgramFolder(std::move(programFolder))
     , SoundEnabled(std::move(soundEnabled))
     , Random(std::move(randomIndex))
 {
-    Device.Open();
+    SilenceTimer.setSingleShot(true);
+    SilenceTimer.setInterval(closeAfterSilence);
+    QObject::connect(&SilenceTimer, &QTimer::timeout, [this] { CloseWhenSilent(); });
     StopSoundEffect();
 }
 
@@ -43,19 +46,32 @@ SoundEffects::~SoundEffects()
 
 void SoundEffects::PlaySoundEffect(int effect)
 {
-    if (!SoundEnabled || !SoundEnabled() || !Device.IsOpen())
+    if (!SoundEnabled || !SoundEnabled())
         return;
     const QString fileName = EffectFileName(effect);
-    if (fileName.isEmpty())
+    if (fileName.isEmpty() || !Device.Open())
         return;
+    SilenceTimer.start();
     if (Mix_Chunk* chunk = Chunk(fileName))
-        Mix_PlayChannel(EffectChannel, chunk, PlayOnce);
+        Device.Sdl()->PlayChannel(EffectChannel, chunk, PlayOnce);
 }
 
 void SoundEffects::StopSoundEffect()
 {
-    if (Device.IsOpen())
-        Mix_HaltChannel(EffectChannel);
+    // Whoever holds the device, an effect of an earlier start may still sound on it.
+    AudioDevice::WhileOpenForAnyone([](const SdlAudio& sdl) { sdl.HaltChannel(EffectChannel); });
+}
+
+void SoundEffects::CloseWhenSilent()
+{
+    if (!Device.IsOpen())
+        return;
+    if (Device.Sdl()->Playing(EffectChannel) != 0) {
+        SilenceTimer.start();
+        return;
+    }
+    Chunks.clear();
+    Device.Close();
 }
 
 QString SoundEffects::EffectFileName(int effect)
@@ -91,10 +107,11 @@ Mix_Chunk* SoundEffects::Chunk(const QString& fileName)
         return nullptr;
     }
     // The chunk is decoded into memory of its own; the bytes may go.
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
+    const SdlAudio* sdl = Device.Sdl();
+    SDL_RWops* source = sdl->RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Mix_Chunk* chunk = source ? sdl->LoadWAV_RW(source, 1) : nullptr;
     if (!chunk) {
-        qCDebug(MediaLog, "effect %s not played: %s", path.constData(), Mix_GetError());
+        qCDebug(MediaLog, "effect %s not played: %s", path.constData(), sdl->GetError());
         return nullptr;
     }
     Chunks.emplace(fileName, chunk);

@@ -3,6 +3,7 @@
 // which plays in real time without a sound card. The test tracks hold one note of 50 ms;
 // FluidSynth reports the end of a track about 3 s after its last note, so a natural end
 // takes some 3.5 s to come.
+#include "MusicRendering.h"
 #include "MusicTestSupport.h"
 #include "MusicThread.h"
 
@@ -10,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <SDL_mixer.h>
+#include <atomic>
 #include <sys/stat.h>
 
 namespace {
@@ -32,6 +34,17 @@ public:
 bool MusicIsPlaying()
 {
     return Mix_PlayingMusic() != 0;
+}
+
+bool DeviceIsOpen()
+{
+    return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
+}
+
+QByteArray FileContent(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -74,6 +87,7 @@ private slots:
         music.PostPlayMusic(MusicPlayer::RandomTrack);
         settle();
         QVERIFY(!MusicIsPlaying());
+        QVERIFY(!DeviceIsOpen()); // nothing of the sound system runs while music is off
         QCOMPARE(log.Started, QStringList { QStringLiteral("bgm0.mid") });
 
         music.SetMusicEnabled(true);
@@ -90,6 +104,43 @@ private slots:
             (QStringList { QStringLiteral("bgm0.mid"), QStringLiteral("bgm2.mid"),
                 QStringLiteral("bgm1.mid") }));
         QCOMPARE(random.DrawCount->load(), 2);
+        QVERIFY(music.Stop());
+    }
+
+    void aRenderingOfTheTrackPlaysInItsPlace_data()
+    {
+        QTest::addColumn<bool>("rendered");
+        QTest::addColumn<bool>("replacedSince");
+        QTest::addColumn<int>("playedAs");
+        QTest::newRow("rendered") << true << false << int(MUS_OGG);
+        QTest::newRow("not rendered: synthesised") << false << false << int(MUS_MID);
+        QTest::newRow("replaced since rendered: synthesised") << true << true << int(MUS_MID);
+    }
+
+    void aRenderingOfTheTrackPlaysInItsPlace()
+    {
+        QFETCH(bool, rendered);
+        QFETCH(bool, replacedSince);
+        QFETCH(int, playedAs);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString programFolder = folder.path() + QLatin1Char('/');
+        const QString opening = QStringLiteral("bgm0.mid");
+        QVERIFY(QFile::copy(TestData + opening, programFolder + opening));
+        // Any recording does: a short tone stands for the rendering.
+        const QString renderedFrom = replacedSince ? QStringLiteral("bgm1.mid") : opening;
+        if (rendered)
+            QVERIFY(QFile::copy(TestData + QStringLiteral("tone.ogg"),
+                programFolder
+                    + MusicRendering::FileNameFor(opening, FileContent(TestData + renderedFrom))));
+        MusicThread music(programFolder);
+        // Asked on the worker's thread the moment the track has started: the tone is short.
+        std::atomic<int> startedAs { MUS_NONE };
+        connect(
+            music.Player(), &MusicPlayer::TrackStarted, this,
+            [&startedAs] { startedAs = Mix_GetMusicType(nullptr); }, Qt::DirectConnection);
+        music.StartMusic();
+        QTRY_COMPARE(startedAs.load(), playedAs);
         QVERIFY(music.Stop());
     }
 

@@ -7,10 +7,13 @@
 
 #include "AudioDevice.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <SDL_mixer.h>
+#include <algorithm>
+#include <chrono>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -27,6 +30,11 @@ int ChunkLength(const QString& fileName)
     const int length = static_cast<int>(chunk->alen);
     Mix_FreeChunk(chunk);
     return length;
+}
+
+bool DeviceIsOpen()
+{
+    return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0;
 }
 
 // The length of what sounds on the effect channel; 0 when it is silent.
@@ -156,6 +164,49 @@ private slots:
         qputenv("SDL_AUDIODRIVER", driver);
         AudioDevice device;
         QVERIFY(device.Open()); // the driver of the other cases still works afterwards
+    }
+
+    void theDeviceIsOpenOnlyFromTheFirstEffectToTheSilenceAfterIt_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<int>("effect");
+        QTest::addColumn<int>("soundingMilliseconds");
+        QTest::addColumn<int>("silenceMilliseconds");
+        QTest::newRow("a short effect, then the wait")
+            << QStringLiteral("get.wav") << int(SoundEffects::GetEffect) << 100 << 300;
+        QTest::newRow("an effect longer than the wait")
+            << QStringLiteral("won.wav") << int(SoundEffects::WonEffect) << 400 << 150;
+    }
+
+    void theDeviceIsOpenOnlyFromTheFirstEffectToTheSilenceAfterIt()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(int, effect);
+        QFETCH(int, soundingMilliseconds);
+        QFETCH(int, silenceMilliseconds);
+        Device.Close();
+        bool soundEnabled = false;
+        SoundEffects effects(
+            TestData, [&soundEnabled] { return soundEnabled; }, ClockSeededRandomIndex(),
+            std::chrono::milliseconds(silenceMilliseconds));
+        QVERIFY(!DeviceIsOpen());
+        effects.PlaySoundEffect(effect);
+        QVERIFY(!DeviceIsOpen()); // sound switched off opens nothing
+
+        soundEnabled = true;
+        QElapsedTimer sinceStart;
+        sinceStart.start();
+        effects.PlaySoundEffect(effect);
+        QVERIFY(DeviceIsOpen());
+        QCOMPARE(SoundingLength(), ChunkLength(fileName));
+        QTRY_VERIFY(!DeviceIsOpen());
+        // Neither cut off nor closed before the wait that follows the silence.
+        QVERIFY(sinceStart.elapsed() >= std::max(soundingMilliseconds, silenceMilliseconds));
+
+        // The next effect opens the device again and sounds in full.
+        effects.PlaySoundEffect(SoundEffects::PutEffect);
+        QVERIFY(DeviceIsOpen());
+        QCOMPARE(SoundingLength(), ChunkLength(QStringLiteral("put.wav")));
     }
 
     void init()

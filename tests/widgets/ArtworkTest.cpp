@@ -91,6 +91,47 @@ private slots:
         QVERIFY(opaque < ToolImageSide * ToolImageSide);
     }
 
+    // The window shows PNGs that the build renders from the drawings, so no drawing is
+    // parsed while the window opens; they must be the drawings, pixel for pixel.
+    void renderedImagesAreTheDrawings_data()
+    {
+        QTest::addColumn<QString>("drawing");
+        QTest::addColumn<QString>("rendering");
+        QTest::addColumn<int>("side");
+        for (int index = 0; index < ToolImageCount; ++index) {
+            const QString name
+                = QStringLiteral(":/icons/tool-%1").arg(index, 2, 10, QLatin1Char('0'));
+            QTest::newRow(qPrintable(name))
+                << name + QStringLiteral(".svg") << name + QStringLiteral(".png") << ToolImageSide;
+            QTest::newRow(qPrintable(name + QStringLiteral("@2x")))
+                << name + QStringLiteral(".svg") << name + QStringLiteral("@2x.png")
+                << 2 * ToolImageSide;
+        }
+        for (int side : { 16, 32, 48, 64 })
+            QTest::newRow(qPrintable(QStringLiteral("program icon %1").arg(side)))
+                << QStringLiteral(":/icons/quadrel.svg")
+                << QStringLiteral(":/icons/quadrel-%1.png").arg(side) << side;
+    }
+    void renderedImagesAreTheDrawings()
+    {
+        QFETCH(QString, drawing);
+        QFETCH(QString, rendering);
+        QFETCH(int, side);
+        const QImage rendered(rendering);
+        QVERIFY2(!rendered.isNull(), "missing from the resources");
+        QSvgRenderer renderer(drawing);
+        QVERIFY(renderer.isValid());
+        QImage drawn(side, side, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        renderer.render(&painter);
+        painter.end();
+        // Qt takes an "@2x" image for a double-density one.
+        drawn.setDevicePixelRatio(rendering.endsWith(QStringLiteral("@2x.png")) ? 2 : 1);
+        QCOMPARE(rendered.convertToFormat(QImage::Format_ARGB32),
+            drawn.convertToFormat(QImage::Format_ARGB32));
+    }
+
     void programIconDrawsAtEverySize_data()
     {
         QTest::addColumn<int>("side");

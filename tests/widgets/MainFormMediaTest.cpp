@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two switches reach the sound: Enable Music stops the music and starts it again.
+// The two switches reach the sound: Enable Music stops the music and starts it again. The
+// music starts once the window has been painted.
 #include "MusicPlayer.h"
 #include "TMainForm.h"
 
@@ -51,12 +52,16 @@ private slots:
     {
         TMainForm form;
         QVERIFY(form.Music && form.ActionSetMusic->isChecked());
-        // The opening track has been dealt with before anything is watched.
-        WaitForMusicWorker(form);
         QStringList started;
         connect(
             form.Music->Player(), &MusicPlayer::TrackStarted, &form,
             [&started](const QString& fileName) { started << fileName; }, Qt::QueuedConnection);
+        // The music waits for the window's first paint, and then the opening track plays.
+        QVERIFY(!form.Music->IsRunning());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_COMPARE(started, QStringList { QStringLiteral("bgm0.mid") });
+        started.clear();
 
         form.ActionSetMusic->trigger();
         QVERIFY(!form.ActionSetMusic->isChecked());
