@@ -12,6 +12,7 @@ The selected tile is drawn lime, so a screenshot shows which tile the game picke
 Usage: play_e2e.py PATH_TO_QUADREL PATH_TO_QUADREL_FIGURES SOURCE_DIR CASE
 """
 
+import glob
 import os
 import re
 import subprocess
@@ -38,6 +39,10 @@ DRAG_STEPS = 8
 # Where the figure is built: this far from the play area's left and bottom edges.
 FIGURE_MARGIN = 20
 FAR_AWAY = (1, 1)
+TILE_NAMES = ["small-triangle-1", "small-triangle-2", "large-triangle-1", "large-triangle-2",
+              "small-square", "large-square", "parallelogram"]
+LARGE_SQUARE = 5
+LONG_RECTANGLE = "Long Rectangle"
 
 
 # ---- images ---------------------------------------------------------------------------------
@@ -418,7 +423,38 @@ def case_solve(area, figures_tool, puzzle):
     target = puzzle_figure(figures_tool, puzzle, 1)
     assert target != puzzle_figure(figures_tool, puzzle, 2), "figures 1 and 2 look alike"
     figure_one = figure_picture(area)
+    build_figure(area, target)
+    expect_praise_and_next_figure(area, figure_one)
 
+
+def case_solve_other_covering(area, figures_tool, puzzle, source_dir):
+    """The Long Rectangle built the other way round, the large square at the left end: not
+    the recorded arrangement, but a covering of the same silhouette."""
+    record = named_figure(glob.glob(os.path.join(source_dir, "figures", "*.figures")),
+                          LONG_RECTANGLE)
+    number = figure_number(figures_tool, puzzle, record)
+    coverings = [tiles for name, tiles in read_figure_text(
+                     os.path.join(source_dir, "tests", "data", "figure-coverings.figures"))
+                 if name.startswith(LONG_RECTANGLE + " / covering ")]
+    other_way = next(tiles for tiles in coverings if tiles[LARGE_SQUARE][0] == 0)
+    assert other_way[LARGE_SQUARE][0] != record[LARGE_SQUARE][0], "the record has it on the left"
+
+    area.session.run(["xdotool", "windowfocus", "--sync", area.window])
+    before = figure_picture(area)
+    for _ in range(number - 1):
+        area.session.run(["xdotool", "key", "--window", area.window, "Next"])
+    if number > 1:
+        wait_until(lambda: figure_picture(area) != before, 10, f"figure {number} shown")
+    # Every Next Figure lays the tiles out again as the starting square, tile 0 selected.
+    area.expect_selected(area.tiles[0], f"figure {number} with its tiles in the starting square")
+    shown = figure_picture(area)
+    build_figure(area, other_way)
+    expect_praise_and_next_figure(area, shown)
+
+
+def build_figure(area, target):
+    """Builds the figure (tile places and angles from its top-left corner) at the bottom
+    left of a grown play area; the last tile is let go last."""
     # The window grows, the tiles stay where they are: room to park every tile apart.
     area.session.run(["xdotool", "windowmove", "--sync", area.window, "0", "0"])
     area.session.run(["xdotool", "windowsize", area.window, str(LARGE_WINDOW[0]), str(LARGE_WINDOW[1])])
@@ -448,11 +484,46 @@ def case_solve(area, figures_tool, puzzle):
     assert not area.session.windows_named("Time: .*"), "praised before the figure was complete"
     place_in_figure(area, area.tiles[-1], origin, target)
 
+
+def expect_praise_and_next_figure(area, solved_figure):
     box = area.session.wait_for_window("Time: [0-9]+:[0-9][0-9]:[0-9][0-9]")
     area.session.run(["xdotool", "windowfocus", "--sync", box])
     area.session.run(["xdotool", "key", "Return"])
     wait_until(lambda: not area.session.windows_named("Time: .*"), 10, "the praise box to close")
-    wait_until(lambda: figure_picture(area) != figure_one, 10, "figure 2 in the figure area")
+    wait_until(lambda: figure_picture(area) != solved_figure, 10, "the next figure in the figure area")
+
+
+def read_figure_text(path):
+    """(name, [(X, Y, Angle) of tiles 0 to 6]) of every figure in a figure text; lines
+    other than a figure's name and its places (series, difficulty, ...) are passed over."""
+    figures = []
+    for line in open(path):
+        words = line.split("#", 1)[0].split()
+        if not words:
+            continue
+        if words[0] == "figure":
+            figures.append((line.split(None, 1)[1].strip(), [None] * len(SHAPE_OF_TILE)))
+        elif words[0] in TILE_NAMES and figures:
+            figures[-1][1][TILE_NAMES.index(words[0])] = tuple(int(w.rstrip("!")) for w in words[1:4])
+    return figures
+
+
+def named_figure(texts, name):
+    for path in sorted(texts):
+        for figure_name, places in read_figure_text(path):
+            if figure_name == name:
+                return places
+    raise AssertionError(f"no figure {name!r} in {texts}")
+
+
+def figure_number(figures_tool, puzzle, record):
+    """The number (from 1) of the figure of the puzzle file with this record."""
+    number = 1
+    while True:
+        places = puzzle_figure(figures_tool, puzzle, number)
+        if places == record:
+            return number
+        number += 1
 
 
 def place_in_figure(area, tile, origin, target):
@@ -484,6 +555,8 @@ def main():
         area = PlayArea(session, window, figures_tool, source_dir, folder)
         if case == "solve":
             case_solve(area, figures_tool, puzzle)
+        elif case == "solve-other-covering":
+            case_solve_other_covering(area, figures_tool, puzzle, source_dir)
         else:
             {"drag": case_drag, "turn": case_turn, "corner": case_corner,
              "confine": case_confine, "wayland": case_wayland,
