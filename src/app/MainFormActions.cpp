@@ -169,6 +169,8 @@ void TMainForm::CreateMenus()
     GameMnu->addSeparator();
     GameMnu->addAction(ActionExit);
 
+    CreatePlayMenu();
+
     WebMnu = menuBar()->addMenu(QStringLiteral("&Web"));
     WebMnu->setObjectName(QStringLiteral("WebMnu"));
     WebMnu->addActions({ ActionWebHome, ActionWebProducts });

@@ -52,6 +52,7 @@ void TMainForm::ShowCurrentFigure()
     ActionAddFigure->setEnabled(ActionSavePuzzle->isEnabled());
     ActionUpdateFigure->setEnabled(ActionDefaultPuzzle->isEnabled() && count > 0);
     ActionDeleteFigure->setEnabled(ActionUpdateFigure->isEnabled());
+    RememberPlaceInPuzzle(figureExists);
     if (figureExists) {
         FigureStartTime = QDateTime::currentDateTime();
     } else {

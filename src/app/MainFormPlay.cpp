@@ -8,7 +8,6 @@
 #include "TTile.h"
 
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QRandomGenerator>
 #include <QWheelEvent>
@@ -28,18 +27,6 @@ const std::array<QString, 3> PraiseTexts = {
 constexpr int WheelNotch = 120;
 
 constexpr int ArrowStep = 1;
-
-// A duration, not a clock time: hours (not wrapped after a day), then minutes and seconds.
-QString ElapsedTimeText(qint64 milliseconds)
-{
-    const qint64 seconds = std::max<qint64>(milliseconds, 0) / 1000;
-    constexpr qint64 SecondsPerMinute = 60;
-    constexpr qint64 SecondsPerHour = 3600;
-    return QStringLiteral("%1:%2:%3")
-        .arg(seconds / SecondsPerHour)
-        .arg(seconds % SecondsPerHour / SecondsPerMinute, 2, 10, QLatin1Char('0'))
-        .arg(seconds % SecondsPerMinute, 2, 10, QLatin1Char('0'));
-}
 
 // A move only, never a press: the arrows keep moving while held.
 int ArrowDeltaX(int key)
@@ -185,10 +172,8 @@ void TMainForm::FormMouseUp(QObject*, Qt::MouseButton button, QPoint)
     PlaySoundEffect(SoundEffects::WinEffect);
     const QString praise = PraiseTexts.at(
         QRandomGenerator::global()->bounded(static_cast<quint32>(PraiseTexts.size())));
-    const QString title = QStringLiteral("Time: ")
-        + ElapsedTimeText(FigureStartTime.msecsTo(QDateTime::currentDateTime()));
-    QMessageBox box(QMessageBox::Information, title, praise, QMessageBox::Ok, this);
-    box.exec();
+    const qint64 milliseconds = FigureStartTime.msecsTo(QDateTime::currentDateTime());
+    ShowPraiseBox(this, RecordSolvedFigure(praise, milliseconds), FigureOnScreen());
     ActionNextFigureExecute(nullptr);
 }
 

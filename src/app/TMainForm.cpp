@@ -99,6 +99,7 @@ void TMainForm::FormCreate()
 
 void TMainForm::FormDestroy()
 {
+    Progress.SaveOnExit();
     StopMusic();
     SkinBitmap = QPixmap();
     FreeGame();

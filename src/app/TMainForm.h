@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "FigureNames.h"
 #include "InstanceMessage.h"
 #include "MusicThread.h"
+#include "PlayerProgress.h"
+#include "PraiseBox.h"
 #include "PointerConfinement.h"
 #include "SoundEffects.h"
 
@@ -13,6 +16,8 @@
 #include <QRect>
 #include <QString>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QAction;
 class QKeyEvent;
@@ -81,11 +86,14 @@ public:
     QAction* ActionHlpHelp = nullptr;
     QAction* ActionAbout = nullptr;
     QAction* ActionStatus = nullptr;
+    QAction* ActionBrowseFigures = nullptr;
 
     QMenu* GameMnu = nullptr;
     QMenu* SelectPuzzleMnu = nullptr;
     QMenu* PuzzleWizardMnu = nullptr;
     QMenu* OptionsMnu = nullptr;
+    // Play commands beside the game's own menus; more follow Browse Figures.
+    QMenu* PlayMnu = nullptr;
     QMenu* WebMnu = nullptr;
     QMenu* HelpMnu = nullptr;
     QToolBar* ToolBar = nullptr;
@@ -146,6 +154,8 @@ public slots:
     void ActionHlpHelpExecute(QObject* sender = nullptr);
     void ActionAboutExecute(QObject* sender = nullptr);
     void ActionStatusExecute(QObject* sender = nullptr);
+    // Opens the Figures window over the current puzzle.
+    void ActionBrowseFiguresExecute(QObject* sender = nullptr);
 
     // Another start of the game asked for this window: restore it unless maximised, raise and
     // activate it. Nothing happens while a modal box or dialog is open.
@@ -218,6 +228,23 @@ private:
     // The puzzle Load Puzzle reads: the file the player chose in its dialog, or the puzzle that
     // a loaded game names.
     QString OpenDialogFileName;
+
+    // Progress (MainFormProgress.cpp): solves recorded, the Figures window, the place in
+    // each puzzle.
+    void CreatePlayMenu();
+    QString CurrentPuzzleKey() const;
+    QString CurrentPuzzlePath() const;
+    const std::vector<quadrel::FigureName>& CurrentFigureNames();
+    void RememberPlaceInPuzzle(bool figureExists);
+    bool HintsUsedOnCurrentFigure() const;
+    QRect FigureOnScreen() const;
+    PraiseContent RecordSolvedFigure(const QString& praise, qint64 milliseconds);
+    PlayerProgress Progress;
+    QString ContinuePuzzleKey;
+    std::optional<int> ContinueFigure;
+    QString NamesPuzzlePath;
+    int NamesFigureCount = -1;
+    std::vector<quadrel::FigureName> Names;
 
     // Play: the tiles report to the play handlers; the play area is a native window so that
     // the pointer can be confined to it.
