@@ -126,7 +126,8 @@ def main():
                         help="search the coverings of figures not yet counted (slow)")
     parser.add_argument("--out", default=FIGURES, help="folder for the figure texts")
     parser.add_argument("--traps", action="store_true",
-                        help="also search other coverings of each silhouette (slow)")
+                        help="also search other coverings of each silhouette (slow); the game "
+                             "accepts them all, so they are listed, not refused")
     options = parser.parse_args()
     if options.corners:
         print_corners()
@@ -161,8 +162,8 @@ def main():
                     print(f"{series} #{number} {figure.name}: note: {note}")
             if options.traps:
                 refused, found = traps(report.record, set().union(*[p for p, _ in tile_pixels(report.record)]))
-                print(f"{series} #{number} {figure.name}: {found} coverings, {len(refused)} refused"
-                      + "".join(f"\n    refused: {r}" for r in refused[:3]))
+                print(f"{series} #{number} {figure.name}: {found} coverings, {len(refused)} "
+                      "besides the record" + "".join(f"\n    other: {r}" for r in refused[:3]))
             if options.preview:
                 entries.append((save_preview(options.preview, number, report), f"{number} {figure.name}"))
         if chosen:

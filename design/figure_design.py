@@ -181,8 +181,15 @@ class Figure:
         """The whole figure turned counter-clockwise by steps of 45 degrees: every tile turns
         with it about the figure's corner, then the tiles are nudged together again."""
         import math
-        theta = math.radians(45 * steps)
+        from figure_outline import BOOK, record_key
         turned = Figure(name)
+        # Snapping is slow, so the places it settles on are kept in the book of coverings.
+        key = f"turned {steps} " + record_key(self.record())
+        known = BOOK.known(key)
+        if known:
+            turned.places = list(known[1])
+            return turned
+        theta = math.radians(45 * steps)
         for t, (x, y, angle) in enumerate(self.places):
             img = tile_image(t, angle)
             cx = x + sum(c[0] for c in img.corners) / len(img.corners)
@@ -196,7 +203,9 @@ class Figure:
             ncx = sum(c[0] for c in new.corners) / len(new.corners)
             ncy = sum(c[1] for c in new.corners) / len(new.corners)
             turned.places[t] = (round(rx - ncx), round(ry - ncy), new_angle)
-        return turned.snap()
+        turned.snap()
+        BOOK.remember(key, 0, turned.record())
+        return turned
 
     def headings(self, facing, name, steps=range(1, 8)):
         """The figure turned a step at a time, named by where it then points: `facing` is
@@ -288,6 +297,16 @@ def pieces_of(pixels):
                         left.remove(n)
                         stack.append(n)
     return count
+
+
+def looks_alike(first, second, reach=2, tolerance=60):
+    """Silhouettes a few pixels apart in size or place are the same shape to the eye, though
+    the checker, which compares them pixel by pixel, tells them apart."""
+    (w1, h1, a), (w2, h2, b) = first, second
+    if abs(w1 - w2) > reach or abs(h1 - h2) > reach:
+        return False
+    return any(len(a ^ {(x + dx, y + dy) for (x, y) in b}) <= tolerance
+               for dx in range(-reach, reach + 1) for dy in range(-reach, reach + 1))
 
 
 class Report:

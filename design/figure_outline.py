@@ -98,6 +98,10 @@ class CoveringBook:
             self.changed = True
         return self.entries[key]
 
+    def remember(self, key, count, first):
+        self.entries[key] = (count, first)
+        self.changed = True
+
     def known(self, key):
         return self.entries.get(key)
 
@@ -106,7 +110,7 @@ class CoveringBook:
             return
         with open(self.path, "w", encoding="utf-8") as book:
             book.write("# Coverings found by the search: silhouette, how many (at most "
-                       f"{COVERING_LIMIT}), the first.\n")
+                       f"{COVERING_LIMIT}), the first; and figures turned and snapped.\n")
             for key in sorted(self.entries):
                 count, first = self.entries[key]
                 places = ",".join(f"{x},{y},{a}" for p in first for x, y, a in [p]) if first else "-"
@@ -135,6 +139,19 @@ def from_outline(name, rows):
     count, first = BOOK.covering(pixels_key("outline", pixels), pixels)
     if first is None:
         figure.design_problems.append("the seven tiles cannot cover the outline")
+        return place_covering(figure, [(0, 0, 0)] * 7)
+    figure.coverings = count
+    return place_covering(figure, first)
+
+
+def from_polygon(name, corners):
+    """A figure covering the polygon with these corners (in cells), as the search first found
+    it."""
+    figure = Figure(name)
+    pixels = polygon_pixels([(CELL * x, CELL * y) for x, y in corners])
+    count, first = BOOK.covering(pixels_key("outline", pixels), pixels)
+    if first is None:
+        figure.design_problems.append("the seven tiles cannot cover the polygon")
         return place_covering(figure, [(0, 0, 0)] * 7)
     figure.coverings = count
     return place_covering(figure, first)

@@ -1,12 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Finds the ways seven tiles cover a silhouette, and which of them the game would accept.
+"""Finds the ways seven tiles cover a silhouette, and which of them match the recorded one.
 
-A player sees only the silhouette, so any covering counts for the player; the game checks
-places, though, and accepts only the recorded one, its exchanged triangles, its re-split
-squares and a square exchanged with its pair of triangles. A figure that can be covered in
-another way is a trap. `solve` searches coverings the way one lays tiles by hand: the
-highest, then leftmost, uncovered point of the silhouette must be the highest point of some
-tile, so each step tries every tile left at every angle there.
+A player sees only the silhouette, so any covering counts, and the game accepts any covering
+that is exact to the pixel: it first matches the tiles with the recorded places (allowing
+exchanged triangles, re-split squares and a square exchanged with its pair of triangles) and
+otherwise looks for an exact covering near where the tiles lie. A figure with several
+coverings is therefore no trap and need not come late in its series. `solve` searches
+coverings the way one lays tiles by hand: the highest, then leftmost, uncovered point of the
+silhouette must be the highest point of some tile, so each step tries every tile left at
+every angle there. design/list-coverings.py lists them for the solution check's tests.
 
 Pixels are kept as bits of Python integers, row after row; the tiles' 45-degree sides are
 45 pixels where 45.25 would be exact, so placements are allowed a few pixels of slack.
@@ -185,7 +187,7 @@ def as_tiles(placed):
     return [(x - left, y - top, a) for (x, y, a) in tiles]
 
 
-# -- the game's check, to tell accepted coverings from traps -------------------------------
+# -- the game's match with the record, to tell the recorded covering from the others ------
 PAIRS = ((0, 1, 4, 33), (2, 3, 5, 46))
 
 
@@ -246,8 +248,9 @@ def matches(record, tiles):
 
 
 def traps(record, pixels, limit=50):
-    """Coverings of the figure's silhouette that the game would refuse, and how many
-    coverings were found in all."""
+    """Coverings of the figure's silhouette other than the recorded one (which the game
+    accepts as coverings, not by the match with the record), and how many coverings were
+    found in all."""
     found = solve(pixels, limit)
     refused = [s for s in found if not matches(record, s)]
     return refused, len(found)

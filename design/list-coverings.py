@@ -55,7 +55,9 @@ def read_figure_texts(paths):
                 if words[0] == "figure":
                     figures.append((line.split(None, 1)[1].strip(), [None] * len(TILE_NAMES)))
                     continue
-                tile, x, y, angle = words
+                if not figures or not (words[0] in tile_numbers or words[0].isdigit()):
+                    continue  # a series heading, a difficulty, ...
+                tile, x, y, angle = words[:4]
                 number = tile_numbers[tile] if tile in tile_numbers else int(tile)
                 figures[-1][1][number] = (int(x), int(y), int(angle.rstrip("!")))
     return figures

@@ -102,6 +102,25 @@
     </message>
 </context>
 <context>
+    <name>PraiseBox</name>
+    <message>
+        <source>Time: %1</source>
+        <translation>Čas: %1</translation>
+    </message>
+    <message>
+        <source>New best time!</source>
+        <translation>Nový nejlepší čas!</translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <translation>Nejlepší: %1</translation>
+    </message>
+    <message>
+        <source>A new way!</source>
+        <translation>Nový způsob!</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>Version 1.7</source>
@@ -130,6 +149,17 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Browse Figures</source>
+        <translation>Procházet obrazce</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Hrát</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,25 @@
     </message>
 </context>
 <context>
+    <name>PraiseBox</name>
+    <message>
+        <source>Time: %1</source>
+        <translation>時間: %1</translation>
+    </message>
+    <message>
+        <source>New best time!</source>
+        <translation>ベストタイム更新！</translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <translation>ベスト: %1</translation>
+    </message>
+    <message>
+        <source>A new way!</source>
+        <translation>新しい解き方！</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>Version 1.7</source>
@@ -130,6 +149,17 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Browse Figures</source>
+        <translation>図形を一覧</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>プレイ(&amp;P)</translation>
     </message>
 </context>
 </TS>

@@ -102,6 +102,25 @@
     </message>
 </context>
 <context>
+    <name>PraiseBox</name>
+    <message>
+        <source>Time: %1</source>
+        <translation>Время: %1</translation>
+    </message>
+    <message>
+        <source>New best time!</source>
+        <translation>Новый рекорд!</translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <translation>Лучшее: %1</translation>
+    </message>
+    <message>
+        <source>A new way!</source>
+        <translation>Новый способ!</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>Version 1.7</source>
@@ -130,6 +149,17 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Browse Figures</source>
+        <translation>Обзор фигур</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Игра</translation>
     </message>
 </context>
 </TS>

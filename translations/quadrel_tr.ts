@@ -102,6 +102,25 @@
     </message>
 </context>
 <context>
+    <name>PraiseBox</name>
+    <message>
+        <source>Time: %1</source>
+        <translation>Süre: %1</translation>
+    </message>
+    <message>
+        <source>New best time!</source>
+        <translation>Yeni en iyi süre!</translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <translation>En iyi: %1</translation>
+    </message>
+    <message>
+        <source>A new way!</source>
+        <translation>Yeni bir yol!</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>Version 1.7</source>
@@ -130,6 +149,17 @@
     <message>
         <source>OK</source>
         <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <source>Browse Figures</source>
+        <translation>Şekillere göz at</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Oyna</translation>
     </message>
 </context>
 </TS>

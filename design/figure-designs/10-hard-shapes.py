@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-from figure_design import Figure
+from figure_design import Figure, check_figure, looks_alike
 
 SERIES = "Hard shapes"
 HEADING = """
@@ -47,3 +47,16 @@ turned("Slanted Bracket", "Bracket", 1)
 turned("Leaning Totem", "Totem", 7)
 turned("Leaning Sawtooth", "Sawtooth", 1)
 turned("Tilted Zipper", "Zipper", 7)
+
+
+# Each outline turned step by step is another outline to reason out; a turn
+# that looks like a figure already here is left out.
+seen = [check_figure(f).silhouette for f in FIGURES]
+for original in list(FIGURES[:len(FIGURES) - 5]):
+    for steps in range(1, 8):
+        f = original.turned(f"{original.name} turned {45 * steps}°", steps)
+        report = check_figure(f)
+        if report.problems or any(looks_alike(report.silhouette, s) for s in seen):
+            continue
+        seen.append(report.silhouette)
+        FIGURES.append(f)

@@ -182,6 +182,8 @@ void TMainForm::CreateMenus()
     gameMenu_->addSeparator();
     gameMenu_->addAction(actionExit_);
 
+    CreatePlayMenu();
+
     webMenu_ = menuBar()->addMenu(QStringLiteral("&Web"));
     webMenu_->setObjectName(QStringLiteral("WebMnu"));
     webMenu_->addActions({ actionWebHome_, actionWebProducts_ });

@@ -70,6 +70,7 @@ void TMainForm::FigureShown(bool exists)
 {
     game_->ShowSilhouette();
     UpdateCommandStates();
+    RememberPlaceInPuzzle(exists);
     if (!exists) {
         ShowInformation(
             this, QStringLiteral("Figure does not exist!\nUse Puzzle Wizard to edit puzzle."));

@@ -8,7 +8,6 @@
 #include "TTile.h"
 
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QRandomGenerator>
 #include <QWheelEvent>
@@ -22,18 +21,6 @@ const std::array<QString, 3> PraiseTexts = {
     QStringLiteral("Nice result!"),
     QStringLiteral("Clever idea!"),
 };
-
-// A duration, not a clock time: hours (not wrapped after a day), then minutes and seconds.
-QString ElapsedTimeText(qint64 milliseconds)
-{
-    const qint64 seconds = std::max<qint64>(milliseconds, 0) / 1000;
-    constexpr qint64 SecondsPerMinute = 60;
-    constexpr qint64 SecondsPerHour = 3600;
-    return QStringLiteral("%1:%2:%3")
-        .arg(seconds / SecondsPerHour)
-        .arg(seconds % SecondsPerHour / SecondsPerMinute, 2, 10, QLatin1Char('0'))
-        .arg(seconds % SecondsPerMinute, 2, 10, QLatin1Char('0'));
-}
 
 quadrel::PointerButton ButtonOf(Qt::MouseButton button)
 {
@@ -150,10 +137,8 @@ void TMainForm::PraiseSolvedFigure()
 {
     const QString praise = PraiseTexts.at(
         QRandomGenerator::global()->bounded(static_cast<quint32>(PraiseTexts.size())));
-    const QString title
-        = QStringLiteral("Time: ") + ElapsedTimeText(session_.FigureElapsedMilliseconds());
-    QMessageBox box(QMessageBox::Information, title, praise, QMessageBox::Ok, this);
-    box.exec();
+    ShowPraiseBox(this, RecordSolvedFigure(praise, session_.FigureElapsedMilliseconds()),
+        FigureOnScreen());
     ActionNextFigureExecute(nullptr);
 }
 

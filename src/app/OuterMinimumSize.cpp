@@ -15,12 +15,14 @@ OuterMinimumSize::OuterMinimumSize(QWidget* window, QSize outerMinimum)
 
 bool OuterMinimumSize::eventFilter(QObject* watched, QEvent* event)
 {
-    // The frame is known once the window manager has framed the window, which moves it.
+    // The frame is known once the window manager has framed the window, which moves it or
+    // activates it; a resize may come first.
     switch (event->type()) {
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::WindowStateChange:
+    case QEvent::ActivationChange:
         if (watched == Window)
             Update();
         break;

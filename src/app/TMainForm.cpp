@@ -94,6 +94,7 @@ void TMainForm::FormCreate()
 
 void TMainForm::FormDestroy()
 {
+    progress_.SaveOnExit();
     StopMusic();
     skinBitmap_ = QPixmap();
     FreeGame();

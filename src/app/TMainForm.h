@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "FigureNames.h"
 #include "InstanceMessage.h"
 #include "MusicThread.h"
 #include "PlayFeedback.h"
 #include "PlaySession.h"
+#include "PlayerProgress.h"
+#include "PraiseBox.h"
 #include "PointerConfinement.h"
 #include "SoundEffects.h"
 
@@ -13,6 +16,8 @@
 #include <QPixmap>
 #include <QString>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QAction;
 class QKeyEvent;
@@ -109,6 +114,8 @@ public slots:
     void ActionHlpHelpExecute(QObject* sender = nullptr);
     void ActionAboutExecute(QObject* sender = nullptr);
     void ActionStatusExecute(QObject* sender = nullptr);
+    // Opens the Figures window over the current puzzle.
+    void ActionBrowseFiguresExecute(QObject* sender = nullptr);
 
     // Another start of the game asked for this window: restore it unless maximised, raise and
     // activate it. Nothing happens while a modal box or dialog is open.
@@ -244,4 +251,24 @@ private:
     QString openDialogFileName_;
     // The play area is a native window so that the pointer can be confined to it.
     PointerConfinement confinement_;
+
+    // Progress (MainFormProgress.cpp): solves recorded, the Figures window, the place in
+    // each puzzle.
+    void CreatePlayMenu();
+    QString CurrentPuzzleKey() const;
+    QString CurrentPuzzlePath() const;
+    const std::vector<quadrel::FigureName>& CurrentFigureNames();
+    void RememberPlaceInPuzzle(bool figureExists);
+    bool HintsUsedOnCurrentFigure() const;
+    QRect FigureOnScreen() const;
+    PraiseContent RecordSolvedFigure(const QString& praise, qint64 milliseconds);
+    QAction* actionBrowseFigures_ = nullptr;
+    // Play commands beside the game's own menus; more follow Browse Figures.
+    QMenu* playMenu_ = nullptr;
+    PlayerProgress progress_;
+    QString continuePuzzleKey_;
+    std::optional<int> continueFigure_;
+    QString namesPuzzlePath_;
+    int namesFigureCount_ = -1;
+    std::vector<quadrel::FigureName> names_;
 };

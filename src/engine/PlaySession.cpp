@@ -77,6 +77,14 @@ void PlaySession::NextFigure()
     ShowCurrentFigure();
 }
 
+void PlaySession::GoToFigure(int index)
+{
+    if (index < 0 || index >= model_.FigureCount())
+        return;
+    model_.FigureIndex = index;
+    ShowCurrentFigure();
+}
+
 PlaySession::LoadResult PlaySession::LoadDefaultPuzzle(const std::string& path)
 {
     return Load(path, PuzzleKind::Default);

@@ -50,6 +50,8 @@ public:
     void NewGame();
     void PreviousFigure();
     void NextFigure();
+    // Any figure of the puzzle, chosen from a list, shown as Next Figure shows the next one.
+    void GoToFigure(int index);
 
     enum class LoadResult { Loaded, Missing };
     // The default puzzle, or a puzzle file, becomes the puzzle at the pending figure. A

@@ -7,32 +7,15 @@ Usage: accessibility_e2e.py PATH_TO_QUADREL status-bar
 """
 
 import os
-import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from x11session import X11Session, _die_with_parent, run_case_from_arguments, wait_until  # noqa: E402
+from x11session import X11Session, run_case_from_arguments, start_session_bus, wait_until  # noqa: E402
 
 TITLE = "Classic Quadrelic Duvarar"
 START_SECONDS = 30
 SETTLE_SECONDS = 15
 PANEL_PREFIXES = ("Current Figure: ", "Figures: ", "Puzzle: ", "Game: ")
-
-
-def start_session_bus(session):
-    """A D-Bus session bus of the test's own; the accessibility bus is started from it on demand."""
-    address = "unix:path=" + os.path.join(session.folder, "session-bus")
-    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile",
-                            "--address=" + address],
-                           env=session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                           preexec_fn=_die_with_parent)
-    session.processes.append(bus)
-    session.env["DBUS_SESSION_BUS_ADDRESS"] = address
-    wait_until(lambda: os.path.exists(address.partition("=")[2]), 10, "the session bus")
-    # The test reads through the same bus and display as the game.
-    os.environ.update(DBUS_SESSION_BUS_ADDRESS=address, DISPLAY=session.env["DISPLAY"])
-    for key in [key for key in os.environ if key.startswith("AT_SPI")]:
-        del os.environ[key]
 
 
 def find_status_bar(pyatspi):

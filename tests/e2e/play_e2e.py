@@ -9,9 +9,11 @@ header) in the middle of the play area; their shapes come from the images that q
 writes, so a press always lands on a point the tile's shape covers and no other tile hides.
 The selected tile is drawn lime, so a screenshot shows which tile the game picked up and where.
 
-Usage: play_e2e.py PATH_TO_QUADREL PATH_TO_QUADREL_FIGURES SOURCE_DIR CASE
+Usage: play_e2e.py PATH_TO_QUADREL PATH_TO_QUADREL_FIGURES SOURCE_DIR CASE [SCREENSHOT]
+(the progress case saves a picture of the Figures window as SCREENSHOT when given)
 """
 
+import glob
 import os
 import re
 import subprocess
@@ -21,7 +23,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from game_window import TITLE  # noqa: E402
-from x11session import WaylandSession, X11Session, wait_until  # noqa: E402
+from x11session import WaylandSession, X11Session, start_session_bus, wait_until  # noqa: E402
 
 SHAPE_OF_TILE = [0, 0, 1, 1, 2, 3, 4]
 MAX_ANGLE = [315, 315, 45, 45, 135]
@@ -38,6 +40,10 @@ DRAG_STEPS = 8
 # Where the figure is built: this far from the play area's left and bottom edges.
 FIGURE_MARGIN = 20
 FAR_AWAY = (1, 1)
+TILE_NAMES = ["small-triangle-1", "small-triangle-2", "large-triangle-1", "large-triangle-2",
+              "small-square", "large-square", "parallelogram"]
+LARGE_SQUARE = 5
+LONG_RECTANGLE = "Long Rectangle"
 
 
 # ---- images ---------------------------------------------------------------------------------
@@ -418,7 +424,38 @@ def case_solve(area, figures_tool, puzzle):
     target = puzzle_figure(figures_tool, puzzle, 1)
     assert target != puzzle_figure(figures_tool, puzzle, 2), "figures 1 and 2 look alike"
     figure_one = figure_picture(area)
+    build_figure(area, target)
+    return expect_praise_and_next_figure(area, figure_one)
 
+
+def case_solve_other_covering(area, figures_tool, puzzle, source_dir):
+    """The Long Rectangle built the other way round, the large square at the left end: not
+    the recorded arrangement, but a covering of the same silhouette."""
+    record = named_figure(glob.glob(os.path.join(source_dir, "figures", "*.figures")),
+                          LONG_RECTANGLE)
+    number = figure_number(figures_tool, puzzle, record)
+    coverings = [tiles for name, tiles in read_figure_text(
+                     os.path.join(source_dir, "tests", "data", "figure-coverings.figures"))
+                 if name.startswith(LONG_RECTANGLE + " / covering ")]
+    other_way = next(tiles for tiles in coverings if tiles[LARGE_SQUARE][0] == 0)
+    assert other_way[LARGE_SQUARE][0] != record[LARGE_SQUARE][0], "the record has it on the left"
+
+    area.session.run(["xdotool", "windowfocus", "--sync", area.window])
+    before = figure_picture(area)
+    for _ in range(number - 1):
+        area.session.run(["xdotool", "key", "--window", area.window, "Next"])
+    if number > 1:
+        wait_until(lambda: figure_picture(area) != before, 10, f"figure {number} shown")
+    # Every Next Figure lays the tiles out again as the starting square, tile 0 selected.
+    area.expect_selected(area.tiles[0], f"figure {number} with its tiles in the starting square")
+    shown = figure_picture(area)
+    build_figure(area, other_way)
+    expect_praise_and_next_figure(area, shown)
+
+
+def build_figure(area, target):
+    """Builds the figure (tile places and angles from its top-left corner) at the bottom
+    left of a grown play area; the last tile is let go last."""
     # The window grows, the tiles stay where they are: room to park every tile apart.
     area.session.run(["xdotool", "windowmove", "--sync", area.window, "0", "0"])
     area.session.run(["xdotool", "windowsize", area.window, str(LARGE_WINDOW[0]), str(LARGE_WINDOW[1])])
@@ -448,11 +485,96 @@ def case_solve(area, figures_tool, puzzle):
     assert not area.session.windows_named("Time: .*"), "praised before the figure was complete"
     place_in_figure(area, area.tiles[-1], origin, target)
 
+
+def expect_praise_and_next_figure(area, solved_figure):
     box = area.session.wait_for_window("Time: [0-9]+:[0-9][0-9]:[0-9][0-9]")
+    time_taken = area.session.run(["xdotool", "getwindowname", box]).strip().removeprefix("Time: ")
     area.session.run(["xdotool", "windowfocus", "--sync", box])
     area.session.run(["xdotool", "key", "Return"])
     wait_until(lambda: not area.session.windows_named("Time: .*"), 10, "the praise box to close")
-    wait_until(lambda: figure_picture(area) != figure_one, 10, "figure 2 in the figure area")
+    wait_until(lambda: figure_picture(area) != solved_figure, 10, "the next figure in the figure area")
+    return time_taken
+
+
+def case_progress(area, figures_tool, puzzle, program, screenshot=None):
+    """Solve figure 1, close the game, start it again: the Figures window reads figure 1 as
+    solved in the time the praise box showed, to a screen reader as to the eye."""
+    session = area.session
+    time_taken = case_solve(area, figures_tool, puzzle)
+    game = session.processes[-1]
+
+    # Game > Exit from the keyboard (the last item of the menu), and OK to the question.
+    session.run(["xdotool", "windowactivate", "--sync", area.window], check=False)
+    session.run(["xdotool", "windowfocus", "--sync", area.window])
+    session.run(["xdotool", "key", "--window", area.window, "alt+g"])
+    session.run(["xdotool", "key", "Up", "Return"])
+    question = session.wait_for_window("Confirmation")
+    session.run(["xdotool", "windowfocus", "--sync", question])
+    session.run(["xdotool", "key", "Return"])
+    game.wait(timeout=20)
+
+    window = start_game(session, program)
+    import pyatspi  # only now: it connects to the session bus the game uses
+
+    session.run(["xdotool", "windowfocus", "--sync", window])
+    session.run(["xdotool", "key", "--window", window, "alt+p"])
+    session.run(["xdotool", "key", "Return"])
+    figures_window = session.wait_for_window("Figures")
+    first_cell = wait_until(lambda: figure_cell(pyatspi, 0), 20, "the Figures window's first cell")
+    expected = re.compile(rf"1( .+)?, solved in {re.escape(time_taken)}")
+    assert expected.fullmatch(first_cell), (first_cell, time_taken)
+    second_cell = figure_cell(pyatspi, 1)
+    assert second_cell and second_cell.endswith(", not solved"), second_cell
+    if screenshot:
+        session.run(["import", "-window", figures_window, screenshot])
+
+
+def figure_cell(pyatspi, index):
+    """The name a screen reader hears for one cell of the Figures window's grid."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    for application in desktop:
+        for window in application or []:
+            if window is None or window.name != "Figures":
+                continue
+            grid = pyatspi.findDescendant(
+                window, lambda node: node is not None and node.name == "Figures"
+                and node.getRole() in (pyatspi.ROLE_LIST, pyatspi.ROLE_TABLE))
+            if grid is not None and grid.childCount > index:
+                return grid.getChildAtIndex(index).name
+    return None
+
+
+def read_figure_text(path):
+    """(name, [(X, Y, Angle) of tiles 0 to 6]) of every figure in a figure text; lines
+    other than a figure's name and its places (series, difficulty, ...) are passed over."""
+    figures = []
+    for line in open(path):
+        words = line.split("#", 1)[0].split()
+        if not words:
+            continue
+        if words[0] == "figure":
+            figures.append((line.split(None, 1)[1].strip(), [None] * len(SHAPE_OF_TILE)))
+        elif words[0] in TILE_NAMES and figures:
+            figures[-1][1][TILE_NAMES.index(words[0])] = tuple(int(w.rstrip("!")) for w in words[1:4])
+    return figures
+
+
+def named_figure(texts, name):
+    for path in sorted(texts):
+        for figure_name, places in read_figure_text(path):
+            if figure_name == name:
+                return places
+    raise AssertionError(f"no figure {name!r} in {texts}")
+
+
+def figure_number(figures_tool, puzzle, record):
+    """The number (from 1) of the figure of the puzzle file with this record."""
+    number = 1
+    while True:
+        places = puzzle_figure(figures_tool, puzzle, number)
+        if places == record:
+            return number
+        number += 1
 
 
 def place_in_figure(area, tile, origin, target):
@@ -479,11 +601,19 @@ def main():
         def session_kind():
             return X11Session(window_manager=case.startswith("release-"))
     with session_kind() as session, tempfile.TemporaryDirectory(prefix="quadrel-play-") as folder:
+        if case == "progress":
+            start_session_bus(session)
+            # Qt talks to the accessibility bus only when asked to: a screen reader running, or this.
+            session.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         window = start_game(session, program)
         session.capture_window = window
         area = PlayArea(session, window, figures_tool, source_dir, folder)
         if case == "solve":
             case_solve(area, figures_tool, puzzle)
+        elif case == "progress":
+            case_progress(area, figures_tool, puzzle, program, *sys.argv[5:6])
+        elif case == "solve-other-covering":
+            case_solve_other_covering(area, figures_tool, puzzle, source_dir)
         else:
             {"drag": case_drag, "turn": case_turn, "corner": case_corner,
              "confine": case_confine, "wayland": case_wayland,

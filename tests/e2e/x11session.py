@@ -193,6 +193,22 @@ class WaylandSession(X11Session):
                   "-geometry", f"+{left}+{top}", "-composite", "-depth", "8", path])
 
 
+def start_session_bus(session):
+    """A D-Bus session bus of the test's own; the accessibility bus is started from it on demand."""
+    address = "unix:path=" + os.path.join(session.folder, "session-bus")
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                            "--address=" + address],
+                           env=session.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                           preexec_fn=_die_with_parent)
+    session.processes.append(bus)
+    session.env["DBUS_SESSION_BUS_ADDRESS"] = address
+    wait_until(lambda: os.path.exists(address.partition("=")[2]), 10, "the session bus")
+    # The test reads through the same bus and display as the game.
+    os.environ.update(DBUS_SESSION_BUS_ADDRESS=address, DISPLAY=session.env["DISPLAY"])
+    for key in [key for key in os.environ if key.startswith("AT_SPI")]:
+        del os.environ[key]
+
+
 def run_case_from_arguments(cases):
     """Runs the case named on the command line against the program named before it:
     SCRIPT PATH_TO_QUADREL CASE."""

@@ -490,7 +490,9 @@ private slots:
 
         QVERIFY(box->Seen);
         QCOMPARE(box->Title, title);
-        QVERIFY2(PraiseTexts.contains(box->Text), qPrintable(box->Text));
+        // The text starts with the praise and repeats the time, which a short title may lose.
+        QVERIFY2(PraiseTexts.contains(box->Text.section(QLatin1Char('\n'), 0, 0)), qPrintable(box->Text));
+        QVERIFY2(box->Text.split(QLatin1Char('\n')).contains(title), qPrintable(box->Text));
         QCOMPARE(box->Icon, QMessageBox::Information);
         QCOMPARE(box->Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         // Next Figure ran after the box was closed.
