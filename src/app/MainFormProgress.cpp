@@ -116,7 +116,7 @@ void TMainForm::ActionBrowseFiguresExecute(QObject*)
 {
     if (!game_)
         return;
-    auto* browser = new FigureBrowser(game_->Model().Figures, progress_.progress_(),
+    auto* browser = new FigureBrowser(game_->Model().Figures, progress_.Progress(),
         CurrentFigureNames(), game_->FigureIndex(), continueFigure_, this);
     browser->setAttribute(Qt::WA_DeleteOnClose);
     connect(browser, &FigureBrowser::FigureChosen, this, [this](int figure) {

@@ -2,6 +2,7 @@
 // The player's progress in the game's window: the Play menu, the Figures window going to a
 // figure, each solve recorded and praised with the best time, the progress file surviving
 // damage, and Continue leading back to where the player left the puzzle.
+#include "MainFormAccess.h"
 #include "FigureBrowser.h"
 #include "FigureGridView.h"
 #include "ProgressFile.h"
@@ -108,12 +109,15 @@ class ProgressWindowTest : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<TMainForm> form;
+    // The figure clock, in milliseconds, as the test sets it.
+    std::int64_t clockNow = 0;
 
-    TGame& Game() { return *form->Game; }
+    TGame& Game() { return *form->Game(); }
 
     void OpenForm()
     {
         form = std::make_unique<TMainForm>();
+        form->Session().SetClock([this] { return clockNow; });
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -128,7 +132,7 @@ private:
     // Solves the current figure (the starting square) after the given time.
     std::shared_ptr<SeenPraise> SolveAfter(int seconds)
     {
-        form->FigureStartTime = QDateTime::currentDateTime().addSecs(-seconds);
+        clockNow += std::int64_t { seconds } * 1000;
         const auto praise = AnswerNextPraise();
         TTile* tile = Game().SelectedTile();
         const QPoint at = tile->mapTo(form.get(), GrabPoint(tile));
@@ -161,10 +165,10 @@ private slots:
         QVERIFY(menus.size() > 2);
         QCOMPARE(menus[0]->text(), u"&Game"_s);
         QCOMPARE(menus[1]->text(), u"&Play"_s);
-        QCOMPARE(menus[1]->menu(), form->PlayMnu);
-        QCOMPARE(form->PlayMnu->actions().value(0), form->ActionBrowseFigures);
-        QCOMPARE(form->ActionBrowseFigures->text(), u"Browse Figures"_s);
-        QCOMPARE(form->ActionBrowseFigures->shortcut(), QKeySequence(u"Ctrl+B"_s));
+        QCOMPARE(menus[1]->menu(), MenuOf(*form, "PlayMnu"));
+        QCOMPARE(MenuOf(*form, "PlayMnu")->actions().value(0), ActionOf(*form, "ActionBrowseFigures"));
+        QCOMPARE(ActionOf(*form, "ActionBrowseFigures")->text(), u"Browse Figures"_s);
+        QCOMPARE(ActionOf(*form, "ActionBrowseFigures")->shortcut(), QKeySequence(u"Ctrl+B"_s));
     }
 
     void browserGoesToTheChosenFigureAsNextFigureWould()
@@ -179,8 +183,8 @@ private slots:
         QTest::keyClick(browser->View(), Qt::Key_Return);
         QCOMPARE(Game().FigureIndex(), 2);
         QVERIFY(Game().Model().FigureShown);
-        QVERIFY(form->ActionPreviousFigure->isEnabled());
-        QVERIFY(!form->ActionNextFigure->isEnabled());
+        QVERIFY(ActionOf(*form, "ActionPreviousFigure")->isEnabled());
+        QVERIFY(!ActionOf(*form, "ActionNextFigure")->isEnabled());
         QTRY_VERIFY(!form->findChild<FigureBrowser*>());
     }
 
