@@ -220,8 +220,9 @@ private slots:
         QCOMPARE(lines.last(), lastBestLine);
 
         // Written at once, not only when the game ends.
+        const quadrel::Progress written = SavedProgress();
         const quadrel::FigureProgress* saved
-            = SavedProgress().Find(quadrel::KeyOfFigure(quadrel::HomeFigure));
+            = written.Find(quadrel::KeyOfFigure(quadrel::HomeFigure));
         QVERIFY(saved);
         QCOMPARE(saved->Solves, seconds.size());
         QCOMPARE(saved->BestMilliseconds / 1000 * 1000, best);
