@@ -135,6 +135,9 @@ void TileInput::MoveTile(int tile, PlayPoint position)
 
 void TileInput::MoveTileBy(int tile, int dx, int dy)
 {
+    // A tile held at an edge, or a resize that leaves it in place, draws nothing.
+    if (dx == 0 && dy == 0)
+        return;
     TileModel& moved = model_.Tiles[static_cast<std::size_t>(tile)];
     const Rect before { moved.Left, moved.Top, moved.Left + moved.Width, moved.Top + moved.Height };
     moved.Left += dx;
