@@ -7,6 +7,7 @@
 #include "FileIo.h"
 #include "GameFile.h"
 #include "MessageBoxes.h"
+#include "NativePath.h"
 #include "StatusBarPanels.h"
 #include "TFigureImage.h"
 #include "TGame.h"
@@ -19,16 +20,6 @@
 namespace {
 
 const QString GameExtension = QStringLiteral("gm");
-
-std::string NativePath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
-QString DisplayPath(const std::string& path)
-{
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
 
 } // namespace
 
@@ -59,11 +50,6 @@ QString TMainForm::PuzzleName() const
 QString TMainForm::GameName() const
 {
     return session_.GameFile().empty() ? actionNewGame_->text() : DisplayPath(session_.GameFile());
-}
-
-void TMainForm::ShowCurrentFigure()
-{
-    session_.ShowCurrentFigure();
 }
 
 void TMainForm::FigureShown(bool exists)

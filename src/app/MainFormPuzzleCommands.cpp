@@ -6,6 +6,7 @@
 #include "FileDialogs.h"
 #include "FileError.h"
 #include "MessageBoxes.h"
+#include "NativePath.h"
 #include "ProgramPaths.h"
 #include "TMainForm.h"
 
@@ -16,11 +17,6 @@ namespace {
 
 const QString PuzzleExtension = QStringLiteral("pzl");
 const QString DefaultPuzzleExtension = QStringLiteral("dat");
-
-std::string NativePath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
 
 } // namespace
 

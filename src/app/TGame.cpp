@@ -2,6 +2,7 @@
 #include "TGame.h"
 
 #include "BitmapImage.h"
+#include "NativePath.h"
 #include "Silhouette.h"
 #include "TFigureImage.h"
 
@@ -42,12 +43,12 @@ TTile* TGame::SelectedTile() const
 
 QString TGame::FileName() const
 {
-    return QFile::decodeName(QByteArray::fromStdString(model_.FileName));
+    return DisplayPath(model_.FileName);
 }
 
 void TGame::SetFileName(const QString& fileName)
 {
-    model_.FileName = QFile::encodeName(fileName).toStdString();
+    model_.FileName = NativePath(fileName);
 }
 
 void TGame::SetPlayAreaSize(QSize size)
@@ -103,12 +104,7 @@ void TGame::LayoutTiles(int x, int y, bool home)
 
 bool TGame::LoadPuzzle(const QString& fileName)
 {
-    return model_.LoadPuzzle(QFile::encodeName(fileName).toStdString());
-}
-
-void TGame::SavePuzzle(const QString& fileName)
-{
-    model_.SavePuzzle(QFile::encodeName(fileName).toStdString());
+    return model_.LoadPuzzle(NativePath(fileName));
 }
 
 void TGame::SyncTiles()

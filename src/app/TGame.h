@@ -50,13 +50,8 @@ public:
     void MoveTile(int tile, const QRect& before);
     void ShowSilhouette();
 
-    void Clear() { model_.Clear(); }
     // False when the file does not exist; quadrel::FileError when it cannot be read.
     bool LoadPuzzle(const QString& fileName);
-    // An empty name saves under the current FileName; quadrel::FileError when it cannot.
-    void SavePuzzle(const QString& fileName = {});
-    void StoreFigure(bool append) { model_.StoreFigure(append); }
-    void DeleteFigure() { model_.DeleteFigure(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

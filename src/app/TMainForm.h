@@ -158,7 +158,6 @@ private:
     // The game and its figures (MainFormGameCommands.cpp).
     void CreateGame();
     void FreeGame();
-    void ShowCurrentFigure();
     // Every game and puzzle command enabled as the session says.
     void UpdateCommandStates();
     // Settings and skins (MainFormSettings.cpp).
