@@ -234,7 +234,7 @@ Lütfen doğru yolun verildiğini denetleyin.</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>O&amp;yna</translation>
+        <translation>Oy&amp;na</translation>
     </message>
     <message>
         <source>New Game</source>
