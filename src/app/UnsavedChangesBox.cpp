@@ -51,8 +51,8 @@ RecoveryAnswer AskToRestoreUnsavedFigures(QWidget* parent, const QString& puzzle
             .arg(puzzleName),
         QMessageBox::Yes | QMessageBox::Discard | QMessageBox::Cancel, parent);
     box.setInformativeText(QCoreApplication::translate("UnsavedChangesBox",
-        "Do you want to restore them? Discarded changes are gone for good; Cancel keeps them for "
-        "the next start."));
+        "Do you want to restore them? If you discard them, they are gone for good; if you cancel, "
+        "you are asked again at the next start."));
     box.button(QMessageBox::Yes)
         ->setText(QCoreApplication::translate("UnsavedChangesBox", "Restore"));
     box.setDefaultButton(QMessageBox::Yes);
