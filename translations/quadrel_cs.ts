@@ -79,6 +79,47 @@
     </message>
 </context>
 <context>
+    <name>FileDialogs</name>
+    <message>
+        <source>%1
+Path not found.
+Please verify the correct path was given.</source>
+        <translation>%1
+Cesta nebyla nalezena.
+Ověřte, zda byla zadána správná cesta.</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Hry</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>Soubor %1 nelze otevřít.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>Soubor %1 nelze vytvořit.</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle file.</source>
+        <translation>%1 není soubor hlavolamu.</translation>
+    </message>
+</context>
+<context>
+    <name>GameApplication</name>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>Pro dokončení tohoto příkazu není dost paměti.</translation>
+    </message>
+    <message>
+        <source>An unexpected error ended this command.</source>
+        <translation>Neočekávaná chyba ukončila tento příkaz.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -99,6 +140,21 @@
     <message>
         <source>%1 Help</source>
         <translation>Nápověda %1</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>Potvrzení</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informace</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
     </message>
 </context>
 <context>
@@ -291,6 +347,57 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Nápověda</translation>
+    </message>
+    <message>
+        <source>Exit %1?</source>
+        <translation>Ukončit %1?</translation>
+    </message>
+    <message>
+        <source>Figure does not exist!
+Use Puzzle Wizard to edit puzzle.</source>
+        <translation>Obrazec neexistuje!
+Upravte hlavolam pomocí průvodce hlavolamy.</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1?</translation>
+    </message>
+    <message>
+        <source>You must Save Puzzle before!</source>
+        <translation>Nejprve musíte uložit hlavolam!</translation>
+    </message>
+    <message>
+        <source>Excellent job!</source>
+        <translation>Výborná práce!</translation>
+    </message>
+    <message>
+        <source>Nice result!</source>
+        <translation>Pěkný výsledek!</translation>
+    </message>
+    <message>
+        <source>Clever idea!</source>
+        <translation>Chytrý nápad!</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 does not exist!</source>
+        <translation>Hlavolam %1 neexistuje!</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>Nepodařilo se spustit webový prohlížeč. Adresa je:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>Nepodařilo se spustit poštovní program. Napište prosím na:
+%1
+Předmět: %2</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,47 @@
     </message>
 </context>
 <context>
+    <name>FileDialogs</name>
+    <message>
+        <source>%1
+Path not found.
+Please verify the correct path was given.</source>
+        <translation>%1
+Chemin introuvable.
+Vérifiez que le chemin indiqué est correct.</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Parties</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>Impossible de créer le fichier %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle file.</source>
+        <translation>%1 n&apos;est pas un fichier de puzzle.</translation>
+    </message>
+</context>
+<context>
+    <name>GameApplication</name>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>La mémoire est insuffisante pour terminer cette commande.</translation>
+    </message>
+    <message>
+        <source>An unexpected error ended this command.</source>
+        <translation>Une erreur inattendue a interrompu cette commande.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -99,6 +140,21 @@
     <message>
         <source>%1 Help</source>
         <translation>Aide de %1</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
@@ -291,6 +347,57 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Exit %1?</source>
+        <translation>Quitter %1 ?</translation>
+    </message>
+    <message>
+        <source>Figure does not exist!
+Use Puzzle Wizard to edit puzzle.</source>
+        <translation>La figure n&apos;existe pas !
+Utilisez l&apos;assistant de puzzle pour modifier le puzzle.</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1 ?</translation>
+    </message>
+    <message>
+        <source>You must Save Puzzle before!</source>
+        <translation>Vous devez d&apos;abord enregistrer le puzzle !</translation>
+    </message>
+    <message>
+        <source>Excellent job!</source>
+        <translation>Excellent travail !</translation>
+    </message>
+    <message>
+        <source>Nice result!</source>
+        <translation>Beau résultat !</translation>
+    </message>
+    <message>
+        <source>Clever idea!</source>
+        <translation>Bonne idée !</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 does not exist!</source>
+        <translation>Le puzzle %1 n&apos;existe pas !</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>Aucun navigateur web n&apos;a pu être lancé. L&apos;adresse est :
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>Aucun logiciel de messagerie n&apos;a pu être lancé. Veuillez écrire à :
+%1
+Objet : %2</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,47 @@
     </message>
 </context>
 <context>
+    <name>FileDialogs</name>
+    <message>
+        <source>%1
+Path not found.
+Please verify the correct path was given.</source>
+        <translation>%1
+Pad niet gevonden.
+Controleer of het juiste pad is opgegeven.</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spellen</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>Kan bestand %1 niet openen.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>Kan bestand %1 niet aanmaken.</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle file.</source>
+        <translation>%1 is geen puzzelbestand.</translation>
+    </message>
+</context>
+<context>
+    <name>GameApplication</name>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>Er is onvoldoende geheugen om deze opdracht te voltooien.</translation>
+    </message>
+    <message>
+        <source>An unexpected error ended this command.</source>
+        <translation>Een onverwachte fout heeft deze opdracht afgebroken.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -99,6 +140,21 @@
     <message>
         <source>%1 Help</source>
         <translation>%1 – Help</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>Bevestiging</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
     </message>
 </context>
 <context>
@@ -291,6 +347,57 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Exit %1?</source>
+        <translation>%1 afsluiten?</translation>
+    </message>
+    <message>
+        <source>Figure does not exist!
+Use Puzzle Wizard to edit puzzle.</source>
+        <translation>Figuur bestaat niet!
+Gebruik de puzzelwizard om de puzzel te bewerken.</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1?</translation>
+    </message>
+    <message>
+        <source>You must Save Puzzle before!</source>
+        <translation>U moet eerst de puzzel opslaan!</translation>
+    </message>
+    <message>
+        <source>Excellent job!</source>
+        <translation>Uitstekend gedaan!</translation>
+    </message>
+    <message>
+        <source>Nice result!</source>
+        <translation>Mooi resultaat!</translation>
+    </message>
+    <message>
+        <source>Clever idea!</source>
+        <translation>Slim bedacht!</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 does not exist!</source>
+        <translation>Puzzel %1 bestaat niet!</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>Er kon geen webbrowser worden gestart. Het adres is:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>Er kon geen e-mailprogramma worden gestart. Schrijf naar:
+%1
+Onderwerp: %2</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,47 @@
     </message>
 </context>
 <context>
+    <name>FileDialogs</name>
+    <message>
+        <source>%1
+Path not found.
+Please verify the correct path was given.</source>
+        <translation>%1
+Nie znaleziono ścieżki.
+Sprawdź, czy podano poprawną ścieżkę.</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Gry</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>Nie można otworzyć pliku %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>Nie można utworzyć pliku %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle file.</source>
+        <translation>%1 nie jest plikiem układanki.</translation>
+    </message>
+</context>
+<context>
+    <name>GameApplication</name>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>Za mało pamięci, aby dokończyć to polecenie.</translation>
+    </message>
+    <message>
+        <source>An unexpected error ended this command.</source>
+        <translation>Nieoczekiwany błąd przerwał to polecenie.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -99,6 +140,21 @@
     <message>
         <source>%1 Help</source>
         <translation>%1 – Pomoc</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>Potwierdzenie</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
     </message>
 </context>
 <context>
@@ -291,6 +347,57 @@
     <message>
         <source>&amp;Help</source>
         <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>Exit %1?</source>
+        <translation>Zakończyć %1?</translation>
+    </message>
+    <message>
+        <source>Figure does not exist!
+Use Puzzle Wizard to edit puzzle.</source>
+        <translation>Figura nie istnieje!
+Użyj kreatora układanek, aby edytować układankę.</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1?</translation>
+    </message>
+    <message>
+        <source>You must Save Puzzle before!</source>
+        <translation>Najpierw musisz zapisać układankę!</translation>
+    </message>
+    <message>
+        <source>Excellent job!</source>
+        <translation>Świetna robota!</translation>
+    </message>
+    <message>
+        <source>Nice result!</source>
+        <translation>Niezły wynik!</translation>
+    </message>
+    <message>
+        <source>Clever idea!</source>
+        <translation>Sprytny pomysł!</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 does not exist!</source>
+        <translation>Układanka %1 nie istnieje!</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>Nie udało się uruchomić przeglądarki internetowej. Adres:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>Nie udało się uruchomić programu pocztowego. Napisz na adres:
+%1
+Temat: %2</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,47 @@
     </message>
 </context>
 <context>
+    <name>FileDialogs</name>
+    <message>
+        <source>%1
+Path not found.
+Please verify the correct path was given.</source>
+        <translation>%1
+Caminho não encontrado.
+Verifique se o caminho informado está correto.</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Jogos</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>Não é possível abrir o arquivo %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>Não é possível criar o arquivo %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle file.</source>
+        <translation>%1 não é um arquivo de quebra-cabeça.</translation>
+    </message>
+</context>
+<context>
+    <name>GameApplication</name>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>Não há memória suficiente para concluir este comando.</translation>
+    </message>
+    <message>
+        <source>An unexpected error ended this command.</source>
+        <translation>Um erro inesperado interrompeu este comando.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -99,6 +140,21 @@
     <message>
         <source>%1 Help</source>
         <translation>Ajuda do %1</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmação</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
     </message>
 </context>
 <context>
@@ -291,6 +347,57 @@
     <message>
         <source>&amp;Help</source>
         <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>Exit %1?</source>
+        <translation>Sair do %1?</translation>
+    </message>
+    <message>
+        <source>Figure does not exist!
+Use Puzzle Wizard to edit puzzle.</source>
+        <translation>A figura não existe!
+Use o assistente de quebra-cabeça para editar o quebra-cabeça.</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1?</translation>
+    </message>
+    <message>
+        <source>You must Save Puzzle before!</source>
+        <translation>Você precisa salvar o quebra-cabeça antes!</translation>
+    </message>
+    <message>
+        <source>Excellent job!</source>
+        <translation>Excelente trabalho!</translation>
+    </message>
+    <message>
+        <source>Nice result!</source>
+        <translation>Belo resultado!</translation>
+    </message>
+    <message>
+        <source>Clever idea!</source>
+        <translation>Ideia inteligente!</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 does not exist!</source>
+        <translation>O quebra-cabeça %1 não existe!</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>Nenhum navegador pôde ser iniciado. O endereço é:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>Nenhum programa de e-mail pôde ser iniciado. Escreva para:
+%1
+Assunto: %2</translation>
     </message>
 </context>
 <context>

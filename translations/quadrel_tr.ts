@@ -79,6 +79,47 @@
     </message>
 </context>
 <context>
+    <name>FileDialogs</name>
+    <message>
+        <source>%1
+Path not found.
+Please verify the correct path was given.</source>
+        <translation>%1
+Yol bulunamadı.
+Lütfen doğru yolun verildiğini denetleyin.</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Oyunlar</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>%1 dosyası açılamıyor.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>%1 dosyası oluşturulamıyor.</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle file.</source>
+        <translation>%1 bir bulmaca dosyası değil.</translation>
+    </message>
+</context>
+<context>
+    <name>GameApplication</name>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>Bu komutu tamamlamak için yeterli bellek yok.</translation>
+    </message>
+    <message>
+        <source>An unexpected error ended this command.</source>
+        <translation>Beklenmeyen bir hata bu komutu sonlandırdı.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -99,6 +140,21 @@
     <message>
         <source>%1 Help</source>
         <translation>%1 Yardımı</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>Onay</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
     </message>
 </context>
 <context>
@@ -178,7 +234,7 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>O&amp;yna</translation>
+        <translation>Oy&amp;na</translation>
     </message>
     <message>
         <source>New Game</source>
@@ -291,6 +347,57 @@
     <message>
         <source>&amp;Help</source>
         <translation>&amp;Yardım</translation>
+    </message>
+    <message>
+        <source>Exit %1?</source>
+        <translation>%1 kapatılsın mı?</translation>
+    </message>
+    <message>
+        <source>Figure does not exist!
+Use Puzzle Wizard to edit puzzle.</source>
+        <translation>Şekil yok!
+Bulmacayı düzenlemek için bulmaca sihirbazını kullanın.</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1?</translation>
+    </message>
+    <message>
+        <source>You must Save Puzzle before!</source>
+        <translation>Önce bulmacayı kaydetmelisiniz!</translation>
+    </message>
+    <message>
+        <source>Excellent job!</source>
+        <translation>Mükemmel iş!</translation>
+    </message>
+    <message>
+        <source>Nice result!</source>
+        <translation>Güzel sonuç!</translation>
+    </message>
+    <message>
+        <source>Clever idea!</source>
+        <translation>Akıllıca bir fikir!</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 does not exist!</source>
+        <translation>%1 bulmacası yok!</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>Hiçbir web tarayıcısı başlatılamadı. Adres:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>Hiçbir e-posta programı başlatılamadı. Lütfen şu adrese yazın:
+%1
+Konu: %2</translation>
     </message>
 </context>
 <context>

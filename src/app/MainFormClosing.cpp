@@ -22,9 +22,7 @@ bool TMainForm::AskExitQuestion()
         return false;
     exitQuestionOpen_ = true;
     // The session may end while either question is open; then it closes without them.
-    const bool confirmed
-        = AskConfirmation(
-              this, actionExit_->text() + QLatin1Char(' ') + ApplicationTitle + QLatin1Char('?'))
+    const bool confirmed = AskConfirmation(this, tr("Exit %1?").arg(ApplicationTitle))
         && !closingWithoutQuestion_ && KeepChangesBefore(quadrel::SessionCommand::Exit);
     exitQuestionOpen_ = false;
     return confirmed;
