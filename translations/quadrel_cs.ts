@@ -384,23 +384,6 @@ Upravte hlavolam pomocí průvodce hlavolamy.</translation>
     </message>
 </context>
 <context>
-    <name>WebLinks</name>
-    <message>
-        <source>No web browser could be started. The address is:
-%1</source>
-        <translation>Nepodařilo se spustit webový prohlížeč. Adresa je:
-%1</translation>
-    </message>
-    <message>
-        <source>No mail program could be started. Please write to:
-%1
-Subject: %2</source>
-        <translation>Nepodařilo se spustit poštovní program. Napište prosím na:
-%1
-Předmět: %2</translation>
-    </message>
-</context>
-<context>
     <name>UnsavedChangesBox</name>
     <message>
         <source>Do you want to save the changes to the puzzle %1?</source>
@@ -421,6 +404,23 @@ Předmět: %2</translation>
     <message>
         <source>Restore</source>
         <translation>Obnovit</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>Nepodařilo se spustit webový prohlížeč. Adresa je:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>Nepodařilo se spustit poštovní program. Napište prosím na:
+%1
+Předmět: %2</translation>
     </message>
 </context>
 </TS>

@@ -384,23 +384,6 @@ Bearbeiten Sie das Puzzle mit dem Puzzle-Assistenten.</translation>
     </message>
 </context>
 <context>
-    <name>WebLinks</name>
-    <message>
-        <source>No web browser could be started. The address is:
-%1</source>
-        <translation>Es konnte kein Webbrowser gestartet werden. Die Adresse lautet:
-%1</translation>
-    </message>
-    <message>
-        <source>No mail program could be started. Please write to:
-%1
-Subject: %2</source>
-        <translation>Es konnte kein E-Mail-Programm gestartet werden. Bitte schreiben Sie an:
-%1
-Betreff: %2</translation>
-    </message>
-</context>
-<context>
     <name>UnsavedChangesBox</name>
     <message>
         <source>Do you want to save the changes to the puzzle %1?</source>
@@ -421,6 +404,23 @@ Betreff: %2</translation>
     <message>
         <source>Restore</source>
         <translation>Wiederherstellen</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>Es konnte kein Webbrowser gestartet werden. Die Adresse lautet:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>Es konnte kein E-Mail-Programm gestartet werden. Bitte schreiben Sie an:
+%1
+Betreff: %2</translation>
     </message>
 </context>
 </TS>

@@ -384,23 +384,6 @@ Use el asistente de puzles para editar el puzle.</translation>
     </message>
 </context>
 <context>
-    <name>WebLinks</name>
-    <message>
-        <source>No web browser could be started. The address is:
-%1</source>
-        <translation>No se pudo iniciar ningún navegador web. La dirección es:
-%1</translation>
-    </message>
-    <message>
-        <source>No mail program could be started. Please write to:
-%1
-Subject: %2</source>
-        <translation>No se pudo iniciar ningún programa de correo. Escriba a:
-%1
-Asunto: %2</translation>
-    </message>
-</context>
-<context>
     <name>UnsavedChangesBox</name>
     <message>
         <source>Do you want to save the changes to the puzzle %1?</source>
@@ -421,6 +404,23 @@ Asunto: %2</translation>
     <message>
         <source>Restore</source>
         <translation>Restaurar</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>No se pudo iniciar ningún navegador web. La dirección es:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>No se pudo iniciar ningún programa de correo. Escriba a:
+%1
+Asunto: %2</translation>
     </message>
 </context>
 </TS>

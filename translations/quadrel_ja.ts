@@ -384,23 +384,6 @@ Use Puzzle Wizard to edit puzzle.</source>
     </message>
 </context>
 <context>
-    <name>WebLinks</name>
-    <message>
-        <source>No web browser could be started. The address is:
-%1</source>
-        <translation>Web ブラウザーを起動できませんでした。アドレス:
-%1</translation>
-    </message>
-    <message>
-        <source>No mail program could be started. Please write to:
-%1
-Subject: %2</source>
-        <translation>メール プログラムを起動できませんでした。次の宛先にお送りください:
-%1
-件名: %2</translation>
-    </message>
-</context>
-<context>
     <name>UnsavedChangesBox</name>
     <message>
         <source>Do you want to save the changes to the puzzle %1?</source>
@@ -421,6 +404,23 @@ Subject: %2</source>
     <message>
         <source>Restore</source>
         <translation>復元</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>Web ブラウザーを起動できませんでした。アドレス:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>メール プログラムを起動できませんでした。次の宛先にお送りください:
+%1
+件名: %2</translation>
     </message>
 </context>
 </TS>

@@ -384,23 +384,6 @@ Gebruik de puzzelwizard om de puzzel te bewerken.</translation>
     </message>
 </context>
 <context>
-    <name>WebLinks</name>
-    <message>
-        <source>No web browser could be started. The address is:
-%1</source>
-        <translation>Er kon geen webbrowser worden gestart. Het adres is:
-%1</translation>
-    </message>
-    <message>
-        <source>No mail program could be started. Please write to:
-%1
-Subject: %2</source>
-        <translation>Er kon geen e-mailprogramma worden gestart. Schrijf naar:
-%1
-Onderwerp: %2</translation>
-    </message>
-</context>
-<context>
     <name>UnsavedChangesBox</name>
     <message>
         <source>Do you want to save the changes to the puzzle %1?</source>
@@ -421,6 +404,23 @@ Onderwerp: %2</translation>
     <message>
         <source>Restore</source>
         <translation>Herstellen</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>Er kon geen webbrowser worden gestart. Het adres is:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>Er kon geen e-mailprogramma worden gestart. Schrijf naar:
+%1
+Onderwerp: %2</translation>
     </message>
 </context>
 </TS>

@@ -384,23 +384,6 @@ Użyj kreatora układanek, aby edytować układankę.</translation>
     </message>
 </context>
 <context>
-    <name>WebLinks</name>
-    <message>
-        <source>No web browser could be started. The address is:
-%1</source>
-        <translation>Nie udało się uruchomić przeglądarki internetowej. Adres:
-%1</translation>
-    </message>
-    <message>
-        <source>No mail program could be started. Please write to:
-%1
-Subject: %2</source>
-        <translation>Nie udało się uruchomić programu pocztowego. Napisz na adres:
-%1
-Temat: %2</translation>
-    </message>
-</context>
-<context>
     <name>UnsavedChangesBox</name>
     <message>
         <source>Do you want to save the changes to the puzzle %1?</source>
@@ -421,6 +404,23 @@ Temat: %2</translation>
     <message>
         <source>Restore</source>
         <translation>Przywróć</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>Nie udało się uruchomić przeglądarki internetowej. Adres:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>Nie udało się uruchomić programu pocztowego. Napisz na adres:
+%1
+Temat: %2</translation>
     </message>
 </context>
 </TS>

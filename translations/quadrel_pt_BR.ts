@@ -384,23 +384,6 @@ Use o assistente de quebra-cabeça para editar o quebra-cabeça.</translation>
     </message>
 </context>
 <context>
-    <name>WebLinks</name>
-    <message>
-        <source>No web browser could be started. The address is:
-%1</source>
-        <translation>Nenhum navegador pôde ser iniciado. O endereço é:
-%1</translation>
-    </message>
-    <message>
-        <source>No mail program could be started. Please write to:
-%1
-Subject: %2</source>
-        <translation>Nenhum programa de e-mail pôde ser iniciado. Escreva para:
-%1
-Assunto: %2</translation>
-    </message>
-</context>
-<context>
     <name>UnsavedChangesBox</name>
     <message>
         <source>Do you want to save the changes to the puzzle %1?</source>
@@ -421,6 +404,23 @@ Assunto: %2</translation>
     <message>
         <source>Restore</source>
         <translation>Restaurar</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>Nenhum navegador pôde ser iniciado. O endereço é:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>Nenhum programa de e-mail pôde ser iniciado. Escreva para:
+%1
+Assunto: %2</translation>
     </message>
 </context>
 </TS>

@@ -384,23 +384,6 @@ Bulmacayı düzenlemek için bulmaca sihirbazını kullanın.</translation>
     </message>
 </context>
 <context>
-    <name>WebLinks</name>
-    <message>
-        <source>No web browser could be started. The address is:
-%1</source>
-        <translation>Hiçbir web tarayıcısı başlatılamadı. Adres:
-%1</translation>
-    </message>
-    <message>
-        <source>No mail program could be started. Please write to:
-%1
-Subject: %2</source>
-        <translation>Hiçbir e-posta programı başlatılamadı. Lütfen şu adrese yazın:
-%1
-Konu: %2</translation>
-    </message>
-</context>
-<context>
     <name>UnsavedChangesBox</name>
     <message>
         <source>Do you want to save the changes to the puzzle %1?</source>
@@ -421,6 +404,23 @@ Konu: %2</translation>
     <message>
         <source>Restore</source>
         <translation>Geri yükle</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>Hiçbir web tarayıcısı başlatılamadı. Adres:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>Hiçbir e-posta programı başlatılamadı. Lütfen şu adrese yazın:
+%1
+Konu: %2</translation>
     </message>
 </context>
 </TS>

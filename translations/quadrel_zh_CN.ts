@@ -384,23 +384,6 @@ Use Puzzle Wizard to edit puzzle.</source>
     </message>
 </context>
 <context>
-    <name>WebLinks</name>
-    <message>
-        <source>No web browser could be started. The address is:
-%1</source>
-        <translation>无法启动网页浏览器。地址为：
-%1</translation>
-    </message>
-    <message>
-        <source>No mail program could be started. Please write to:
-%1
-Subject: %2</source>
-        <translation>无法启动邮件程序。请写信至：
-%1
-主题：%2</translation>
-    </message>
-</context>
-<context>
     <name>UnsavedChangesBox</name>
     <message>
         <source>Do you want to save the changes to the puzzle %1?</source>
@@ -421,6 +404,23 @@ Subject: %2</source>
     <message>
         <source>Restore</source>
         <translation>恢复</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>无法启动网页浏览器。地址为：
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>无法启动邮件程序。请写信至：
+%1
+主题：%2</translation>
     </message>
 </context>
 </TS>
