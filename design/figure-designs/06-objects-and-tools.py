@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 from figure_design import LEFT, Figure
+from figure_outline import from_outline
 
 SERIES = "Objects and tools"
 HEADING = """
@@ -49,9 +50,15 @@ f.put("pg", 135, (60, 40)); f.near("lt1", 90, (100, 0)); f.near("lt2", 270, (14,
 f.near("st1", 45, (60, 130)); f.near("ss", 45, (60, 176)); f.near("st2", 225, (60, 40))
 f.near("ls", 45, (50, 222))
 
-f = figure("Chair")
-f.put("pg", 135, (0, 0)); f.near("st1", 45, (0, 90)); f.near("ls", 45, (45, 71)); f.near("st2", 225, (0, 0))
-f.near("lt1", 315, (45, 135)); f.near("lt2", 225, (0, 135)); f.near("ss", 45, (64, 135))
+# Seen from the side: the back, a thick seat and two splayed legs.
+FIGURES.append(from_outline("Chair", [
+    "  ##",
+    "  ##",
+    "####",
+    "####",
+    "#◤◥#",
+    "◤  ◥",
+]))
 
 f = figure("Table")
 f.grid("lt1", 225, 0, 0); f.grid("pg", 90, 0, 0); f.grid("lt2", 45, 2, 0); f.grid("ls", 45, 4, 0)
