@@ -1,6 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 from figure_design import UP, Figure
-from figure_outline import from_outline
 
 SERIES = "Boats and vehicles"
 HEADING = """
@@ -81,14 +80,9 @@ f.near("ls", 45, (32, 32)); f.near("ss", 45, (42, -14)); f.near("pg", 0, (100, 3
 f.near("st1", 45, (150, 150)); f.near("st2", 0, (0, 96))
 
 # One big sail on a hull wider at the deck than at the keel.
-FIGURES.append(from_outline("Yacht", [
-    "  ◣   ",
-    "  #◣  ",
-    "  ##◣ ",
-    "  ###◣",
-    "◥####◤",
-    " ◥##◤ ",
-]))
+f = figure("Yacht")
+f.grid("pg", 0, 2, 0); f.grid("lt1", 315, 2, 2); f.grid("st1", 90, 4, 2); f.grid("ss", 0, 4, 3)
+f.grid("st2", 90, 4, 4); f.grid("ls", 45, 2, 4); f.grid("lt2", 135, 0, 4)
 
 # Seen from above, a plane reads the same whichever way it flies; a rocket climbs.
 FIGURES.extend(airplane.headings(UP, "Airplane flying {}"))
