@@ -79,6 +79,47 @@
     </message>
 </context>
 <context>
+    <name>FileDialogs</name>
+    <message>
+        <source>%1
+Path not found.
+Please verify the correct path was given.</source>
+        <translation>%1
+Cesta nebyla nalezena.
+Ověřte, zda byla zadána správná cesta.</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Hry</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>Soubor %1 nelze otevřít.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>Soubor %1 nelze vytvořit.</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle file.</source>
+        <translation>%1 není soubor hlavolamu.</translation>
+    </message>
+</context>
+<context>
+    <name>GameApplication</name>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>Pro dokončení tohoto příkazu není dost paměti.</translation>
+    </message>
+    <message>
+        <source>An unexpected error ended this command.</source>
+        <translation>Neočekávaná chyba ukončila tento příkaz.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -102,6 +143,21 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>Potvrzení</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informace</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+</context>
+<context>
     <name>PraiseBox</name>
     <message>
         <source>Time: %1</source>
@@ -118,6 +174,25 @@
     <message>
         <source>A new way!</source>
         <translation>Nový způsob!</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBarPanels</name>
+    <message>
+        <source>Current Figure: %1</source>
+        <translation>Aktuální obrazec: %1</translation>
+    </message>
+    <message>
+        <source>Figures: %1</source>
+        <translation>Obrazce: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1</source>
+        <translation>Hlavolam: %1</translation>
+    </message>
+    <message>
+        <source>Game: %1</source>
+        <translation>Hra: %1</translation>
     </message>
 </context>
 <context>
@@ -159,7 +234,170 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Hrát</translation>
+        <translation>H&amp;rát</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nová hra</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Načíst hru</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Uložit hru</translation>
+    </message>
+    <message>
+        <source>Previous Figure</source>
+        <translation>Předchozí obrazec</translation>
+    </message>
+    <message>
+        <source>Next Figure</source>
+        <translation>Další obrazec</translation>
+    </message>
+    <message>
+        <source>Default Puzzle</source>
+        <translation>Výchozí hlavolam</translation>
+    </message>
+    <message>
+        <source>Load Puzzle</source>
+        <translation>Načíst hlavolam</translation>
+    </message>
+    <message>
+        <source>New Puzzle</source>
+        <translation>Nový hlavolam</translation>
+    </message>
+    <message>
+        <source>Save Puzzle</source>
+        <translation>Uložit hlavolam</translation>
+    </message>
+    <message>
+        <source>Add Figure</source>
+        <translation>Přidat obrazec</translation>
+    </message>
+    <message>
+        <source>Update Figure</source>
+        <translation>Aktualizovat obrazec</translation>
+    </message>
+    <message>
+        <source>Delete Figure</source>
+        <translation>Smazat obrazec</translation>
+    </message>
+    <message>
+        <source>Enable Music</source>
+        <translation>Zapnout hudbu</translation>
+    </message>
+    <message>
+        <source>Enable Sound</source>
+        <translation>Zapnout zvuky</translation>
+    </message>
+    <message>
+        <source>Select Skin</source>
+        <translation>Vybrat vzhled</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Domovská stránka</translation>
+    </message>
+    <message>
+        <source>Other Products</source>
+        <translation>Další produkty</translation>
+    </message>
+    <message>
+        <source>EMail to Author</source>
+        <translation>Napsat autorovi</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Obsah</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Nápověda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O aplikaci</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Hra</translation>
+    </message>
+    <message>
+        <source>Select Puzzle</source>
+        <translation>Vybrat hlavolam</translation>
+    </message>
+    <message>
+        <source>Puzzle Wizard</source>
+        <translation>Průvodce hlavolamy</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Možnosti</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>&amp;Web</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Nápověda</translation>
+    </message>
+    <message>
+        <source>Exit %1?</source>
+        <translation>Ukončit %1?</translation>
+    </message>
+    <message>
+        <source>Figure does not exist!
+Use Puzzle Wizard to edit puzzle.</source>
+        <translation>Obrazec neexistuje!
+Upravte hlavolam pomocí průvodce hlavolamy.</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1?</translation>
+    </message>
+    <message>
+        <source>You must Save Puzzle before!</source>
+        <translation>Nejprve musíte uložit hlavolam!</translation>
+    </message>
+    <message>
+        <source>Excellent job!</source>
+        <translation>Výborná práce!</translation>
+    </message>
+    <message>
+        <source>Nice result!</source>
+        <translation>Pěkný výsledek!</translation>
+    </message>
+    <message>
+        <source>Clever idea!</source>
+        <translation>Chytrý nápad!</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 does not exist!</source>
+        <translation>Hlavolam %1 neexistuje!</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>Nepodařilo se spustit webový prohlížeč. Adresa je:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>Nepodařilo se spustit poštovní program. Napište prosím na:
+%1
+Předmět: %2</translation>
     </message>
 </context>
 </TS>

@@ -79,6 +79,47 @@
     </message>
 </context>
 <context>
+    <name>FileDialogs</name>
+    <message>
+        <source>%1
+Path not found.
+Please verify the correct path was given.</source>
+        <translation>%1
+Pfad nicht gefunden.
+Bitte prüfen Sie, ob der Pfad richtig angegeben wurde.</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>Die Datei %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle file.</source>
+        <translation>%1 ist keine Puzzle-Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>GameApplication</name>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>Es ist nicht genug Speicher vorhanden, um diesen Befehl abzuschließen.</translation>
+    </message>
+    <message>
+        <source>An unexpected error ended this command.</source>
+        <translation>Ein unerwarteter Fehler hat diesen Befehl abgebrochen.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -102,6 +143,21 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>Bestätigung</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
     <name>PraiseBox</name>
     <message>
         <source>Time: %1</source>
@@ -118,6 +174,25 @@
     <message>
         <source>A new way!</source>
         <translation>Ein neuer Lösungsweg!</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBarPanels</name>
+    <message>
+        <source>Current Figure: %1</source>
+        <translation>Aktuelle Figur: %1</translation>
+    </message>
+    <message>
+        <source>Figures: %1</source>
+        <translation>Figuren: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1</source>
+        <translation>Puzzle: %1</translation>
+    </message>
+    <message>
+        <source>Game: %1</source>
+        <translation>Spiel: %1</translation>
     </message>
 </context>
 <context>
@@ -159,7 +234,170 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Spielen</translation>
+        <translation>S&amp;pielen</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Spiel laden</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Spiel speichern</translation>
+    </message>
+    <message>
+        <source>Previous Figure</source>
+        <translation>Vorherige Figur</translation>
+    </message>
+    <message>
+        <source>Next Figure</source>
+        <translation>Nächste Figur</translation>
+    </message>
+    <message>
+        <source>Default Puzzle</source>
+        <translation>Standardpuzzle</translation>
+    </message>
+    <message>
+        <source>Load Puzzle</source>
+        <translation>Puzzle laden</translation>
+    </message>
+    <message>
+        <source>New Puzzle</source>
+        <translation>Neues Puzzle</translation>
+    </message>
+    <message>
+        <source>Save Puzzle</source>
+        <translation>Puzzle speichern</translation>
+    </message>
+    <message>
+        <source>Add Figure</source>
+        <translation>Figur hinzufügen</translation>
+    </message>
+    <message>
+        <source>Update Figure</source>
+        <translation>Figur aktualisieren</translation>
+    </message>
+    <message>
+        <source>Delete Figure</source>
+        <translation>Figur löschen</translation>
+    </message>
+    <message>
+        <source>Enable Music</source>
+        <translation>Musik einschalten</translation>
+    </message>
+    <message>
+        <source>Enable Sound</source>
+        <translation>Soundeffekte einschalten</translation>
+    </message>
+    <message>
+        <source>Select Skin</source>
+        <translation>Skin auswählen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>Other Products</source>
+        <translation>Weitere Produkte</translation>
+    </message>
+    <message>
+        <source>EMail to Author</source>
+        <translation>E-Mail an den Autor</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>Select Puzzle</source>
+        <translation>Puzzle auswählen</translation>
+    </message>
+    <message>
+        <source>Puzzle Wizard</source>
+        <translation>Puzzle-Assistent</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>&amp;Web</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit %1?</source>
+        <translation>%1 beenden?</translation>
+    </message>
+    <message>
+        <source>Figure does not exist!
+Use Puzzle Wizard to edit puzzle.</source>
+        <translation>Figur existiert nicht!
+Bearbeiten Sie das Puzzle mit dem Puzzle-Assistenten.</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1?</translation>
+    </message>
+    <message>
+        <source>You must Save Puzzle before!</source>
+        <translation>Sie müssen zuerst das Puzzle speichern!</translation>
+    </message>
+    <message>
+        <source>Excellent job!</source>
+        <translation>Ausgezeichnet!</translation>
+    </message>
+    <message>
+        <source>Nice result!</source>
+        <translation>Schönes Ergebnis!</translation>
+    </message>
+    <message>
+        <source>Clever idea!</source>
+        <translation>Clevere Idee!</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 does not exist!</source>
+        <translation>Das Puzzle %1 existiert nicht!</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>Es konnte kein Webbrowser gestartet werden. Die Adresse lautet:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>Es konnte kein E-Mail-Programm gestartet werden. Bitte schreiben Sie an:
+%1
+Betreff: %2</translation>
     </message>
 </context>
 </TS>

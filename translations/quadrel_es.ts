@@ -79,6 +79,47 @@
     </message>
 </context>
 <context>
+    <name>FileDialogs</name>
+    <message>
+        <source>%1
+Path not found.
+Please verify the correct path was given.</source>
+        <translation>%1
+No se encuentra la ruta.
+Compruebe que la ruta indicada es correcta.</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>No se puede abrir el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>No se puede crear el archivo %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle file.</source>
+        <translation>%1 no es un archivo de puzle.</translation>
+    </message>
+</context>
+<context>
+    <name>GameApplication</name>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>No hay memoria suficiente para completar esta orden.</translation>
+    </message>
+    <message>
+        <source>An unexpected error ended this command.</source>
+        <translation>Un error inesperado interrumpió esta orden.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -102,6 +143,21 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
     <name>PraiseBox</name>
     <message>
         <source>Time: %1</source>
@@ -118,6 +174,25 @@
     <message>
         <source>A new way!</source>
         <translation>¡Una forma nueva!</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBarPanels</name>
+    <message>
+        <source>Current Figure: %1</source>
+        <translation>Figura actual: %1</translation>
+    </message>
+    <message>
+        <source>Figures: %1</source>
+        <translation>Figuras: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1</source>
+        <translation>Puzle: %1</translation>
+    </message>
+    <message>
+        <source>Game: %1</source>
+        <translation>Partida: %1</translation>
     </message>
 </context>
 <context>
@@ -159,7 +234,170 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Jugar</translation>
+        <translation>J&amp;ugar</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Cargar partida</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Guardar partida</translation>
+    </message>
+    <message>
+        <source>Previous Figure</source>
+        <translation>Figura anterior</translation>
+    </message>
+    <message>
+        <source>Next Figure</source>
+        <translation>Figura siguiente</translation>
+    </message>
+    <message>
+        <source>Default Puzzle</source>
+        <translation>Puzle predeterminado</translation>
+    </message>
+    <message>
+        <source>Load Puzzle</source>
+        <translation>Cargar puzle</translation>
+    </message>
+    <message>
+        <source>New Puzzle</source>
+        <translation>Nuevo puzle</translation>
+    </message>
+    <message>
+        <source>Save Puzzle</source>
+        <translation>Guardar puzle</translation>
+    </message>
+    <message>
+        <source>Add Figure</source>
+        <translation>Añadir figura</translation>
+    </message>
+    <message>
+        <source>Update Figure</source>
+        <translation>Actualizar figura</translation>
+    </message>
+    <message>
+        <source>Delete Figure</source>
+        <translation>Eliminar figura</translation>
+    </message>
+    <message>
+        <source>Enable Music</source>
+        <translation>Activar música</translation>
+    </message>
+    <message>
+        <source>Enable Sound</source>
+        <translation>Activar sonido</translation>
+    </message>
+    <message>
+        <source>Select Skin</source>
+        <translation>Seleccionar aspecto</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Página de inicio</translation>
+    </message>
+    <message>
+        <source>Other Products</source>
+        <translation>Otros productos</translation>
+    </message>
+    <message>
+        <source>EMail to Author</source>
+        <translation>Escribir al autor</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>Select Puzzle</source>
+        <translation>Seleccionar puzle</translation>
+    </message>
+    <message>
+        <source>Puzzle Wizard</source>
+        <translation>Asistente de puzles</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>&amp;Web</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Exit %1?</source>
+        <translation>¿Salir de %1?</translation>
+    </message>
+    <message>
+        <source>Figure does not exist!
+Use Puzzle Wizard to edit puzzle.</source>
+        <translation>¡La figura no existe!
+Use el asistente de puzles para editar el puzle.</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>¿%1?</translation>
+    </message>
+    <message>
+        <source>You must Save Puzzle before!</source>
+        <translation>¡Primero debe guardar el puzle!</translation>
+    </message>
+    <message>
+        <source>Excellent job!</source>
+        <translation>¡Excelente trabajo!</translation>
+    </message>
+    <message>
+        <source>Nice result!</source>
+        <translation>¡Buen resultado!</translation>
+    </message>
+    <message>
+        <source>Clever idea!</source>
+        <translation>¡Idea ingeniosa!</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 does not exist!</source>
+        <translation>¡El puzle %1 no existe!</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>No se pudo iniciar ningún navegador web. La dirección es:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>No se pudo iniciar ningún programa de correo. Escriba a:
+%1
+Asunto: %2</translation>
     </message>
 </context>
 </TS>

@@ -75,7 +75,48 @@
     </message>
     <message>
         <source>ways found: %1 of %2</source>
-        <translation>façons trouvées : %1 sur %2</translation>
+        <translation>façons trouvées&#xa0;: %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>%1
+Path not found.
+Please verify the correct path was given.</source>
+        <translation>%1
+Chemin introuvable.
+Vérifiez que le chemin indiqué est correct.</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Parties</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>Impossible de créer le fichier %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle file.</source>
+        <translation>%1 n&apos;est pas un fichier de puzzle.</translation>
+    </message>
+</context>
+<context>
+    <name>GameApplication</name>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>La mémoire est insuffisante pour terminer cette commande.</translation>
+    </message>
+    <message>
+        <source>An unexpected error ended this command.</source>
+        <translation>Une erreur inattendue a interrompu cette commande.</translation>
     </message>
 </context>
 <context>
@@ -102,22 +143,56 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
     <name>PraiseBox</name>
     <message>
         <source>Time: %1</source>
-        <translation>Temps : %1</translation>
+        <translation>Temps&#xa0;: %1</translation>
     </message>
     <message>
         <source>New best time!</source>
-        <translation>Nouveau record !</translation>
+        <translation>Nouveau record&#xa0;!</translation>
     </message>
     <message>
         <source>Best: %1</source>
-        <translation>Record : %1</translation>
+        <translation>Record&#xa0;: %1</translation>
     </message>
     <message>
         <source>A new way!</source>
-        <translation>Une nouvelle façon !</translation>
+        <translation>Une nouvelle façon&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBarPanels</name>
+    <message>
+        <source>Current Figure: %1</source>
+        <translation>Figure actuelle&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Figures: %1</source>
+        <translation>Figures&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1</source>
+        <translation>Puzzle&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Game: %1</source>
+        <translation>Partie&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -136,15 +211,15 @@
     </message>
     <message>
         <source>Author :</source>
-        <translation>Auteur :</translation>
+        <translation>Auteur&#xa0;:</translation>
     </message>
     <message>
         <source>Home :</source>
-        <translation>Site web :</translation>
+        <translation>Site web&#xa0;:</translation>
     </message>
     <message>
         <source>EMail :</source>
-        <translation>Courriel :</translation>
+        <translation>Courriel&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -159,7 +234,170 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Jouer</translation>
+        <translation>J&amp;ouer</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Charger une partie</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Enregistrer la partie</translation>
+    </message>
+    <message>
+        <source>Previous Figure</source>
+        <translation>Figure précédente</translation>
+    </message>
+    <message>
+        <source>Next Figure</source>
+        <translation>Figure suivante</translation>
+    </message>
+    <message>
+        <source>Default Puzzle</source>
+        <translation>Puzzle par défaut</translation>
+    </message>
+    <message>
+        <source>Load Puzzle</source>
+        <translation>Charger un puzzle</translation>
+    </message>
+    <message>
+        <source>New Puzzle</source>
+        <translation>Nouveau puzzle</translation>
+    </message>
+    <message>
+        <source>Save Puzzle</source>
+        <translation>Enregistrer le puzzle</translation>
+    </message>
+    <message>
+        <source>Add Figure</source>
+        <translation>Ajouter une figure</translation>
+    </message>
+    <message>
+        <source>Update Figure</source>
+        <translation>Mettre à jour la figure</translation>
+    </message>
+    <message>
+        <source>Delete Figure</source>
+        <translation>Supprimer la figure</translation>
+    </message>
+    <message>
+        <source>Enable Music</source>
+        <translation>Activer la musique</translation>
+    </message>
+    <message>
+        <source>Enable Sound</source>
+        <translation>Activer les sons</translation>
+    </message>
+    <message>
+        <source>Select Skin</source>
+        <translation>Choisir l&apos;habillage</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Page d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Other Products</source>
+        <translation>Autres produits</translation>
+    </message>
+    <message>
+        <source>EMail to Author</source>
+        <translation>Écrire à l&apos;auteur</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jeu</translation>
+    </message>
+    <message>
+        <source>Select Puzzle</source>
+        <translation>Choisir le puzzle</translation>
+    </message>
+    <message>
+        <source>Puzzle Wizard</source>
+        <translation>Assistant de puzzle</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>&amp;Web</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Exit %1?</source>
+        <translation>Quitter %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Figure does not exist!
+Use Puzzle Wizard to edit puzzle.</source>
+        <translation>La figure n&apos;existe pas&#xa0;!
+Utilisez l&apos;assistant de puzzle pour modifier le puzzle.</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>You must Save Puzzle before!</source>
+        <translation>Vous devez d&apos;abord enregistrer le puzzle&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Excellent job!</source>
+        <translation>Excellent travail&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Nice result!</source>
+        <translation>Beau résultat&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Clever idea!</source>
+        <translation>Bonne idée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 does not exist!</source>
+        <translation>Le puzzle %1 n&apos;existe pas&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>Aucun navigateur web n&apos;a pu être lancé. L&apos;adresse est&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>Aucun logiciel de messagerie n&apos;a pu être lancé. Veuillez écrire à&#xa0;:
+%1
+Objet&#xa0;: %2</translation>
     </message>
 </context>
 </TS>

@@ -79,6 +79,47 @@
     </message>
 </context>
 <context>
+    <name>FileDialogs</name>
+    <message>
+        <source>%1
+Path not found.
+Please verify the correct path was given.</source>
+        <translation>%1
+Percorso non trovato.
+Verifica che il percorso indicato sia corretto.</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partite</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>Impossibile aprire il file %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>Impossibile creare il file %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle file.</source>
+        <translation>%1 non è un file di puzzle.</translation>
+    </message>
+</context>
+<context>
+    <name>GameApplication</name>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>Memoria insufficiente per completare questo comando.</translation>
+    </message>
+    <message>
+        <source>An unexpected error ended this command.</source>
+        <translation>Un errore imprevisto ha interrotto questo comando.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -102,6 +143,21 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+</context>
+<context>
     <name>PraiseBox</name>
     <message>
         <source>Time: %1</source>
@@ -118,6 +174,25 @@
     <message>
         <source>A new way!</source>
         <translation>Un modo nuovo!</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBarPanels</name>
+    <message>
+        <source>Current Figure: %1</source>
+        <translation>Figura attuale: %1</translation>
+    </message>
+    <message>
+        <source>Figures: %1</source>
+        <translation>Figure: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1</source>
+        <translation>Puzzle: %1</translation>
+    </message>
+    <message>
+        <source>Game: %1</source>
+        <translation>Partita: %1</translation>
     </message>
 </context>
 <context>
@@ -159,7 +234,170 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Gioca</translation>
+        <translation>Gio&amp;ca</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nuova partita</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Carica partita</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Salva partita</translation>
+    </message>
+    <message>
+        <source>Previous Figure</source>
+        <translation>Figura precedente</translation>
+    </message>
+    <message>
+        <source>Next Figure</source>
+        <translation>Figura successiva</translation>
+    </message>
+    <message>
+        <source>Default Puzzle</source>
+        <translation>Puzzle predefinito</translation>
+    </message>
+    <message>
+        <source>Load Puzzle</source>
+        <translation>Carica puzzle</translation>
+    </message>
+    <message>
+        <source>New Puzzle</source>
+        <translation>Nuovo puzzle</translation>
+    </message>
+    <message>
+        <source>Save Puzzle</source>
+        <translation>Salva puzzle</translation>
+    </message>
+    <message>
+        <source>Add Figure</source>
+        <translation>Aggiungi figura</translation>
+    </message>
+    <message>
+        <source>Update Figure</source>
+        <translation>Aggiorna figura</translation>
+    </message>
+    <message>
+        <source>Delete Figure</source>
+        <translation>Elimina figura</translation>
+    </message>
+    <message>
+        <source>Enable Music</source>
+        <translation>Attiva musica</translation>
+    </message>
+    <message>
+        <source>Enable Sound</source>
+        <translation>Attiva suoni</translation>
+    </message>
+    <message>
+        <source>Select Skin</source>
+        <translation>Scegli aspetto</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Home page</translation>
+    </message>
+    <message>
+        <source>Other Products</source>
+        <translation>Altri prodotti</translation>
+    </message>
+    <message>
+        <source>EMail to Author</source>
+        <translation>Scrivi all&apos;autore</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommario</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gioco</translation>
+    </message>
+    <message>
+        <source>Select Puzzle</source>
+        <translation>Scegli puzzle</translation>
+    </message>
+    <message>
+        <source>Puzzle Wizard</source>
+        <translation>Creazione guidata puzzle</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>&amp;Web</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>Exit %1?</source>
+        <translation>Uscire da %1?</translation>
+    </message>
+    <message>
+        <source>Figure does not exist!
+Use Puzzle Wizard to edit puzzle.</source>
+        <translation>La figura non esiste!
+Usa la creazione guidata puzzle per modificare il puzzle.</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1?</translation>
+    </message>
+    <message>
+        <source>You must Save Puzzle before!</source>
+        <translation>Prima devi salvare il puzzle!</translation>
+    </message>
+    <message>
+        <source>Excellent job!</source>
+        <translation>Ottimo lavoro!</translation>
+    </message>
+    <message>
+        <source>Nice result!</source>
+        <translation>Bel risultato!</translation>
+    </message>
+    <message>
+        <source>Clever idea!</source>
+        <translation>Idea geniale!</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 does not exist!</source>
+        <translation>Il puzzle %1 non esiste!</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>Impossibile avviare un browser web. L&apos;indirizzo è:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>Impossibile avviare un programma di posta. Scrivi a:
+%1
+Oggetto: %2</translation>
     </message>
 </context>
 </TS>

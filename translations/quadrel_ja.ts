@@ -79,6 +79,47 @@
     </message>
 </context>
 <context>
+    <name>FileDialogs</name>
+    <message>
+        <source>%1
+Path not found.
+Please verify the correct path was given.</source>
+        <translation>%1
+パスが見つかりません。
+正しいパスを指定したか確認してください。</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>ゲーム</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>ファイル %1 を開けません。</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>ファイル %1 を作成できません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle file.</source>
+        <translation>%1 はパズル ファイルではありません。</translation>
+    </message>
+</context>
+<context>
+    <name>GameApplication</name>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>このコマンドを完了するためのメモリが足りません。</translation>
+    </message>
+    <message>
+        <source>An unexpected error ended this command.</source>
+        <translation>予期しないエラーでこのコマンドが中断されました。</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -102,6 +143,21 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+</context>
+<context>
     <name>PraiseBox</name>
     <message>
         <source>Time: %1</source>
@@ -118,6 +174,25 @@
     <message>
         <source>A new way!</source>
         <translation>新しい解き方！</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBarPanels</name>
+    <message>
+        <source>Current Figure: %1</source>
+        <translation>現在の図形: %1</translation>
+    </message>
+    <message>
+        <source>Figures: %1</source>
+        <translation>図形数: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1</source>
+        <translation>パズル: %1</translation>
+    </message>
+    <message>
+        <source>Game: %1</source>
+        <translation>ゲーム: %1</translation>
     </message>
 </context>
 <context>
@@ -155,11 +230,174 @@
     <name>TMainForm</name>
     <message>
         <source>Browse Figures</source>
-        <translation>図形を一覧</translation>
+        <translation>図形の一覧</translation>
     </message>
     <message>
         <source>&amp;Play</source>
         <translation>プレイ(&amp;P)</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>新しいゲーム</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>ゲームを開く</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>ゲームを保存</translation>
+    </message>
+    <message>
+        <source>Previous Figure</source>
+        <translation>前の図形</translation>
+    </message>
+    <message>
+        <source>Next Figure</source>
+        <translation>次の図形</translation>
+    </message>
+    <message>
+        <source>Default Puzzle</source>
+        <translation>標準のパズル</translation>
+    </message>
+    <message>
+        <source>Load Puzzle</source>
+        <translation>パズルを開く</translation>
+    </message>
+    <message>
+        <source>New Puzzle</source>
+        <translation>新しいパズル</translation>
+    </message>
+    <message>
+        <source>Save Puzzle</source>
+        <translation>パズルを保存</translation>
+    </message>
+    <message>
+        <source>Add Figure</source>
+        <translation>図形を追加</translation>
+    </message>
+    <message>
+        <source>Update Figure</source>
+        <translation>図形を更新</translation>
+    </message>
+    <message>
+        <source>Delete Figure</source>
+        <translation>図形を削除</translation>
+    </message>
+    <message>
+        <source>Enable Music</source>
+        <translation>音楽を有効にする</translation>
+    </message>
+    <message>
+        <source>Enable Sound</source>
+        <translation>効果音を有効にする</translation>
+    </message>
+    <message>
+        <source>Select Skin</source>
+        <translation>スキンの選択</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>ホームページ</translation>
+    </message>
+    <message>
+        <source>Other Products</source>
+        <translation>その他の製品</translation>
+    </message>
+    <message>
+        <source>EMail to Author</source>
+        <translation>作者にメール</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>目次</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>ゲーム(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Select Puzzle</source>
+        <translation>パズルの選択</translation>
+    </message>
+    <message>
+        <source>Puzzle Wizard</source>
+        <translation>パズル ウィザード</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>ウェブ(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Exit %1?</source>
+        <translation>%1 を終了しますか？</translation>
+    </message>
+    <message>
+        <source>Figure does not exist!
+Use Puzzle Wizard to edit puzzle.</source>
+        <translation>図形がありません。
+パズル ウィザードでパズルを編集してください。</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1？</translation>
+    </message>
+    <message>
+        <source>You must Save Puzzle before!</source>
+        <translation>先にパズルを保存してください。</translation>
+    </message>
+    <message>
+        <source>Excellent job!</source>
+        <translation>すばらしい！</translation>
+    </message>
+    <message>
+        <source>Nice result!</source>
+        <translation>いい結果です！</translation>
+    </message>
+    <message>
+        <source>Clever idea!</source>
+        <translation>見事なひらめき！</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 does not exist!</source>
+        <translation>パズル %1 がありません。</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>Web ブラウザーを起動できませんでした。アドレス:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>メール プログラムを起動できませんでした。次の宛先にお送りください:
+%1
+件名: %2</translation>
     </message>
 </context>
 </TS>

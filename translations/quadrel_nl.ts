@@ -79,6 +79,47 @@
     </message>
 </context>
 <context>
+    <name>FileDialogs</name>
+    <message>
+        <source>%1
+Path not found.
+Please verify the correct path was given.</source>
+        <translation>%1
+Pad niet gevonden.
+Controleer of het juiste pad is opgegeven.</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spellen</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>Kan bestand %1 niet openen.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>Kan bestand %1 niet aanmaken.</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle file.</source>
+        <translation>%1 is geen puzzelbestand.</translation>
+    </message>
+</context>
+<context>
+    <name>GameApplication</name>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>Er is onvoldoende geheugen om deze opdracht te voltooien.</translation>
+    </message>
+    <message>
+        <source>An unexpected error ended this command.</source>
+        <translation>Een onverwachte fout heeft deze opdracht afgebroken.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -102,6 +143,21 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>Bevestiging</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
+    </message>
+</context>
+<context>
     <name>PraiseBox</name>
     <message>
         <source>Time: %1</source>
@@ -118,6 +174,25 @@
     <message>
         <source>A new way!</source>
         <translation>Een nieuwe manier!</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBarPanels</name>
+    <message>
+        <source>Current Figure: %1</source>
+        <translation>Huidige figuur: %1</translation>
+    </message>
+    <message>
+        <source>Figures: %1</source>
+        <translation>Figuren: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1</source>
+        <translation>Puzzel: %1</translation>
+    </message>
+    <message>
+        <source>Game: %1</source>
+        <translation>Spel: %1</translation>
     </message>
 </context>
 <context>
@@ -159,7 +234,170 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Spelen</translation>
+        <translation>S&amp;pelen</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nieuw spel</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Spel laden</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Spel opslaan</translation>
+    </message>
+    <message>
+        <source>Previous Figure</source>
+        <translation>Vorige figuur</translation>
+    </message>
+    <message>
+        <source>Next Figure</source>
+        <translation>Volgende figuur</translation>
+    </message>
+    <message>
+        <source>Default Puzzle</source>
+        <translation>Standaardpuzzel</translation>
+    </message>
+    <message>
+        <source>Load Puzzle</source>
+        <translation>Puzzel laden</translation>
+    </message>
+    <message>
+        <source>New Puzzle</source>
+        <translation>Nieuwe puzzel</translation>
+    </message>
+    <message>
+        <source>Save Puzzle</source>
+        <translation>Puzzel opslaan</translation>
+    </message>
+    <message>
+        <source>Add Figure</source>
+        <translation>Figuur toevoegen</translation>
+    </message>
+    <message>
+        <source>Update Figure</source>
+        <translation>Figuur bijwerken</translation>
+    </message>
+    <message>
+        <source>Delete Figure</source>
+        <translation>Figuur verwijderen</translation>
+    </message>
+    <message>
+        <source>Enable Music</source>
+        <translation>Muziek inschakelen</translation>
+    </message>
+    <message>
+        <source>Enable Sound</source>
+        <translation>Geluid inschakelen</translation>
+    </message>
+    <message>
+        <source>Select Skin</source>
+        <translation>Skin kiezen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>Other Products</source>
+        <translation>Andere producten</translation>
+    </message>
+    <message>
+        <source>EMail to Author</source>
+        <translation>E-mail aan de auteur</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhoud</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spel</translation>
+    </message>
+    <message>
+        <source>Select Puzzle</source>
+        <translation>Puzzel kiezen</translation>
+    </message>
+    <message>
+        <source>Puzzle Wizard</source>
+        <translation>Puzzelwizard</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>&amp;Web</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Exit %1?</source>
+        <translation>%1 afsluiten?</translation>
+    </message>
+    <message>
+        <source>Figure does not exist!
+Use Puzzle Wizard to edit puzzle.</source>
+        <translation>Figuur bestaat niet!
+Gebruik de puzzelwizard om de puzzel te bewerken.</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1?</translation>
+    </message>
+    <message>
+        <source>You must Save Puzzle before!</source>
+        <translation>U moet eerst de puzzel opslaan!</translation>
+    </message>
+    <message>
+        <source>Excellent job!</source>
+        <translation>Uitstekend gedaan!</translation>
+    </message>
+    <message>
+        <source>Nice result!</source>
+        <translation>Mooi resultaat!</translation>
+    </message>
+    <message>
+        <source>Clever idea!</source>
+        <translation>Slim bedacht!</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 does not exist!</source>
+        <translation>Puzzel %1 bestaat niet!</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>Er kon geen webbrowser worden gestart. Het adres is:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>Er kon geen e-mailprogramma worden gestart. Schrijf naar:
+%1
+Onderwerp: %2</translation>
     </message>
 </context>
 </TS>

@@ -79,6 +79,47 @@
     </message>
 </context>
 <context>
+    <name>FileDialogs</name>
+    <message>
+        <source>%1
+Path not found.
+Please verify the correct path was given.</source>
+        <translation>%1
+Nie znaleziono ścieżki.
+Sprawdź, czy podano poprawną ścieżkę.</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Gry</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>Nie można otworzyć pliku %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>Nie można utworzyć pliku %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle file.</source>
+        <translation>%1 nie jest plikiem układanki.</translation>
+    </message>
+</context>
+<context>
+    <name>GameApplication</name>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>Za mało pamięci, aby dokończyć to polecenie.</translation>
+    </message>
+    <message>
+        <source>An unexpected error ended this command.</source>
+        <translation>Nieoczekiwany błąd przerwał to polecenie.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -102,6 +143,21 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>Potwierdzenie</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+</context>
+<context>
     <name>PraiseBox</name>
     <message>
         <source>Time: %1</source>
@@ -118,6 +174,25 @@
     <message>
         <source>A new way!</source>
         <translation>Nowy sposób!</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBarPanels</name>
+    <message>
+        <source>Current Figure: %1</source>
+        <translation>Bieżąca figura: %1</translation>
+    </message>
+    <message>
+        <source>Figures: %1</source>
+        <translation>Figury: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1</source>
+        <translation>Układanka: %1</translation>
+    </message>
+    <message>
+        <source>Game: %1</source>
+        <translation>Gra: %1</translation>
     </message>
 </context>
 <context>
@@ -159,7 +234,170 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Graj</translation>
+        <translation>G&amp;raj</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nowa gra</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Wczytaj grę</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Zapisz grę</translation>
+    </message>
+    <message>
+        <source>Previous Figure</source>
+        <translation>Poprzednia figura</translation>
+    </message>
+    <message>
+        <source>Next Figure</source>
+        <translation>Następna figura</translation>
+    </message>
+    <message>
+        <source>Default Puzzle</source>
+        <translation>Domyślna układanka</translation>
+    </message>
+    <message>
+        <source>Load Puzzle</source>
+        <translation>Wczytaj układankę</translation>
+    </message>
+    <message>
+        <source>New Puzzle</source>
+        <translation>Nowa układanka</translation>
+    </message>
+    <message>
+        <source>Save Puzzle</source>
+        <translation>Zapisz układankę</translation>
+    </message>
+    <message>
+        <source>Add Figure</source>
+        <translation>Dodaj figurę</translation>
+    </message>
+    <message>
+        <source>Update Figure</source>
+        <translation>Aktualizuj figurę</translation>
+    </message>
+    <message>
+        <source>Delete Figure</source>
+        <translation>Usuń figurę</translation>
+    </message>
+    <message>
+        <source>Enable Music</source>
+        <translation>Włącz muzykę</translation>
+    </message>
+    <message>
+        <source>Enable Sound</source>
+        <translation>Włącz dźwięki</translation>
+    </message>
+    <message>
+        <source>Select Skin</source>
+        <translation>Wybierz skórkę</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Strona domowa</translation>
+    </message>
+    <message>
+        <source>Other Products</source>
+        <translation>Inne produkty</translation>
+    </message>
+    <message>
+        <source>EMail to Author</source>
+        <translation>Napisz do autora</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Spis treści</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gra</translation>
+    </message>
+    <message>
+        <source>Select Puzzle</source>
+        <translation>Wybierz układankę</translation>
+    </message>
+    <message>
+        <source>Puzzle Wizard</source>
+        <translation>Kreator układanek</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>&amp;WWW</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>Exit %1?</source>
+        <translation>Zakończyć %1?</translation>
+    </message>
+    <message>
+        <source>Figure does not exist!
+Use Puzzle Wizard to edit puzzle.</source>
+        <translation>Figura nie istnieje!
+Użyj kreatora układanek, aby edytować układankę.</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1?</translation>
+    </message>
+    <message>
+        <source>You must Save Puzzle before!</source>
+        <translation>Najpierw musisz zapisać układankę!</translation>
+    </message>
+    <message>
+        <source>Excellent job!</source>
+        <translation>Świetna robota!</translation>
+    </message>
+    <message>
+        <source>Nice result!</source>
+        <translation>Niezły wynik!</translation>
+    </message>
+    <message>
+        <source>Clever idea!</source>
+        <translation>Sprytny pomysł!</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 does not exist!</source>
+        <translation>Układanka %1 nie istnieje!</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>Nie udało się uruchomić przeglądarki internetowej. Adres:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>Nie udało się uruchomić programu pocztowego. Napisz na adres:
+%1
+Temat: %2</translation>
     </message>
 </context>
 </TS>

@@ -79,6 +79,47 @@
     </message>
 </context>
 <context>
+    <name>FileDialogs</name>
+    <message>
+        <source>%1
+Path not found.
+Please verify the correct path was given.</source>
+        <translation>%1
+Caminho não encontrado.
+Verifique se o caminho informado está correto.</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Jogos</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>Não é possível abrir o arquivo %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>Não é possível criar o arquivo %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle file.</source>
+        <translation>%1 não é um arquivo de quebra-cabeça.</translation>
+    </message>
+</context>
+<context>
+    <name>GameApplication</name>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>Não há memória suficiente para concluir este comando.</translation>
+    </message>
+    <message>
+        <source>An unexpected error ended this command.</source>
+        <translation>Um erro inesperado interrompeu este comando.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -102,6 +143,21 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmação</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
+    </message>
+</context>
+<context>
     <name>PraiseBox</name>
     <message>
         <source>Time: %1</source>
@@ -118,6 +174,25 @@
     <message>
         <source>A new way!</source>
         <translation>Uma nova forma!</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBarPanels</name>
+    <message>
+        <source>Current Figure: %1</source>
+        <translation>Figura atual: %1</translation>
+    </message>
+    <message>
+        <source>Figures: %1</source>
+        <translation>Figuras: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1</source>
+        <translation>Quebra-cabeça: %1</translation>
+    </message>
+    <message>
+        <source>Game: %1</source>
+        <translation>Jogo: %1</translation>
     </message>
 </context>
 <context>
@@ -159,7 +234,170 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Jogar</translation>
+        <translation>J&amp;ogar</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Carregar jogo</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Salvar jogo</translation>
+    </message>
+    <message>
+        <source>Previous Figure</source>
+        <translation>Figura anterior</translation>
+    </message>
+    <message>
+        <source>Next Figure</source>
+        <translation>Próxima figura</translation>
+    </message>
+    <message>
+        <source>Default Puzzle</source>
+        <translation>Quebra-cabeça padrão</translation>
+    </message>
+    <message>
+        <source>Load Puzzle</source>
+        <translation>Carregar quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>New Puzzle</source>
+        <translation>Novo quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>Save Puzzle</source>
+        <translation>Salvar quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>Add Figure</source>
+        <translation>Adicionar figura</translation>
+    </message>
+    <message>
+        <source>Update Figure</source>
+        <translation>Atualizar figura</translation>
+    </message>
+    <message>
+        <source>Delete Figure</source>
+        <translation>Excluir figura</translation>
+    </message>
+    <message>
+        <source>Enable Music</source>
+        <translation>Ativar música</translation>
+    </message>
+    <message>
+        <source>Enable Sound</source>
+        <translation>Ativar sons</translation>
+    </message>
+    <message>
+        <source>Select Skin</source>
+        <translation>Selecionar visual</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Página inicial</translation>
+    </message>
+    <message>
+        <source>Other Products</source>
+        <translation>Outros produtos</translation>
+    </message>
+    <message>
+        <source>EMail to Author</source>
+        <translation>E-mail para o autor</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Conteúdo</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jogo</translation>
+    </message>
+    <message>
+        <source>Select Puzzle</source>
+        <translation>Selecionar quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>Puzzle Wizard</source>
+        <translation>Assistente de quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>&amp;Web</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>Exit %1?</source>
+        <translation>Sair do %1?</translation>
+    </message>
+    <message>
+        <source>Figure does not exist!
+Use Puzzle Wizard to edit puzzle.</source>
+        <translation>A figura não existe!
+Use o assistente de quebra-cabeça para editar o quebra-cabeça.</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1?</translation>
+    </message>
+    <message>
+        <source>You must Save Puzzle before!</source>
+        <translation>Você precisa salvar o quebra-cabeça antes!</translation>
+    </message>
+    <message>
+        <source>Excellent job!</source>
+        <translation>Excelente trabalho!</translation>
+    </message>
+    <message>
+        <source>Nice result!</source>
+        <translation>Belo resultado!</translation>
+    </message>
+    <message>
+        <source>Clever idea!</source>
+        <translation>Ideia inteligente!</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 does not exist!</source>
+        <translation>O quebra-cabeça %1 não existe!</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>Nenhum navegador pôde ser iniciado. O endereço é:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>Nenhum programa de e-mail pôde ser iniciado. Escreva para:
+%1
+Assunto: %2</translation>
     </message>
 </context>
 </TS>

@@ -79,6 +79,47 @@
     </message>
 </context>
 <context>
+    <name>FileDialogs</name>
+    <message>
+        <source>%1
+Path not found.
+Please verify the correct path was given.</source>
+        <translation>%1
+Путь не найден.
+Проверьте правильность указанного пути.</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Игры</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>Не удаётся открыть файл %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>Не удаётся создать файл %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle file.</source>
+        <translation>%1 не является файлом головоломки.</translation>
+    </message>
+</context>
+<context>
+    <name>GameApplication</name>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>Недостаточно памяти для выполнения этой команды.</translation>
+    </message>
+    <message>
+        <source>An unexpected error ended this command.</source>
+        <translation>Непредвиденная ошибка прервала выполнение этой команды.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -102,6 +143,21 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>Подтверждение</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+</context>
+<context>
     <name>PraiseBox</name>
     <message>
         <source>Time: %1</source>
@@ -118,6 +174,25 @@
     <message>
         <source>A new way!</source>
         <translation>Новый способ!</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBarPanels</name>
+    <message>
+        <source>Current Figure: %1</source>
+        <translation>Текущая фигура: %1</translation>
+    </message>
+    <message>
+        <source>Figures: %1</source>
+        <translation>Фигуры: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1</source>
+        <translation>Головоломка: %1</translation>
+    </message>
+    <message>
+        <source>Game: %1</source>
+        <translation>Игра: %1</translation>
     </message>
 </context>
 <context>
@@ -159,7 +234,170 @@
     </message>
     <message>
         <source>&amp;Play</source>
+        <translation>И&amp;грать</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Новая игра</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Загрузить игру</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Сохранить игру</translation>
+    </message>
+    <message>
+        <source>Previous Figure</source>
+        <translation>Предыдущая фигура</translation>
+    </message>
+    <message>
+        <source>Next Figure</source>
+        <translation>Следующая фигура</translation>
+    </message>
+    <message>
+        <source>Default Puzzle</source>
+        <translation>Стандартная головоломка</translation>
+    </message>
+    <message>
+        <source>Load Puzzle</source>
+        <translation>Загрузить головоломку</translation>
+    </message>
+    <message>
+        <source>New Puzzle</source>
+        <translation>Новая головоломка</translation>
+    </message>
+    <message>
+        <source>Save Puzzle</source>
+        <translation>Сохранить головоломку</translation>
+    </message>
+    <message>
+        <source>Add Figure</source>
+        <translation>Добавить фигуру</translation>
+    </message>
+    <message>
+        <source>Update Figure</source>
+        <translation>Обновить фигуру</translation>
+    </message>
+    <message>
+        <source>Delete Figure</source>
+        <translation>Удалить фигуру</translation>
+    </message>
+    <message>
+        <source>Enable Music</source>
+        <translation>Включить музыку</translation>
+    </message>
+    <message>
+        <source>Enable Sound</source>
+        <translation>Включить звуки</translation>
+    </message>
+    <message>
+        <source>Select Skin</source>
+        <translation>Выбрать оформление</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Домашняя страница</translation>
+    </message>
+    <message>
+        <source>Other Products</source>
+        <translation>Другие продукты</translation>
+    </message>
+    <message>
+        <source>EMail to Author</source>
+        <translation>Написать автору</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Содержание</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
         <translation>&amp;Игра</translation>
+    </message>
+    <message>
+        <source>Select Puzzle</source>
+        <translation>Выбрать головоломку</translation>
+    </message>
+    <message>
+        <source>Puzzle Wizard</source>
+        <translation>Мастер головоломок</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>&amp;Веб</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>Exit %1?</source>
+        <translation>Выйти из %1?</translation>
+    </message>
+    <message>
+        <source>Figure does not exist!
+Use Puzzle Wizard to edit puzzle.</source>
+        <translation>Такой фигуры нет!
+Измените головоломку с помощью мастера головоломок.</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1?</translation>
+    </message>
+    <message>
+        <source>You must Save Puzzle before!</source>
+        <translation>Сначала сохраните головоломку!</translation>
+    </message>
+    <message>
+        <source>Excellent job!</source>
+        <translation>Отличная работа!</translation>
+    </message>
+    <message>
+        <source>Nice result!</source>
+        <translation>Хороший результат!</translation>
+    </message>
+    <message>
+        <source>Clever idea!</source>
+        <translation>Остроумная идея!</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 does not exist!</source>
+        <translation>Головоломка %1 не найдена!</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>Не удалось запустить веб-браузер. Адрес:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>Не удалось запустить почтовую программу. Напишите по адресу:
+%1
+Тема: %2</translation>
     </message>
 </context>
 </TS>

@@ -79,6 +79,47 @@
     </message>
 </context>
 <context>
+    <name>FileDialogs</name>
+    <message>
+        <source>%1
+Path not found.
+Please verify the correct path was given.</source>
+        <translation>%1
+Yol bulunamadı.
+Lütfen doğru yolun verildiğini denetleyin.</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Oyunlar</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>%1 dosyası açılamıyor.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>%1 dosyası oluşturulamıyor.</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle file.</source>
+        <translation>%1 bir bulmaca dosyası değil.</translation>
+    </message>
+</context>
+<context>
+    <name>GameApplication</name>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>Bu komutu tamamlamak için yeterli bellek yok.</translation>
+    </message>
+    <message>
+        <source>An unexpected error ended this command.</source>
+        <translation>Beklenmeyen bir hata bu komutu sonlandırdı.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -102,6 +143,21 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>Onay</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
+    </message>
+</context>
+<context>
     <name>PraiseBox</name>
     <message>
         <source>Time: %1</source>
@@ -118,6 +174,25 @@
     <message>
         <source>A new way!</source>
         <translation>Yeni bir yol!</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBarPanels</name>
+    <message>
+        <source>Current Figure: %1</source>
+        <translation>Geçerli şekil: %1</translation>
+    </message>
+    <message>
+        <source>Figures: %1</source>
+        <translation>Şekiller: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1</source>
+        <translation>Bulmaca: %1</translation>
+    </message>
+    <message>
+        <source>Game: %1</source>
+        <translation>Oyun: %1</translation>
     </message>
 </context>
 <context>
@@ -159,7 +234,170 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Oyna</translation>
+        <translation>Oy&amp;na</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Yeni oyun</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Oyun yükle</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Oyunu kaydet</translation>
+    </message>
+    <message>
+        <source>Previous Figure</source>
+        <translation>Önceki şekil</translation>
+    </message>
+    <message>
+        <source>Next Figure</source>
+        <translation>Sonraki şekil</translation>
+    </message>
+    <message>
+        <source>Default Puzzle</source>
+        <translation>Varsayılan bulmaca</translation>
+    </message>
+    <message>
+        <source>Load Puzzle</source>
+        <translation>Bulmaca yükle</translation>
+    </message>
+    <message>
+        <source>New Puzzle</source>
+        <translation>Yeni bulmaca</translation>
+    </message>
+    <message>
+        <source>Save Puzzle</source>
+        <translation>Bulmacayı kaydet</translation>
+    </message>
+    <message>
+        <source>Add Figure</source>
+        <translation>Şekil ekle</translation>
+    </message>
+    <message>
+        <source>Update Figure</source>
+        <translation>Şekli güncelle</translation>
+    </message>
+    <message>
+        <source>Delete Figure</source>
+        <translation>Şekli sil</translation>
+    </message>
+    <message>
+        <source>Enable Music</source>
+        <translation>Müziği aç</translation>
+    </message>
+    <message>
+        <source>Enable Sound</source>
+        <translation>Sesleri aç</translation>
+    </message>
+    <message>
+        <source>Select Skin</source>
+        <translation>Görünüm seç</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Ana sayfa</translation>
+    </message>
+    <message>
+        <source>Other Products</source>
+        <translation>Diğer ürünler</translation>
+    </message>
+    <message>
+        <source>EMail to Author</source>
+        <translation>Yazara e-posta</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>İçindekiler</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Oyun</translation>
+    </message>
+    <message>
+        <source>Select Puzzle</source>
+        <translation>Bulmaca seç</translation>
+    </message>
+    <message>
+        <source>Puzzle Wizard</source>
+        <translation>Bulmaca sihirbazı</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Seçenekler</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>&amp;Web</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Yardım</translation>
+    </message>
+    <message>
+        <source>Exit %1?</source>
+        <translation>%1 kapatılsın mı?</translation>
+    </message>
+    <message>
+        <source>Figure does not exist!
+Use Puzzle Wizard to edit puzzle.</source>
+        <translation>Şekil yok!
+Bulmacayı düzenlemek için bulmaca sihirbazını kullanın.</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1?</translation>
+    </message>
+    <message>
+        <source>You must Save Puzzle before!</source>
+        <translation>Önce bulmacayı kaydetmelisiniz!</translation>
+    </message>
+    <message>
+        <source>Excellent job!</source>
+        <translation>Mükemmel iş!</translation>
+    </message>
+    <message>
+        <source>Nice result!</source>
+        <translation>Güzel sonuç!</translation>
+    </message>
+    <message>
+        <source>Clever idea!</source>
+        <translation>Akıllıca bir fikir!</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 does not exist!</source>
+        <translation>%1 bulmacası yok!</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>Hiçbir web tarayıcısı başlatılamadı. Adres:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>Hiçbir e-posta programı başlatılamadı. Lütfen şu adrese yazın:
+%1
+Konu: %2</translation>
     </message>
 </context>
 </TS>

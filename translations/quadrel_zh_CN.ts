@@ -79,6 +79,47 @@
     </message>
 </context>
 <context>
+    <name>FileDialogs</name>
+    <message>
+        <source>%1
+Path not found.
+Please verify the correct path was given.</source>
+        <translation>%1
+找不到路径。
+请确认给出的路径正确。</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>游戏</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>无法打开文件 %1。</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>无法创建文件 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle file.</source>
+        <translation>%1 不是拼图文件。</translation>
+    </message>
+</context>
+<context>
+    <name>GameApplication</name>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>内存不足，无法完成此命令。</translation>
+    </message>
+    <message>
+        <source>An unexpected error ended this command.</source>
+        <translation>意外错误导致此命令中止。</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -102,6 +143,21 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+</context>
+<context>
     <name>PraiseBox</name>
     <message>
         <source>Time: %1</source>
@@ -118,6 +174,25 @@
     <message>
         <source>A new way!</source>
         <translation>新的解法！</translation>
+    </message>
+</context>
+<context>
+    <name>StatusBarPanels</name>
+    <message>
+        <source>Current Figure: %1</source>
+        <translation>当前图形：%1</translation>
+    </message>
+    <message>
+        <source>Figures: %1</source>
+        <translation>图形数：%1</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1</source>
+        <translation>拼图：%1</translation>
+    </message>
+    <message>
+        <source>Game: %1</source>
+        <translation>游戏：%1</translation>
     </message>
 </context>
 <context>
@@ -160,6 +235,169 @@
     <message>
         <source>&amp;Play</source>
         <translation>游玩(&amp;P)</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>新游戏</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>载入游戏</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>保存游戏</translation>
+    </message>
+    <message>
+        <source>Previous Figure</source>
+        <translation>上一个图形</translation>
+    </message>
+    <message>
+        <source>Next Figure</source>
+        <translation>下一个图形</translation>
+    </message>
+    <message>
+        <source>Default Puzzle</source>
+        <translation>默认拼图</translation>
+    </message>
+    <message>
+        <source>Load Puzzle</source>
+        <translation>载入拼图</translation>
+    </message>
+    <message>
+        <source>New Puzzle</source>
+        <translation>新建拼图</translation>
+    </message>
+    <message>
+        <source>Save Puzzle</source>
+        <translation>保存拼图</translation>
+    </message>
+    <message>
+        <source>Add Figure</source>
+        <translation>添加图形</translation>
+    </message>
+    <message>
+        <source>Update Figure</source>
+        <translation>更新图形</translation>
+    </message>
+    <message>
+        <source>Delete Figure</source>
+        <translation>删除图形</translation>
+    </message>
+    <message>
+        <source>Enable Music</source>
+        <translation>启用音乐</translation>
+    </message>
+    <message>
+        <source>Enable Sound</source>
+        <translation>启用音效</translation>
+    </message>
+    <message>
+        <source>Select Skin</source>
+        <translation>选择皮肤</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>Other Products</source>
+        <translation>其他产品</translation>
+    </message>
+    <message>
+        <source>EMail to Author</source>
+        <translation>给作者发邮件</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>目录</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>游戏(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Select Puzzle</source>
+        <translation>选择拼图</translation>
+    </message>
+    <message>
+        <source>Puzzle Wizard</source>
+        <translation>拼图向导</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>网站(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Exit %1?</source>
+        <translation>退出 %1？</translation>
+    </message>
+    <message>
+        <source>Figure does not exist!
+Use Puzzle Wizard to edit puzzle.</source>
+        <translation>图形不存在！
+请使用拼图向导编辑拼图。</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1？</translation>
+    </message>
+    <message>
+        <source>You must Save Puzzle before!</source>
+        <translation>请先保存拼图！</translation>
+    </message>
+    <message>
+        <source>Excellent job!</source>
+        <translation>干得漂亮！</translation>
+    </message>
+    <message>
+        <source>Nice result!</source>
+        <translation>结果不错！</translation>
+    </message>
+    <message>
+        <source>Clever idea!</source>
+        <translation>好主意！</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 does not exist!</source>
+        <translation>拼图 %1 不存在！</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>无法启动网页浏览器。地址为：
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>无法启动邮件程序。请写信至：
+%1
+主题：%2</translation>
     </message>
 </context>
 </TS>

@@ -20,8 +20,7 @@ bool TMainForm::AskExitQuestion()
     if (exitQuestionOpen_)
         return false;
     exitQuestionOpen_ = true;
-    const bool confirmed = AskConfirmation(
-        this, actionExit_->text() + QLatin1Char(' ') + ApplicationTitle + QLatin1Char('?'));
+    const bool confirmed = AskConfirmation(this, tr("Exit %1?").arg(ApplicationTitle));
     exitQuestionOpen_ = false;
     return confirmed;
 }

@@ -49,7 +49,7 @@ void TMainForm::ActionLoadPuzzleExecute(QObject* sender)
     const QString path = openDialogFileName_;
     try {
         if (session_.LoadPuzzle(NativePath(path)) == quadrel::PlaySession::LoadResult::Missing)
-            ShowError(this, QStringLiteral("Puzzle ") + path + QStringLiteral(" does not exist!"));
+            ShowError(this, tr("Puzzle %1 does not exist!").arg(path));
     } catch (const quadrel::FileError& error) {
         ReportFileError(error);
     }

@@ -7,8 +7,8 @@
 #include "PlayFeedback.h"
 #include "PlaySession.h"
 #include "PlayerProgress.h"
-#include "PraiseBox.h"
 #include "PointerConfinement.h"
+#include "PraiseBox.h"
 #include "SoundEffects.h"
 
 #include <QLatin1String>
@@ -62,7 +62,7 @@ public:
     static constexpr int PanelGap = 2;
     static constexpr int FigurePanelShare = 3;
     // The player's games and puzzles live in these folders (see ProgramPaths::UserFolder).
-    static constexpr QLatin1String GamesFolder { "Games" };
+    static constexpr QLatin1String GamesFolder { QT_TRANSLATE_NOOP("FileDialogs", "Games") };
     static constexpr QLatin1String DuvararFolder { "Duvarar" };
 
     explicit TMainForm(QWidget* parent = nullptr);
