@@ -75,7 +75,7 @@
     </message>
     <message>
         <source>ways found: %1 of %2</source>
-        <translation>façons trouvées : %1 sur %2</translation>
+        <translation>façons trouvées&#xa0;: %1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -161,38 +161,38 @@ Vérifiez que le chemin indiqué est correct.</translation>
     <name>PraiseBox</name>
     <message>
         <source>Time: %1</source>
-        <translation>Temps : %1</translation>
+        <translation>Temps&#xa0;: %1</translation>
     </message>
     <message>
         <source>New best time!</source>
-        <translation>Nouveau record !</translation>
+        <translation>Nouveau record&#xa0;!</translation>
     </message>
     <message>
         <source>Best: %1</source>
-        <translation>Record : %1</translation>
+        <translation>Record&#xa0;: %1</translation>
     </message>
     <message>
         <source>A new way!</source>
-        <translation>Une nouvelle façon !</translation>
+        <translation>Une nouvelle façon&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>StatusBarPanels</name>
     <message>
         <source>Current Figure: %1</source>
-        <translation>Figure actuelle : %1</translation>
+        <translation>Figure actuelle&#xa0;: %1</translation>
     </message>
     <message>
         <source>Figures: %1</source>
-        <translation>Figures : %1</translation>
+        <translation>Figures&#xa0;: %1</translation>
     </message>
     <message>
         <source>Puzzle: %1</source>
-        <translation>Puzzle : %1</translation>
+        <translation>Puzzle&#xa0;: %1</translation>
     </message>
     <message>
         <source>Game: %1</source>
-        <translation>Partie : %1</translation>
+        <translation>Partie&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -211,15 +211,15 @@ Vérifiez que le chemin indiqué est correct.</translation>
     </message>
     <message>
         <source>Author :</source>
-        <translation>Auteur :</translation>
+        <translation>Auteur&#xa0;:</translation>
     </message>
     <message>
         <source>Home :</source>
-        <translation>Site web :</translation>
+        <translation>Site web&#xa0;:</translation>
     </message>
     <message>
         <source>EMail :</source>
-        <translation>Courriel :</translation>
+        <translation>Courriel&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -350,37 +350,37 @@ Vérifiez que le chemin indiqué est correct.</translation>
     </message>
     <message>
         <source>Exit %1?</source>
-        <translation>Quitter %1 ?</translation>
+        <translation>Quitter %1&#xa0;?</translation>
     </message>
     <message>
         <source>Figure does not exist!
 Use Puzzle Wizard to edit puzzle.</source>
-        <translation>La figure n&apos;existe pas !
+        <translation>La figure n&apos;existe pas&#xa0;!
 Utilisez l&apos;assistant de puzzle pour modifier le puzzle.</translation>
     </message>
     <message>
         <source>%1?</source>
-        <translation>%1 ?</translation>
+        <translation>%1&#xa0;?</translation>
     </message>
     <message>
         <source>You must Save Puzzle before!</source>
-        <translation>Vous devez d&apos;abord enregistrer le puzzle !</translation>
+        <translation>Vous devez d&apos;abord enregistrer le puzzle&#xa0;!</translation>
     </message>
     <message>
         <source>Excellent job!</source>
-        <translation>Excellent travail !</translation>
+        <translation>Excellent travail&#xa0;!</translation>
     </message>
     <message>
         <source>Nice result!</source>
-        <translation>Beau résultat !</translation>
+        <translation>Beau résultat&#xa0;!</translation>
     </message>
     <message>
         <source>Clever idea!</source>
-        <translation>Bonne idée !</translation>
+        <translation>Bonne idée&#xa0;!</translation>
     </message>
     <message>
         <source>Puzzle %1 does not exist!</source>
-        <translation>Le puzzle %1 n&apos;existe pas !</translation>
+        <translation>Le puzzle %1 n&apos;existe pas&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -411,16 +411,16 @@ Utilisez l&apos;assistant de puzzle pour modifier le puzzle.</translation>
     <message>
         <source>No web browser could be started. The address is:
 %1</source>
-        <translation>Aucun navigateur web n&apos;a pu être lancé. L&apos;adresse est :
+        <translation>Aucun navigateur web n&apos;a pu être lancé. L&apos;adresse est&#xa0;:
 %1</translation>
     </message>
     <message>
         <source>No mail program could be started. Please write to:
 %1
 Subject: %2</source>
-        <translation>Aucun logiciel de messagerie n&apos;a pu être lancé. Veuillez écrire à :
+        <translation>Aucun logiciel de messagerie n&apos;a pu être lancé. Veuillez écrire à&#xa0;:
 %1
-Objet : %2</translation>
+Objet&#xa0;: %2</translation>
     </message>
 </context>
 </TS>

@@ -355,7 +355,7 @@ Please verify the correct path was given.</source>
     <message>
         <source>Figure does not exist!
 Use Puzzle Wizard to edit puzzle.</source>
-        <translation>Фигура не существует!
+        <translation>Такой фигуры нет!
 Измените головоломку с помощью мастера головоломок.</translation>
     </message>
     <message>
@@ -380,7 +380,7 @@ Use Puzzle Wizard to edit puzzle.</source>
     </message>
     <message>
         <source>Puzzle %1 does not exist!</source>
-        <translation>Головоломка %1 не существует!</translation>
+        <translation>Головоломка %1 не найдена!</translation>
     </message>
 </context>
 <context>

@@ -166,6 +166,12 @@ private slots:
                                             << "取消";
         QTest::newRow("Japanese") << "ja_JP" << true << "ゲーム(&G)"
                                   << "キャンセル";
+        // Only Brazil's Portuguese is shipped, by the game and by Qt; Portugal reads it.
+        QTest::newRow("European Portuguese") << "pt_PT" << true << "&Jogo"
+                                             << "Cancelar";
+        // Simplified Chinese is no translation for a reader of the Traditional script.
+        QTest::newRow("Traditional Chinese: none shipped") << "zh_TW" << false << "&Game"
+                                                           << "取消";
         QTest::newRow("English") << "en_US" << false << "&Game"
                                  << "Cancel";
         QTest::newRow("Korean: none shipped") << "ko_KR" << false << "&Game" << QString();
