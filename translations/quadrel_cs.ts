@@ -384,6 +384,29 @@ Upravte hlavolam pomocí průvodce hlavolamy.</translation>
     </message>
 </context>
 <context>
+    <name>UnsavedChangesBox</name>
+    <message>
+        <source>Do you want to save the changes to the puzzle %1?</source>
+        <translation>Chcete uložit změny v hlavolamu %1?</translation>
+    </message>
+    <message>
+        <source>The figures you added, updated or deleted are lost if you do not save them.</source>
+        <translation>Obrazce, které jste přidali, aktualizovali nebo odstranili, budou ztraceny, pokud je neuložíte.</translation>
+    </message>
+    <message>
+        <source>The game last ended with changes to the puzzle %1 that were not saved.</source>
+        <translation>Hra naposledy skončila s neuloženými změnami v hlavolamu %1.</translation>
+    </message>
+    <message>
+        <source>Do you want to restore them? If you discard them, they are gone for good; if you cancel, you are asked again at the next start.</source>
+        <translation>Chcete je obnovit? Pokud je zahodíte, budou nenávratně ztraceny; pokud zrušíte, budete se znovu dotázáni při příštím spuštění.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Obnovit</translation>
+    </message>
+</context>
+<context>
     <name>WebLinks</name>
     <message>
         <source>No web browser could be started. The address is:

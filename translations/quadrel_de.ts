@@ -384,6 +384,29 @@ Bearbeiten Sie das Puzzle mit dem Puzzle-Assistenten.</translation>
     </message>
 </context>
 <context>
+    <name>UnsavedChangesBox</name>
+    <message>
+        <source>Do you want to save the changes to the puzzle %1?</source>
+        <translation>Möchten Sie die Änderungen am Puzzle %1 speichern?</translation>
+    </message>
+    <message>
+        <source>The figures you added, updated or deleted are lost if you do not save them.</source>
+        <translation>Die Figuren, die Sie hinzugefügt, geändert oder gelöscht haben, gehen verloren, wenn Sie sie nicht speichern.</translation>
+    </message>
+    <message>
+        <source>The game last ended with changes to the puzzle %1 that were not saved.</source>
+        <translation>Das Spiel wurde zuletzt mit nicht gespeicherten Änderungen am Puzzle %1 beendet.</translation>
+    </message>
+    <message>
+        <source>Do you want to restore them? If you discard them, they are gone for good; if you cancel, you are asked again at the next start.</source>
+        <translation>Möchten Sie sie wiederherstellen? Wenn Sie sie verwerfen, sind sie endgültig verloren; wenn Sie abbrechen, werden Sie beim nächsten Start erneut gefragt.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+</context>
+<context>
     <name>WebLinks</name>
     <message>
         <source>No web browser could be started. The address is:

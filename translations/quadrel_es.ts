@@ -384,6 +384,29 @@ Use el asistente de puzles para editar el puzle.</translation>
     </message>
 </context>
 <context>
+    <name>UnsavedChangesBox</name>
+    <message>
+        <source>Do you want to save the changes to the puzzle %1?</source>
+        <translation>¿Desea guardar los cambios del puzle %1?</translation>
+    </message>
+    <message>
+        <source>The figures you added, updated or deleted are lost if you do not save them.</source>
+        <translation>Las figuras que ha añadido, actualizado o eliminado se perderán si no las guarda.</translation>
+    </message>
+    <message>
+        <source>The game last ended with changes to the puzzle %1 that were not saved.</source>
+        <translation>La última vez el juego terminó con cambios sin guardar en el puzle %1.</translation>
+    </message>
+    <message>
+        <source>Do you want to restore them? If you discard them, they are gone for good; if you cancel, you are asked again at the next start.</source>
+        <translation>¿Desea restaurarlos? Si los descarta, se perderán para siempre; si cancela, se le volverá a preguntar en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+</context>
+<context>
     <name>WebLinks</name>
     <message>
         <source>No web browser could be started. The address is:

@@ -384,6 +384,29 @@ Utilisez l&apos;assistant de puzzle pour modifier le puzzle.</translation>
     </message>
 </context>
 <context>
+    <name>UnsavedChangesBox</name>
+    <message>
+        <source>Do you want to save the changes to the puzzle %1?</source>
+        <translation>Voulez-vous enregistrer les modifications du puzzle %1 ?</translation>
+    </message>
+    <message>
+        <source>The figures you added, updated or deleted are lost if you do not save them.</source>
+        <translation>Les figures que vous avez ajoutées, modifiées ou supprimées seront perdues si vous ne les enregistrez pas.</translation>
+    </message>
+    <message>
+        <source>The game last ended with changes to the puzzle %1 that were not saved.</source>
+        <translation>La dernière fois, le jeu s&apos;est terminé avec des modifications du puzzle %1 qui n&apos;avaient pas été enregistrées.</translation>
+    </message>
+    <message>
+        <source>Do you want to restore them? If you discard them, they are gone for good; if you cancel, you are asked again at the next start.</source>
+        <translation>Voulez-vous les restaurer ? Si vous les abandonnez, elles seront perdues définitivement ; si vous annulez, la question vous sera reposée au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+</context>
+<context>
     <name>WebLinks</name>
     <message>
         <source>No web browser could be started. The address is:

@@ -384,6 +384,29 @@ Usa la creazione guidata puzzle per modificare il puzzle.</translation>
     </message>
 </context>
 <context>
+    <name>UnsavedChangesBox</name>
+    <message>
+        <source>Do you want to save the changes to the puzzle %1?</source>
+        <translation>Salvare le modifiche al puzzle %1?</translation>
+    </message>
+    <message>
+        <source>The figures you added, updated or deleted are lost if you do not save them.</source>
+        <translation>Le figure aggiunte, aggiornate o eliminate andranno perse se non vengono salvate.</translation>
+    </message>
+    <message>
+        <source>The game last ended with changes to the puzzle %1 that were not saved.</source>
+        <translation>L&apos;ultima volta il gioco è terminato con modifiche al puzzle %1 non salvate.</translation>
+    </message>
+    <message>
+        <source>Do you want to restore them? If you discard them, they are gone for good; if you cancel, you are asked again at the next start.</source>
+        <translation>Ripristinarle? Se le scarti, andranno perse per sempre; se annulli, la domanda verrà riproposta al prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+</context>
+<context>
     <name>WebLinks</name>
     <message>
         <source>No web browser could be started. The address is:

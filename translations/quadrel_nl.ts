@@ -384,6 +384,29 @@ Gebruik de puzzelwizard om de puzzel te bewerken.</translation>
     </message>
 </context>
 <context>
+    <name>UnsavedChangesBox</name>
+    <message>
+        <source>Do you want to save the changes to the puzzle %1?</source>
+        <translation>Wilt u de wijzigingen in de puzzel %1 opslaan?</translation>
+    </message>
+    <message>
+        <source>The figures you added, updated or deleted are lost if you do not save them.</source>
+        <translation>De figuren die u hebt toegevoegd, bijgewerkt of verwijderd gaan verloren als u ze niet opslaat.</translation>
+    </message>
+    <message>
+        <source>The game last ended with changes to the puzzle %1 that were not saved.</source>
+        <translation>Het spel is de vorige keer beëindigd met niet-opgeslagen wijzigingen in de puzzel %1.</translation>
+    </message>
+    <message>
+        <source>Do you want to restore them? If you discard them, they are gone for good; if you cancel, you are asked again at the next start.</source>
+        <translation>Wilt u ze herstellen? Als u ze verwerpt, zijn ze voorgoed verloren; als u annuleert, wordt het u bij de volgende start opnieuw gevraagd.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Herstellen</translation>
+    </message>
+</context>
+<context>
     <name>WebLinks</name>
     <message>
         <source>No web browser could be started. The address is:

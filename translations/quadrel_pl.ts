@@ -384,6 +384,29 @@ Użyj kreatora układanek, aby edytować układankę.</translation>
     </message>
 </context>
 <context>
+    <name>UnsavedChangesBox</name>
+    <message>
+        <source>Do you want to save the changes to the puzzle %1?</source>
+        <translation>Czy zapisać zmiany w układance %1?</translation>
+    </message>
+    <message>
+        <source>The figures you added, updated or deleted are lost if you do not save them.</source>
+        <translation>Dodane, zaktualizowane lub usunięte figury zostaną utracone, jeśli ich nie zapiszesz.</translation>
+    </message>
+    <message>
+        <source>The game last ended with changes to the puzzle %1 that were not saved.</source>
+        <translation>Ostatnio gra zakończyła się z niezapisanymi zmianami w układance %1.</translation>
+    </message>
+    <message>
+        <source>Do you want to restore them? If you discard them, they are gone for good; if you cancel, you are asked again at the next start.</source>
+        <translation>Czy je przywrócić? Jeśli je odrzucisz, zostaną utracone na zawsze; jeśli anulujesz, pytanie pojawi się ponownie przy następnym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Przywróć</translation>
+    </message>
+</context>
+<context>
     <name>WebLinks</name>
     <message>
         <source>No web browser could be started. The address is:

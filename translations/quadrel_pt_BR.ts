@@ -384,6 +384,29 @@ Use o assistente de quebra-cabeça para editar o quebra-cabeça.</translation>
     </message>
 </context>
 <context>
+    <name>UnsavedChangesBox</name>
+    <message>
+        <source>Do you want to save the changes to the puzzle %1?</source>
+        <translation>Deseja salvar as alterações no quebra-cabeça %1?</translation>
+    </message>
+    <message>
+        <source>The figures you added, updated or deleted are lost if you do not save them.</source>
+        <translation>As figuras que você adicionou, atualizou ou excluiu serão perdidas se você não salvá-las.</translation>
+    </message>
+    <message>
+        <source>The game last ended with changes to the puzzle %1 that were not saved.</source>
+        <translation>Na última vez, o jogo terminou com alterações não salvas no quebra-cabeça %1.</translation>
+    </message>
+    <message>
+        <source>Do you want to restore them? If you discard them, they are gone for good; if you cancel, you are asked again at the next start.</source>
+        <translation>Deseja restaurá-las? Se você descartá-las, serão perdidas para sempre; se cancelar, a pergunta será feita novamente na próxima inicialização.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+</context>
+<context>
     <name>WebLinks</name>
     <message>
         <source>No web browser could be started. The address is:

@@ -384,6 +384,29 @@ Use Puzzle Wizard to edit puzzle.</source>
     </message>
 </context>
 <context>
+    <name>UnsavedChangesBox</name>
+    <message>
+        <source>Do you want to save the changes to the puzzle %1?</source>
+        <translation>Сохранить изменения в головоломке %1?</translation>
+    </message>
+    <message>
+        <source>The figures you added, updated or deleted are lost if you do not save them.</source>
+        <translation>Добавленные, изменённые или удалённые фигуры будут потеряны, если их не сохранить.</translation>
+    </message>
+    <message>
+        <source>The game last ended with changes to the puzzle %1 that were not saved.</source>
+        <translation>В прошлый раз игра завершилась с несохранёнными изменениями в головоломке %1.</translation>
+    </message>
+    <message>
+        <source>Do you want to restore them? If you discard them, they are gone for good; if you cancel, you are asked again at the next start.</source>
+        <translation>Восстановить их? Если отказаться от них, они будут потеряны навсегда; если отменить, вопрос будет задан снова при следующем запуске.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+</context>
+<context>
     <name>WebLinks</name>
     <message>
         <source>No web browser could be started. The address is:

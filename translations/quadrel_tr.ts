@@ -384,6 +384,29 @@ Bulmacayı düzenlemek için bulmaca sihirbazını kullanın.</translation>
     </message>
 </context>
 <context>
+    <name>UnsavedChangesBox</name>
+    <message>
+        <source>Do you want to save the changes to the puzzle %1?</source>
+        <translation>%1 bulmacasındaki değişiklikleri kaydetmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>The figures you added, updated or deleted are lost if you do not save them.</source>
+        <translation>Eklediğiniz, güncellediğiniz veya sildiğiniz şekiller kaydetmezseniz kaybolur.</translation>
+    </message>
+    <message>
+        <source>The game last ended with changes to the puzzle %1 that were not saved.</source>
+        <translation>Oyun en son %1 bulmacasındaki kaydedilmemiş değişikliklerle kapandı.</translation>
+    </message>
+    <message>
+        <source>Do you want to restore them? If you discard them, they are gone for good; if you cancel, you are asked again at the next start.</source>
+        <translation>Bunları geri yüklemek istiyor musunuz? Atarsanız kalıcı olarak kaybolurlar; iptal ederseniz bir sonraki başlatmada yeniden sorulur.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Geri yükle</translation>
+    </message>
+</context>
+<context>
     <name>WebLinks</name>
     <message>
         <source>No web browser could be started. The address is:

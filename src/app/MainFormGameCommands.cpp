@@ -104,6 +104,8 @@ void TMainForm::ActionNewGameExecute(QObject* sender)
 
 void TMainForm::ActionLoadGameExecute(QObject*)
 {
+    if (!KeepChangesBefore(quadrel::SessionCommand::LoadGame))
+        return;
     const QString path
         = RunOpenFileDialog(this, actionLoadGame_->text(), GamesFolder, GameExtension);
     if (path.isEmpty())

@@ -24,7 +24,8 @@ void TMainForm::ActionDefaultPuzzleExecute(QObject* sender)
 {
     if (sender) {
         session_.LeaveGame();
-        if (!Confirm(actionDefaultPuzzle_))
+        if (!Confirm(actionDefaultPuzzle_)
+            || !KeepChangesBefore(quadrel::SessionCommand::DefaultPuzzle))
             return;
     }
     try {
@@ -40,6 +41,8 @@ void TMainForm::ActionLoadPuzzleExecute(QObject* sender)
 {
     if (sender) {
         session_.LeaveGame();
+        if (!KeepChangesBefore(quadrel::SessionCommand::LoadPuzzle))
+            return;
         const QString chosen
             = RunOpenFileDialog(this, actionLoadPuzzle_->text(), DuvararFolder, PuzzleExtension);
         if (chosen.isEmpty())
@@ -57,15 +60,20 @@ void TMainForm::ActionLoadPuzzleExecute(QObject* sender)
 
 void TMainForm::ActionNewPuzzleExecute(QObject* sender)
 {
-    if (sender && !Confirm(actionNewPuzzle_))
+    if (sender
+        && (!Confirm(actionNewPuzzle_) || !KeepChangesBefore(quadrel::SessionCommand::NewPuzzle)))
         return;
     session_.NewPuzzle();
 }
 
+QString TMainForm::RunSavePuzzleDialog()
+{
+    return RunSaveFileDialog(this, actionSavePuzzle_->text(), DuvararFolder, PuzzleExtension);
+}
+
 void TMainForm::ActionSavePuzzleExecute(QObject*)
 {
-    const QString path
-        = RunSaveFileDialog(this, actionSavePuzzle_->text(), DuvararFolder, PuzzleExtension);
+    const QString path = RunSavePuzzleDialog();
     if (path.isEmpty())
         return;
     try {

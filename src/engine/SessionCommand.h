@@ -3,7 +3,8 @@
 
 namespace quadrel {
 
-// The game and puzzle commands whose availability follows from the play session's state.
+// The game and puzzle commands whose availability follows from the play session's state, and
+// Exit, which like some of them ends the puzzle in memory.
 enum class SessionCommand {
     NewGame,
     LoadGame,
@@ -17,9 +18,10 @@ enum class SessionCommand {
     AddFigure,
     UpdateFigure,
     DeleteFigure,
+    Exit,
 };
 
-inline constexpr int SessionCommandCount = 12;
+inline constexpr int SessionCommandCount = 13;
 
 // Where the loaded puzzle came from: the default puzzle (which cannot be edited), a new
 // puzzle not yet saved, or a puzzle file.

@@ -39,6 +39,10 @@ public:
     {
         Calls.push_back(exists ? "figure shown" : "no figure");
     }
+    void UnsavedChangesChanged(bool unsaved) override
+    {
+        Calls.push_back(unsaved ? "unsaved" : "saved");
+    }
 
     // Only the sounds, the pointer and the figures: what the player notices.
     std::vector<std::string> TakeCalls()
