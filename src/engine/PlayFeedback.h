@@ -27,6 +27,9 @@ public:
     // or a record that cannot be shown): the silhouette, the commands and the figure clock
     // follow.
     virtual void FigureShown(bool exists) = 0;
+    // The moves there are to undo or redo, or the hints, changed: the play commands and the
+    // outlines on the figure follow.
+    virtual void PlayAidsChanged() = 0;
 };
 
 } // namespace quadrel

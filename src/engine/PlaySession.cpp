@@ -37,6 +37,13 @@ bool PlaySession::IsEnabled(SessionCommand command) const
         // Only a figure at the current index, never one the player cannot see: past the end
         // these would change the last figure.
         return editable && index < count;
+    case SessionCommand::Hint:
+        return model_.FigureShown && !hints_.AllOutlined();
+    case SessionCommand::UndoMove:
+        return input_.CanUndo();
+    case SessionCommand::RedoMove:
+        return input_.CanRedo();
+    case SessionCommand::ResetTiles:
     case SessionCommand::NewGame:
     case SessionCommand::LoadGame:
     case SessionCommand::SaveGame:
@@ -161,11 +168,24 @@ std::vector<std::uint8_t> PlaySession::GameFileBytes() const
     return BuildGameFile({ model_.FigureIndex, model_.FileName });
 }
 
+std::optional<int> PlaySession::AddHint()
+{
+    if (!IsEnabled(SessionCommand::Hint))
+        return std::nullopt;
+    const std::optional<int> place
+        = hints_.AddHint(ArrangementOf(model_.Tiles), model_.Figure, model_.SnapTolerance);
+    feedback_.PlayAidsChanged();
+    return place;
+}
+
 bool PlaySession::ShowCurrentFigure()
 {
     const bool shown = model_.ShowFigure();
     if (shown)
         figureStart_ = clock_();
+    // The moves and the hints belong to the figure that was on screen.
+    input_.FigureChanged();
+    hints_.Clear();
     feedback_.TilesRearranged();
     feedback_.FigureShown(shown);
     return shown;

@@ -3,7 +3,7 @@
 
 namespace quadrel {
 
-// The game and puzzle commands whose availability follows from the play session's state.
+// The game, puzzle and play commands whose availability follows from the play session's state.
 enum class SessionCommand {
     NewGame,
     LoadGame,
@@ -17,9 +17,13 @@ enum class SessionCommand {
     AddFigure,
     UpdateFigure,
     DeleteFigure,
+    Hint,
+    UndoMove,
+    RedoMove,
+    ResetTiles,
 };
 
-inline constexpr int SessionCommandCount = 12;
+inline constexpr int SessionCommandCount = 16;
 
 // Where the loaded puzzle came from: the default puzzle (which cannot be edited), a new
 // puzzle not yet saved, or a puzzle file.
