@@ -121,6 +121,25 @@
     </message>
 </context>
 <context>
+    <name>StatusBarPanels</name>
+    <message>
+        <source>Current Figure: %1</source>
+        <translation>Aktuální obrazec: %1</translation>
+    </message>
+    <message>
+        <source>Figures: %1</source>
+        <translation>Obrazce: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1</source>
+        <translation>Hlavolam: %1</translation>
+    </message>
+    <message>
+        <source>Game: %1</source>
+        <translation>Hra: %1</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>Version 1.7</source>
@@ -159,7 +178,119 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Hrát</translation>
+        <translation>H&amp;rát</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nová hra</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Načíst hru</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Uložit hru</translation>
+    </message>
+    <message>
+        <source>Previous Figure</source>
+        <translation>Předchozí obrazec</translation>
+    </message>
+    <message>
+        <source>Next Figure</source>
+        <translation>Další obrazec</translation>
+    </message>
+    <message>
+        <source>Default Puzzle</source>
+        <translation>Výchozí hlavolam</translation>
+    </message>
+    <message>
+        <source>Load Puzzle</source>
+        <translation>Načíst hlavolam</translation>
+    </message>
+    <message>
+        <source>New Puzzle</source>
+        <translation>Nový hlavolam</translation>
+    </message>
+    <message>
+        <source>Save Puzzle</source>
+        <translation>Uložit hlavolam</translation>
+    </message>
+    <message>
+        <source>Add Figure</source>
+        <translation>Přidat obrazec</translation>
+    </message>
+    <message>
+        <source>Update Figure</source>
+        <translation>Aktualizovat obrazec</translation>
+    </message>
+    <message>
+        <source>Delete Figure</source>
+        <translation>Smazat obrazec</translation>
+    </message>
+    <message>
+        <source>Enable Music</source>
+        <translation>Zapnout hudbu</translation>
+    </message>
+    <message>
+        <source>Enable Sound</source>
+        <translation>Zapnout zvuky</translation>
+    </message>
+    <message>
+        <source>Select Skin</source>
+        <translation>Vybrat vzhled</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Konec</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Domovská stránka</translation>
+    </message>
+    <message>
+        <source>Other Products</source>
+        <translation>Další produkty</translation>
+    </message>
+    <message>
+        <source>EMail to Author</source>
+        <translation>Napsat autorovi</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Obsah</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Nápověda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O aplikaci</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Hra</translation>
+    </message>
+    <message>
+        <source>Select Puzzle</source>
+        <translation>Vybrat hlavolam</translation>
+    </message>
+    <message>
+        <source>Puzzle Wizard</source>
+        <translation>Průvodce hlavolamy</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Možnosti</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>&amp;Web</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Nápověda</translation>
     </message>
 </context>
 </TS>

@@ -121,6 +121,25 @@
     </message>
 </context>
 <context>
+    <name>StatusBarPanels</name>
+    <message>
+        <source>Current Figure: %1</source>
+        <translation>Aktuelle Figur: %1</translation>
+    </message>
+    <message>
+        <source>Figures: %1</source>
+        <translation>Figuren: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1</source>
+        <translation>Puzzle: %1</translation>
+    </message>
+    <message>
+        <source>Game: %1</source>
+        <translation>Spiel: %1</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>Version 1.7</source>
@@ -159,7 +178,119 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Spielen</translation>
+        <translation>S&amp;pielen</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Spiel laden</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Spiel speichern</translation>
+    </message>
+    <message>
+        <source>Previous Figure</source>
+        <translation>Vorherige Figur</translation>
+    </message>
+    <message>
+        <source>Next Figure</source>
+        <translation>Nächste Figur</translation>
+    </message>
+    <message>
+        <source>Default Puzzle</source>
+        <translation>Standardpuzzle</translation>
+    </message>
+    <message>
+        <source>Load Puzzle</source>
+        <translation>Puzzle laden</translation>
+    </message>
+    <message>
+        <source>New Puzzle</source>
+        <translation>Neues Puzzle</translation>
+    </message>
+    <message>
+        <source>Save Puzzle</source>
+        <translation>Puzzle speichern</translation>
+    </message>
+    <message>
+        <source>Add Figure</source>
+        <translation>Figur hinzufügen</translation>
+    </message>
+    <message>
+        <source>Update Figure</source>
+        <translation>Figur aktualisieren</translation>
+    </message>
+    <message>
+        <source>Delete Figure</source>
+        <translation>Figur löschen</translation>
+    </message>
+    <message>
+        <source>Enable Music</source>
+        <translation>Musik einschalten</translation>
+    </message>
+    <message>
+        <source>Enable Sound</source>
+        <translation>Soundeffekte einschalten</translation>
+    </message>
+    <message>
+        <source>Select Skin</source>
+        <translation>Skin auswählen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>Other Products</source>
+        <translation>Weitere Produkte</translation>
+    </message>
+    <message>
+        <source>EMail to Author</source>
+        <translation>E-Mail an den Autor</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>Select Puzzle</source>
+        <translation>Puzzle auswählen</translation>
+    </message>
+    <message>
+        <source>Puzzle Wizard</source>
+        <translation>Puzzle-Assistent</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>&amp;Web</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 </TS>

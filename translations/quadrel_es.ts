@@ -121,6 +121,25 @@
     </message>
 </context>
 <context>
+    <name>StatusBarPanels</name>
+    <message>
+        <source>Current Figure: %1</source>
+        <translation>Figura actual: %1</translation>
+    </message>
+    <message>
+        <source>Figures: %1</source>
+        <translation>Figuras: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1</source>
+        <translation>Puzle: %1</translation>
+    </message>
+    <message>
+        <source>Game: %1</source>
+        <translation>Partida: %1</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>Version 1.7</source>
@@ -159,7 +178,119 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Jugar</translation>
+        <translation>J&amp;ugar</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Cargar partida</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Guardar partida</translation>
+    </message>
+    <message>
+        <source>Previous Figure</source>
+        <translation>Figura anterior</translation>
+    </message>
+    <message>
+        <source>Next Figure</source>
+        <translation>Figura siguiente</translation>
+    </message>
+    <message>
+        <source>Default Puzzle</source>
+        <translation>Puzle predeterminado</translation>
+    </message>
+    <message>
+        <source>Load Puzzle</source>
+        <translation>Cargar puzle</translation>
+    </message>
+    <message>
+        <source>New Puzzle</source>
+        <translation>Nuevo puzle</translation>
+    </message>
+    <message>
+        <source>Save Puzzle</source>
+        <translation>Guardar puzle</translation>
+    </message>
+    <message>
+        <source>Add Figure</source>
+        <translation>Añadir figura</translation>
+    </message>
+    <message>
+        <source>Update Figure</source>
+        <translation>Actualizar figura</translation>
+    </message>
+    <message>
+        <source>Delete Figure</source>
+        <translation>Eliminar figura</translation>
+    </message>
+    <message>
+        <source>Enable Music</source>
+        <translation>Activar música</translation>
+    </message>
+    <message>
+        <source>Enable Sound</source>
+        <translation>Activar sonido</translation>
+    </message>
+    <message>
+        <source>Select Skin</source>
+        <translation>Seleccionar aspecto</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Página de inicio</translation>
+    </message>
+    <message>
+        <source>Other Products</source>
+        <translation>Otros productos</translation>
+    </message>
+    <message>
+        <source>EMail to Author</source>
+        <translation>Escribir al autor</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Contenido</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Acerca de</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Juego</translation>
+    </message>
+    <message>
+        <source>Select Puzzle</source>
+        <translation>Seleccionar puzle</translation>
+    </message>
+    <message>
+        <source>Puzzle Wizard</source>
+        <translation>Asistente de puzles</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>&amp;Web</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
     </message>
 </context>
 </TS>

@@ -121,6 +121,25 @@
     </message>
 </context>
 <context>
+    <name>StatusBarPanels</name>
+    <message>
+        <source>Current Figure: %1</source>
+        <translation>Figure actuelle : %1</translation>
+    </message>
+    <message>
+        <source>Figures: %1</source>
+        <translation>Figures : %1</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1</source>
+        <translation>Puzzle : %1</translation>
+    </message>
+    <message>
+        <source>Game: %1</source>
+        <translation>Partie : %1</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>Version 1.7</source>
@@ -159,7 +178,119 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Jouer</translation>
+        <translation>J&amp;ouer</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Charger une partie</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Enregistrer la partie</translation>
+    </message>
+    <message>
+        <source>Previous Figure</source>
+        <translation>Figure précédente</translation>
+    </message>
+    <message>
+        <source>Next Figure</source>
+        <translation>Figure suivante</translation>
+    </message>
+    <message>
+        <source>Default Puzzle</source>
+        <translation>Puzzle par défaut</translation>
+    </message>
+    <message>
+        <source>Load Puzzle</source>
+        <translation>Charger un puzzle</translation>
+    </message>
+    <message>
+        <source>New Puzzle</source>
+        <translation>Nouveau puzzle</translation>
+    </message>
+    <message>
+        <source>Save Puzzle</source>
+        <translation>Enregistrer le puzzle</translation>
+    </message>
+    <message>
+        <source>Add Figure</source>
+        <translation>Ajouter une figure</translation>
+    </message>
+    <message>
+        <source>Update Figure</source>
+        <translation>Mettre à jour la figure</translation>
+    </message>
+    <message>
+        <source>Delete Figure</source>
+        <translation>Supprimer la figure</translation>
+    </message>
+    <message>
+        <source>Enable Music</source>
+        <translation>Activer la musique</translation>
+    </message>
+    <message>
+        <source>Enable Sound</source>
+        <translation>Activer les sons</translation>
+    </message>
+    <message>
+        <source>Select Skin</source>
+        <translation>Choisir l&apos;habillage</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Page d&apos;accueil</translation>
+    </message>
+    <message>
+        <source>Other Products</source>
+        <translation>Autres produits</translation>
+    </message>
+    <message>
+        <source>EMail to Author</source>
+        <translation>Écrire à l&apos;auteur</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jeu</translation>
+    </message>
+    <message>
+        <source>Select Puzzle</source>
+        <translation>Choisir le puzzle</translation>
+    </message>
+    <message>
+        <source>Puzzle Wizard</source>
+        <translation>Assistant de puzzle</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>&amp;Web</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
     </message>
 </context>
 </TS>

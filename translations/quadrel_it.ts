@@ -121,6 +121,25 @@
     </message>
 </context>
 <context>
+    <name>StatusBarPanels</name>
+    <message>
+        <source>Current Figure: %1</source>
+        <translation>Figura attuale: %1</translation>
+    </message>
+    <message>
+        <source>Figures: %1</source>
+        <translation>Figure: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1</source>
+        <translation>Puzzle: %1</translation>
+    </message>
+    <message>
+        <source>Game: %1</source>
+        <translation>Partita: %1</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>Version 1.7</source>
@@ -159,7 +178,119 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Gioca</translation>
+        <translation>Gio&amp;ca</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nuova partita</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Carica partita</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Salva partita</translation>
+    </message>
+    <message>
+        <source>Previous Figure</source>
+        <translation>Figura precedente</translation>
+    </message>
+    <message>
+        <source>Next Figure</source>
+        <translation>Figura successiva</translation>
+    </message>
+    <message>
+        <source>Default Puzzle</source>
+        <translation>Puzzle predefinito</translation>
+    </message>
+    <message>
+        <source>Load Puzzle</source>
+        <translation>Carica puzzle</translation>
+    </message>
+    <message>
+        <source>New Puzzle</source>
+        <translation>Nuovo puzzle</translation>
+    </message>
+    <message>
+        <source>Save Puzzle</source>
+        <translation>Salva puzzle</translation>
+    </message>
+    <message>
+        <source>Add Figure</source>
+        <translation>Aggiungi figura</translation>
+    </message>
+    <message>
+        <source>Update Figure</source>
+        <translation>Aggiorna figura</translation>
+    </message>
+    <message>
+        <source>Delete Figure</source>
+        <translation>Elimina figura</translation>
+    </message>
+    <message>
+        <source>Enable Music</source>
+        <translation>Attiva musica</translation>
+    </message>
+    <message>
+        <source>Enable Sound</source>
+        <translation>Attiva suoni</translation>
+    </message>
+    <message>
+        <source>Select Skin</source>
+        <translation>Scegli aspetto</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Home page</translation>
+    </message>
+    <message>
+        <source>Other Products</source>
+        <translation>Altri prodotti</translation>
+    </message>
+    <message>
+        <source>EMail to Author</source>
+        <translation>Scrivi all&apos;autore</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Sommario</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Guida</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gioco</translation>
+    </message>
+    <message>
+        <source>Select Puzzle</source>
+        <translation>Scegli puzzle</translation>
+    </message>
+    <message>
+        <source>Puzzle Wizard</source>
+        <translation>Creazione guidata puzzle</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>&amp;Web</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
     </message>
 </context>
 </TS>

@@ -121,6 +121,25 @@
     </message>
 </context>
 <context>
+    <name>StatusBarPanels</name>
+    <message>
+        <source>Current Figure: %1</source>
+        <translation>現在の図形: %1</translation>
+    </message>
+    <message>
+        <source>Figures: %1</source>
+        <translation>図形数: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1</source>
+        <translation>パズル: %1</translation>
+    </message>
+    <message>
+        <source>Game: %1</source>
+        <translation>ゲーム: %1</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>Version 1.7</source>
@@ -155,11 +174,123 @@
     <name>TMainForm</name>
     <message>
         <source>Browse Figures</source>
-        <translation>図形を一覧</translation>
+        <translation>図形の一覧</translation>
     </message>
     <message>
         <source>&amp;Play</source>
         <translation>プレイ(&amp;P)</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>新しいゲーム</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>ゲームを開く</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>ゲームを保存</translation>
+    </message>
+    <message>
+        <source>Previous Figure</source>
+        <translation>前の図形</translation>
+    </message>
+    <message>
+        <source>Next Figure</source>
+        <translation>次の図形</translation>
+    </message>
+    <message>
+        <source>Default Puzzle</source>
+        <translation>標準のパズル</translation>
+    </message>
+    <message>
+        <source>Load Puzzle</source>
+        <translation>パズルを開く</translation>
+    </message>
+    <message>
+        <source>New Puzzle</source>
+        <translation>新しいパズル</translation>
+    </message>
+    <message>
+        <source>Save Puzzle</source>
+        <translation>パズルを保存</translation>
+    </message>
+    <message>
+        <source>Add Figure</source>
+        <translation>図形を追加</translation>
+    </message>
+    <message>
+        <source>Update Figure</source>
+        <translation>図形を更新</translation>
+    </message>
+    <message>
+        <source>Delete Figure</source>
+        <translation>図形を削除</translation>
+    </message>
+    <message>
+        <source>Enable Music</source>
+        <translation>音楽を有効にする</translation>
+    </message>
+    <message>
+        <source>Enable Sound</source>
+        <translation>効果音を有効にする</translation>
+    </message>
+    <message>
+        <source>Select Skin</source>
+        <translation>スキンの選択</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>ホームページ</translation>
+    </message>
+    <message>
+        <source>Other Products</source>
+        <translation>その他の製品</translation>
+    </message>
+    <message>
+        <source>EMail to Author</source>
+        <translation>作者にメール</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>目次</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>ゲーム(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Select Puzzle</source>
+        <translation>パズルの選択</translation>
+    </message>
+    <message>
+        <source>Puzzle Wizard</source>
+        <translation>パズル ウィザード</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>ウェブ(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
 </context>
 </TS>

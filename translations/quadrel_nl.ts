@@ -121,6 +121,25 @@
     </message>
 </context>
 <context>
+    <name>StatusBarPanels</name>
+    <message>
+        <source>Current Figure: %1</source>
+        <translation>Huidige figuur: %1</translation>
+    </message>
+    <message>
+        <source>Figures: %1</source>
+        <translation>Figuren: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1</source>
+        <translation>Puzzel: %1</translation>
+    </message>
+    <message>
+        <source>Game: %1</source>
+        <translation>Spel: %1</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>Version 1.7</source>
@@ -159,7 +178,119 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Spelen</translation>
+        <translation>S&amp;pelen</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nieuw spel</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Spel laden</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Spel opslaan</translation>
+    </message>
+    <message>
+        <source>Previous Figure</source>
+        <translation>Vorige figuur</translation>
+    </message>
+    <message>
+        <source>Next Figure</source>
+        <translation>Volgende figuur</translation>
+    </message>
+    <message>
+        <source>Default Puzzle</source>
+        <translation>Standaardpuzzel</translation>
+    </message>
+    <message>
+        <source>Load Puzzle</source>
+        <translation>Puzzel laden</translation>
+    </message>
+    <message>
+        <source>New Puzzle</source>
+        <translation>Nieuwe puzzel</translation>
+    </message>
+    <message>
+        <source>Save Puzzle</source>
+        <translation>Puzzel opslaan</translation>
+    </message>
+    <message>
+        <source>Add Figure</source>
+        <translation>Figuur toevoegen</translation>
+    </message>
+    <message>
+        <source>Update Figure</source>
+        <translation>Figuur bijwerken</translation>
+    </message>
+    <message>
+        <source>Delete Figure</source>
+        <translation>Figuur verwijderen</translation>
+    </message>
+    <message>
+        <source>Enable Music</source>
+        <translation>Muziek inschakelen</translation>
+    </message>
+    <message>
+        <source>Enable Sound</source>
+        <translation>Geluid inschakelen</translation>
+    </message>
+    <message>
+        <source>Select Skin</source>
+        <translation>Skin kiezen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Homepage</translation>
+    </message>
+    <message>
+        <source>Other Products</source>
+        <translation>Andere producten</translation>
+    </message>
+    <message>
+        <source>EMail to Author</source>
+        <translation>E-mail aan de auteur</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhoud</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spel</translation>
+    </message>
+    <message>
+        <source>Select Puzzle</source>
+        <translation>Puzzel kiezen</translation>
+    </message>
+    <message>
+        <source>Puzzle Wizard</source>
+        <translation>Puzzelwizard</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>&amp;Web</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 </TS>

@@ -121,6 +121,25 @@
     </message>
 </context>
 <context>
+    <name>StatusBarPanels</name>
+    <message>
+        <source>Current Figure: %1</source>
+        <translation>Bieżąca figura: %1</translation>
+    </message>
+    <message>
+        <source>Figures: %1</source>
+        <translation>Figury: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1</source>
+        <translation>Układanka: %1</translation>
+    </message>
+    <message>
+        <source>Game: %1</source>
+        <translation>Gra: %1</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>Version 1.7</source>
@@ -159,7 +178,119 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Graj</translation>
+        <translation>G&amp;raj</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Nowa gra</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Wczytaj grę</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Zapisz grę</translation>
+    </message>
+    <message>
+        <source>Previous Figure</source>
+        <translation>Poprzednia figura</translation>
+    </message>
+    <message>
+        <source>Next Figure</source>
+        <translation>Następna figura</translation>
+    </message>
+    <message>
+        <source>Default Puzzle</source>
+        <translation>Domyślna układanka</translation>
+    </message>
+    <message>
+        <source>Load Puzzle</source>
+        <translation>Wczytaj układankę</translation>
+    </message>
+    <message>
+        <source>New Puzzle</source>
+        <translation>Nowa układanka</translation>
+    </message>
+    <message>
+        <source>Save Puzzle</source>
+        <translation>Zapisz układankę</translation>
+    </message>
+    <message>
+        <source>Add Figure</source>
+        <translation>Dodaj figurę</translation>
+    </message>
+    <message>
+        <source>Update Figure</source>
+        <translation>Aktualizuj figurę</translation>
+    </message>
+    <message>
+        <source>Delete Figure</source>
+        <translation>Usuń figurę</translation>
+    </message>
+    <message>
+        <source>Enable Music</source>
+        <translation>Włącz muzykę</translation>
+    </message>
+    <message>
+        <source>Enable Sound</source>
+        <translation>Włącz dźwięki</translation>
+    </message>
+    <message>
+        <source>Select Skin</source>
+        <translation>Wybierz skórkę</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Strona domowa</translation>
+    </message>
+    <message>
+        <source>Other Products</source>
+        <translation>Inne produkty</translation>
+    </message>
+    <message>
+        <source>EMail to Author</source>
+        <translation>Napisz do autora</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Spis treści</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Pomoc</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Gra</translation>
+    </message>
+    <message>
+        <source>Select Puzzle</source>
+        <translation>Wybierz układankę</translation>
+    </message>
+    <message>
+        <source>Puzzle Wizard</source>
+        <translation>Kreator układanek</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opcje</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>&amp;WWW</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
     </message>
 </context>
 </TS>

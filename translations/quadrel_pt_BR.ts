@@ -121,6 +121,25 @@
     </message>
 </context>
 <context>
+    <name>StatusBarPanels</name>
+    <message>
+        <source>Current Figure: %1</source>
+        <translation>Figura atual: %1</translation>
+    </message>
+    <message>
+        <source>Figures: %1</source>
+        <translation>Figuras: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1</source>
+        <translation>Quebra-cabeça: %1</translation>
+    </message>
+    <message>
+        <source>Game: %1</source>
+        <translation>Jogo: %1</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>Version 1.7</source>
@@ -159,7 +178,119 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Jogar</translation>
+        <translation>J&amp;ogar</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Carregar jogo</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Salvar jogo</translation>
+    </message>
+    <message>
+        <source>Previous Figure</source>
+        <translation>Figura anterior</translation>
+    </message>
+    <message>
+        <source>Next Figure</source>
+        <translation>Próxima figura</translation>
+    </message>
+    <message>
+        <source>Default Puzzle</source>
+        <translation>Quebra-cabeça padrão</translation>
+    </message>
+    <message>
+        <source>Load Puzzle</source>
+        <translation>Carregar quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>New Puzzle</source>
+        <translation>Novo quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>Save Puzzle</source>
+        <translation>Salvar quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>Add Figure</source>
+        <translation>Adicionar figura</translation>
+    </message>
+    <message>
+        <source>Update Figure</source>
+        <translation>Atualizar figura</translation>
+    </message>
+    <message>
+        <source>Delete Figure</source>
+        <translation>Excluir figura</translation>
+    </message>
+    <message>
+        <source>Enable Music</source>
+        <translation>Ativar música</translation>
+    </message>
+    <message>
+        <source>Enable Sound</source>
+        <translation>Ativar sons</translation>
+    </message>
+    <message>
+        <source>Select Skin</source>
+        <translation>Selecionar visual</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Página inicial</translation>
+    </message>
+    <message>
+        <source>Other Products</source>
+        <translation>Outros produtos</translation>
+    </message>
+    <message>
+        <source>EMail to Author</source>
+        <translation>E-mail para o autor</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Conteúdo</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jogo</translation>
+    </message>
+    <message>
+        <source>Select Puzzle</source>
+        <translation>Selecionar quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>Puzzle Wizard</source>
+        <translation>Assistente de quebra-cabeça</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>&amp;Web</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
     </message>
 </context>
 </TS>

@@ -121,6 +121,25 @@
     </message>
 </context>
 <context>
+    <name>StatusBarPanels</name>
+    <message>
+        <source>Current Figure: %1</source>
+        <translation>Текущая фигура: %1</translation>
+    </message>
+    <message>
+        <source>Figures: %1</source>
+        <translation>Фигуры: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1</source>
+        <translation>Головоломка: %1</translation>
+    </message>
+    <message>
+        <source>Game: %1</source>
+        <translation>Игра: %1</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>Version 1.7</source>
@@ -159,7 +178,119 @@
     </message>
     <message>
         <source>&amp;Play</source>
+        <translation>И&amp;грать</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Новая игра</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Загрузить игру</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Сохранить игру</translation>
+    </message>
+    <message>
+        <source>Previous Figure</source>
+        <translation>Предыдущая фигура</translation>
+    </message>
+    <message>
+        <source>Next Figure</source>
+        <translation>Следующая фигура</translation>
+    </message>
+    <message>
+        <source>Default Puzzle</source>
+        <translation>Стандартная головоломка</translation>
+    </message>
+    <message>
+        <source>Load Puzzle</source>
+        <translation>Загрузить головоломку</translation>
+    </message>
+    <message>
+        <source>New Puzzle</source>
+        <translation>Новая головоломка</translation>
+    </message>
+    <message>
+        <source>Save Puzzle</source>
+        <translation>Сохранить головоломку</translation>
+    </message>
+    <message>
+        <source>Add Figure</source>
+        <translation>Добавить фигуру</translation>
+    </message>
+    <message>
+        <source>Update Figure</source>
+        <translation>Обновить фигуру</translation>
+    </message>
+    <message>
+        <source>Delete Figure</source>
+        <translation>Удалить фигуру</translation>
+    </message>
+    <message>
+        <source>Enable Music</source>
+        <translation>Включить музыку</translation>
+    </message>
+    <message>
+        <source>Enable Sound</source>
+        <translation>Включить звуки</translation>
+    </message>
+    <message>
+        <source>Select Skin</source>
+        <translation>Выбрать оформление</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Домашняя страница</translation>
+    </message>
+    <message>
+        <source>Other Products</source>
+        <translation>Другие продукты</translation>
+    </message>
+    <message>
+        <source>EMail to Author</source>
+        <translation>Написать автору</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Содержание</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
         <translation>&amp;Игра</translation>
+    </message>
+    <message>
+        <source>Select Puzzle</source>
+        <translation>Выбрать головоломку</translation>
+    </message>
+    <message>
+        <source>Puzzle Wizard</source>
+        <translation>Мастер головоломок</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>&amp;Веб</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
     </message>
 </context>
 </TS>

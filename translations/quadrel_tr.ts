@@ -121,6 +121,25 @@
     </message>
 </context>
 <context>
+    <name>StatusBarPanels</name>
+    <message>
+        <source>Current Figure: %1</source>
+        <translation>Geçerli şekil: %1</translation>
+    </message>
+    <message>
+        <source>Figures: %1</source>
+        <translation>Şekiller: %1</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1</source>
+        <translation>Bulmaca: %1</translation>
+    </message>
+    <message>
+        <source>Game: %1</source>
+        <translation>Oyun: %1</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>Version 1.7</source>
@@ -159,7 +178,119 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>&amp;Oyna</translation>
+        <translation>O&amp;yna</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Yeni oyun</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Oyun yükle</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Oyunu kaydet</translation>
+    </message>
+    <message>
+        <source>Previous Figure</source>
+        <translation>Önceki şekil</translation>
+    </message>
+    <message>
+        <source>Next Figure</source>
+        <translation>Sonraki şekil</translation>
+    </message>
+    <message>
+        <source>Default Puzzle</source>
+        <translation>Varsayılan bulmaca</translation>
+    </message>
+    <message>
+        <source>Load Puzzle</source>
+        <translation>Bulmaca yükle</translation>
+    </message>
+    <message>
+        <source>New Puzzle</source>
+        <translation>Yeni bulmaca</translation>
+    </message>
+    <message>
+        <source>Save Puzzle</source>
+        <translation>Bulmacayı kaydet</translation>
+    </message>
+    <message>
+        <source>Add Figure</source>
+        <translation>Şekil ekle</translation>
+    </message>
+    <message>
+        <source>Update Figure</source>
+        <translation>Şekli güncelle</translation>
+    </message>
+    <message>
+        <source>Delete Figure</source>
+        <translation>Şekli sil</translation>
+    </message>
+    <message>
+        <source>Enable Music</source>
+        <translation>Müziği aç</translation>
+    </message>
+    <message>
+        <source>Enable Sound</source>
+        <translation>Sesleri aç</translation>
+    </message>
+    <message>
+        <source>Select Skin</source>
+        <translation>Görünüm seç</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>Ana sayfa</translation>
+    </message>
+    <message>
+        <source>Other Products</source>
+        <translation>Diğer ürünler</translation>
+    </message>
+    <message>
+        <source>EMail to Author</source>
+        <translation>Yazara e-posta</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>İçindekiler</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Oyun</translation>
+    </message>
+    <message>
+        <source>Select Puzzle</source>
+        <translation>Bulmaca seç</translation>
+    </message>
+    <message>
+        <source>Puzzle Wizard</source>
+        <translation>Bulmaca sihirbazı</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Seçenekler</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>&amp;Web</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Yardım</translation>
     </message>
 </context>
 </TS>

@@ -121,6 +121,25 @@
     </message>
 </context>
 <context>
+    <name>StatusBarPanels</name>
+    <message>
+        <source>Current Figure: %1</source>
+        <translation>当前图形：%1</translation>
+    </message>
+    <message>
+        <source>Figures: %1</source>
+        <translation>图形数：%1</translation>
+    </message>
+    <message>
+        <source>Puzzle: %1</source>
+        <translation>拼图：%1</translation>
+    </message>
+    <message>
+        <source>Game: %1</source>
+        <translation>游戏：%1</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>Version 1.7</source>
@@ -160,6 +179,118 @@
     <message>
         <source>&amp;Play</source>
         <translation>游玩(&amp;P)</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>新游戏</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>载入游戏</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>保存游戏</translation>
+    </message>
+    <message>
+        <source>Previous Figure</source>
+        <translation>上一个图形</translation>
+    </message>
+    <message>
+        <source>Next Figure</source>
+        <translation>下一个图形</translation>
+    </message>
+    <message>
+        <source>Default Puzzle</source>
+        <translation>默认拼图</translation>
+    </message>
+    <message>
+        <source>Load Puzzle</source>
+        <translation>载入拼图</translation>
+    </message>
+    <message>
+        <source>New Puzzle</source>
+        <translation>新建拼图</translation>
+    </message>
+    <message>
+        <source>Save Puzzle</source>
+        <translation>保存拼图</translation>
+    </message>
+    <message>
+        <source>Add Figure</source>
+        <translation>添加图形</translation>
+    </message>
+    <message>
+        <source>Update Figure</source>
+        <translation>更新图形</translation>
+    </message>
+    <message>
+        <source>Delete Figure</source>
+        <translation>删除图形</translation>
+    </message>
+    <message>
+        <source>Enable Music</source>
+        <translation>启用音乐</translation>
+    </message>
+    <message>
+        <source>Enable Sound</source>
+        <translation>启用音效</translation>
+    </message>
+    <message>
+        <source>Select Skin</source>
+        <translation>选择皮肤</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>Other Products</source>
+        <translation>其他产品</translation>
+    </message>
+    <message>
+        <source>EMail to Author</source>
+        <translation>给作者发邮件</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>目录</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>游戏(&amp;G)</translation>
+    </message>
+    <message>
+        <source>Select Puzzle</source>
+        <translation>选择拼图</translation>
+    </message>
+    <message>
+        <source>Puzzle Wizard</source>
+        <translation>拼图向导</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>&amp;Web</source>
+        <translation>网站(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
     </message>
 </context>
 </TS>

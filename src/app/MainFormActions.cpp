@@ -32,55 +32,76 @@ constexpr int NoImage = -1;
 
 // The command table reaches the window's private action fields as their friend.
 struct MainFormActionTable {
-    // Every command of the game: its caption (which is also its hint), category, short-cut,
-    // tool image and handler.
+    // Every command of the game: its caption (which is also its hint, translated when the
+    // action is made), category, short-cut, tool image and handler.
     static const auto& Entries()
     {
         static const std::array table {
-            ActionEntry { &TMainForm::actionNewGame_, "ActionNewGame", "New Game", "Game",
-                NoShortcut, 0, &TMainForm::ActionNewGameExecute },
-            ActionEntry { &TMainForm::actionLoadGame_, "ActionLoadGame", "Load Game", "Game",
-                NoShortcut, 1, &TMainForm::ActionLoadGameExecute },
-            ActionEntry { &TMainForm::actionSaveGame_, "ActionSaveGame", "Save Game", "Game",
-                NoShortcut, 2, &TMainForm::ActionSaveGameExecute },
+            ActionEntry { &TMainForm::actionNewGame_, "ActionNewGame",
+                QT_TRANSLATE_NOOP("TMainForm", "New Game"), "Game", NoShortcut, 0,
+                &TMainForm::ActionNewGameExecute },
+            ActionEntry { &TMainForm::actionLoadGame_, "ActionLoadGame",
+                QT_TRANSLATE_NOOP("TMainForm", "Load Game"), "Game", NoShortcut, 1,
+                &TMainForm::ActionLoadGameExecute },
+            ActionEntry { &TMainForm::actionSaveGame_, "ActionSaveGame",
+                QT_TRANSLATE_NOOP("TMainForm", "Save Game"), "Game", NoShortcut, 2,
+                &TMainForm::ActionSaveGameExecute },
             ActionEntry { &TMainForm::actionPreviousFigure_, "ActionPreviousFigure",
-                "Previous Figure", "Game", QKeyCombination(Qt::Key_PageUp), 3,
-                &TMainForm::ActionPreviousFigureExecute },
-            ActionEntry { &TMainForm::actionNextFigure_, "ActionNextFigure", "Next Figure", "Game",
+                QT_TRANSLATE_NOOP("TMainForm", "Previous Figure"), "Game",
+                QKeyCombination(Qt::Key_PageUp), 3, &TMainForm::ActionPreviousFigureExecute },
+            ActionEntry { &TMainForm::actionNextFigure_, "ActionNextFigure",
+                QT_TRANSLATE_NOOP("TMainForm", "Next Figure"), "Game",
                 QKeyCombination(Qt::Key_PageDown), 4, &TMainForm::ActionNextFigureExecute },
-            ActionEntry { &TMainForm::actionDefaultPuzzle_, "ActionDefaultPuzzle", "Default Puzzle",
-                "Game", NoShortcut, 6, &TMainForm::ActionDefaultPuzzleExecute },
-            ActionEntry { &TMainForm::actionLoadPuzzle_, "ActionLoadPuzzle", "Load Puzzle", "Game",
-                NoShortcut, 7, &TMainForm::ActionLoadPuzzleExecute },
-            ActionEntry { &TMainForm::actionNewPuzzle_, "ActionNewPuzzle", "New Puzzle", "Game",
-                NoShortcut, 9, &TMainForm::ActionNewPuzzleExecute },
-            ActionEntry { &TMainForm::actionSavePuzzle_, "ActionSavePuzzle", "Save Puzzle", "Game",
-                NoShortcut, 10, &TMainForm::ActionSavePuzzleExecute },
-            ActionEntry { &TMainForm::actionAddFigure_, "ActionAddFigure", "Add Figure", "Game",
-                NoShortcut, 11, &TMainForm::ActionAddFigureExecute },
-            ActionEntry { &TMainForm::actionUpdateFigure_, "ActionUpdateFigure", "Update Figure",
-                "Game", NoShortcut, 12, &TMainForm::ActionUpdateFigureExecute },
-            ActionEntry { &TMainForm::actionDeleteFigure_, "ActionDeleteFigure", "Delete Figure",
-                "Game", NoShortcut, 13, &TMainForm::ActionDeleteFigureExecute },
-            ActionEntry { &TMainForm::actionSetMusic_, "ActionSetMusic", "Enable Music", "Game",
-                NoShortcut, 23, &TMainForm::ActionSetMusicExecute },
-            ActionEntry { &TMainForm::actionSetSound_, "ActionSetSound", "Enable Sound", "Game",
-                NoShortcut, 24, &TMainForm::ActionSetSoundExecute },
-            ActionEntry { &TMainForm::actionSelectSkin_, "ActionSelectSkin", "Select Skin", "Game",
-                NoShortcut, 25, &TMainForm::ActionSelectSkinExecute },
-            ActionEntry { &TMainForm::actionExit_, "ActionExit", "Exit", "", NoShortcut, 22,
+            ActionEntry { &TMainForm::actionDefaultPuzzle_, "ActionDefaultPuzzle",
+                QT_TRANSLATE_NOOP("TMainForm", "Default Puzzle"), "Game", NoShortcut, 6,
+                &TMainForm::ActionDefaultPuzzleExecute },
+            ActionEntry { &TMainForm::actionLoadPuzzle_, "ActionLoadPuzzle",
+                QT_TRANSLATE_NOOP("TMainForm", "Load Puzzle"), "Game", NoShortcut, 7,
+                &TMainForm::ActionLoadPuzzleExecute },
+            ActionEntry { &TMainForm::actionNewPuzzle_, "ActionNewPuzzle",
+                QT_TRANSLATE_NOOP("TMainForm", "New Puzzle"), "Game", NoShortcut, 9,
+                &TMainForm::ActionNewPuzzleExecute },
+            ActionEntry { &TMainForm::actionSavePuzzle_, "ActionSavePuzzle",
+                QT_TRANSLATE_NOOP("TMainForm", "Save Puzzle"), "Game", NoShortcut, 10,
+                &TMainForm::ActionSavePuzzleExecute },
+            ActionEntry { &TMainForm::actionAddFigure_, "ActionAddFigure",
+                QT_TRANSLATE_NOOP("TMainForm", "Add Figure"), "Game", NoShortcut, 11,
+                &TMainForm::ActionAddFigureExecute },
+            ActionEntry { &TMainForm::actionUpdateFigure_, "ActionUpdateFigure",
+                QT_TRANSLATE_NOOP("TMainForm", "Update Figure"), "Game", NoShortcut, 12,
+                &TMainForm::ActionUpdateFigureExecute },
+            ActionEntry { &TMainForm::actionDeleteFigure_, "ActionDeleteFigure",
+                QT_TRANSLATE_NOOP("TMainForm", "Delete Figure"), "Game", NoShortcut, 13,
+                &TMainForm::ActionDeleteFigureExecute },
+            ActionEntry { &TMainForm::actionSetMusic_, "ActionSetMusic",
+                QT_TRANSLATE_NOOP("TMainForm", "Enable Music"), "Game", NoShortcut, 23,
+                &TMainForm::ActionSetMusicExecute },
+            ActionEntry { &TMainForm::actionSetSound_, "ActionSetSound",
+                QT_TRANSLATE_NOOP("TMainForm", "Enable Sound"), "Game", NoShortcut, 24,
+                &TMainForm::ActionSetSoundExecute },
+            ActionEntry { &TMainForm::actionSelectSkin_, "ActionSelectSkin",
+                QT_TRANSLATE_NOOP("TMainForm", "Select Skin"), "Game", NoShortcut, 25,
+                &TMainForm::ActionSelectSkinExecute },
+            ActionEntry { &TMainForm::actionExit_, "ActionExit",
+                QT_TRANSLATE_NOOP("TMainForm", "Exit"), "", NoShortcut, 22,
                 &TMainForm::ActionExitExecute },
-            ActionEntry { &TMainForm::actionWebHome_, "ActionWebHome", "Home Page", "Web",
-                NoShortcut, 15, &TMainForm::ActionWebHomeExecute },
-            ActionEntry { &TMainForm::actionWebProducts_, "ActionWebProducts", "Other Products",
-                "Web", NoShortcut, 16, &TMainForm::ActionWebProductsExecute },
-            ActionEntry { &TMainForm::actionWebEMail_, "ActionWebEMail", "EMail to Author", "Web",
-                NoShortcut, 18, &TMainForm::ActionWebEMailExecute },
-            ActionEntry { &TMainForm::actionHlpContents_, "ActionHlpContents", "Contents", "Help",
+            ActionEntry { &TMainForm::actionWebHome_, "ActionWebHome",
+                QT_TRANSLATE_NOOP("TMainForm", "Home Page"), "Web", NoShortcut, 15,
+                &TMainForm::ActionWebHomeExecute },
+            ActionEntry { &TMainForm::actionWebProducts_, "ActionWebProducts",
+                QT_TRANSLATE_NOOP("TMainForm", "Other Products"), "Web", NoShortcut, 16,
+                &TMainForm::ActionWebProductsExecute },
+            ActionEntry { &TMainForm::actionWebEMail_, "ActionWebEMail",
+                QT_TRANSLATE_NOOP("TMainForm", "EMail to Author"), "Web", NoShortcut, 18,
+                &TMainForm::ActionWebEMailExecute },
+            ActionEntry { &TMainForm::actionHlpContents_, "ActionHlpContents",
+                QT_TRANSLATE_NOOP("TMainForm", "Contents"), "Help",
                 QKeyCombination(Qt::CTRL, Qt::Key_F1), 19, &TMainForm::ActionHlpContentsExecute },
-            ActionEntry { &TMainForm::actionHlpHelp_, "ActionHlpHelp", "Help", "Help",
-                QKeyCombination(Qt::Key_F1), 20, &TMainForm::ActionHlpHelpExecute },
-            ActionEntry { &TMainForm::actionAbout_, "ActionAbout", "About", "Help", NoShortcut, 21,
+            ActionEntry { &TMainForm::actionHlpHelp_, "ActionHlpHelp",
+                QT_TRANSLATE_NOOP("TMainForm", "Help"), "Help", QKeyCombination(Qt::Key_F1), 20,
+                &TMainForm::ActionHlpHelpExecute },
+            ActionEntry { &TMainForm::actionAbout_, "ActionAbout",
+                QT_TRANSLATE_NOOP("TMainForm", "About"), "Help", NoShortcut, 21,
                 &TMainForm::ActionAboutExecute },
             // Run by the idle refresh only; no menu or button shows it.
             ActionEntry { &TMainForm::actionStatus_, "ActionStatus", "", "", NoShortcut, NoImage,
@@ -133,7 +154,7 @@ void TMainForm::CreateActions()
         auto* action = new QAction(this);
         this->*entry.Field = action;
         action->setObjectName(QLatin1String(entry.Name));
-        SetCaption(action, QLatin1String(entry.Caption), entry.ImageIndex);
+        SetCaption(action, tr(entry.Caption), entry.ImageIndex);
         action->setProperty("Category", QLatin1String(entry.Category));
         if (entry.Shortcut != NoShortcut)
             action->setShortcut(entry.Shortcut);
@@ -162,35 +183,35 @@ void TMainForm::CreateMenus()
         return menu;
     };
 
-    gameMenu_ = menuBar()->addMenu(QStringLiteral("&Game"));
+    gameMenu_ = menuBar()->addMenu(tr("&Game"));
     gameMenu_->setObjectName(QStringLiteral("GameMnu"));
     gameMenu_->addActions({ actionNewGame_, actionLoadGame_, actionSaveGame_ });
     gameMenu_->addSeparator();
     gameMenu_->addActions({ actionPreviousFigure_, actionNextFigure_ });
     gameMenu_->addSeparator();
     selectPuzzleMenu_
-        = subMenu(gameMenu_, "SelectPuzzleMnu", QStringLiteral("Select Puzzle"), SelectPuzzleImage);
+        = subMenu(gameMenu_, "SelectPuzzleMnu", tr("Select Puzzle"), SelectPuzzleImage);
     selectPuzzleMenu_->addActions({ actionDefaultPuzzle_, actionLoadPuzzle_ });
     puzzleWizardMenu_
-        = subMenu(gameMenu_, "PuzzleWizardMnu", QStringLiteral("Puzzle Wizard"), PuzzleWizardImage);
+        = subMenu(gameMenu_, "PuzzleWizardMnu", tr("Puzzle Wizard"), PuzzleWizardImage);
     puzzleWizardMenu_->addActions({ actionAddFigure_, actionUpdateFigure_, actionDeleteFigure_ });
     puzzleWizardMenu_->addSeparator();
     puzzleWizardMenu_->addActions({ actionNewPuzzle_, actionLoadPuzzle_, actionSavePuzzle_ });
     gameMenu_->addSeparator();
-    optionsMenu_ = subMenu(gameMenu_, "OptionsMnu", QStringLiteral("Options"), OptionsImage);
+    optionsMenu_ = subMenu(gameMenu_, "OptionsMnu", tr("Options"), OptionsImage);
     optionsMenu_->addActions({ actionSetMusic_, actionSetSound_, actionSelectSkin_ });
     gameMenu_->addSeparator();
     gameMenu_->addAction(actionExit_);
 
     CreatePlayMenu();
 
-    webMenu_ = menuBar()->addMenu(QStringLiteral("&Web"));
+    webMenu_ = menuBar()->addMenu(tr("&Web"));
     webMenu_->setObjectName(QStringLiteral("WebMnu"));
     webMenu_->addActions({ actionWebHome_, actionWebProducts_ });
     webMenu_->addSeparator();
     webMenu_->addAction(actionWebEMail_);
 
-    helpMenu_ = menuBar()->addMenu(QStringLiteral("&Help"));
+    helpMenu_ = menuBar()->addMenu(tr("&Help"));
     helpMenu_->setObjectName(QStringLiteral("HelpMnu"));
     helpMenu_->addActions({ actionHlpContents_, actionHlpHelp_ });
     helpMenu_->addSeparator();

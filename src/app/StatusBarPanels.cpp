@@ -4,6 +4,7 @@
 #include "StatusBarAccessible.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPaintEvent>
@@ -31,10 +32,10 @@ std::array<QString, 4> StatusPanelTexts(
     int figureIndex, int figureCount, const QString& puzzleName, const QString& gameName)
 {
     return {
-        QStringLiteral("Current Figure: ") + QString::number(figureIndex + 1),
-        QStringLiteral("Figures: ") + QString::number(figureCount),
-        QStringLiteral("Puzzle: ") + FileNamePart(puzzleName),
-        QStringLiteral("Game: ") + FileNamePart(gameName),
+        QCoreApplication::translate("StatusBarPanels", "Current Figure: %1").arg(figureIndex + 1),
+        QCoreApplication::translate("StatusBarPanels", "Figures: %1").arg(figureCount),
+        QCoreApplication::translate("StatusBarPanels", "Puzzle: %1").arg(FileNamePart(puzzleName)),
+        QCoreApplication::translate("StatusBarPanels", "Game: %1").arg(FileNamePart(gameName)),
     };
 }
 

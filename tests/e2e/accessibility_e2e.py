@@ -3,13 +3,17 @@
 """End-to-end check of what a screen reader finds: the real game under Xvfb with a private
 D-Bus session and the accessibility bus, read through AT-SPI like a screen reader reads it.
 
-Usage: accessibility_e2e.py PATH_TO_QUADREL status-bar
+Usage: accessibility_e2e.py PATH_TO_QUADREL status-bar|german-menus
+
+With QUADREL_E2E_SHOT set, german-menus leaves a picture of the German window, its Game menu
+open, at that path.
 """
 
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from game_window import open_popup  # noqa: E402
 from x11session import X11Session, run_case_from_arguments, start_session_bus, wait_until  # noqa: E402
 
 TITLE = "Classic Quadrelic Duvarar"
@@ -68,7 +72,58 @@ def case_status_bar(program):
         assert after[1:] == texts[1:], (texts, after)
 
 
-CASES = {"status-bar": case_status_bar}
+def find_menu_bar(pyatspi):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for application in desktop:
+        for frame in application or []:
+            if frame is not None and frame.name == TITLE:
+                return pyatspi.findDescendant(
+                    frame, lambda node: node is not None and node.getRole() == pyatspi.ROLE_MENU_BAR)
+    return None
+
+
+def child_names(node):
+    return [node.getChildAtIndex(index).name for index in range(node.childCount)]
+
+
+def case_german_menus(program):
+    """Started on a German desktop, the real game shows German menus and a German status bar.
+    Only LANG names the language, as on a desktop set up in German; the locale itself need not
+    be generated on the machine, since Qt reads the language from LANG directly."""
+    with X11Session(window_manager=True) as session:
+        start_session_bus(session)
+        session.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        session.env["LANG"] = "de_DE.UTF-8"
+        session.start([program])
+        window = session.wait_for_window(TITLE, START_SECONDS)
+        import pyatspi
+
+        menu_bar = wait_until(lambda: find_menu_bar(pyatspi), SETTLE_SECONDS,
+                              "the game's menu bar on the accessibility bus")
+        assert child_names(menu_bar) == ["Spiel", "Spielen", "Web", "Hilfe"], child_names(menu_bar)
+        # The menu bar's item holds the menu, which holds the commands.
+        game_menu = menu_bar.getChildAtIndex(0)
+        while game_menu.childCount == 1:
+            game_menu = game_menu.getChildAtIndex(0)
+        items = child_names(game_menu)
+        for expected in ("Neues Spiel", "Spiel laden", "Nächste Figur", "Puzzle-Assistent", "Beenden"):
+            assert expected in items, (expected, items)
+        status_bar = wait_until(lambda: find_status_bar(pyatspi), SETTLE_SECONDS, "the status bar")
+        texts = wait_until(lambda: (lambda shown: shown if all(shown) else None)(panel_texts(status_bar)),
+                           SETTLE_SECONDS, "four panel texts")
+        assert texts[0] == "Aktuelle Figur: 1", texts
+        assert texts[2] == "Puzzle: Standardpuzzle", texts
+        assert texts[3] == "Spiel: Neues Spiel", texts
+
+        # The German menu opens with its own access key.
+        session.run(["xdotool", "windowactivate", "--sync", window])
+        open_popup(session, window, "alt+s")
+        shot = os.environ.get("QUADREL_E2E_SHOT")
+        if shot:
+            session.screenshot(shot)
+
+
+CASES = {"status-bar": case_status_bar, "german-menus": case_german_menus}
 
 if __name__ == "__main__":
     run_case_from_arguments(CASES)

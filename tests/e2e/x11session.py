@@ -34,6 +34,14 @@ def wait_until(condition, timeout, what):
         time.sleep(POLL_SECONDS)
 
 
+def speak_english(env):
+    """The game follows the desktop's language; the tests read its English texts whatever the
+    language of the machine that runs them. A test of another language sets LANG itself."""
+    for key in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+        env.pop(key, None)
+    env["LANG"] = "C.UTF-8"
+
+
 class X11Session:
     def __init__(self, window_manager=False):
         self.window_manager = window_manager
@@ -63,6 +71,7 @@ class X11Session:
                    XDG_DATA_HOME=os.path.join(self.folder, "data"),
                    XDG_CACHE_HOME=os.path.join(self.folder, "cache"),
                    QT_QPA_PLATFORM="xcb", SDL_AUDIODRIVER="dummy")
+        speak_english(env)
         read_end, write_end = os.pipe()
         xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN_GEOMETRY, "-nolisten", "tcp",
@@ -161,6 +170,7 @@ class WaylandSession(X11Session):
                    XDG_CACHE_HOME=os.path.join(self.folder, "cache"),
                    XDG_SESSION_TYPE="wayland", WAYLAND_DISPLAY=self.WAYLAND_SOCKET,
                    SDL_AUDIODRIVER="dummy")
+        speak_english(env)
         self.env = env
         log = os.path.join(self.folder, "weston.log")
         width, height, _ = SCREEN_GEOMETRY.split("x")
