@@ -292,5 +292,21 @@
         <source>&amp;Help</source>
         <translation>&amp;Nápověda</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Rada</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Vrátit tah</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>Opakovat tah</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>Vrátit dílky</translation>
+    </message>
 </context>
 </TS>

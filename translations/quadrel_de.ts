@@ -292,5 +292,21 @@
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Zug rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>Zug wiederholen</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>Teile zurücksetzen</translation>
+    </message>
 </context>
 </TS>

@@ -292,5 +292,21 @@
         <source>&amp;Help</source>
         <translation>A&amp;yuda</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Deshacer movimiento</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>Rehacer movimiento</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>Restablecer piezas</translation>
+    </message>
 </context>
 </TS>

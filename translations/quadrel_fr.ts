@@ -292,5 +292,21 @@
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Annuler le coup</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>Rétablir le coup</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>Replacer les pièces</translation>
+    </message>
 </context>
 </TS>

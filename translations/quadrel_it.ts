@@ -292,5 +292,21 @@
         <source>&amp;Help</source>
         <translation>&amp;Aiuto</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Annulla mossa</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>Ripeti mossa</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>Riposiziona pezzi</translation>
+    </message>
 </context>
 </TS>

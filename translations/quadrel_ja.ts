@@ -292,5 +292,21 @@
         <source>&amp;Help</source>
         <translation>ヘルプ(&amp;H)</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>移動を元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>移動をやり直す</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>ピースを戻す</translation>
+    </message>
 </context>
 </TS>

@@ -292,5 +292,21 @@
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Zet ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>Zet opnieuw doen</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>Stukken terugzetten</translation>
+    </message>
 </context>
 </TS>

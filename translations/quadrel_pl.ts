@@ -292,5 +292,21 @@
         <source>&amp;Help</source>
         <translation>Pomo&amp;c</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Podpowiedź</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Cofnij ruch</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>Ponów ruch</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>Przywróć elementy</translation>
+    </message>
 </context>
 </TS>

@@ -292,5 +292,21 @@
         <source>&amp;Help</source>
         <translation>Aj&amp;uda</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Desfazer jogada</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>Refazer jogada</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>Reiniciar peças</translation>
+    </message>
 </context>
 </TS>

@@ -292,5 +292,21 @@
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Отменить ход</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>Повторить ход</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>Вернуть детали</translation>
+    </message>
 </context>
 </TS>

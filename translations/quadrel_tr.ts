@@ -292,5 +292,21 @@
         <source>&amp;Help</source>
         <translation>&amp;Yardım</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>İpucu</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Hamleyi geri al</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>Hamleyi yinele</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>Parçaları sıfırla</translation>
+    </message>
 </context>
 </TS>

@@ -292,5 +292,21 @@
         <source>&amp;Help</source>
         <translation>帮助(&amp;H)</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>撤销移动</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>重做移动</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>重置拼块</translation>
+    </message>
 </context>
 </TS>
