@@ -167,8 +167,13 @@ void TileInput::PlayAreaResized(int width, int height)
 {
     model_.PlayAreaWidth = width;
     model_.PlayAreaHeight = height;
-    // A smaller play area takes the arrangement back inside as a whole, as far as it fits; a
-    // tile that still sticks out is pulled in on its own.
+    KeepInsidePlayArea();
+}
+
+void TileInput::KeepInsidePlayArea()
+{
+    // The arrangement comes back inside as a whole, as far as it fits; a tile that still
+    // sticks out is pulled in on its own.
     const PlayPoint step = ArrangementStep(model_, 0, 0);
     for (int tile = 0; tile < TileCount; ++tile)
         MoveTileBy(tile, step.x, step.y);
@@ -222,6 +227,8 @@ bool TileInput::Restore(const std::optional<TileArrangement>& arrangement)
     if (!arrangement)
         return false;
     Arrange(model_.Tiles, *arrangement);
+    // The play area may have shrunk since the tiles stood there.
+    KeepInsidePlayArea();
     // Tiles moved back count as tiles touched: an undo that completes the figure solves it.
     tileTouched_ = true;
     const bool solved = CheckTouchedFigure();

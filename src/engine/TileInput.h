@@ -69,6 +69,8 @@ private:
     // The solution check that a release runs once a tile has been touched.
     bool CheckTouchedFigure();
     bool Restore(const std::optional<TileArrangement>& arrangement);
+    // Every tile inside the play area, the arrangement kept together as far as it fits.
+    void KeepInsidePlayArea();
     void MoveTile(int tile, PlayPoint position);
     void MoveEveryTile(PlayPoint position);
     void MoveTileBy(int tile, int dx, int dy);

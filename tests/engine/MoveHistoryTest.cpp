@@ -273,6 +273,32 @@ TEST(MoveHistory, UndoRedoAndResetWaitForTheMoveUnderWayToEnd)
     EXPECT_EQ(ArrangementOf(session.Model().Tiles), start);
 }
 
+// A window made smaller pulls the tiles in; the places an undo goes back to may lie outside the
+// play area now, and the tiles still stay inside it.
+TEST(MoveHistory, UndoKeepsTheTilesInsideAPlayAreaThatShrank)
+{
+    RecordingFeedback feedback;
+    PlaySession session(feedback);
+    session.Model().Figures.Assign(PuzzleBytes({ SquareMovedOut }));
+    session.Model().PlayAreaWidth = PlayWidth;
+    session.Model().PlayAreaHeight = PlayHeight;
+    session.ShowCurrentFigure();
+    TileInput& input = session.Input();
+    input.Press(PlayAreaTarget, PointerButton::Left, { 0, 0 });
+    input.Move(PlayAreaTarget, true, { 0 - PlayWidth, 0 - PlayHeight });
+    input.Release(PointerButton::Left);
+
+    constexpr int Smaller = 200;
+    input.PlayAreaResized(Smaller, Smaller);
+    input.UndoMove();
+    for (const TileModel& tile : session.Model().Tiles) {
+        EXPECT_GE(tile.Left, 0);
+        EXPECT_GE(tile.Top, 0);
+        EXPECT_LE(tile.Left + tile.Width, Smaller);
+        EXPECT_LE(tile.Top + tile.Height, Smaller);
+    }
+}
+
 TEST(MoveHistory, KeepsTheNewestStepsOnly)
 {
     MoveHistory history;
