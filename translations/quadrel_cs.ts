@@ -79,6 +79,47 @@
     </message>
 </context>
 <context>
+    <name>FileDialogs</name>
+    <message>
+        <source>%1
+Path not found.
+Please verify the correct path was given.</source>
+        <translation>%1
+Cesta nebyla nalezena.
+Ověřte, zda byla zadána správná cesta.</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Hry</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>Soubor %1 nelze otevřít.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>Soubor %1 nelze vytvořit.</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle file.</source>
+        <translation>%1 není soubor hlavolamu.</translation>
+    </message>
+</context>
+<context>
+    <name>GameApplication</name>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>Pro dokončení tohoto příkazu není dost paměti.</translation>
+    </message>
+    <message>
+        <source>An unexpected error ended this command.</source>
+        <translation>Neočekávaná chyba ukončila tento příkaz.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -99,6 +140,21 @@
     <message>
         <source>%1 Help</source>
         <translation>Nápověda %1</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>Potvrzení</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informace</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
     </message>
 </context>
 <context>
@@ -293,6 +349,40 @@
         <translation>&amp;Nápověda</translation>
     </message>
     <message>
+        <source>Exit %1?</source>
+        <translation>Ukončit %1?</translation>
+    </message>
+    <message>
+        <source>Figure does not exist!
+Use Puzzle Wizard to edit puzzle.</source>
+        <translation>Obrazec neexistuje!
+Upravte hlavolam pomocí průvodce hlavolamy.</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1?</translation>
+    </message>
+    <message>
+        <source>You must Save Puzzle before!</source>
+        <translation>Nejprve musíte uložit hlavolam!</translation>
+    </message>
+    <message>
+        <source>Excellent job!</source>
+        <translation>Výborná práce!</translation>
+    </message>
+    <message>
+        <source>Nice result!</source>
+        <translation>Pěkný výsledek!</translation>
+    </message>
+    <message>
+        <source>Clever idea!</source>
+        <translation>Chytrý nápad!</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 does not exist!</source>
+        <translation>Hlavolam %1 neexistuje!</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation>Rada</translation>
     </message>
@@ -307,6 +397,46 @@
     <message>
         <source>Reset Tiles</source>
         <translation>Vrátit dílky</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedChangesBox</name>
+    <message>
+        <source>Do you want to save the changes to the puzzle %1?</source>
+        <translation>Chcete uložit změny v hlavolamu %1?</translation>
+    </message>
+    <message>
+        <source>The figures you added, updated or deleted are lost if you do not save them.</source>
+        <translation>Obrazce, které jste přidali, aktualizovali nebo odstranili, budou ztraceny, pokud je neuložíte.</translation>
+    </message>
+    <message>
+        <source>The game last ended with changes to the puzzle %1 that were not saved.</source>
+        <translation>Hra naposledy skončila s neuloženými změnami v hlavolamu %1.</translation>
+    </message>
+    <message>
+        <source>Do you want to restore them? If you discard them, they are gone for good; if you cancel, you are asked again at the next start.</source>
+        <translation>Chcete je obnovit? Pokud je zahodíte, budou nenávratně ztraceny; pokud zrušíte, budete se znovu dotázáni při příštím spuštění.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Obnovit</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>Nepodařilo se spustit webový prohlížeč. Adresa je:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>Nepodařilo se spustit poštovní program. Napište prosím na:
+%1
+Předmět: %2</translation>
     </message>
 </context>
 </TS>

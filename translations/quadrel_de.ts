@@ -79,6 +79,47 @@
     </message>
 </context>
 <context>
+    <name>FileDialogs</name>
+    <message>
+        <source>%1
+Path not found.
+Please verify the correct path was given.</source>
+        <translation>%1
+Pfad nicht gefunden.
+Bitte prüfen Sie, ob der Pfad richtig angegeben wurde.</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>Die Datei %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle file.</source>
+        <translation>%1 ist keine Puzzle-Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>GameApplication</name>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>Es ist nicht genug Speicher vorhanden, um diesen Befehl abzuschließen.</translation>
+    </message>
+    <message>
+        <source>An unexpected error ended this command.</source>
+        <translation>Ein unerwarteter Fehler hat diesen Befehl abgebrochen.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -99,6 +140,21 @@
     <message>
         <source>%1 Help</source>
         <translation>%1 – Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>Bestätigung</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
     </message>
 </context>
 <context>
@@ -293,6 +349,40 @@
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
+        <source>Exit %1?</source>
+        <translation>%1 beenden?</translation>
+    </message>
+    <message>
+        <source>Figure does not exist!
+Use Puzzle Wizard to edit puzzle.</source>
+        <translation>Figur existiert nicht!
+Bearbeiten Sie das Puzzle mit dem Puzzle-Assistenten.</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1?</translation>
+    </message>
+    <message>
+        <source>You must Save Puzzle before!</source>
+        <translation>Sie müssen zuerst das Puzzle speichern!</translation>
+    </message>
+    <message>
+        <source>Excellent job!</source>
+        <translation>Ausgezeichnet!</translation>
+    </message>
+    <message>
+        <source>Nice result!</source>
+        <translation>Schönes Ergebnis!</translation>
+    </message>
+    <message>
+        <source>Clever idea!</source>
+        <translation>Clevere Idee!</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 does not exist!</source>
+        <translation>Das Puzzle %1 existiert nicht!</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation>Tipp</translation>
     </message>
@@ -307,6 +397,46 @@
     <message>
         <source>Reset Tiles</source>
         <translation>Teile zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedChangesBox</name>
+    <message>
+        <source>Do you want to save the changes to the puzzle %1?</source>
+        <translation>Möchten Sie die Änderungen am Puzzle %1 speichern?</translation>
+    </message>
+    <message>
+        <source>The figures you added, updated or deleted are lost if you do not save them.</source>
+        <translation>Die Figuren, die Sie hinzugefügt, geändert oder gelöscht haben, gehen verloren, wenn Sie sie nicht speichern.</translation>
+    </message>
+    <message>
+        <source>The game last ended with changes to the puzzle %1 that were not saved.</source>
+        <translation>Das Spiel wurde zuletzt mit nicht gespeicherten Änderungen am Puzzle %1 beendet.</translation>
+    </message>
+    <message>
+        <source>Do you want to restore them? If you discard them, they are gone for good; if you cancel, you are asked again at the next start.</source>
+        <translation>Möchten Sie sie wiederherstellen? Wenn Sie sie verwerfen, sind sie endgültig verloren; wenn Sie abbrechen, werden Sie beim nächsten Start erneut gefragt.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>Es konnte kein Webbrowser gestartet werden. Die Adresse lautet:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>Es konnte kein E-Mail-Programm gestartet werden. Bitte schreiben Sie an:
+%1
+Betreff: %2</translation>
     </message>
 </context>
 </TS>

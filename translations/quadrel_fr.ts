@@ -75,7 +75,48 @@
     </message>
     <message>
         <source>ways found: %1 of %2</source>
-        <translation>façons trouvées : %1 sur %2</translation>
+        <translation>façons trouvées&#xa0;: %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>%1
+Path not found.
+Please verify the correct path was given.</source>
+        <translation>%1
+Chemin introuvable.
+Vérifiez que le chemin indiqué est correct.</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Parties</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>Impossible d&apos;ouvrir le fichier %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>Impossible de créer le fichier %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle file.</source>
+        <translation>%1 n&apos;est pas un fichier de puzzle.</translation>
+    </message>
+</context>
+<context>
+    <name>GameApplication</name>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>La mémoire est insuffisante pour terminer cette commande.</translation>
+    </message>
+    <message>
+        <source>An unexpected error ended this command.</source>
+        <translation>Une erreur inattendue a interrompu cette commande.</translation>
     </message>
 </context>
 <context>
@@ -102,41 +143,56 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
     <name>PraiseBox</name>
     <message>
         <source>Time: %1</source>
-        <translation>Temps : %1</translation>
+        <translation>Temps&#xa0;: %1</translation>
     </message>
     <message>
         <source>New best time!</source>
-        <translation>Nouveau record !</translation>
+        <translation>Nouveau record&#xa0;!</translation>
     </message>
     <message>
         <source>Best: %1</source>
-        <translation>Record : %1</translation>
+        <translation>Record&#xa0;: %1</translation>
     </message>
     <message>
         <source>A new way!</source>
-        <translation>Une nouvelle façon !</translation>
+        <translation>Une nouvelle façon&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>StatusBarPanels</name>
     <message>
         <source>Current Figure: %1</source>
-        <translation>Figure actuelle : %1</translation>
+        <translation>Figure actuelle&#xa0;: %1</translation>
     </message>
     <message>
         <source>Figures: %1</source>
-        <translation>Figures : %1</translation>
+        <translation>Figures&#xa0;: %1</translation>
     </message>
     <message>
         <source>Puzzle: %1</source>
-        <translation>Puzzle : %1</translation>
+        <translation>Puzzle&#xa0;: %1</translation>
     </message>
     <message>
         <source>Game: %1</source>
-        <translation>Partie : %1</translation>
+        <translation>Partie&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -155,15 +211,15 @@
     </message>
     <message>
         <source>Author :</source>
-        <translation>Auteur :</translation>
+        <translation>Auteur&#xa0;:</translation>
     </message>
     <message>
         <source>Home :</source>
-        <translation>Site web :</translation>
+        <translation>Site web&#xa0;:</translation>
     </message>
     <message>
         <source>EMail :</source>
-        <translation>Courriel :</translation>
+        <translation>Courriel&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -293,6 +349,40 @@
         <translation>&amp;Aide</translation>
     </message>
     <message>
+        <source>Exit %1?</source>
+        <translation>Quitter %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Figure does not exist!
+Use Puzzle Wizard to edit puzzle.</source>
+        <translation>La figure n&apos;existe pas&#xa0;!
+Utilisez l&apos;assistant de puzzle pour modifier le puzzle.</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>You must Save Puzzle before!</source>
+        <translation>Vous devez d&apos;abord enregistrer le puzzle&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Excellent job!</source>
+        <translation>Excellent travail&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Nice result!</source>
+        <translation>Beau résultat&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Clever idea!</source>
+        <translation>Bonne idée&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 does not exist!</source>
+        <translation>Le puzzle %1 n&apos;existe pas&#xa0;!</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation>Indice</translation>
     </message>
@@ -307,6 +397,46 @@
     <message>
         <source>Reset Tiles</source>
         <translation>Replacer les pièces</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedChangesBox</name>
+    <message>
+        <source>Do you want to save the changes to the puzzle %1?</source>
+        <translation>Voulez-vous enregistrer les modifications du puzzle %1 ?</translation>
+    </message>
+    <message>
+        <source>The figures you added, updated or deleted are lost if you do not save them.</source>
+        <translation>Les figures que vous avez ajoutées, modifiées ou supprimées seront perdues si vous ne les enregistrez pas.</translation>
+    </message>
+    <message>
+        <source>The game last ended with changes to the puzzle %1 that were not saved.</source>
+        <translation>La dernière fois, le jeu s&apos;est terminé avec des modifications du puzzle %1 qui n&apos;avaient pas été enregistrées.</translation>
+    </message>
+    <message>
+        <source>Do you want to restore them? If you discard them, they are gone for good; if you cancel, you are asked again at the next start.</source>
+        <translation>Voulez-vous les restaurer ? Si vous les abandonnez, elles seront perdues définitivement ; si vous annulez, la question vous sera reposée au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>Aucun navigateur web n&apos;a pu être lancé. L&apos;adresse est&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>Aucun logiciel de messagerie n&apos;a pu être lancé. Veuillez écrire à&#xa0;:
+%1
+Objet&#xa0;: %2</translation>
     </message>
 </context>
 </TS>

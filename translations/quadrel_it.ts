@@ -79,6 +79,47 @@
     </message>
 </context>
 <context>
+    <name>FileDialogs</name>
+    <message>
+        <source>%1
+Path not found.
+Please verify the correct path was given.</source>
+        <translation>%1
+Percorso non trovato.
+Verifica che il percorso indicato sia corretto.</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partite</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>Impossibile aprire il file %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>Impossibile creare il file %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle file.</source>
+        <translation>%1 non è un file di puzzle.</translation>
+    </message>
+</context>
+<context>
+    <name>GameApplication</name>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>Memoria insufficiente per completare questo comando.</translation>
+    </message>
+    <message>
+        <source>An unexpected error ended this command.</source>
+        <translation>Un errore imprevisto ha interrotto questo comando.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -99,6 +140,21 @@
     <message>
         <source>%1 Help</source>
         <translation>Guida di %1</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>Conferma</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
     </message>
 </context>
 <context>
@@ -293,6 +349,40 @@
         <translation>&amp;Aiuto</translation>
     </message>
     <message>
+        <source>Exit %1?</source>
+        <translation>Uscire da %1?</translation>
+    </message>
+    <message>
+        <source>Figure does not exist!
+Use Puzzle Wizard to edit puzzle.</source>
+        <translation>La figura non esiste!
+Usa la creazione guidata puzzle per modificare il puzzle.</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1?</translation>
+    </message>
+    <message>
+        <source>You must Save Puzzle before!</source>
+        <translation>Prima devi salvare il puzzle!</translation>
+    </message>
+    <message>
+        <source>Excellent job!</source>
+        <translation>Ottimo lavoro!</translation>
+    </message>
+    <message>
+        <source>Nice result!</source>
+        <translation>Bel risultato!</translation>
+    </message>
+    <message>
+        <source>Clever idea!</source>
+        <translation>Idea geniale!</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 does not exist!</source>
+        <translation>Il puzzle %1 non esiste!</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation>Suggerimento</translation>
     </message>
@@ -307,6 +397,46 @@
     <message>
         <source>Reset Tiles</source>
         <translation>Riposiziona pezzi</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedChangesBox</name>
+    <message>
+        <source>Do you want to save the changes to the puzzle %1?</source>
+        <translation>Salvare le modifiche al puzzle %1?</translation>
+    </message>
+    <message>
+        <source>The figures you added, updated or deleted are lost if you do not save them.</source>
+        <translation>Le figure aggiunte, aggiornate o eliminate andranno perse se non vengono salvate.</translation>
+    </message>
+    <message>
+        <source>The game last ended with changes to the puzzle %1 that were not saved.</source>
+        <translation>L&apos;ultima volta il gioco è terminato con modifiche al puzzle %1 non salvate.</translation>
+    </message>
+    <message>
+        <source>Do you want to restore them? If you discard them, they are gone for good; if you cancel, you are asked again at the next start.</source>
+        <translation>Ripristinarle? Se le scarti, andranno perse per sempre; se annulli, la domanda verrà riproposta al prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Ripristina</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>Impossibile avviare un browser web. L&apos;indirizzo è:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>Impossibile avviare un programma di posta. Scrivi a:
+%1
+Oggetto: %2</translation>
     </message>
 </context>
 </TS>

@@ -79,6 +79,47 @@
     </message>
 </context>
 <context>
+    <name>FileDialogs</name>
+    <message>
+        <source>%1
+Path not found.
+Please verify the correct path was given.</source>
+        <translation>%1
+パスが見つかりません。
+正しいパスを指定したか確認してください。</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>ゲーム</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>ファイル %1 を開けません。</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>ファイル %1 を作成できません。</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle file.</source>
+        <translation>%1 はパズル ファイルではありません。</translation>
+    </message>
+</context>
+<context>
+    <name>GameApplication</name>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>このコマンドを完了するためのメモリが足りません。</translation>
+    </message>
+    <message>
+        <source>An unexpected error ended this command.</source>
+        <translation>予期しないエラーでこのコマンドが中断されました。</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -99,6 +140,21 @@
     <message>
         <source>%1 Help</source>
         <translation>%1 ヘルプ</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>情報</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
     </message>
 </context>
 <context>
@@ -293,6 +349,40 @@
         <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
+        <source>Exit %1?</source>
+        <translation>%1 を終了しますか？</translation>
+    </message>
+    <message>
+        <source>Figure does not exist!
+Use Puzzle Wizard to edit puzzle.</source>
+        <translation>図形がありません。
+パズル ウィザードでパズルを編集してください。</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1？</translation>
+    </message>
+    <message>
+        <source>You must Save Puzzle before!</source>
+        <translation>先にパズルを保存してください。</translation>
+    </message>
+    <message>
+        <source>Excellent job!</source>
+        <translation>すばらしい！</translation>
+    </message>
+    <message>
+        <source>Nice result!</source>
+        <translation>いい結果です！</translation>
+    </message>
+    <message>
+        <source>Clever idea!</source>
+        <translation>見事なひらめき！</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 does not exist!</source>
+        <translation>パズル %1 がありません。</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation>ヒント</translation>
     </message>
@@ -307,6 +397,46 @@
     <message>
         <source>Reset Tiles</source>
         <translation>ピースを戻す</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedChangesBox</name>
+    <message>
+        <source>Do you want to save the changes to the puzzle %1?</source>
+        <translation>パズル %1 への変更を保存しますか?</translation>
+    </message>
+    <message>
+        <source>The figures you added, updated or deleted are lost if you do not save them.</source>
+        <translation>追加、更新、削除した図形は、保存しないと失われます。</translation>
+    </message>
+    <message>
+        <source>The game last ended with changes to the puzzle %1 that were not saved.</source>
+        <translation>前回、パズル %1 への変更が保存されないままゲームが終了しました。</translation>
+    </message>
+    <message>
+        <source>Do you want to restore them? If you discard them, they are gone for good; if you cancel, you are asked again at the next start.</source>
+        <translation>変更を復元しますか? 破棄すると完全に失われます。キャンセルすると、次回の起動時にもう一度確認します。</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>Web ブラウザーを起動できませんでした。アドレス:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>メール プログラムを起動できませんでした。次の宛先にお送りください:
+%1
+件名: %2</translation>
     </message>
 </context>
 </TS>

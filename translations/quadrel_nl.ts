@@ -79,6 +79,47 @@
     </message>
 </context>
 <context>
+    <name>FileDialogs</name>
+    <message>
+        <source>%1
+Path not found.
+Please verify the correct path was given.</source>
+        <translation>%1
+Pad niet gevonden.
+Controleer of het juiste pad is opgegeven.</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spellen</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>Kan bestand %1 niet openen.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>Kan bestand %1 niet aanmaken.</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle file.</source>
+        <translation>%1 is geen puzzelbestand.</translation>
+    </message>
+</context>
+<context>
+    <name>GameApplication</name>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>Er is onvoldoende geheugen om deze opdracht te voltooien.</translation>
+    </message>
+    <message>
+        <source>An unexpected error ended this command.</source>
+        <translation>Een onverwachte fout heeft deze opdracht afgebroken.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -99,6 +140,21 @@
     <message>
         <source>%1 Help</source>
         <translation>%1 – Help</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>Bevestiging</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informatie</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fout</translation>
     </message>
 </context>
 <context>
@@ -293,6 +349,40 @@
         <translation>&amp;Help</translation>
     </message>
     <message>
+        <source>Exit %1?</source>
+        <translation>%1 afsluiten?</translation>
+    </message>
+    <message>
+        <source>Figure does not exist!
+Use Puzzle Wizard to edit puzzle.</source>
+        <translation>Figuur bestaat niet!
+Gebruik de puzzelwizard om de puzzel te bewerken.</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1?</translation>
+    </message>
+    <message>
+        <source>You must Save Puzzle before!</source>
+        <translation>U moet eerst de puzzel opslaan!</translation>
+    </message>
+    <message>
+        <source>Excellent job!</source>
+        <translation>Uitstekend gedaan!</translation>
+    </message>
+    <message>
+        <source>Nice result!</source>
+        <translation>Mooi resultaat!</translation>
+    </message>
+    <message>
+        <source>Clever idea!</source>
+        <translation>Slim bedacht!</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 does not exist!</source>
+        <translation>Puzzel %1 bestaat niet!</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation>Tip</translation>
     </message>
@@ -307,6 +397,46 @@
     <message>
         <source>Reset Tiles</source>
         <translation>Stukken terugzetten</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedChangesBox</name>
+    <message>
+        <source>Do you want to save the changes to the puzzle %1?</source>
+        <translation>Wilt u de wijzigingen in de puzzel %1 opslaan?</translation>
+    </message>
+    <message>
+        <source>The figures you added, updated or deleted are lost if you do not save them.</source>
+        <translation>De figuren die u hebt toegevoegd, bijgewerkt of verwijderd gaan verloren als u ze niet opslaat.</translation>
+    </message>
+    <message>
+        <source>The game last ended with changes to the puzzle %1 that were not saved.</source>
+        <translation>Het spel is de vorige keer beëindigd met niet-opgeslagen wijzigingen in de puzzel %1.</translation>
+    </message>
+    <message>
+        <source>Do you want to restore them? If you discard them, they are gone for good; if you cancel, you are asked again at the next start.</source>
+        <translation>Wilt u ze herstellen? Als u ze verwerpt, zijn ze voorgoed verloren; als u annuleert, wordt het u bij de volgende start opnieuw gevraagd.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Herstellen</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>Er kon geen webbrowser worden gestart. Het adres is:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>Er kon geen e-mailprogramma worden gestart. Schrijf naar:
+%1
+Onderwerp: %2</translation>
     </message>
 </context>
 </TS>

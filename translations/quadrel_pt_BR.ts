@@ -79,6 +79,47 @@
     </message>
 </context>
 <context>
+    <name>FileDialogs</name>
+    <message>
+        <source>%1
+Path not found.
+Please verify the correct path was given.</source>
+        <translation>%1
+Caminho não encontrado.
+Verifique se o caminho informado está correto.</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Jogos</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>Não é possível abrir o arquivo %1.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>Não é possível criar o arquivo %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle file.</source>
+        <translation>%1 não é um arquivo de quebra-cabeça.</translation>
+    </message>
+</context>
+<context>
+    <name>GameApplication</name>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>Não há memória suficiente para concluir este comando.</translation>
+    </message>
+    <message>
+        <source>An unexpected error ended this command.</source>
+        <translation>Um erro inesperado interrompeu este comando.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -99,6 +140,21 @@
     <message>
         <source>%1 Help</source>
         <translation>Ajuda do %1</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmação</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Informação</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erro</translation>
     </message>
 </context>
 <context>
@@ -293,6 +349,40 @@
         <translation>Aj&amp;uda</translation>
     </message>
     <message>
+        <source>Exit %1?</source>
+        <translation>Sair do %1?</translation>
+    </message>
+    <message>
+        <source>Figure does not exist!
+Use Puzzle Wizard to edit puzzle.</source>
+        <translation>A figura não existe!
+Use o assistente de quebra-cabeça para editar o quebra-cabeça.</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1?</translation>
+    </message>
+    <message>
+        <source>You must Save Puzzle before!</source>
+        <translation>Você precisa salvar o quebra-cabeça antes!</translation>
+    </message>
+    <message>
+        <source>Excellent job!</source>
+        <translation>Excelente trabalho!</translation>
+    </message>
+    <message>
+        <source>Nice result!</source>
+        <translation>Belo resultado!</translation>
+    </message>
+    <message>
+        <source>Clever idea!</source>
+        <translation>Ideia inteligente!</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 does not exist!</source>
+        <translation>O quebra-cabeça %1 não existe!</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation>Dica</translation>
     </message>
@@ -307,6 +397,46 @@
     <message>
         <source>Reset Tiles</source>
         <translation>Reiniciar peças</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedChangesBox</name>
+    <message>
+        <source>Do you want to save the changes to the puzzle %1?</source>
+        <translation>Deseja salvar as alterações no quebra-cabeça %1?</translation>
+    </message>
+    <message>
+        <source>The figures you added, updated or deleted are lost if you do not save them.</source>
+        <translation>As figuras que você adicionou, atualizou ou excluiu serão perdidas se você não salvá-las.</translation>
+    </message>
+    <message>
+        <source>The game last ended with changes to the puzzle %1 that were not saved.</source>
+        <translation>Na última vez, o jogo terminou com alterações não salvas no quebra-cabeça %1.</translation>
+    </message>
+    <message>
+        <source>Do you want to restore them? If you discard them, they are gone for good; if you cancel, you are asked again at the next start.</source>
+        <translation>Deseja restaurá-las? Se você descartá-las, serão perdidas para sempre; se cancelar, a pergunta será feita novamente na próxima inicialização.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>Nenhum navegador pôde ser iniciado. O endereço é:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>Nenhum programa de e-mail pôde ser iniciado. Escreva para:
+%1
+Assunto: %2</translation>
     </message>
 </context>
 </TS>

@@ -79,6 +79,47 @@
     </message>
 </context>
 <context>
+    <name>FileDialogs</name>
+    <message>
+        <source>%1
+Path not found.
+Please verify the correct path was given.</source>
+        <translation>%1
+Yol bulunamadı.
+Lütfen doğru yolun verildiğini denetleyin.</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Oyunlar</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>%1 dosyası açılamıyor.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>%1 dosyası oluşturulamıyor.</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle file.</source>
+        <translation>%1 bir bulmaca dosyası değil.</translation>
+    </message>
+</context>
+<context>
+    <name>GameApplication</name>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>Bu komutu tamamlamak için yeterli bellek yok.</translation>
+    </message>
+    <message>
+        <source>An unexpected error ended this command.</source>
+        <translation>Beklenmeyen bir hata bu komutu sonlandırdı.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -99,6 +140,21 @@
     <message>
         <source>%1 Help</source>
         <translation>%1 Yardımı</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>Onay</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Bilgi</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Hata</translation>
     </message>
 </context>
 <context>
@@ -178,7 +234,7 @@
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation>O&amp;yna</translation>
+        <translation>Oy&amp;na</translation>
     </message>
     <message>
         <source>New Game</source>
@@ -293,6 +349,40 @@
         <translation>&amp;Yardım</translation>
     </message>
     <message>
+        <source>Exit %1?</source>
+        <translation>%1 kapatılsın mı?</translation>
+    </message>
+    <message>
+        <source>Figure does not exist!
+Use Puzzle Wizard to edit puzzle.</source>
+        <translation>Şekil yok!
+Bulmacayı düzenlemek için bulmaca sihirbazını kullanın.</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1?</translation>
+    </message>
+    <message>
+        <source>You must Save Puzzle before!</source>
+        <translation>Önce bulmacayı kaydetmelisiniz!</translation>
+    </message>
+    <message>
+        <source>Excellent job!</source>
+        <translation>Mükemmel iş!</translation>
+    </message>
+    <message>
+        <source>Nice result!</source>
+        <translation>Güzel sonuç!</translation>
+    </message>
+    <message>
+        <source>Clever idea!</source>
+        <translation>Akıllıca bir fikir!</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 does not exist!</source>
+        <translation>%1 bulmacası yok!</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation>İpucu</translation>
     </message>
@@ -307,6 +397,46 @@
     <message>
         <source>Reset Tiles</source>
         <translation>Parçaları sıfırla</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedChangesBox</name>
+    <message>
+        <source>Do you want to save the changes to the puzzle %1?</source>
+        <translation>%1 bulmacasındaki değişiklikleri kaydetmek istiyor musunuz?</translation>
+    </message>
+    <message>
+        <source>The figures you added, updated or deleted are lost if you do not save them.</source>
+        <translation>Eklediğiniz, güncellediğiniz veya sildiğiniz şekiller kaydetmezseniz kaybolur.</translation>
+    </message>
+    <message>
+        <source>The game last ended with changes to the puzzle %1 that were not saved.</source>
+        <translation>Oyun en son %1 bulmacasındaki kaydedilmemiş değişikliklerle kapandı.</translation>
+    </message>
+    <message>
+        <source>Do you want to restore them? If you discard them, they are gone for good; if you cancel, you are asked again at the next start.</source>
+        <translation>Bunları geri yüklemek istiyor musunuz? Atarsanız kalıcı olarak kaybolurlar; iptal ederseniz bir sonraki başlatmada yeniden sorulur.</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Geri yükle</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>Hiçbir web tarayıcısı başlatılamadı. Adres:
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>Hiçbir e-posta programı başlatılamadı. Lütfen şu adrese yazın:
+%1
+Konu: %2</translation>
     </message>
 </context>
 </TS>

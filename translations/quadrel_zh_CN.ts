@@ -79,6 +79,47 @@
     </message>
 </context>
 <context>
+    <name>FileDialogs</name>
+    <message>
+        <source>%1
+Path not found.
+Please verify the correct path was given.</source>
+        <translation>%1
+找不到路径。
+请确认给出的路径正确。</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>游戏</translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>无法打开文件 %1。</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>无法创建文件 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is not a puzzle file.</source>
+        <translation>%1 不是拼图文件。</translation>
+    </message>
+</context>
+<context>
+    <name>GameApplication</name>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>内存不足，无法完成此命令。</translation>
+    </message>
+    <message>
+        <source>An unexpected error ended this command.</source>
+        <translation>意外错误导致此命令中止。</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Navigation</source>
@@ -99,6 +140,21 @@
     <message>
         <source>%1 Help</source>
         <translation>%1 帮助</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Confirmation</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
     </message>
 </context>
 <context>
@@ -293,6 +349,40 @@
         <translation>帮助(&amp;H)</translation>
     </message>
     <message>
+        <source>Exit %1?</source>
+        <translation>退出 %1？</translation>
+    </message>
+    <message>
+        <source>Figure does not exist!
+Use Puzzle Wizard to edit puzzle.</source>
+        <translation>图形不存在！
+请使用拼图向导编辑拼图。</translation>
+    </message>
+    <message>
+        <source>%1?</source>
+        <translation>%1？</translation>
+    </message>
+    <message>
+        <source>You must Save Puzzle before!</source>
+        <translation>请先保存拼图！</translation>
+    </message>
+    <message>
+        <source>Excellent job!</source>
+        <translation>干得漂亮！</translation>
+    </message>
+    <message>
+        <source>Nice result!</source>
+        <translation>结果不错！</translation>
+    </message>
+    <message>
+        <source>Clever idea!</source>
+        <translation>好主意！</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 does not exist!</source>
+        <translation>拼图 %1 不存在！</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation>提示</translation>
     </message>
@@ -307,6 +397,46 @@
     <message>
         <source>Reset Tiles</source>
         <translation>重置拼块</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedChangesBox</name>
+    <message>
+        <source>Do you want to save the changes to the puzzle %1?</source>
+        <translation>是否保存对拼图 %1 的更改?</translation>
+    </message>
+    <message>
+        <source>The figures you added, updated or deleted are lost if you do not save them.</source>
+        <translation>如果不保存,您添加、更新或删除的图形将会丢失。</translation>
+    </message>
+    <message>
+        <source>The game last ended with changes to the puzzle %1 that were not saved.</source>
+        <translation>上次游戏结束时,对拼图 %1 的更改尚未保存。</translation>
+    </message>
+    <message>
+        <source>Do you want to restore them? If you discard them, they are gone for good; if you cancel, you are asked again at the next start.</source>
+        <translation>是否恢复这些更改?如果放弃,它们将永久丢失;如果取消,下次启动时会再次询问。</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>恢复</translation>
+    </message>
+</context>
+<context>
+    <name>WebLinks</name>
+    <message>
+        <source>No web browser could be started. The address is:
+%1</source>
+        <translation>无法启动网页浏览器。地址为：
+%1</translation>
+    </message>
+    <message>
+        <source>No mail program could be started. Please write to:
+%1
+Subject: %2</source>
+        <translation>无法启动邮件程序。请写信至：
+%1
+主题：%2</translation>
     </message>
 </context>
 </TS>

@@ -22,10 +22,11 @@ def cat_head(f, e_at):
     f.put("st2", 270, f.corner("ss", "n"), "w")
 
 
+# Sitting, seen from behind: pricked ears, a round back between two haunches, the tail up
+# along its side.
 f = figure("Cat")
-f.put("ls", 45, (64, 128)); f.put("lt1", 45, (64, 64)); f.put("lt2", 45, (0, 128))
-cat_head(f, (128, 64))
-f.put("pg", 90, (0, 192), "s")
+cat_head(f, (96, 64))
+f.grid("ls", 45, 1, 3); f.grid("lt1", 45, -1, 3); f.grid("lt2", 315, 3, 3); f.grid("pg", 0, 3, 1)
 
 f = figure("Swan")
 f.grid("lt1", 135, 0, 4); f.grid("ls", 45, 2, 4); f.grid("lt2", 225, 4, 4)

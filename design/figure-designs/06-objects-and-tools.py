@@ -49,9 +49,10 @@ f.put("pg", 135, (60, 40)); f.near("lt1", 90, (100, 0)); f.near("lt2", 270, (14,
 f.near("st1", 45, (60, 130)); f.near("ss", 45, (60, 176)); f.near("st2", 225, (60, 40))
 f.near("ls", 45, (50, 222))
 
+# Seen from the side: the back, a thick seat and two splayed legs.
 f = figure("Chair")
-f.put("pg", 135, (0, 0)); f.near("st1", 45, (0, 90)); f.near("ls", 45, (45, 71)); f.near("st2", 225, (0, 0))
-f.near("lt1", 315, (45, 135)); f.near("lt2", 225, (0, 135)); f.near("ss", 45, (64, 135))
+f.grid("ls", 45, 2, 0); f.grid("pg", 90, 0, 2); f.grid("lt1", 225, 0, 2); f.grid("ss", 0, 2, 3)
+f.grid("st1", 270, 3, 2); f.grid("lt2", 225, 0, 4); f.grid("st2", 270, 3, 4)
 
 f = figure("Table")
 f.grid("lt1", 225, 0, 0); f.grid("pg", 90, 0, 0); f.grid("lt2", 45, 2, 0); f.grid("ls", 45, 4, 0)
@@ -91,9 +92,10 @@ f.put("ls", 45, (0, 180)); f.near("st1", 0, (0, 244)); f.near("ss", 45, (10, 135
 f.near("pg", 135, (10, 0)); f.near("st2", 45, (10, 90)); f.near("lt1", 180, (-13, -46))
 f.near("lt2", 0, (-13, -20))
 
+# A power drill seen from the side: the bit, the body, the grip raked back, the battery.
 f = figure("Drill")
-f.grid("lt1", 225, 0, 0); f.grid("pg", 90, 0, 0); f.grid("lt2", 45, 2, 0); f.grid("ls", 45, 4, 0)
-f.near("st1", 270, (-32, 0)); f.near("ss", 45, (64, 64)); f.near("st2", 180, (64, 110))
+f.grid("st1", 270, 0, 0); f.grid("ls", 45, 1, 0); f.grid("lt1", 225, 3, 0); f.grid("lt2", 135, 2, 2)
+f.grid("pg", 0, 2, 2); f.grid("ss", 0, 1, 4); f.grid("st2", 90, 3, 5)
 
 f = figure("Watering Can")
 f.put("ls", 45, (64, 64)); f.near("lt1", 225, (64, 0)); f.near("pg", 90, (128, 0))

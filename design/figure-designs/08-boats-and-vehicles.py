@@ -79,10 +79,10 @@ f.grid("lt1", 135, 0, 3); f.grid("lt2", 225, 2, 3)
 f.near("ls", 45, (32, 32)); f.near("ss", 45, (42, -14)); f.near("pg", 0, (100, 30))
 f.near("st1", 45, (150, 150)); f.near("st2", 0, (0, 96))
 
+# One big sail on a hull wider at the deck than at the keel.
 f = figure("Yacht")
-f.put("pg", 45, (0, 128)); f.near("ls", 45, (45, 64)); f.near("lt1", 315, (45, 0))
-f.near("lt2", 45, (-19, 64)); f.near("st1", 90, (45, -64)); f.near("ss", 45, (109, 83))
-f.near("st2", 270, (154, 83))
+f.grid("pg", 0, 2, 0); f.grid("lt1", 315, 2, 2); f.grid("st1", 90, 4, 2); f.grid("ss", 0, 4, 3)
+f.grid("st2", 90, 4, 4); f.grid("ls", 45, 2, 4); f.grid("lt2", 135, 0, 4)
 
 # Seen from above, a plane reads the same whichever way it flies; a rocket climbs.
 FIGURES.extend(airplane.headings(UP, "Airplane flying {}"))

@@ -3,6 +3,7 @@
 
 #include "ProductInfo.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -24,6 +25,11 @@ void ShowAddressToCopy(QWidget* owner, const QString& text)
     box.exec();
 }
 
+QString SupportSubject()
+{
+    return QStringLiteral("Support: ") + QGuiApplication::applicationDisplayName();
+}
+
 bool OpenAddress(const QString& address)
 {
     // Tolerant parsing keeps the text as written; only what a valid address cannot carry
@@ -37,8 +43,10 @@ bool OpenAddress(const QString& address)
 void OpenPage(QWidget* owner, const QString& address)
 {
     if (!OpenAddress(address)) {
-        ShowAddressToCopy(
-            owner, QStringLiteral("No web browser could be started. The address is:\n") + address);
+        ShowAddressToCopy(owner,
+            QCoreApplication::translate(
+                "WebLinks", "No web browser could be started. The address is:\n%1")
+                .arg(address));
     }
 }
 
@@ -51,8 +59,8 @@ void SetUrlOpener(UrlOpener opener)
 
 QString SupportMailText()
 {
-    return QStringLiteral("mailto:") + SupportAddress + QStringLiteral("?subject=Support: ")
-        + QGuiApplication::applicationDisplayName();
+    return QStringLiteral("mailto:") + SupportAddress + QStringLiteral("?subject=")
+        + SupportSubject();
 }
 
 void OpenHomePage(QWidget* owner)
@@ -68,9 +76,10 @@ void OpenProductsPage(QWidget* owner)
 void SendSupportMail(QWidget* owner)
 {
     if (!OpenAddress(SupportMailText())) {
+        // The subject stays as the mail link writes it, so support mail is known by it.
         ShowAddressToCopy(owner,
-            QStringLiteral("No mail program could be started. Please write to:\n") + SupportAddress
-                + QStringLiteral("\nSubject: Support: ")
-                + QGuiApplication::applicationDisplayName());
+            QCoreApplication::translate(
+                "WebLinks", "No mail program could be started. Please write to:\n%1\nSubject: %2")
+                .arg(SupportAddress, SupportSubject()));
     }
 }

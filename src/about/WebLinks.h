@@ -18,7 +18,8 @@ using UrlOpener = std::function<bool(const QUrl&)>;
 // restores the desktop's.
 void SetUrlOpener(UrlOpener opener);
 
-// "mailto:" + SupportAddress + "?subject=Support: " + the application title.
+// "mailto:" + SupportAddress + "?subject=Support: " + the application title; the subject
+// stays English in every language.
 QString SupportMailText();
 
 // owner is the window a box about a failure belongs to.

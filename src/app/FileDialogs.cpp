@@ -3,6 +3,7 @@
 
 #include "ProgramPaths.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -21,9 +22,9 @@ public:
         const QFileInfo folder(QFileInfo(chosen).absolutePath());
         if (acceptMode() == AcceptSave && !chosen.isEmpty() && !folder.isDir()) {
             QMessageBox::warning(this, windowTitle(),
-                chosen
-                    + QStringLiteral(
-                        "\nPath not found.\nPlease verify the correct path was given."));
+                QCoreApplication::translate(
+                    "FileDialogs", "%1\nPath not found.\nPlease verify the correct path was given.")
+                    .arg(chosen));
             return;
         }
         QFileDialog::accept();
@@ -38,7 +39,11 @@ QString RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QStri
     dialog.setAcceptMode(mode);
     dialog.setFileMode(
         mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    dialog.setNameFilter(folderWord + QStringLiteral(" (*.") + extension + QLatin1Char(')'));
+    // The folder keeps its name on disk; the filter speaks the player's language.
+    const QByteArray word = folderWord.toUtf8();
+    dialog.setNameFilter(
+        QStringLiteral("%1 (*.%2)")
+            .arg(QCoreApplication::translate("FileDialogs", word.constData()), extension));
     dialog.setDefaultSuffix(extension);
     // The dialog shows the one folder it starts in; it has no bar of places beside it.
     if (QWidget* places = dialog.findChild<QWidget*>(QStringLiteral("sidebar")))

@@ -2,6 +2,7 @@
 #include "GameApplication.h"
 
 #include "FileError.h"
+#include "FileErrorText.h"
 #include "MessageBoxes.h"
 #include "TMainForm.h"
 
@@ -18,13 +19,13 @@ bool GameApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const quadrel::FileError& error) {
-        ShowFileError(activeWindow(), ApplicationTitle, QString::fromLocal8Bit(error.what()));
+        ShowFileError(activeWindow(), ApplicationTitle, FileErrorText(error));
     } catch (const std::bad_alloc&) {
-        ReportUnexpected(QStringLiteral("There is not enough memory to finish this command."));
+        ReportUnexpected(tr("There is not enough memory to finish this command."));
     } catch (const std::exception& error) {
         ReportUnexpected(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        ReportUnexpected(QStringLiteral("An unexpected error ended this command."));
+        ReportUnexpected(tr("An unexpected error ended this command."));
     }
     return false;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every way the window closes: the Exit command, the close box and other close requests (which
-// ask the Exit question), and the end of the session or a termination signal (which do not).
+// ask the Exit question, and what to do with unsaved Puzzle Wizard work), and the end of the
+// session or a termination signal (which ask nothing, and keep unsaved work for the next start).
 #include "MessageBoxes.h"
 #include "TMainForm.h"
 
@@ -11,7 +12,7 @@
 void TMainForm::ActionExitExecute(QObject*)
 {
     if (AskExitQuestion())
-        CloseWithoutQuestion();
+        CloseAnswered();
 }
 
 bool TMainForm::AskExitQuestion()
@@ -20,13 +21,22 @@ bool TMainForm::AskExitQuestion()
     if (exitQuestionOpen_)
         return false;
     exitQuestionOpen_ = true;
-    const bool confirmed = AskConfirmation(
-        this, actionExit_->text() + QLatin1Char(' ') + ApplicationTitle + QLatin1Char('?'));
+    // The session may end while either question is open; then it closes without them.
+    const bool confirmed = AskConfirmation(this, tr("Exit %1?").arg(ApplicationTitle))
+        && !closingWithoutQuestion_ && KeepChangesBefore(quadrel::SessionCommand::Exit);
     exitQuestionOpen_ = false;
     return confirmed;
 }
 
 void TMainForm::CloseWithoutQuestion()
+{
+    // Nobody is there to answer, so nothing unsaved is thrown away.
+    if (!closingWithoutQuestion_)
+        KeepUnsavedFiguresForNextStart();
+    CloseAnswered();
+}
+
+void TMainForm::CloseAnswered()
 {
     closingWithoutQuestion_ = true;
     // Boxes and dialogs still open are cancelled first, so their loops end with the window.

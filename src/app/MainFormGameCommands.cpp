@@ -4,6 +4,7 @@
 // puzzle and the index of its current figure; nothing else of the play is kept.
 #include "FileDialogs.h"
 #include "FileError.h"
+#include "FileErrorText.h"
 #include "FileIo.h"
 #include "GameFile.h"
 #include "MessageBoxes.h"
@@ -59,8 +60,7 @@ void TMainForm::FigureShown(bool exists)
     UpdateCommandStates();
     RememberPlaceInPuzzle(exists);
     if (!exists) {
-        ShowInformation(
-            this, QStringLiteral("Figure does not exist!\nUse Puzzle Wizard to edit puzzle."));
+        ShowInformation(this, tr("Figure does not exist!\nUse Puzzle Wizard to edit puzzle."));
     }
 }
 
@@ -91,12 +91,13 @@ void TMainForm::UpdateCommandStates()
 
 bool TMainForm::Confirm(const QAction* command)
 {
-    return AskConfirmation(this, command->text() + QLatin1Char('?'));
+    // The command's caption asked as a question: "New Game?"
+    return AskConfirmation(this, tr("%1?").arg(command->text()));
 }
 
 void TMainForm::ReportFileError(const quadrel::FileError& error)
 {
-    ShowFileError(this, ApplicationTitle, QString::fromStdString(error.what()));
+    ShowFileError(this, ApplicationTitle, FileErrorText(error));
 }
 
 void TMainForm::ActionNewGameExecute(QObject* sender)
@@ -108,6 +109,8 @@ void TMainForm::ActionNewGameExecute(QObject* sender)
 
 void TMainForm::ActionLoadGameExecute(QObject*)
 {
+    if (!KeepChangesBefore(quadrel::SessionCommand::LoadGame))
+        return;
     const QString path
         = RunOpenFileDialog(this, actionLoadGame_->text(), GamesFolder, GameExtension);
     if (path.isEmpty())
@@ -131,7 +134,7 @@ void TMainForm::ActionLoadGameExecute(QObject*)
 void TMainForm::ActionSaveGameExecute(QObject*)
 {
     if (!session_.CanSaveGame()) {
-        ShowError(this, QStringLiteral("You must Save Puzzle before!"));
+        ShowError(this, tr("You must Save Puzzle before!"));
         return;
     }
     const QString path

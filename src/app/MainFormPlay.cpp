@@ -16,10 +16,10 @@
 
 namespace {
 
-const std::array<QString, 3> PraiseTexts = {
-    QStringLiteral("Excellent job!"),
-    QStringLiteral("Nice result!"),
-    QStringLiteral("Clever idea!"),
+const std::array<const char*, 3> PraiseTexts = {
+    QT_TRANSLATE_NOOP("TMainForm", "Excellent job!"),
+    QT_TRANSLATE_NOOP("TMainForm", "Nice result!"),
+    QT_TRANSLATE_NOOP("TMainForm", "Clever idea!"),
 };
 
 quadrel::PointerButton ButtonOf(Qt::MouseButton button)
@@ -143,8 +143,8 @@ void TMainForm::FormKeyUp(QKeyEvent* event)
 
 void TMainForm::PraiseSolvedFigure()
 {
-    const QString praise = PraiseTexts.at(
-        QRandomGenerator::global()->bounded(static_cast<quint32>(PraiseTexts.size())));
+    const QString praise = tr(PraiseTexts.at(
+        QRandomGenerator::global()->bounded(static_cast<quint32>(PraiseTexts.size()))));
     ShowPraiseBox(
         this, RecordSolvedFigure(praise, session_.FigureElapsedMilliseconds()), FigureOnScreen());
     ActionNextFigureExecute(nullptr);

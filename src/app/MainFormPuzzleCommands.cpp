@@ -24,7 +24,8 @@ void TMainForm::ActionDefaultPuzzleExecute(QObject* sender)
 {
     if (sender) {
         session_.LeaveGame();
-        if (!Confirm(actionDefaultPuzzle_))
+        if (!Confirm(actionDefaultPuzzle_)
+            || !KeepChangesBefore(quadrel::SessionCommand::DefaultPuzzle))
             return;
     }
     try {
@@ -40,6 +41,8 @@ void TMainForm::ActionLoadPuzzleExecute(QObject* sender)
 {
     if (sender) {
         session_.LeaveGame();
+        if (!KeepChangesBefore(quadrel::SessionCommand::LoadPuzzle))
+            return;
         const QString chosen
             = RunOpenFileDialog(this, actionLoadPuzzle_->text(), DuvararFolder, PuzzleExtension);
         if (chosen.isEmpty())
@@ -49,7 +52,7 @@ void TMainForm::ActionLoadPuzzleExecute(QObject* sender)
     const QString path = openDialogFileName_;
     try {
         if (session_.LoadPuzzle(NativePath(path)) == quadrel::PlaySession::LoadResult::Missing)
-            ShowError(this, QStringLiteral("Puzzle ") + path + QStringLiteral(" does not exist!"));
+            ShowError(this, tr("Puzzle %1 does not exist!").arg(path));
     } catch (const quadrel::FileError& error) {
         ReportFileError(error);
     }
@@ -57,15 +60,20 @@ void TMainForm::ActionLoadPuzzleExecute(QObject* sender)
 
 void TMainForm::ActionNewPuzzleExecute(QObject* sender)
 {
-    if (sender && !Confirm(actionNewPuzzle_))
+    if (sender
+        && (!Confirm(actionNewPuzzle_) || !KeepChangesBefore(quadrel::SessionCommand::NewPuzzle)))
         return;
     session_.NewPuzzle();
 }
 
+QString TMainForm::RunSavePuzzleDialog()
+{
+    return RunSaveFileDialog(this, actionSavePuzzle_->text(), DuvararFolder, PuzzleExtension);
+}
+
 void TMainForm::ActionSavePuzzleExecute(QObject*)
 {
-    const QString path
-        = RunSaveFileDialog(this, actionSavePuzzle_->text(), DuvararFolder, PuzzleExtension);
+    const QString path = RunSavePuzzleDialog();
     if (path.isEmpty())
         return;
     try {

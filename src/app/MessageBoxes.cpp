@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MessageBoxes.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace {
@@ -15,7 +16,8 @@ void ShowBox(QWidget* parent, QMessageBox::Icon icon, const QString& caption, co
 
 bool AskConfirmation(QWidget* parent, const QString& question)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmation"), question,
+    QMessageBox box(QMessageBox::Question,
+        QCoreApplication::translate("MessageBoxes", "Confirmation"), question,
         QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Ok);
     return box.exec() == QMessageBox::Ok;
@@ -23,12 +25,14 @@ bool AskConfirmation(QWidget* parent, const QString& question)
 
 void ShowInformation(QWidget* parent, const QString& text)
 {
-    ShowBox(parent, QMessageBox::Information, QStringLiteral("Information"), text);
+    ShowBox(parent, QMessageBox::Information,
+        QCoreApplication::translate("MessageBoxes", "Information"), text);
 }
 
 void ShowError(QWidget* parent, const QString& text)
 {
-    ShowBox(parent, QMessageBox::Critical, QStringLiteral("Error"), text);
+    ShowBox(
+        parent, QMessageBox::Critical, QCoreApplication::translate("MessageBoxes", "Error"), text);
 }
 
 void ShowFileError(QWidget* parent, const QString& applicationTitle, const QString& text)

@@ -20,7 +20,8 @@ constexpr int TitleBarAllowance = 32;
 
 QString PraiseTitle(const PraiseContent& content)
 {
-    return QStringLiteral("Time: ") + DurationText(content.Milliseconds);
+    return QCoreApplication::translate("PraiseBox", "Time: %1")
+        .arg(DurationText(content.Milliseconds));
 }
 
 QString PraiseText(const PraiseContent& content)

@@ -30,6 +30,11 @@ QString ProgramFileWithExtension(const QString& extension)
     return ProgramFolder() + ProgramBaseName + QLatin1Char('.') + extension;
 }
 
+QString DataFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
 QString UserFolder(const QString& folderWord)
 {
     const QString besideProgram = ProgramFolder() + folderWord;

@@ -14,6 +14,10 @@ QString ProgramFolder();
 // The program's path with its extension replaced: "dat" gives the default puzzle.
 QString ProgramFileWithExtension(const QString& extension);
 
+// The game's own folder in the user's data folder (settings aside), where it keeps what the
+// player does not see: progress, and unsaved figures kept for the next start.
+QString DataFolder();
+
 // "Games" or "Duvarar" beside the program when that folder is writable, otherwise under the
 // user's data folder; created if missing (a failure is silent).
 QString UserFolder(const QString& folderWord);

@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -73,7 +74,8 @@ TMainForm::~TMainForm()
 
 void TMainForm::FormCreate()
 {
-    setWindowTitle(ApplicationTitle);
+    // The mark shows while Puzzle Wizard work is not saved.
+    setWindowTitle(ApplicationTitle + QStringLiteral("[*]"));
     connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
         &TMainForm::ApplicationIdle);
     helpFile_ = ProgramPaths::ProgramFileWithExtension(QStringLiteral("html"));
@@ -89,6 +91,8 @@ void TMainForm::FormCreate()
     ReadSettings();
     ActionSelectSkinExecute(nullptr);
     ActionDefaultPuzzleExecute(nullptr);
+    // Asked once the window is up, not while it is being made.
+    QTimer::singleShot(0, this, &TMainForm::OfferUnsavedFigures);
     StartMusic();
 }
 

@@ -64,7 +64,7 @@ public:
     static constexpr int PanelGap = 2;
     static constexpr int FigurePanelShare = 3;
     // The player's games and puzzles live in these folders (see ProgramPaths::UserFolder).
-    static constexpr QLatin1String GamesFolder { "Games" };
+    static constexpr QLatin1String GamesFolder { QT_TRANSLATE_NOOP("FileDialogs", "Games") };
     static constexpr QLatin1String DuvararFolder { "Duvarar" };
 
     explicit TMainForm(QWidget* parent = nullptr);
@@ -159,6 +159,8 @@ private:
     void InstallKeyPreview();
 
     bool AskExitQuestion();
+    // Closes once the questions are answered, or when nobody can answer them.
+    void CloseAnswered();
     void ApplicationIdle();
     void InstanceMessageReceived(int command, qintptr parameter);
 
@@ -181,6 +183,19 @@ private:
     void ReportFileError(const quadrel::FileError& error);
     // Asks the command's caption followed by "?"; true only when the player chose OK.
     bool Confirm(const QAction* command);
+    // Save Puzzle's file dialog; the chosen path, or empty when cancelled.
+    QString RunSavePuzzleDialog();
+
+    // Unsaved Puzzle Wizard work (MainFormUnsavedChanges.cpp). Before a command that would lose
+    // it: asks Save, Discard or Cancel and carries out the answer; true when the command may go
+    // on.
+    bool KeepChangesBefore(quadrel::SessionCommand command);
+    // The game ends without asking: the work goes to a recovery file for the next start.
+    void KeepUnsavedFiguresForNextStart();
+    // At start: work kept by an earlier session is offered back.
+    void OfferUnsavedFigures();
+    // The file-name part of a puzzle file, or "New Puzzle" for none.
+    QString PuzzleFileName(const std::string& puzzleFile) const;
 
     // Play (MainFormPlay.cpp): the play area and the tiles report their mouse input here.
     void ConnectPlay();
@@ -200,6 +215,7 @@ private:
     void TilesRearranged() override;
     void FigureShown(bool exists) override;
     void PlayAidsChanged() override;
+    void UnsavedChangesChanged(bool unsaved) override;
 
     // The Play menu's helps (MainFormPlayAids.cpp): Hint, Undo Move, Redo Move, Reset Tiles.
     void CreatePlayAids();

@@ -4,6 +4,7 @@
 #include "ProgramPaths.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -13,13 +14,36 @@ const QString GameCatalogue = QStringLiteral("quadrel");
 const QString QtCatalogue = QStringLiteral("qtbase");
 const QString Separator = QStringLiteral("_");
 
+// A translation of the locale's language written for another country, in the same script:
+// Portugal reads Brazil's Portuguese rather than English; Taiwan's Traditional Chinese does not
+// take the Simplified one.
+QString SameLanguageElsewhere(
+    const QLocale& locale, const QString& catalogue, const QString& folder)
+{
+    const QString prefix = catalogue + Separator;
+    const QDir translations(folder);
+    const QStringList candidates
+        = translations.entryList({ prefix + QLocale::languageToCode(locale.language()) + Separator
+                                     + QStringLiteral("*.qm") },
+            QDir::Files, QDir::Name);
+    for (const QString& file : candidates) {
+        const QLocale written(file.mid(prefix.size()).chopped(3));
+        if (written.language() == locale.language() && written.script() == locale.script())
+            return translations.filePath(file);
+    }
+    return {};
+}
+
 bool InstallTranslator(QCoreApplication& application, const QLocale& locale,
     const QString& catalogue, const QString& folder)
 {
     auto* translator = new QTranslator(&application);
     if (!translator->load(locale, catalogue, Separator, folder)) {
-        delete translator;
-        return false;
+        const QString elsewhere = SameLanguageElsewhere(locale, catalogue, folder);
+        if (elsewhere.isEmpty() || !translator->load(elsewhere)) {
+            delete translator;
+            return false;
+        }
     }
     QCoreApplication::installTranslator(translator);
     return true;

@@ -10,6 +10,7 @@ class QCoreApplication;
 QString TranslationsFolder();
 
 // Speaks the desktop's language: the game's own translation for the locale's languages and Qt's
-// for its dialogs and buttons, each where one exists; English otherwise. Returns whether the
-// game's own translation was found.
+// for its dialogs and buttons, each where one exists, else one of the same language and script
+// made for another country; English otherwise. Returns whether the game's own translation was
+// found.
 bool InstallTranslations(QCoreApplication& application, const QLocale& locale);

@@ -27,6 +27,8 @@ public:
     // or a record that cannot be shown): the silhouette, the commands and the figure clock
     // follow.
     virtual void FigureShown(bool exists) = 0;
+    // The puzzle now has changes that are not saved, or has none any more.
+    virtual void UnsavedChangesChanged(bool unsaved) = 0;
     // The moves there are to undo or redo, or the hints, changed: the play commands and the
     // outlines on the figure follow.
     virtual void PlayAidsChanged() = 0;

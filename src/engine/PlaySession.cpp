@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "PlaySession.h"
 
+#include "FileError.h"
+
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -49,9 +52,64 @@ bool PlaySession::IsEnabled(SessionCommand command) const
     case SessionCommand::SaveGame:
     case SessionCommand::LoadPuzzle:
     case SessionCommand::NewPuzzle:
+    case SessionCommand::Exit:
         return true;
     }
     return false;
+}
+
+bool PlaySession::AsksBeforeLosingChanges(SessionCommand command) const
+{
+    if (!modified_)
+        return false;
+    switch (command) {
+    // These put another puzzle in place of the one in memory, or end the game.
+    case SessionCommand::LoadGame:
+    case SessionCommand::DefaultPuzzle:
+    case SessionCommand::LoadPuzzle:
+    case SessionCommand::NewPuzzle:
+    case SessionCommand::Exit:
+        return true;
+    // These keep the figure list as it is, or are the changes themselves.
+    case SessionCommand::NewGame:
+    case SessionCommand::SaveGame:
+    case SessionCommand::PreviousFigure:
+    case SessionCommand::NextFigure:
+    case SessionCommand::SavePuzzle:
+    case SessionCommand::AddFigure:
+    case SessionCommand::UpdateFigure:
+    case SessionCommand::DeleteFigure:
+    // The play commands move tiles only.
+    case SessionCommand::Hint:
+    case SessionCommand::UndoMove:
+    case SessionCommand::RedoMove:
+    case SessionCommand::ResetTiles:
+        return false;
+    }
+    return false;
+}
+
+bool PlaySession::KeepChangesBefore(SessionCommand command, UnsavedChangesQuestion& question)
+{
+    if (!AsksBeforeLosingChanges(command))
+        return true;
+    switch (question.Ask()) {
+    case UnsavedChangesAnswer::Discard:
+        return true;
+    case UnsavedChangesAnswer::Cancel:
+        return false;
+    case UnsavedChangesAnswer::Save:
+        break;
+    }
+    // A puzzle with no file yet is saved as Save Puzzle saves it, under a name the player
+    // chooses; the command goes on only once the changes are really on disk.
+    std::string path = model_.FileName;
+    if (path.empty())
+        path = question.ChoosePuzzleFile();
+    if (path.empty())
+        return false;
+    SavePuzzle(path);
+    return true;
 }
 
 void PlaySession::LeaveGame()
@@ -112,7 +170,7 @@ PlaySession::LoadResult PlaySession::Load(const std::string& path, PuzzleKind ki
     if (kind == PuzzleKind::Default)
         model_.FileName.clear();
     puzzle_ = kind;
-    modified_ = false;
+    SetModified(false);
     gameFile_ = openedGame;
     model_.FigureIndex = pendingFigureIndex_;
     ShowCurrentFigure();
@@ -123,7 +181,7 @@ void PlaySession::NewPuzzle()
 {
     model_.Clear();
     puzzle_ = PuzzleKind::New;
-    modified_ = false;
+    SetModified(false);
     NewGame();
 }
 
@@ -132,27 +190,27 @@ void PlaySession::SavePuzzle(const std::string& path)
     model_.SavePuzzle(path);
     if (puzzle_ == PuzzleKind::New)
         puzzle_ = PuzzleKind::File;
-    modified_ = false;
+    SetModified(false);
 }
 
 void PlaySession::AddFigure()
 {
     model_.StoreFigure(true);
-    modified_ = true;
+    SetModified(true);
     ShowCurrentFigure();
 }
 
 void PlaySession::UpdateFigure()
 {
     model_.StoreFigure(false);
-    modified_ = true;
+    SetModified(true);
     ShowCurrentFigure();
 }
 
 void PlaySession::DeleteFigure()
 {
     model_.DeleteFigure();
-    modified_ = true;
+    SetModified(true);
     ShowCurrentFigure();
 }
 
@@ -166,6 +224,30 @@ std::string PlaySession::OpenGame(const std::string& gameFile, const GameRecord&
 std::vector<std::uint8_t> PlaySession::GameFileBytes() const
 {
     return BuildGameFile({ model_.FigureIndex, model_.FileName });
+}
+
+void PlaySession::RestoreUnsavedFigures(
+    const std::string& recoveryFile, const std::string& puzzleFile, int figureIndex)
+{
+    if (!model_.LoadPuzzle(recoveryFile))
+        throw FileError::CannotOpen(recoveryFile);
+    // The figures belong to their puzzle again: Save Puzzle writes them to its file.
+    model_.FileName = puzzleFile;
+    puzzle_ = puzzleFile.empty() ? PuzzleKind::New : PuzzleKind::File;
+    SetModified(true);
+    gameFile_.clear();
+    openedGameFile_.clear();
+    pendingFigureIndex_ = 0;
+    model_.FigureIndex = std::clamp(figureIndex, 0, model_.FigureCount());
+    ShowCurrentFigure();
+}
+
+void PlaySession::SetModified(bool modified)
+{
+    if (modified_ == modified)
+        return;
+    modified_ = modified;
+    feedback_.UnsavedChangesChanged(modified);
 }
 
 std::optional<int> PlaySession::AddHint()

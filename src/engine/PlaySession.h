@@ -7,6 +7,7 @@
 #include "PlayFeedback.h"
 #include "SessionCommand.h"
 #include "TileInput.h"
+#include "UnsavedChanges.h"
 
 #include <cstdint>
 #include <functional>
@@ -46,6 +47,14 @@ public:
 
     bool IsEnabled(SessionCommand command) const;
 
+    // The commands that would lose unsaved Puzzle Wizard work ask first what to do with it.
+    bool AsksBeforeLosingChanges(SessionCommand command) const;
+    // Before such a command: asks, and carries out the answer. Save writes the puzzle to its
+    // file, or to the file the player chooses for a puzzle that has none; Discard lets the
+    // changes go; Cancel, or a save dialog cancelled, stops the command. True when the command
+    // may go on; a save that fails throws FileError, and the command must not go on.
+    bool KeepChangesBefore(SessionCommand command, UnsavedChangesQuestion& question);
+
     // The player leaves the game for another puzzle; this holds even when they then cancel.
     void LeaveGame();
     // New Game: the game starts afresh at the first figure.
@@ -78,6 +87,11 @@ public:
     std::vector<std::uint8_t> GameFileBytes() const;
     void GameSaved(const std::string& gameFile) { gameFile_ = gameFile; }
 
+    // Figures that an earlier session left unsaved become the puzzle again, still unsaved: they
+    // belong to puzzleFile (empty for a new puzzle never saved). FileError when the recovery
+    // file cannot be read, or is gone.
+    void RestoreUnsavedFigures(
+        const std::string& recoveryFile, const std::string& puzzleFile, int figureIndex);
     // Hint: one more place of the figure on screen outlined, the places not yet in place
     // relative to the others first; the place, or nothing when there is no figure or all seven
     // are outlined already.
@@ -100,6 +114,7 @@ public:
 
 private:
     LoadResult Load(const std::string& path, PuzzleKind kind);
+    void SetModified(bool modified);
 
     PlayFeedback& feedback_;
     GameModel model_;

@@ -3,7 +3,8 @@
 
 namespace quadrel {
 
-// The game, puzzle and play commands whose availability follows from the play session's state.
+// The game, puzzle and play commands whose availability follows from the play session's
+// state, and Exit, which like some of them ends the puzzle in memory.
 enum class SessionCommand {
     NewGame,
     LoadGame,
@@ -17,13 +18,14 @@ enum class SessionCommand {
     AddFigure,
     UpdateFigure,
     DeleteFigure,
+    Exit,
     Hint,
     UndoMove,
     RedoMove,
     ResetTiles,
 };
 
-inline constexpr int SessionCommandCount = 16;
+inline constexpr int SessionCommandCount = 17;
 
 // Where the loaded puzzle came from: the default puzzle (which cannot be edited), a new
 // puzzle not yet saved, or a puzzle file.

@@ -100,7 +100,9 @@ def case_german_menus(program):
 
         menu_bar = wait_until(lambda: find_menu_bar(pyatspi), SETTLE_SECONDS,
                               "the game's menu bar on the accessibility bus")
-        assert child_names(menu_bar) == ["Spiel", "Spielen", "Web", "Hilfe"], child_names(menu_bar)
+        menus = child_names(menu_bar)
+        assert menus[0] == "Spiel" and menus[-1] == "Hilfe" and "Spielen" in menus, menus
+        assert not {"Game", "Play", "Help"} & set(menus), menus
         # The menu bar's item holds the menu, which holds the commands.
         game_menu = menu_bar.getChildAtIndex(0)
         while game_menu.childCount == 1:

@@ -40,6 +40,10 @@ public:
     {
         Calls.push_back(exists ? "figure shown" : "no figure");
     }
+    void UnsavedChangesChanged(bool unsaved) override
+    {
+        Calls.push_back(unsaved ? "unsaved" : "saved");
+    }
     void PlayAidsChanged() override { ++AidsChanges; }
 
     // Only the sounds, the pointer and the figures: what the player notices.

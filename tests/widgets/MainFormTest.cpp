@@ -57,7 +57,8 @@ private slots:
     void windowStartsWithTitleSizeAndPlace()
     {
         TMainForm form;
-        QCOMPARE(form.windowTitle(), QStringLiteral("Classic Quadrelic Duvarar"));
+        // As the desktop shows it: no mark while nothing is unsaved.
+        QCOMPARE(form.windowHandle()->title(), QStringLiteral("Classic Quadrelic Duvarar"));
         QCOMPARE(form.minimumSize(), QSize(640, 430));
         // The client area of 632 x 377 under the menu bar is smaller than the minimum, so the
         // window starts at its minimum size.

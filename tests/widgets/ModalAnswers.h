@@ -15,8 +15,8 @@
 // Answers the modal boxes and file dialogs a command opens, one after the other, the way a
 // player would: clicking a box's button, or typing a name into a file dialog and pressing its
 // accept button. Each expected window is written "Title=answer": a box's answer is the name of
-// the button ("Ok", "Cancel", "Yes", "No"), a dialog's is the file name to type, or "cancel".
-// Windows nobody expected are recorded and cancelled, so a test never hangs on them.
+// the button ("Ok", "Cancel", "Yes", "No", "Save", "Discard"), a dialog's is the file name to type,
+// or "cancel". Windows nobody expected are recorded and cancelled, so a test never hangs on them.
 class ModalAnswers : public QObject {
 public:
     // What a modal window showed when it was answered.
@@ -163,6 +163,10 @@ private:
             return QStringLiteral("Yes");
         case QMessageBox::No:
             return QStringLiteral("No");
+        case QMessageBox::Save:
+            return QStringLiteral("Save");
+        case QMessageBox::Discard:
+            return QStringLiteral("Discard");
         default:
             return {};
         }

@@ -27,6 +27,10 @@ const QString Locked = u"DefaultPuzzle SavePuzzle AddFigure UpdateFigure DeleteF
 const QString Ok = u"Confirmation=Ok"_s;
 const QString Cancel = u"Confirmation=Cancel"_s;
 const QString Missing = u"Information=Ok"_s;
+// The question before the new puzzle's unsaved figures would be lost.
+const QString DiscardChanges = ApplicationTitle + u"=Discard"_s;
+const QString KeepChanges = ApplicationTitle + u"=Cancel"_s;
+const QString SaveChanges = ApplicationTitle + u"=Save"_s;
 
 } // namespace
 
@@ -99,8 +103,11 @@ private slots:
 
         row("default: Default Puzzle is disabled", u"default"_s, u"DefaultPuzzle"_s, {},
             u"default"_s, 1, DefaultCount, DefaultPuzzle, SetupGame, Locked);
-        row("new: Default Puzzle, OK", u"new"_s, u"DefaultPuzzle"_s, { Ok }, u"default"_s, 0,
-            DefaultCount, DefaultPuzzle, NewGame, u"PreviousFigure "_s + Locked);
+        row("new: Default Puzzle, OK, changes discarded", u"new"_s, u"DefaultPuzzle"_s,
+            { Ok, DiscardChanges }, u"default"_s, 0, DefaultCount, DefaultPuzzle, NewGame,
+            u"PreviousFigure "_s + Locked);
+        row("new: Default Puzzle, OK, changes kept", u"new"_s, u"DefaultPuzzle"_s,
+            { Ok, KeepChanges }, u"new"_s, 1, 2, NewPuzzle, NewGame, u"NextFigure"_s);
         row("new: Default Puzzle, Cancel", u"new"_s, u"DefaultPuzzle"_s, { Cancel }, u"new"_s, 1, 2,
             NewPuzzle, NewGame, u"NextFigure"_s);
         row("file: Default Puzzle, OK", u"file"_s, u"DefaultPuzzle"_s, { Ok }, u"default"_s, 0,
@@ -114,10 +121,17 @@ private slots:
         row("default: Load Puzzle, Cancel still leaves the game", u"default"_s, u"LoadPuzzle"_s,
             { u"Load Puzzle=cancel"_s }, u"default"_s, 1, DefaultCount, DefaultPuzzle, NewGame,
             Locked);
-        row("new: Load Puzzle, OK", u"new"_s, u"LoadPuzzle"_s, { u"Load Puzzle="_s + PuzzleQ },
+        row("new: Load Puzzle, OK, changes discarded", u"new"_s, u"LoadPuzzle"_s,
+            { DiscardChanges, u"Load Puzzle="_s + PuzzleQ }, file + PuzzleQ, 0, 3, PuzzleQ, NewGame,
+            u"PreviousFigure"_s);
+        row("new: Load Puzzle, Cancel", u"new"_s, u"LoadPuzzle"_s,
+            { DiscardChanges, u"Load Puzzle=cancel"_s }, u"new"_s, 1, 2, NewPuzzle, NewGame,
+            u"NextFigure"_s);
+        row("new: Load Puzzle, changes kept", u"new"_s, u"LoadPuzzle"_s, { KeepChanges }, u"new"_s,
+            1, 2, NewPuzzle, NewGame, u"NextFigure"_s);
+        row("new: Load Puzzle, changes saved first", u"new"_s, u"LoadPuzzle"_s,
+            { SaveChanges, u"Save Puzzle="_s + SavedPuzzle, u"Load Puzzle="_s + PuzzleQ },
             file + PuzzleQ, 0, 3, PuzzleQ, NewGame, u"PreviousFigure"_s);
-        row("new: Load Puzzle, Cancel", u"new"_s, u"LoadPuzzle"_s, { u"Load Puzzle=cancel"_s },
-            u"new"_s, 1, 2, NewPuzzle, NewGame, u"NextFigure"_s);
         row("file: Load Puzzle, OK", u"file"_s, u"LoadPuzzle"_s, { u"Load Puzzle="_s + PuzzleQ },
             file + PuzzleQ, 0, 3, PuzzleQ, NewGame, u"PreviousFigure"_s);
         row("file: Load Puzzle, Cancel", u"file"_s, u"LoadPuzzle"_s, { u"Load Puzzle=cancel"_s },
@@ -128,8 +142,11 @@ private slots:
             0, NewPuzzle, NewGame, empty);
         row("default: New Puzzle, Cancel", u"default"_s, u"NewPuzzle"_s, { Cancel }, u"default"_s,
             1, DefaultCount, DefaultPuzzle, SetupGame, Locked);
-        row("new: New Puzzle, OK", u"new"_s, u"NewPuzzle"_s, { Ok, Missing }, u"new"_s, 0, 0,
-            NewPuzzle, NewGame, empty);
+        row("new: New Puzzle, OK, changes discarded", u"new"_s, u"NewPuzzle"_s,
+            { Ok, DiscardChanges, Missing }, u"new"_s, 0, 0, NewPuzzle, NewGame, empty);
+        row("new: New Puzzle, OK, save cancelled", u"new"_s, u"NewPuzzle"_s,
+            { Ok, SaveChanges, u"Save Puzzle=cancel"_s }, u"new"_s, 1, 2, NewPuzzle, NewGame,
+            u"NextFigure"_s);
         row("new: New Puzzle, Cancel", u"new"_s, u"NewPuzzle"_s, { Cancel }, u"new"_s, 1, 2,
             NewPuzzle, NewGame, u"NextFigure"_s);
         row("file: New Puzzle, OK", u"file"_s, u"NewPuzzle"_s, { Ok, Missing }, u"new"_s, 0, 0,

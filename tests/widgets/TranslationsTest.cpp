@@ -1,14 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game speaks every language it ships: each translation loads and gives every menu caption
 // its own text, and the desktop's locale chooses the language, English where none fits.
-#include "TMainForm.h"
 #include "Translations.h"
+
+#include "FileError.h"
+#include "FileErrorText.h"
+#include "PraiseBox.h"
+#include "StatusBarPanels.h"
+#include "TMainForm.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTranslator>
 #include <QtTest>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -82,9 +88,62 @@ private slots:
         QCOMPARE(shown.size(), english.size());
         for (qsizetype index = 0; index < english.size(); ++index) {
             const QString expected = translator.translate("TMainForm", english.at(index).toUtf8());
-            QVERIFY2(!expected.isEmpty(), qPrintable(u"no %1 for %2"_s.arg(language, english.at(index))));
+            QVERIFY2(!expected.isEmpty(),
+                qPrintable(u"no %1 for %2"_s.arg(language, english.at(index))));
             QCOMPARE(shown.at(index), expected);
         }
+    }
+
+    // Texts made of a sentence and a value (a number, a path, a time) are translated as a whole,
+    // the value put in its place, and stay what they always were in English. A file error
+    // leaves the engine in English and reaches the player in the player's language.
+    void textsBuiltFromPartsAreTranslatedWhole()
+    {
+        struct Case {
+            const char* Name;
+            std::function<QString()> Text;
+            QString English;
+            QString German;
+        };
+        const auto errorText = [](const quadrel::FileError& error) {
+            return [error] { return FileErrorText(error); };
+        };
+        PraiseContent praise;
+        praise.Milliseconds = 83'000;
+        const Case cases[] = {
+            { "current figure",
+                [] { return StatusPanelTexts(41, 304, u"/p/Duvarar/a.pzl"_s, u"New Game"_s)[0]; },
+                u"Current Figure: 42"_s, u"Aktuelle Figur: 42"_s },
+            { "figure count", [] { return StatusPanelTexts(41, 304, u"a.pzl"_s, u"g.gm"_s)[1]; },
+                u"Figures: 304"_s, u"Figuren: 304"_s },
+            { "game name", [] { return StatusPanelTexts(0, 1, u"a.pzl"_s, u"/p/Games/g.gm"_s)[3]; },
+                u"Game: g.gm"_s, u"Spiel: g.gm"_s },
+            { "cannot open", errorText(quadrel::FileError::CannotOpen("/p/Games/g.gm")),
+                u"Cannot open file /p/Games/g.gm."_s,
+                u"Die Datei /p/Games/g.gm kann nicht geöffnet werden."_s },
+            { "too large", errorText(quadrel::FileTooLarge("/p/big.pzl")),
+                u"Cannot open file /p/big.pzl."_s,
+                u"Die Datei /p/big.pzl kann nicht geöffnet werden."_s },
+            { "cannot create", errorText(quadrel::FileError::CannotCreate("/p/Games/g.gm")),
+                u"Cannot create file /p/Games/g.gm."_s,
+                u"Die Datei /p/Games/g.gm kann nicht angelegt werden."_s },
+            { "not a puzzle", errorText(quadrel::FileError::NotAPuzzle("/p/Süß.pzl")),
+                u"/p/Süß.pzl is not a puzzle file."_s, u"/p/Süß.pzl ist keine Puzzle-Datei."_s },
+            { "praise title", [praise] { return PraiseTitle(praise); }, u"Time: 0:01:23"_s,
+                u"Zeit: 0:01:23"_s },
+        };
+        QTranslator german;
+        QVERIFY(german.load(TranslationsFolder() + u"/quadrel_de.qm"_s));
+        for (const Case& item : cases) {
+            QCOMPARE(item.Text(), item.English);
+            QCoreApplication::installTranslator(&german);
+            const QString shown = item.Text();
+            QCoreApplication::removeTranslator(&german);
+            QVERIFY2(shown == item.German, qPrintable(QLatin1String(item.Name) + u": "_s + shown));
+        }
+        // The engine's own message, which the figure tool prints, is the English text.
+        QCOMPARE(QString::fromUtf8(quadrel::FileError::NotAPuzzle("/p/Süß.pzl").what()),
+            u"/p/Süß.pzl is not a puzzle file."_s);
     }
 
     void desktopLocaleChoosesTheLanguage_data()
@@ -93,14 +152,28 @@ private slots:
         QTest::addColumn<bool>("translated");
         QTest::addColumn<QString>("gameMenu");
         QTest::addColumn<QString>("cancel");
-        QTest::newRow("German") << "de_DE" << true << "&Spiel" << "Abbrechen";
-        QTest::newRow("Austrian German") << "de_AT" << true << "&Spiel" << "Abbrechen";
-        QTest::newRow("Canadian French") << "fr_CA" << true << "&Jeu" << "Annuler";
-        QTest::newRow("Mexican Spanish") << "es_MX" << true << "&Juego" << "Cancelar";
-        QTest::newRow("Brazilian Portuguese") << "pt_BR" << true << "&Jogo" << "Cancelar";
-        QTest::newRow("Simplified Chinese") << "zh_CN" << true << "游戏(&G)" << "取消";
-        QTest::newRow("Japanese") << "ja_JP" << true << "ゲーム(&G)" << "キャンセル";
-        QTest::newRow("English") << "en_US" << false << "&Game" << "Cancel";
+        QTest::newRow("German") << "de_DE" << true << "&Spiel"
+                                << "Abbrechen";
+        QTest::newRow("Austrian German") << "de_AT" << true << "&Spiel"
+                                         << "Abbrechen";
+        QTest::newRow("Canadian French") << "fr_CA" << true << "&Jeu"
+                                         << "Annuler";
+        QTest::newRow("Mexican Spanish") << "es_MX" << true << "&Juego"
+                                         << "Cancelar";
+        QTest::newRow("Brazilian Portuguese") << "pt_BR" << true << "&Jogo"
+                                              << "Cancelar";
+        QTest::newRow("Simplified Chinese") << "zh_CN" << true << "游戏(&G)"
+                                            << "取消";
+        QTest::newRow("Japanese") << "ja_JP" << true << "ゲーム(&G)"
+                                  << "キャンセル";
+        // Only Brazil's Portuguese is shipped, by the game and by Qt; Portugal reads it.
+        QTest::newRow("European Portuguese") << "pt_PT" << true << "&Jogo"
+                                             << "Cancelar";
+        // Simplified Chinese is no translation for a reader of the Traditional script.
+        QTest::newRow("Traditional Chinese: none shipped") << "zh_TW" << false << "&Game"
+                                                           << "取消";
+        QTest::newRow("English") << "en_US" << false << "&Game"
+                                 << "Cancel";
         QTest::newRow("Korean: none shipped") << "ko_KR" << false << "&Game" << QString();
     }
     void desktopLocaleChoosesTheLanguage()
