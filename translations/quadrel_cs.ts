@@ -382,6 +382,22 @@ Upravte hlavolam pomocí průvodce hlavolamy.</translation>
         <source>Puzzle %1 does not exist!</source>
         <translation>Hlavolam %1 neexistuje!</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Rada</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Vrátit tah</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>Opakovat tah</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>Vrátit dílky</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedChangesBox</name>

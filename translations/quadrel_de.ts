@@ -382,6 +382,22 @@ Bearbeiten Sie das Puzzle mit dem Puzzle-Assistenten.</translation>
         <source>Puzzle %1 does not exist!</source>
         <translation>Das Puzzle %1 existiert nicht!</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Zug rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>Zug wiederholen</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>Teile zurücksetzen</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedChangesBox</name>

@@ -382,6 +382,22 @@ Use el asistente de puzles para editar el puzle.</translation>
         <source>Puzzle %1 does not exist!</source>
         <translation>¡El puzle %1 no existe!</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Deshacer movimiento</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>Rehacer movimiento</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>Restablecer piezas</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedChangesBox</name>

@@ -382,6 +382,22 @@ Utilisez l&apos;assistant de puzzle pour modifier le puzzle.</translation>
         <source>Puzzle %1 does not exist!</source>
         <translation>Le puzzle %1 n&apos;existe pas&#xa0;!</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Annuler le coup</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>Rétablir le coup</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>Replacer les pièces</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedChangesBox</name>

@@ -382,6 +382,22 @@ Usa la creazione guidata puzzle per modificare il puzzle.</translation>
         <source>Puzzle %1 does not exist!</source>
         <translation>Il puzzle %1 non esiste!</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Annulla mossa</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>Ripeti mossa</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>Riposiziona pezzi</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedChangesBox</name>

@@ -382,6 +382,22 @@ Use Puzzle Wizard to edit puzzle.</source>
         <source>Puzzle %1 does not exist!</source>
         <translation>パズル %1 がありません。</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>移動を元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>移動をやり直す</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>ピースを戻す</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedChangesBox</name>

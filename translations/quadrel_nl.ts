@@ -382,6 +382,22 @@ Gebruik de puzzelwizard om de puzzel te bewerken.</translation>
         <source>Puzzle %1 does not exist!</source>
         <translation>Puzzel %1 bestaat niet!</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Zet ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>Zet opnieuw doen</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>Stukken terugzetten</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedChangesBox</name>

@@ -382,6 +382,22 @@ Użyj kreatora układanek, aby edytować układankę.</translation>
         <source>Puzzle %1 does not exist!</source>
         <translation>Układanka %1 nie istnieje!</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Podpowiedź</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Cofnij ruch</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>Ponów ruch</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>Przywróć elementy</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedChangesBox</name>

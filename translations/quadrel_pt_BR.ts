@@ -382,6 +382,22 @@ Use o assistente de quebra-cabeça para editar o quebra-cabeça.</translation>
         <source>Puzzle %1 does not exist!</source>
         <translation>O quebra-cabeça %1 não existe!</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Desfazer jogada</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>Refazer jogada</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>Reiniciar peças</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedChangesBox</name>

@@ -382,6 +382,22 @@ Use Puzzle Wizard to edit puzzle.</source>
         <source>Puzzle %1 does not exist!</source>
         <translation>Головоломка %1 не найдена!</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Отменить ход</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>Повторить ход</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>Вернуть детали</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedChangesBox</name>

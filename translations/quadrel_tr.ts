@@ -382,6 +382,22 @@ Bulmacayı düzenlemek için bulmaca sihirbazını kullanın.</translation>
         <source>Puzzle %1 does not exist!</source>
         <translation>%1 bulmacası yok!</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>İpucu</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Hamleyi geri al</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>Hamleyi yinele</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>Parçaları sıfırla</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedChangesBox</name>

@@ -382,6 +382,22 @@ Use Puzzle Wizard to edit puzzle.</source>
         <source>Puzzle %1 does not exist!</source>
         <translation>拼图 %1 不存在！</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>撤销移动</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>重做移动</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>重置拼块</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedChangesBox</name>
