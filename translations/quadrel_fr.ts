@@ -382,6 +382,14 @@ Utilisez l&apos;assistant de puzzle pour modifier le puzzle.</translation>
         <source>Puzzle %1 does not exist!</source>
         <translation>Le puzzle %1 n&apos;existe pas&#xa0;!</translation>
     </message>
+    <message>
+        <source>The puzzle that comes with the game was not found at %1.</source>
+        <translation>Le puzzle fourni avec le jeu est introuvable à l'emplacement %1.</translation>
+    </message>
+    <message>
+        <source>A new puzzle has been started instead: make figures of your own with the Puzzle Wizard.</source>
+        <translation>Un nouveau puzzle a été commencé à la place : créez vos propres figures avec l'Assistant de puzzle.</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedChangesBox</name>

@@ -382,6 +382,14 @@ Use Puzzle Wizard to edit puzzle.</source>
         <source>Puzzle %1 does not exist!</source>
         <translation>拼图 %1 不存在！</translation>
     </message>
+    <message>
+        <source>The puzzle that comes with the game was not found at %1.</source>
+        <translation>在 %1 未找到游戏自带的拼图。</translation>
+    </message>
+    <message>
+        <source>A new puzzle has been started instead: make figures of your own with the Puzzle Wizard.</source>
+        <translation>已改为新建拼图:请使用拼图向导制作您自己的图形。</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedChangesBox</name>

@@ -58,7 +58,7 @@ void TMainForm::FigureShown(bool exists)
     game_->ShowSilhouette();
     UpdateCommandStates();
     RememberPlaceInPuzzle(exists);
-    if (!exists) {
+    if (!exists && announceMissingFigure_) {
         ShowInformation(this, tr("Figure does not exist!\nUse Puzzle Wizard to edit puzzle."));
     }
 }
