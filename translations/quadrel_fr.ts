@@ -395,7 +395,7 @@ Utilisez l&apos;assistant de puzzle pour modifier le puzzle.</translation>
     <name>UnsavedChangesBox</name>
     <message>
         <source>Do you want to save the changes to the puzzle %1?</source>
-        <translation>Voulez-vous enregistrer les modifications du puzzle %1 ?</translation>
+        <translation>Voulez-vous enregistrer les modifications du puzzle %1 ?</translation>
     </message>
     <message>
         <source>The figures you added, updated or deleted are lost if you do not save them.</source>
@@ -407,7 +407,7 @@ Utilisez l&apos;assistant de puzzle pour modifier le puzzle.</translation>
     </message>
     <message>
         <source>Do you want to restore them? If you discard them, they are gone for good; if you cancel, you are asked again at the next start.</source>
-        <translation>Voulez-vous les restaurer ? Si vous les abandonnez, elles seront perdues définitivement ; si vous annulez, la question vous sera reposée au prochain démarrage.</translation>
+        <translation>Voulez-vous les restaurer ? Si vous les abandonnez, elles seront perdues définitivement ; si vous annulez, la question vous sera reposée au prochain démarrage.</translation>
     </message>
     <message>
         <source>Restore</source>

@@ -3,13 +3,17 @@
 
 #include <QDeadlineTimer>
 #include <QLocalSocket>
+#include <QThread>
 #include <QtEndian>
+#include <algorithm>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr char Acknowledgement = '\x06';
+// How often a second start knocks while the running game is not listening yet.
+constexpr std::chrono::milliseconds KnockInterval { 20 };
 
 QByteArray EncodeMessage(InstanceCommand command, std::int32_t parameter)
 {
@@ -127,9 +131,19 @@ bool SendInstanceMessage(const QString& serverName, InstanceCommand command, std
 {
     const QDeadlineTimer deadline(timeout);
     QLocalSocket socket;
-    socket.connectToServer(serverName);
-    if (!socket.waitForConnected(static_cast<int>(deadline.remainingTime())))
-        return false;
+    // The running game starts listening only once its window is painted, so a start that
+    // comes right after it knocks again until it is heard or its time is up.
+    for (;;) {
+        socket.connectToServer(serverName);
+        if (socket.waitForConnected(static_cast<int>(deadline.remainingTime())))
+            break;
+        const bool notListeningYet = socket.error() == QLocalSocket::ServerNotFoundError
+            || socket.error() == QLocalSocket::ConnectionRefusedError;
+        if (!notListeningYet || deadline.hasExpired())
+            return false;
+        QThread::msleep(static_cast<unsigned long>(
+            std::min<qint64>(KnockInterval.count(), deadline.remainingTime())));
+    }
     socket.write(EncodeMessage(command, parameter));
     if (!socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
         return false;

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SingleInstance.h"
 
+#include "InstanceChannelLoader.h"
+#include "InstanceMessage.h"
+
 #include <QDir>
 #include <QStandardPaths>
 #include <unistd.h>
@@ -17,7 +20,6 @@ SingleInstance::SingleInstance(QString runtimeFolder, QObject* parent)
               ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
               : std::move(runtimeFolder))
 {
-    connect(&Server, &InstanceServer::ActivateRequested, this, &SingleInstance::ActivateRequested);
 }
 
 QString SingleInstance::LockFileName() const
@@ -48,10 +50,17 @@ bool SingleInstance::TryBecomeFirst()
 
 bool SingleInstance::Listen()
 {
-    return Server.Listen(ServerName());
+    if (Server)
+        return true;
+    const InstanceChannelFunctions* channel = LoadInstanceChannel();
+    if (!channel)
+        return false;
+    Server = channel->Listen(ServerName(), this, [this] { emit ActivateRequested(); });
+    return Server != nullptr;
 }
 
 bool SingleInstance::ActivateRunningInstance(std::chrono::milliseconds timeout) const
 {
-    return SendInstanceMessage(ServerName(), imActivate, 0, timeout);
+    const InstanceChannelFunctions* channel = LoadInstanceChannel();
+    return channel && channel->Send(ServerName(), imActivate, 0, timeout.count());
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "AfterFirstPaint.h"
 #include "DisplayPlatform.h"
 #include "GameApplication.h"
 #include "SingleInstance.h"
@@ -31,7 +32,6 @@ int main(int argc, char* argv[])
     ChooseDisplayPlatform();
     GameApplication application(argc, argv);
     InstallTranslations(application, QLocale::system());
-    instance.Listen();
     TerminationSignals termination;
     TMainForm mainForm;
     QObject::connect(&instance, &SingleInstance::ActivateRequested, &mainForm,
@@ -39,6 +39,8 @@ int main(int argc, char* argv[])
     QObject::connect(&termination, &TerminationSignals::TerminationRequested, &mainForm,
         &TMainForm::CloseWithoutQuestion);
     application.CloseAtSessionEnd(&mainForm);
+    // Later starts are heard once the window is up; until then they keep knocking.
+    AfterFirstPaint::Call(&mainForm, [&instance] { instance.Listen(); });
     mainForm.show();
     return GameApplication::exec();
 }

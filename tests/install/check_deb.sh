@@ -26,7 +26,7 @@ field() { dpkg-deb -f "$package" "$1"; }
 [ "$(field Package)" = quadrel ] || fail "package name is '$(field Package)'"
 [ "$(field Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture is '$(field Architecture)'"
 depends=$(field Depends)
-for dependency in libqt6widgets6 libqt6gui6 libqt6core6 libsdl2-mixer timgm6mb-soundfont qt6-qpa-plugins libc6; do
+for dependency in libqt6widgets6 libqt6gui6 libqt6core6 libqt6network6 libsdl2-mixer timgm6mb-soundfont qt6-qpa-plugins libc6; do
   [[ ",$depends" == *[,\ ]"$dependency"* ]] || fail "Depends lacks $dependency: $depends"
 done
 
@@ -65,8 +65,10 @@ grep -q "GNU GENERAL PUBLIC LICENSE" "$root/usr/share/doc/quadrel/copyright" 2>/
 
 # The unpacked program looks for its data beside it under /usr/share.
 cp "$probe" "$root/usr/bin/"
-found=$("$root/usr/bin/$(basename "$probe")")
+probed=$("$root/usr/bin/$(basename "$probe")")
+found=$(sed -n 1p <<<"$probed")
 [ "$found" = "$root/$data/" ] || fail "unpacked program looks for its data in '$found', not '$root/$data/'"
+[ "$(sed -n 2p <<<"$probed")" = channel ] || fail "unpacked program cannot load its channel to later starts"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures problem(s) with $(basename "$package")" >&2

@@ -57,9 +57,15 @@ grep -qx "Icon=$app_id" "$prefix/share/applications/$app_id.desktop" || { echo "
 
 # An installed copy finds its data under the prefix.
 cp "$probe" "$prefix/bin/"
-found=$("$prefix/bin/$(basename "$probe")")
+probed=$("$prefix/bin/$(basename "$probe")")
+found=$(sed -n 1p <<<"$probed")
 if [ "$found" != "$prefix/$data/" ]; then
   echo "installed program looks for its data in '$found', not in '$prefix/$data/'" >&2
+  failures=$((failures + 1))
+fi
+# The channel to later starts is a module the installed program loads from its library folder.
+if [ "$(sed -n 2p <<<"$probed")" != channel ]; then
+  echo "installed program cannot load its channel to later starts" >&2
   failures=$((failures + 1))
 fi
 

@@ -80,6 +80,26 @@ private slots:
         QCOMPARE(activated.count(), 1);
     }
 
+    // The running game listens only once its window is painted; a start in between keeps
+    // knocking and gets through.
+    void secondStartBeforeTheFirstListensIsHeardOnceItDoes()
+    {
+        SingleInstance first(RuntimeFolder->path());
+        QVERIFY(first.TryBecomeFirst());
+        QSignalSpy activated(&first, &SingleInstance::ActivateRequested);
+        SingleInstance second(RuntimeFolder->path());
+        bool delivered = false;
+        std::unique_ptr<QThread> secondStart(QThread::create(
+            [&] { delivered = second.ActivateRunningInstance(std::chrono::milliseconds(3000)); }));
+        secondStart->start();
+        QTest::qWait(200);
+        QVERIFY(!secondStart->isFinished());
+        QVERIFY(first.Listen());
+        QTRY_VERIFY_WITH_TIMEOUT(secondStart->isFinished(), 5000);
+        QVERIFY(delivered);
+        QCOMPARE(activated.count(), 1);
+    }
+
     void secondStartWithNobodyListeningGivesUp()
     {
         SingleInstance lonely(RuntimeFolder->path());
