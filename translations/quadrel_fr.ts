@@ -388,7 +388,7 @@ Utilisez l&apos;assistant de puzzle pour modifier le puzzle.</translation>
     </message>
     <message>
         <source>A new puzzle has been started instead: make figures of your own with the Puzzle Wizard.</source>
-        <translation>Un nouveau puzzle a été commencé à la place : créez vos propres figures avec l'Assistant de puzzle.</translation>
+        <translation>Un nouveau puzzle a été commencé à la place : créez vos propres figures avec l'Assistant de puzzle.</translation>
     </message>
 </context>
 <context>
