@@ -390,6 +390,22 @@ Upravte hlavolam pomocí průvodce hlavolamy.</translation>
         <source>A new puzzle has been started instead: make figures of your own with the Puzzle Wizard.</source>
         <translation>Místo něj byl založen nový hlavolam: vytvořte si vlastní obrazce pomocí Průvodce hlavolamy.</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Rada</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Vrátit tah</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>Opakovat tah</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>Vrátit dílky</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedChangesBox</name>

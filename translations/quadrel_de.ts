@@ -390,6 +390,22 @@ Bearbeiten Sie das Puzzle mit dem Puzzle-Assistenten.</translation>
         <source>A new puzzle has been started instead: make figures of your own with the Puzzle Wizard.</source>
         <translation>Stattdessen wurde ein neues Puzzle begonnen: Erstellen Sie mit dem Puzzle-Assistenten eigene Figuren.</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Zug rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>Zug wiederholen</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>Teile zurücksetzen</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedChangesBox</name>

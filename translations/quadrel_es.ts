@@ -390,6 +390,22 @@ Use el asistente de puzles para editar el puzle.</translation>
         <source>A new puzzle has been started instead: make figures of your own with the Puzzle Wizard.</source>
         <translation>En su lugar se ha empezado un puzle nuevo: cree sus propias figuras con el Asistente de puzles.</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Deshacer movimiento</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>Rehacer movimiento</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>Restablecer piezas</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedChangesBox</name>

@@ -390,6 +390,22 @@ Utilisez l&apos;assistant de puzzle pour modifier le puzzle.</translation>
         <source>A new puzzle has been started instead: make figures of your own with the Puzzle Wizard.</source>
         <translation>Un nouveau puzzle a été commencé à la place : créez vos propres figures avec l'Assistant de puzzle.</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Annuler le coup</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>Rétablir le coup</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>Replacer les pièces</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedChangesBox</name>

@@ -390,6 +390,22 @@ Usa la creazione guidata puzzle per modificare il puzzle.</translation>
         <source>A new puzzle has been started instead: make figures of your own with the Puzzle Wizard.</source>
         <translation>Al suo posto è stato iniziato un nuovo puzzle: crea le tue figure con la Creazione guidata puzzle.</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Annulla mossa</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>Ripeti mossa</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>Riposiziona pezzi</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedChangesBox</name>

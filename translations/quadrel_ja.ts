@@ -390,6 +390,22 @@ Use Puzzle Wizard to edit puzzle.</source>
         <source>A new puzzle has been started instead: make figures of your own with the Puzzle Wizard.</source>
         <translation>代わりに新しいパズルを開始しました。パズル ウィザードで独自の図形を作成してください。</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>移動を元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>移動をやり直す</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>ピースを戻す</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedChangesBox</name>

@@ -390,6 +390,22 @@ Gebruik de puzzelwizard om de puzzel te bewerken.</translation>
         <source>A new puzzle has been started instead: make figures of your own with the Puzzle Wizard.</source>
         <translation>In plaats daarvan is een nieuwe puzzel begonnen: maak uw eigen figuren met de Puzzelwizard.</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Zet ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>Zet opnieuw doen</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>Stukken terugzetten</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedChangesBox</name>

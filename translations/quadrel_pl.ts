@@ -390,6 +390,22 @@ Użyj kreatora układanek, aby edytować układankę.</translation>
         <source>A new puzzle has been started instead: make figures of your own with the Puzzle Wizard.</source>
         <translation>Zamiast niej rozpoczęto nową układankę: utwórz własne figury za pomocą Kreatora układanek.</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Podpowiedź</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Cofnij ruch</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>Ponów ruch</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>Przywróć elementy</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedChangesBox</name>

@@ -390,6 +390,22 @@ Use o assistente de quebra-cabeça para editar o quebra-cabeça.</translation>
         <source>A new puzzle has been started instead: make figures of your own with the Puzzle Wizard.</source>
         <translation>Em vez disso, um novo quebra-cabeça foi iniciado: crie suas próprias figuras com o Assistente de quebra-cabeça.</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Desfazer jogada</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>Refazer jogada</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>Reiniciar peças</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedChangesBox</name>

@@ -390,6 +390,22 @@ Use Puzzle Wizard to edit puzzle.</source>
         <source>A new puzzle has been started instead: make figures of your own with the Puzzle Wizard.</source>
         <translation>Вместо неё начата новая головоломка: создавайте свои фигуры с помощью Мастера головоломок.</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Отменить ход</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>Повторить ход</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>Вернуть детали</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedChangesBox</name>

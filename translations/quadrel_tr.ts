@@ -390,6 +390,22 @@ Bulmacayı düzenlemek için bulmaca sihirbazını kullanın.</translation>
         <source>A new puzzle has been started instead: make figures of your own with the Puzzle Wizard.</source>
         <translation>Bunun yerine yeni bir bulmaca başlatıldı: Bulmaca sihirbazı ile kendi şekillerinizi oluşturun.</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>İpucu</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>Hamleyi geri al</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>Hamleyi yinele</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>Parçaları sıfırla</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedChangesBox</name>

@@ -390,6 +390,22 @@ Use Puzzle Wizard to edit puzzle.</source>
         <source>A new puzzle has been started instead: make figures of your own with the Puzzle Wizard.</source>
         <translation>已改为新建拼图:请使用拼图向导制作您自己的图形。</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Undo Move</source>
+        <translation>撤销移动</translation>
+    </message>
+    <message>
+        <source>Redo Move</source>
+        <translation>重做移动</translation>
+    </message>
+    <message>
+        <source>Reset Tiles</source>
+        <translation>重置拼块</translation>
+    </message>
 </context>
 <context>
     <name>UnsavedChangesBox</name>

@@ -56,6 +56,7 @@ QString TMainForm::GameName() const
 void TMainForm::FigureShown(bool exists)
 {
     game_->ShowSilhouette();
+    ShowHints();
     UpdateCommandStates();
     RememberPlaceInPuzzle(exists);
     if (!exists && announceMissingFigure_) {
@@ -79,6 +80,10 @@ void TMainForm::UpdateCommandStates()
         { actionAddFigure_, SessionCommand::AddFigure },
         { actionUpdateFigure_, SessionCommand::UpdateFigure },
         { actionDeleteFigure_, SessionCommand::DeleteFigure },
+        { actionHint_, SessionCommand::Hint },
+        { actionUndoMove_, SessionCommand::UndoMove },
+        { actionRedoMove_, SessionCommand::RedoMove },
+        { actionResetTiles_, SessionCommand::ResetTiles },
     };
     for (const auto& [action, command] : commands)
         action->setEnabled(session_.IsEnabled(command));

@@ -52,6 +52,12 @@ quadrel::PlayKey PlayKeyOf(int key)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return quadrel::PlayKey::Enter;
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        return quadrel::PlayKey::Modifier;
     default:
         return quadrel::PlayKey::Other;
     }
@@ -75,9 +81,8 @@ void TMainForm::ConnectPlay()
     playPanel_->setAttribute(Qt::WA_NativeWindow);
     for (TTile* tile : game_->Tiles()) {
         connect(tile, &TTile::MouseDown, this,
-            [this](TTile* sender, Qt::MouseButton button, Qt::KeyboardModifiers, QPoint position) {
-                FormMouseDown(sender, button, position);
-            });
+            [this](TTile* sender, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                QPoint position) { FormMouseDown(sender, button, modifiers, position); });
         connect(tile, &TTile::MouseMove, this,
             [this](TTile* sender, Qt::MouseButtons held, Qt::KeyboardModifiers, QPoint position) {
                 FormMouseMove(sender, held, position);
@@ -100,9 +105,11 @@ int TargetOf(QObject* sender)
 
 } // namespace
 
-void TMainForm::FormMouseDown(QObject* sender, Qt::MouseButton button, QPoint position)
+void TMainForm::FormMouseDown(
+    QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position)
 {
-    session_.Input().Press(TargetOf(sender), ButtonOf(button), PlayPointOf(position));
+    session_.Input().Press(TargetOf(sender), ButtonOf(button), PlayPointOf(position),
+        modifiers.testFlag(Qt::ShiftModifier));
 }
 
 void TMainForm::FormMouseMove(QObject* sender, Qt::MouseButtons held, QPoint position)
@@ -123,8 +130,9 @@ void TMainForm::FormMouseWheel(QWheelEvent* event)
 
 void TMainForm::FormKeyDown(QKeyEvent* event)
 {
-    session_.Input().KeyDown(
-        PlayKeyOf(event->key()), event->modifiers().testFlag(Qt::ControlModifier));
+    session_.Input().KeyDown(PlayKeyOf(event->key()),
+        event->modifiers().testFlag(Qt::ControlModifier),
+        event->modifiers().testFlag(Qt::ShiftModifier));
 }
 
 void TMainForm::FormKeyUp(QKeyEvent* event)
@@ -170,6 +178,9 @@ void TMainForm::TileMoved(int tile, const quadrel::Rect& before)
 
 void TMainForm::TilesRearranged()
 {
-    if (game_)
-        game_->SyncTiles();
+    if (!game_)
+        return;
+    game_->SyncTiles();
+    // A hinted place shows its tile's colour, which follows the selection.
+    ShowHints();
 }

@@ -30,10 +30,12 @@ void TMainForm::CreatePlayMenu()
         [this] { ActionBrowseFiguresExecute(actionBrowseFigures_); });
     addAction(actionBrowseFigures_);
 
-    // More play commands follow Browse Figures, after a separator of their own.
+    // The helps on the figure on screen follow Browse Figures, after a separator.
     playMenu_ = menuBar()->addMenu(tr("&Play"));
     playMenu_->setObjectName(QStringLiteral("PlayMnu"));
     playMenu_->addAction(actionBrowseFigures_);
+    playMenu_->addSeparator();
+    CreatePlayAids();
 }
 
 QString TMainForm::CurrentPuzzleKey() const
@@ -79,8 +81,7 @@ void TMainForm::RememberPlaceInPuzzle(bool figureExists)
 
 bool TMainForm::HintsUsedOnCurrentFigure() const
 {
-    // The hints are not offered in the window yet; once they are, this asks them.
-    return false;
+    return session_.HintsUsed();
 }
 
 QRect TMainForm::FigureOnScreen() const

@@ -9,8 +9,12 @@ TFigureImage::TFigureImage(QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void TFigureImage::SetPicture(const QImage& picture, const QColor& transparentColor)
+namespace {
+
+QPixmap WithoutColour(const QImage& picture, const QColor& transparentColor)
 {
+    if (picture.isNull())
+        return {};
     QImage withAlpha = picture.convertToFormat(QImage::Format_ARGB32);
     const QRgb transparent = transparentColor.rgb() | 0xff000000u;
     for (int y = 0; y < withAlpha.height(); ++y) {
@@ -20,7 +24,20 @@ void TFigureImage::SetPicture(const QImage& picture, const QColor& transparentCo
                 line[x] = qRgba(0, 0, 0, 0);
         }
     }
-    Shown = QPixmap::fromImage(withAlpha);
+    return QPixmap::fromImage(withAlpha);
+}
+
+} // namespace
+
+void TFigureImage::SetPicture(const QImage& picture, const QColor& transparentColor)
+{
+    Shown = WithoutColour(picture, transparentColor);
+    update();
+}
+
+void TFigureImage::SetHintPicture(const QImage& hints, const QColor& transparentColor)
+{
+    Hints = WithoutColour(hints, transparentColor);
     update();
 }
 
@@ -45,5 +62,8 @@ void TFigureImage::paintEvent(QPaintEvent*)
     if (Shown.isNull())
         return;
     QPainter painter(this);
-    painter.drawPixmap(PictureRect(), Shown);
+    const QRect placed = PictureRect();
+    painter.drawPixmap(placed, Shown);
+    if (!Hints.isNull())
+        painter.drawPixmap(placed.topLeft(), Hints);
 }

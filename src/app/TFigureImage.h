@@ -6,8 +6,9 @@
 #include <QPixmap>
 #include <QWidget>
 
-// Shows the current figure's silhouette centred in the figure area. Its background colour is
-// see-through, so the figure area's skin shows around the silhouette.
+// Shows the current figure's silhouette centred in the figure area, with the hints asked for
+// drawn over it. Its background colour is see-through, so the figure area's skin shows around
+// the silhouette.
 class TFigureImage : public QWidget {
     Q_OBJECT
 public:
@@ -16,6 +17,10 @@ public:
     // Pixels of transparentColor are left out; the rest is drawn centred.
     void SetPicture(const QImage& picture, const QColor& transparentColor);
     void ClearPicture();
+    // The hint outlines, laid over the picture from its top-left corner; pixels of
+    // transparentColor are left out. A null image shows none.
+    void SetHintPicture(const QImage& hints, const QColor& transparentColor);
+    const QPixmap& HintPicture() const { return Hints; }
     const QPixmap& Picture() const { return Shown; }
     // Where the picture lands inside the widget.
     QRect PictureRect() const;
@@ -25,4 +30,5 @@ protected:
 
 private:
     QPixmap Shown;
+    QPixmap Hints;
 };

@@ -179,6 +179,7 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
             FormMouseDown(playPanel_, static_cast<QMouseEvent*>(event)->button(),
+                static_cast<QMouseEvent*>(event)->modifiers(),
                 static_cast<QMouseEvent*>(event)->position().toPoint());
             break;
         case QEvent::MouseMove:

@@ -15,6 +15,7 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <QString>
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -48,7 +49,8 @@ inline constexpr QLatin1String ApplicationTitle { "Classic Quadrelic Duvarar" };
 // tool bar), MainFormStatus.cpp (the status bar refresh), MainFormClosing.cpp (Exit and every
 // other way the window closes), MainFormGameCommands.cpp (the game commands and the showing of
 // a figure), MainFormPuzzleCommands.cpp (the puzzle commands and the Puzzle Wizard),
-// MainFormPlay.cpp (mouse, wheel and keys on the tiles, and the praise), MainFormSettings.cpp
+// MainFormPlay.cpp (mouse, wheel and keys on the tiles, and the praise), MainFormPlayAids.cpp
+// (hints, undo and redo of moves, reset), MainFormSettings.cpp
 // (settings and skins), MainFormMedia.cpp (sound effects and music) and MainFormHelp.cpp (help,
 // web links and the About box).
 class TMainForm : public QMainWindow, private quadrel::PlayFeedback {
@@ -116,6 +118,11 @@ public slots:
     void ActionStatusExecute(QObject* sender = nullptr);
     // Opens the Figures window over the current puzzle.
     void ActionBrowseFiguresExecute(QObject* sender = nullptr);
+    // The Play menu's helps on the figure on screen (MainFormPlayAids.cpp).
+    void ActionHintExecute(QObject* sender = nullptr);
+    void ActionUndoMoveExecute(QObject* sender = nullptr);
+    void ActionRedoMoveExecute(QObject* sender = nullptr);
+    void ActionResetTilesExecute(QObject* sender = nullptr);
 
     // Another start of the game asked for this window: restore it unless maximised, raise and
     // activate it. Nothing happens while a modal box or dialog is open.
@@ -196,7 +203,8 @@ private:
 
     // Play (MainFormPlay.cpp): the play area and the tiles report their mouse input here.
     void ConnectPlay();
-    void FormMouseDown(QObject* sender, Qt::MouseButton button, QPoint position);
+    void FormMouseDown(
+        QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint position);
     void FormMouseMove(QObject* sender, Qt::MouseButtons held, QPoint position);
     void FormMouseUp(QObject* sender, Qt::MouseButton button, QPoint position);
     void FormMouseWheel(QWheelEvent* event);
@@ -210,7 +218,13 @@ private:
     void TileMoved(int tile, const quadrel::Rect& before) override;
     void TilesRearranged() override;
     void FigureShown(bool exists) override;
+    void PlayAidsChanged() override;
     void UnsavedChangesChanged(bool unsaved) override;
+
+    // The Play menu's helps (MainFormPlayAids.cpp): Hint, Undo Move, Redo Move, Reset Tiles.
+    void CreatePlayAids();
+    // The hint outlines over the silhouette, drawn afresh from the session's hints.
+    void ShowHints();
 
     quadrel::PlaySession session_;
 
@@ -285,6 +299,13 @@ private:
     QRect FigureOnScreen() const;
     PraiseContent RecordSolvedFigure(const QString& praise, qint64 milliseconds);
     QAction* actionBrowseFigures_ = nullptr;
+    QAction* actionHint_ = nullptr;
+    QAction* actionUndoMove_ = nullptr;
+    QAction* actionRedoMove_ = nullptr;
+    QAction* actionResetTiles_ = nullptr;
+    // What the figure image shows of the hints: the places and the colours of their tiles.
+    std::vector<int> drawnHints_;
+    std::array<quadrel::Rgb, quadrel::TileCount> drawnHintColours_ {};
     // Play commands beside the game's own menus; more follow Browse Figures.
     QMenu* playMenu_ = nullptr;
     PlayerProgress progress_;

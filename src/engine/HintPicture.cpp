@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HintPicture.h"
 
+#include "GameModel.h"
+#include "TileImages.h"
+#include "TileModel.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -72,6 +76,24 @@ Bitmap DrawHalfHints(const std::array<const Bitmap*, TileCount>& images, const T
         }
     }
     return result;
+}
+
+Bitmap DrawFigureHints(const GameModel& model, std::span<const int> places)
+{
+    if (!model.FigureShown || places.empty())
+        return {};
+    // Tiles of their own, turned to the figure's angles, so the tiles in play keep theirs.
+    std::vector<TileModel> turned;
+    turned.reserve(TileCount);
+    std::array<const Bitmap*, TileCount> images {};
+    std::array<Rgb, TileCount> colors {};
+    for (std::size_t i = 0; i < TileCount; ++i) {
+        turned.emplace_back(TileShapeIndex[i]);
+        if (turned[i].TurnTo(model.Figure[i].Angle) >= 0)
+            images[i] = &turned[i].CurrentBitmap();
+        colors[i] = model.Tiles[i].Color;
+    }
+    return DrawHalfHints(images, model.Figure, places, colors, model.HalfWidth, model.HalfHeight);
 }
 
 } // namespace quadrel

@@ -29,6 +29,9 @@ public:
     virtual void FigureShown(bool exists) = 0;
     // The puzzle now has changes that are not saved, or has none any more.
     virtual void UnsavedChangesChanged(bool unsaved) = 0;
+    // The moves there are to undo or redo, or the hints, changed: the play commands and the
+    // outlines on the figure follow.
+    virtual void PlayAidsChanged() = 0;
 };
 
 } // namespace quadrel

@@ -40,6 +40,13 @@ bool PlaySession::IsEnabled(SessionCommand command) const
         // Only a figure at the current index, never one the player cannot see: past the end
         // these would change the last figure.
         return editable && index < count;
+    case SessionCommand::Hint:
+        return model_.FigureShown && !hints_.AllOutlined();
+    case SessionCommand::UndoMove:
+        return input_.CanUndo();
+    case SessionCommand::RedoMove:
+        return input_.CanRedo();
+    case SessionCommand::ResetTiles:
     case SessionCommand::NewGame:
     case SessionCommand::LoadGame:
     case SessionCommand::SaveGame:
@@ -72,6 +79,11 @@ bool PlaySession::AsksBeforeLosingChanges(SessionCommand command) const
     case SessionCommand::AddFigure:
     case SessionCommand::UpdateFigure:
     case SessionCommand::DeleteFigure:
+    // The play commands move tiles only.
+    case SessionCommand::Hint:
+    case SessionCommand::UndoMove:
+    case SessionCommand::RedoMove:
+    case SessionCommand::ResetTiles:
         return false;
     }
     return false;
@@ -238,11 +250,24 @@ void PlaySession::SetModified(bool modified)
     feedback_.UnsavedChangesChanged(modified);
 }
 
+std::optional<int> PlaySession::AddHint()
+{
+    if (!IsEnabled(SessionCommand::Hint))
+        return std::nullopt;
+    const std::optional<int> place
+        = hints_.AddHint(ArrangementOf(model_.Tiles), model_.Figure, model_.SnapTolerance);
+    feedback_.PlayAidsChanged();
+    return place;
+}
+
 bool PlaySession::ShowCurrentFigure()
 {
     const bool shown = model_.ShowFigure();
     if (shown)
         figureStart_ = clock_();
+    // The moves and the hints belong to the figure that was on screen.
+    input_.FigureChanged();
+    hints_.Clear();
     feedback_.TilesRearranged();
     feedback_.FigureShown(shown);
     return shown;

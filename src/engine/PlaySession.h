@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "FigureHints.h"
 #include "GameFile.h"
 #include "GameModel.h"
 #include "PlayFeedback.h"
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,16 @@ public:
     // file cannot be read, or is gone.
     void RestoreUnsavedFigures(
         const std::string& recoveryFile, const std::string& puzzleFile, int figureIndex);
+    // Hint: one more place of the figure on screen outlined, the places not yet in place
+    // relative to the others first; the place, or nothing when there is no figure or all seven
+    // are outlined already.
+    std::optional<int> AddHint();
+    // The places outlined, in the order they were asked for; none after a figure change.
+    const std::vector<int>& HintedPlaces() const { return hints_.Outlined(); }
+    // A solve of the figure on screen now counts as solved with hints.
+    bool HintsUsed() const { return hints_.Used(); }
+    // Undo Move, Redo Move and Reset Tiles are the tile input's (see TileInput); none of the
+    // play commands touches the puzzle or the game.
 
     // Shows the current figure and lays the tiles out as the starting square; false when no
     // figure exists there. Every command that changes the figure or the list ends with it.
@@ -107,6 +119,7 @@ private:
     PlayFeedback& feedback_;
     GameModel model_;
     TileInput input_;
+    FigureHints hints_;
     PuzzleKind puzzle_ = PuzzleKind::Default;
     bool modified_ = false;
     std::string gameFile_;

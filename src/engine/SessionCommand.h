@@ -3,8 +3,8 @@
 
 namespace quadrel {
 
-// The game and puzzle commands whose availability follows from the play session's state, and
-// Exit, which like some of them ends the puzzle in memory.
+// The game, puzzle and play commands whose availability follows from the play session's
+// state, and Exit, which like some of them ends the puzzle in memory.
 enum class SessionCommand {
     NewGame,
     LoadGame,
@@ -19,9 +19,13 @@ enum class SessionCommand {
     UpdateFigure,
     DeleteFigure,
     Exit,
+    Hint,
+    UndoMove,
+    RedoMove,
+    ResetTiles,
 };
 
-inline constexpr int SessionCommandCount = 13;
+inline constexpr int SessionCommandCount = 17;
 
 // Where the loaded puzzle came from: the default puzzle (which cannot be edited), a new
 // puzzle not yet saved, or a puzzle file.

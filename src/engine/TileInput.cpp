@@ -12,6 +12,10 @@ namespace {
 constexpr int WheelNotch = 120;
 
 constexpr int ArrowStep = 1;
+// With Shift, so that crossing the play area does not take seconds of a held key.
+constexpr int ShiftArrowStep = 8;
+// What a run of Ctrl with arrow keys moves: every tile, a target apart from each tile's own.
+constexpr int AllTilesKeyRun = TileCount;
 
 bool IsArrow(PlayKey key)
 {
@@ -19,16 +23,16 @@ bool IsArrow(PlayKey key)
         || key == PlayKey::Down;
 }
 
-PlayPoint ArrowStepFrom(PlayPoint from, PlayKey key)
+PlayPoint ArrowStepFrom(PlayPoint from, PlayKey key, int step)
 {
     if (key == PlayKey::Left)
-        from.x -= ArrowStep;
+        from.x -= step;
     else if (key == PlayKey::Right)
-        from.x += ArrowStep;
+        from.x += step;
     else if (key == PlayKey::Up)
-        from.y -= ArrowStep;
+        from.y -= step;
     else if (key == PlayKey::Down)
-        from.y += ArrowStep;
+        from.y += step;
     return from;
 }
 
@@ -78,8 +82,18 @@ TileInput::TileInput(GameModel& model, PlayFeedback& feedback)
 {
 }
 
-void TileInput::Press(int target, PointerButton button, PlayPoint position)
+void TileInput::Press(int target, PointerButton button, PlayPoint position, bool turnBack)
 {
+    PressFor(target, button, position, turnBack, MoveHistory::NoKeyRun);
+}
+
+void TileInput::PressFor(
+    int target, PointerButton button, PlayPoint position, bool turnBack, int keyRunTarget)
+{
+    // A move runs from the first press to the release; another button pressed meanwhile is
+    // part of it.
+    if (!pressed_)
+        history_.BeginMove(ArrangementOf(model_.Tiles), keyRunTarget);
     pressed_ = true;
     last_ = position;
     if (button == PointerButton::Left) {
@@ -95,7 +109,11 @@ void TileInput::Press(int target, PointerButton button, PlayPoint position)
     else if (button == PointerButton::Left || button == PointerButton::Right)
         tileTouched_ = true;
     if (button == PointerButton::Right) {
-        model_.Tiles[static_cast<std::size_t>(target)].Rotate();
+        TileModel& turned = model_.Tiles[static_cast<std::size_t>(target)];
+        if (turnBack)
+            turned.RotateBack();
+        else
+            turned.Rotate();
         feedback_.TilesRearranged();
         // A move by nothing pulls a tile that now sticks out back inside the play area.
         MoveTile(target, last_);
@@ -149,8 +167,13 @@ void TileInput::PlayAreaResized(int width, int height)
 {
     model_.PlayAreaWidth = width;
     model_.PlayAreaHeight = height;
-    // A smaller play area takes the arrangement back inside as a whole, as far as it fits; a
-    // tile that still sticks out is pulled in on its own.
+    KeepInsidePlayArea();
+}
+
+void TileInput::KeepInsidePlayArea()
+{
+    // The arrangement comes back inside as a whole, as far as it fits; a tile that still
+    // sticks out is pulled in on its own.
     const PlayPoint step = ArrangementStep(model_, 0, 0);
     for (int tile = 0; tile < TileCount; ++tile)
         MoveTileBy(tile, step.x, step.y);
@@ -167,8 +190,15 @@ bool TileInput::Release(PointerButton button)
         feedback_.PlaySound(SoundEffect::Put);
         feedback_.ReleasePointer();
     }
-    if (!tileTouched_)
-        return false;
+    const bool solved = tileTouched_ && CheckTouchedFigure();
+    // A solved figure snaps into place: the snap belongs to the move that completed it.
+    history_.EndMove(ArrangementOf(model_.Tiles));
+    feedback_.PlayAidsChanged();
+    return solved;
+}
+
+bool TileInput::CheckTouchedFigure()
+{
     const bool solved = model_.CheckSolution();
     feedback_.TilesRearranged();
     if (!solved)
@@ -176,6 +206,46 @@ bool TileInput::Release(PointerButton button)
     tileTouched_ = false;
     feedback_.PlaySound(SoundEffect::Won);
     return true;
+}
+
+bool TileInput::UndoMove()
+{
+    if (pressed_)
+        return false;
+    return Restore(history_.Undo(ArrangementOf(model_.Tiles)));
+}
+
+bool TileInput::RedoMove()
+{
+    if (pressed_)
+        return false;
+    return Restore(history_.Redo(ArrangementOf(model_.Tiles)));
+}
+
+bool TileInput::Restore(const std::optional<TileArrangement>& arrangement)
+{
+    if (!arrangement)
+        return false;
+    Arrange(model_.Tiles, *arrangement);
+    // The play area may have shrunk since the tiles stood there.
+    KeepInsidePlayArea();
+    // Tiles moved back count as tiles touched: an undo that completes the figure solves it.
+    tileTouched_ = true;
+    const bool solved = CheckTouchedFigure();
+    feedback_.PlayAidsChanged();
+    return solved;
+}
+
+void TileInput::ResetTiles()
+{
+    if (pressed_)
+        return;
+    const TileArrangement before = ArrangementOf(model_.Tiles);
+    model_.LayoutTiles(model_.PlayAreaWidth / 2, model_.PlayAreaHeight / 2, true);
+    model_.SelectTile(0, false);
+    feedback_.TilesRearranged();
+    history_.Record(before, ArrangementOf(model_.Tiles));
+    feedback_.PlayAidsChanged();
 }
 
 void TileInput::TurnWheel(int angleDelta)
@@ -191,7 +261,7 @@ void TileInput::TurnWheel(int angleDelta)
     }
 }
 
-void TileInput::KeyDown(PlayKey key, bool control)
+void TileInput::KeyDown(PlayKey key, bool control, bool shift)
 {
     // Ctrl moves the play area, and so every tile; otherwise the keys act on the selected
     // tile, of which there is none before the first figure is shown.
@@ -200,17 +270,21 @@ void TileInput::KeyDown(PlayKey key, bool control)
     if (IsArrow(key)) {
         if (!hasTarget)
             return;
-        if (!pressed_)
-            Press(target, PointerButton::Left, last_);
-        Move(target, true, ArrowStepFrom(last_, key));
+        if (!pressed_) {
+            PressFor(target, PointerButton::Left, last_, false, control ? AllTilesKeyRun : target);
+        }
+        Move(target, true, ArrowStepFrom(last_, key, shift ? ShiftArrowStep : ArrowStep));
         return;
     }
+    // Any other key ends a run of arrow-key moves: the next arrow starts a step of its own.
+    if (key != PlayKey::Modifier)
+        history_.EndKeyRun();
     // A held Space turns once and a held Enter steps once: the press lasts until the key-up.
     if (pressed_)
         return;
     if (key == PlayKey::Space) {
         if (hasTarget)
-            Press(target, PointerButton::Right, last_);
+            Press(target, PointerButton::Right, last_, shift);
     } else if (key == PlayKey::Enter) {
         pressed_ = true;
         model_.SelectTile(-1, false);

@@ -577,6 +577,68 @@ def figure_number(figures_tool, puzzle, record):
         number += 1
 
 
+def play_area_picture(area):
+    return Screenshot(area.session, area.folder).region(area.panel)
+
+
+def press_keys(area, *keys):
+    # Without a window manager the game has the keyboard only once it is given it.
+    area.session.run(["xdotool", "windowfocus", "--sync", area.window])
+    area.session.run(["xdotool", "key", "--clearmodifiers", "--delay", "60", *keys])
+
+
+def case_undo_redo(area):
+    """Undo Move puts a dragged tile back pixel for pixel; Redo Move drags it again."""
+    tile = area.selected()
+    start = play_area_picture(area)
+    start_place = (tile.x, tile.y)
+    area.drag(tile, 60, 40)
+    area.expect_selected(tile, "the dragged tile drawn where the pointer took it")
+    moved = play_area_picture(area)
+    assert moved != start
+    press_keys(area, "ctrl+z")
+    wait_until(lambda: play_area_picture(area) == start, 10, "Ctrl+Z to put the tile back")
+    tile.x, tile.y = start_place
+    area.expect_selected(tile, "the tile back in the starting square")
+    press_keys(area, "ctrl+shift+z")
+    wait_until(lambda: play_area_picture(area) == moved, 10, "Ctrl+Shift+Z to move it again")
+
+
+def changed_picture(area, before):
+    picture = figure_picture(area)
+    return picture if picture != before else None
+
+
+def case_hint(area):
+    """Hint outlines a tile on the silhouette: a black edge inside the yellow figure."""
+    before = figure_picture(area)
+    press_keys(area, "ctrl+h")
+    after = wait_until(lambda: changed_picture(area, before), 10, "Ctrl+H to draw on the figure")
+    changed = [(x, y, after[y][3 * x:3 * x + 3]) for y in range(len(after))
+               for x in range(len(after[y]) // 3)
+               if after[y][3 * x:3 * x + 3] != before[y][3 * x:3 * x + 3]]
+    colours = {bytes(colour) for _, _, colour in changed}
+    # The edge shows black over the yellow silhouette; only the selected tile's inside would
+    # show another colour (lime).
+    assert colours <= {bytes(OUTLINE), bytes(SELECTED)}, f"the hint drew {colours}"
+    outline = sum(1 for _, _, colour in changed if bytes(colour) == bytes(OUTLINE))
+    assert outline >= 40, f"only {outline} pixels of outline"
+    # The silhouette loses a figure's odd last row and column when halved; the outline keeps
+    # them, one pixel to the right or below.
+    yellow = bytes((255, 255, 0))
+    for x, y, _ in changed:
+        assert any(before[y - dy][3 * (x - dx):3 * (x - dx) + 3] == yellow
+                   for dx in (0, 1) for dy in (0, 1) if x >= dx and y >= dy), \
+            f"the outline at {(x, y)} lies outside the silhouette"
+    # The next figure takes the outline away.
+    press_keys(area, "Next")
+
+    def outline_gone():
+        picture = figure_picture(area)
+        return all(bytes(picture[y][3 * x:3 * x + 3]) != bytes(OUTLINE) for x, y, _ in changed)
+    wait_until(outline_gone, 10, "the outline gone with the figure")
+
+
 def place_in_figure(area, tile, origin, target):
     x, y, _ = target[tile.index]
     area.drag(tile, origin[0] + x - tile.x, origin[1] + y - tile.y)
@@ -619,7 +681,8 @@ def main():
              "confine": case_confine, "wayland": case_wayland,
              "release-on-modal": case_release_on_modal,
              "release-on-focus-loss": case_release_on_focus_loss,
-             "release-on-switch-with-key-held": case_release_on_switch_with_key_held}[case](area)
+             "release-on-switch-with-key-held": case_release_on_switch_with_key_held,
+             "undo-redo": case_undo_redo, "hint": case_hint}[case](area)
     print(f"play {case}: ok")
 
 

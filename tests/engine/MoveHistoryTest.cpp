@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "MoveHistory.h"
 
-#include "GameModel.h"
+#include "SessionFixture.h"
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 using namespace quadrel;
+using quadrel::testing::PuzzleBytes;
+using quadrel::testing::RecordingFeedback;
 
 namespace {
 
@@ -15,6 +18,7 @@ constexpr int PlayWidth = 500;
 constexpr int PlayHeight = 400;
 constexpr int SmallSquareTile = 4;
 constexpr int AllTiles = TileCount; // what Ctrl with an arrow moves
+constexpr int ShiftStep = 8; // an arrow's step with Shift held
 
 // The starting square with the small square moved 40 pixels to the right: one drag of the
 // small square from the start solves it.
@@ -29,8 +33,9 @@ enum class Act {
     DragAll, // the empty play area dragged
     Turn, // right press
     TurnBack, // Shift with the right button
-    Key, // one arrow key-down and key-up
-    OtherKey, // Enter: a key that moves nothing
+    Key, // one arrow key-down and key-up, with Shift for a step of 8
+    ModifierKey, // Shift or Ctrl pressed and let go on its own
+    OtherKey, // a key that moves nothing
     Reset,
     Undo,
     Redo,
@@ -57,91 +62,85 @@ struct HistoryCase {
     friend void PrintTo(const HistoryCase& value, std::ostream* out) { *out << value.name; }
 };
 
-// The game as the window drives it: every move is recorded as it is completed, and the
-// solution check runs after each release, undo and redo.
+// The game as the window drives it: presses, moves, releases and keys go to the session's
+// tile input, which records every completed move and checks the figure after each release,
+// undo and redo.
 class Play {
 public:
     explicit Play(const TFigure& figure)
     {
-        std::array<std::uint8_t, FigureSize> record {};
-        EncodeFigure(figure, record);
-        model_.Figures.Assign({ record.begin(), record.end() });
-        model_.PlayAreaWidth = PlayWidth;
-        model_.PlayAreaHeight = PlayHeight;
-        model_.ShowFigure();
+        session_.Model().Figures.Assign(PuzzleBytes({ figure }));
+        session_.Model().PlayAreaWidth = PlayWidth;
+        session_.Model().PlayAreaHeight = PlayHeight;
+        session_.ShowCurrentFigure();
     }
 
-    TileArrangement Arrangement() const { return ArrangementOf(model_.Tiles); }
-    const MoveHistory& History() const { return history_; }
+    TileArrangement Arrangement() const { return ArrangementOf(session_.Model().Tiles); }
+    bool CanUndo() const { return session_.IsEnabled(SessionCommand::UndoMove); }
+    bool CanRedo() const { return session_.IsEnabled(SessionCommand::RedoMove); }
 
     bool Do(const Step& step)
     {
-        const auto tile = static_cast<std::size_t>(step.target);
+        TileInput& input = session_.Input();
         switch (step.act) {
         case Act::Drag:
+            input.Press(step.target, PointerButton::Left, { 0, 0 });
+            input.Move(step.target, true, { step.dx, step.dy });
+            return input.Release(PointerButton::Left);
+        case Act::DragAll: {
+            const PlayPoint grab { PlayWidth - 20, PlayHeight - 20 };
+            input.Press(PlayAreaTarget, PointerButton::Left, grab);
+            input.Move(PlayAreaTarget, true, { grab.x + step.dx, grab.y + step.dy });
+            return input.Release(PointerButton::Left);
+        }
         case Act::Turn:
         case Act::TurnBack:
-            return Move([&] {
-                if (step.act == Act::Turn)
-                    model_.Tiles[tile].Rotate();
-                else if (step.act == Act::TurnBack)
-                    model_.Tiles[tile].RotateBack();
-                else
-                    Shift(step.target, step.dx, step.dy);
-            });
-        case Act::DragAll:
-            return Move([&] { Shift(AllTiles, step.dx, step.dy); });
-        case Act::Key:
-            return Move([&] { Shift(step.target, step.dx, step.dy); }, step.target);
+            input.Press(step.target, PointerButton::Right, { 0, 0 }, step.act == Act::TurnBack);
+            return input.Release(PointerButton::Right);
+        case Act::Key: {
+            // The keys act on the selected tile; the table names it.
+            if (step.target != AllTiles)
+                session_.Model().SelectTile(step.target, false);
+            const PlayKey key = ArrowFor(step.dx, step.dy);
+            input.KeyDown(
+                key, step.target == AllTiles, std::abs(step.dx) + std::abs(step.dy) == ShiftStep);
+            return input.KeyUp(key);
+        }
+        case Act::ModifierKey:
+            input.KeyDown(PlayKey::Modifier, false);
+            return input.KeyUp(PlayKey::Modifier);
         case Act::OtherKey:
-            history_.EndKeyRun();
+            input.KeyDown(PlayKey::Other, false);
+            return input.KeyUp(PlayKey::Other);
+        case Act::Reset:
+            input.ResetTiles();
+            EXPECT_EQ(session_.Model().SelectedTile, 0);
             return false;
-        case Act::Reset: {
-            const TileArrangement before = Arrangement();
-            model_.LayoutTiles(PlayWidth / 2, PlayHeight / 2, true);
-            history_.Record(before, Arrangement());
-            return false;
-        }
         case Act::Undo:
-        case Act::Redo: {
-            const auto restored = step.act == Act::Undo ? history_.Undo(Arrangement())
-                                                        : history_.Redo(Arrangement());
-            if (restored)
-                Arrange(model_.Tiles, *restored);
-            return model_.CheckSolution();
-        }
+            return input.UndoMove();
+        case Act::Redo:
+            return input.RedoMove();
         case Act::NewFigure:
-            history_.Clear();
-            model_.ShowFigure();
+            session_.ShowCurrentFigure();
             return false;
         }
         return false;
     }
 
 private:
-    template <typename Change> bool Move(Change change, int keyRunTarget = MoveHistory::NoKeyRun)
+    static PlayKey ArrowFor(int dx, int dy)
     {
-        history_.BeginMove(Arrangement(), keyRunTarget);
-        change();
-        history_.EndMove(Arrangement());
-        return model_.CheckSolution();
+        EXPECT_TRUE((dx == 0) != (dy == 0)) << "one arrow moves along one axis";
+        if (dx != 0)
+            return dx < 0 ? PlayKey::Left : PlayKey::Right;
+        return dy < 0 ? PlayKey::Up : PlayKey::Down;
     }
 
-    void Shift(int target, int dx, int dy)
-    {
-        for (int i = 0; i < TileCount; ++i) {
-            if (target == AllTiles || target == i) {
-                model_.Tiles[static_cast<std::size_t>(i)].Left += dx;
-                model_.Tiles[static_cast<std::size_t>(i)].Top += dy;
-            }
-        }
-    }
-
-    GameModel model_;
-    MoveHistory history_;
+    RecordingFeedback feedback_;
+    PlaySession session_ { feedback_ };
 };
 
-class MoveHistoryTable : public testing::TestWithParam<HistoryCase> { };
+class MoveHistoryTable : public ::testing::TestWithParam<HistoryCase> { };
 
 TEST_P(MoveHistoryTable, UndoAndRedoWalkTheCompletedMoves)
 {
@@ -162,15 +161,15 @@ TEST_P(MoveHistoryTable, UndoAndRedoWalkTheCompletedMoves)
         }
         seen.push_back(now);
     }
-    EXPECT_EQ(play.History().CanUndo(), c.canUndo);
-    EXPECT_EQ(play.History().CanRedo(), c.canRedo);
+    EXPECT_EQ(play.CanUndo(), c.canUndo);
+    EXPECT_EQ(play.CanRedo(), c.canRedo);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, MoveHistoryTable,
-    testing::Values(HistoryCase { "DragUndoneAndRedone", HomeFigure,
-                        { { Act::Drag, 6, 30, 10, New }, { Act::Undo, 0, 0, 0, 0, true },
-                            { Act::Redo, 0, 0, 0, 1 }, { Act::Undo, 0, 0, 0, 0, true } },
-                        false, true },
+    ::testing::Values(HistoryCase { "DragUndoneAndRedone", HomeFigure,
+                          { { Act::Drag, 6, 30, 10, New }, { Act::Undo, 0, 0, 0, 0, true },
+                              { Act::Redo, 0, 0, 0, 1 }, { Act::Undo, 0, 0, 0, 0, true } },
+                          false, true },
         HistoryCase { "NothingToUndoOrRedo", SquareMovedOut,
             { { Act::Undo, 0, 0, 0, 0 }, { Act::Redo, 0, 0, 0, 0 } }, false, false },
         HistoryCase { "PressWithoutMovingIsNoStep", SquareMovedOut,
@@ -190,6 +189,10 @@ INSTANTIATE_TEST_SUITE_P(Moves, MoveHistoryTable,
         HistoryCase { "AnotherKeyEndsTheRun", SquareMovedOut,
             { { Act::Key, 3, 1, 0, New }, { Act::Key, 3, 1, 0, New }, { Act::OtherKey, 0, 0, 0, 2 },
                 { Act::Key, 3, 1, 0, New }, { Act::Undo, 0, 0, 0, 2 }, { Act::Undo, 0, 0, 0, 0 } },
+            false, true },
+        HistoryCase { "ShiftOrCtrlAloneKeepsTheRun", SquareMovedOut,
+            { { Act::Key, 3, 1, 0, New }, { Act::ModifierKey, 0, 0, 0, 1 },
+                { Act::Key, 3, 0, 8, New }, { Act::Undo, 0, 0, 0, 0 } },
             false, true },
         HistoryCase { "AnotherTileEndsTheRun", SquareMovedOut,
             { { Act::Key, 3, 1, 0, New }, { Act::Key, 4, 1, 0, New }, { Act::Key, 3, 1, 0, New },
@@ -237,9 +240,64 @@ INSTANTIATE_TEST_SUITE_P(Moves, MoveHistoryTable,
                 { Act::NewFigure, 0, 0, 0, 0 }, { Act::Undo, 0, 0, 0, 0 },
                 { Act::Redo, 0, 0, 0, 0 } },
             false, false }),
-    [](const testing::TestParamInfo<HistoryCase>& testCase) {
+    [](const ::testing::TestParamInfo<HistoryCase>& testCase) {
         return std::string(testCase.param.name);
     });
+
+TEST(MoveHistory, UndoRedoAndResetWaitForTheMoveUnderWayToEnd)
+{
+    RecordingFeedback feedback;
+    PlaySession session(feedback);
+    session.Model().Figures.Assign(PuzzleBytes({ SquareMovedOut }));
+    session.Model().PlayAreaWidth = PlayWidth;
+    session.Model().PlayAreaHeight = PlayHeight;
+    session.ShowCurrentFigure();
+    TileInput& input = session.Input();
+    const TileArrangement start = ArrangementOf(session.Model().Tiles);
+
+    input.Press(5, PointerButton::Left, { 0, 0 });
+    input.Move(5, true, { 30, 0 });
+    input.Release(PointerButton::Left);
+    const TileArrangement dragged = ArrangementOf(session.Model().Tiles);
+    input.Press(6, PointerButton::Left, { 0, 0 });
+    input.Move(6, true, { 0, 30 });
+    const TileArrangement halfway = ArrangementOf(session.Model().Tiles);
+    EXPECT_FALSE(input.UndoMove());
+    input.ResetTiles();
+    EXPECT_EQ(ArrangementOf(session.Model().Tiles), halfway);
+
+    input.Release(PointerButton::Left);
+    EXPECT_FALSE(input.UndoMove());
+    EXPECT_EQ(ArrangementOf(session.Model().Tiles), dragged);
+    EXPECT_FALSE(input.UndoMove());
+    EXPECT_EQ(ArrangementOf(session.Model().Tiles), start);
+}
+
+// A window made smaller pulls the tiles in; the places an undo goes back to may lie outside the
+// play area now, and the tiles still stay inside it.
+TEST(MoveHistory, UndoKeepsTheTilesInsideAPlayAreaThatShrank)
+{
+    RecordingFeedback feedback;
+    PlaySession session(feedback);
+    session.Model().Figures.Assign(PuzzleBytes({ SquareMovedOut }));
+    session.Model().PlayAreaWidth = PlayWidth;
+    session.Model().PlayAreaHeight = PlayHeight;
+    session.ShowCurrentFigure();
+    TileInput& input = session.Input();
+    input.Press(PlayAreaTarget, PointerButton::Left, { 0, 0 });
+    input.Move(PlayAreaTarget, true, { 0 - PlayWidth, 0 - PlayHeight });
+    input.Release(PointerButton::Left);
+
+    constexpr int Smaller = 200;
+    input.PlayAreaResized(Smaller, Smaller);
+    input.UndoMove();
+    for (const TileModel& tile : session.Model().Tiles) {
+        EXPECT_GE(tile.Left, 0);
+        EXPECT_GE(tile.Top, 0);
+        EXPECT_LE(tile.Left + tile.Width, Smaller);
+        EXPECT_LE(tile.Top + tile.Height, Smaller);
+    }
+}
 
 TEST(MoveHistory, KeepsTheNewestStepsOnly)
 {

@@ -17,6 +17,7 @@ class RecordingFeedback : public PlayFeedback {
 public:
     std::vector<std::string> Calls;
     int Confined = 0;
+    int AidsChanges = 0;
 
     void PlaySound(SoundEffect effect) override
     {
@@ -43,6 +44,7 @@ public:
     {
         Calls.push_back(unsaved ? "unsaved" : "saved");
     }
+    void PlayAidsChanged() override { ++AidsChanges; }
 
     // Only the sounds, the pointer and the figures: what the player notices.
     std::vector<std::string> TakeCalls()

@@ -95,6 +95,10 @@ const AskRow AskRows[] = {
     { C::UpdateFigure, "UpdateFigure", false },
     { C::DeleteFigure, "DeleteFigure", false },
     { C::Exit, "Exit", true },
+    { C::Hint, "Hint", false },
+    { C::UndoMove, "UndoMove", false },
+    { C::RedoMove, "RedoMove", false },
+    { C::ResetTiles, "ResetTiles", false },
 };
 static_assert(std::size(AskRows) == SessionCommandCount);
 

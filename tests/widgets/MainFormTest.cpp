@@ -169,12 +169,12 @@ private slots:
 
     void everyCommandHasItsOwnHandler()
     {
-        // The form declares exactly the design's 23 commands and Browse Figures, and each runs
-        // the slot named after it.
+        // The form declares exactly the design's 23 commands, Browse Figures and the four helps
+        // of the Play menu, and each runs the slot named after it.
         TMainForm form;
         const QList<QAction*> commands = form.findChildren<QAction*>(
             QRegularExpression(QStringLiteral("^Action")), Qt::FindDirectChildrenOnly);
-        QCOMPARE(commands.size(), 24);
+        QCOMPARE(commands.size(), 28);
         for (const QAction* action : commands) {
             const QByteArray slot = action->objectName().toLatin1() + "Execute(QObject*)";
             QVERIFY2(form.metaObject()->indexOfSlot(slot.constData()) >= 0, slot.constData());
@@ -208,7 +208,9 @@ private slots:
                    u"New Puzzle"_s, u"Load Puzzle"_s, u"Save Puzzle"_s };
         QTest::newRow("OptionsMnu")
             << "Options" << QStringList { u"Enable Music"_s, u"Enable Sound"_s, u"Select Skin"_s };
-        QTest::newRow("PlayMnu") << "&Play" << QStringList { u"Browse Figures"_s };
+        QTest::newRow("PlayMnu") << "&Play"
+                                 << QStringList { u"Browse Figures"_s, u"-"_s, u"Hint"_s,
+                                        u"Undo Move"_s, u"Redo Move"_s, u"Reset Tiles"_s };
         QTest::newRow("WebMnu") << "&Web"
                                 << QStringList { u"Home Page"_s, u"Other Products"_s, u"-"_s,
                                        u"EMail to Author"_s };
