@@ -28,6 +28,11 @@ f = figure("Cat")
 cat_head(f, (96, 64))
 f.grid("ls", 45, 1, 3); f.grid("lt1", 45, -1, 3); f.grid("lt2", 315, 3, 3); f.grid("pg", 0, 3, 1)
 
+# Lying with its paws tucked in, the tail raised at the back.
+f = figure("Cat Lying Down")
+cat_head(f, (64, 64))
+f.grid("lt1", 45, 1, 1); f.grid("ls", 45, 3, 1); f.grid("lt2", 315, 5, 1); f.grid("pg", 0, 5, -1)
+
 f = figure("Swan")
 f.grid("lt1", 135, 0, 4); f.grid("ls", 45, 2, 4); f.grid("lt2", 225, 4, 4)
 f.put("st2", 45, (146, 128), "sw")
@@ -60,10 +65,10 @@ f.grid("lt1", 45, 0, 0); f.grid("ls", 45, 2, 0); f.grid("lt2", 315, 4, 0)
 f.near("ss", 0, (150, 0)); f.near("st1", 90, (190, -20)); f.near("pg", 45, (-130, 40))
 f.near("st2", 0, (20, 64))
 
+# Sitting up, its bushy tail raised behind its back.
 f = figure("Squirrel")
-f.put("ls", 45, (64, 96)); f.put("ss", 45, (83, 51)); f.near("st1", 315, (83, 5))
-f.put("lt1", 45, (0, 96)); f.near("pg", 0, (0, -32)); f.near("lt2", 135, (0, -64))
-f.near("st2", 90, (128, 110))
+cat_head(f, (160, 96))
+f.grid("ls", 45, 3, 4); f.grid("pg", 0, 1, 2); f.grid("lt1", 135, 3, 6); f.grid("lt2", 45, -1, 2)
 
 f = figure("Dog")
 f.grid("lt1", 225, 1, 2); f.grid("pg", 90, 1, 2); f.grid("lt2", 45, 3, 2)
@@ -97,10 +102,10 @@ f.put("pg", 135, (128, 45), "w")
 f.put("ss", 45, (64, 64), "ne")
 f.put("st1", 0, (-64, 64)); f.put("st2", 180, (0, -32))
 
+# Upright on its hind legs, the long tail on the ground behind.
 f = figure("Kangaroo")
-f.put("ls", 0, (60, 60)); f.near("ss", 45, (125, 30)); f.near("st1", 90, (170, 30))
-f.near("st2", 225, (125, -15)); f.near("pg", 90, (-60, 140)); f.near("lt1", 315, (80, 150))
-f.near("lt2", 0, (120, 205))
+cat_head(f, (160, 64))
+f.grid("ls", 45, 3, 3); f.grid("lt1", 45, 1, 3); f.grid("lt2", 135, 3, 5); f.grid("pg", 90, -1, 5)
 
 f = figure("Seal")
 f.put("pg", 0, (0, 60)); f.near("lt1", 315, (0, 124)); f.near("ls", 45, (64, 124))

@@ -15,15 +15,15 @@ def figure(name):
     return f
 
 
+# Striding forward: the front leg reaching out, the back foot pushing off the ground.
 f = figure("Walker")
-f.put("ls", 45, (20, 60)); f.near("ss", 45, (30, 14))
-f.near("pg", 135, (10, 124)); f.near("lt1", 45, (50, 124))
-f.near("st1", 90, (84, 70)); f.near("st2", 270, (-13, 70)); f.near("lt2", 0, (60, 250), reach=60)
+f.grid("ss", 0, 1, 0); f.grid("ls", 45, 1, 2); f.grid("pg", 0, 3, 3); f.grid("lt1", 225, 1, 4)
+f.grid("st1", 270, 0, 2); f.grid("st2", 0, 3, 2); f.grid("lt2", 135, -1, 6)
 
+# In full stride: arms flung out, the back leg stretched behind, the front knee bent.
 f = figure("Runner")
-f.put("ls", 0, (70, 60)); f.near("ss", 45, (127, 20)); f.near("st1", 225, (30, 70))
-f.near("st2", 0, (160, 95)); f.near("pg", 90, (0, 150)); f.near("lt1", 135, (115, 150))
-f.near("lt2", 270, (133, 214))
+f.grid("ss", 0, 1, 0); f.grid("ls", 45, 1, 2); f.grid("lt1", 135, -1, 2); f.grid("lt2", 225, 3, 2)
+f.grid("pg", 90, -1, 4); f.grid("st1", 270, 2, 4); f.grid("st2", 90, 3, 4)
 
 f = figure("Waving")
 f.put("ls", 45, (20, 60)); f.near("ss", 45, (30, 14))
