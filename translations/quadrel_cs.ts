@@ -383,6 +383,14 @@ Upravte hlavolam pomocí průvodce hlavolamy.</translation>
         <translation>Hlavolam %1 neexistuje!</translation>
     </message>
     <message>
+        <source>The puzzle that comes with the game was not found at %1.</source>
+        <translation>Hlavolam dodávaný se hrou nebyl nalezen v umístění %1.</translation>
+    </message>
+    <message>
+        <source>A new puzzle has been started instead: make figures of your own with the Puzzle Wizard.</source>
+        <translation>Místo něj byl založen nový hlavolam: vytvořte si vlastní obrazce pomocí Průvodce hlavolamy.</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation>Rada</translation>
     </message>

@@ -383,6 +383,14 @@ Bearbeiten Sie das Puzzle mit dem Puzzle-Assistenten.</translation>
         <translation>Das Puzzle %1 existiert nicht!</translation>
     </message>
     <message>
+        <source>The puzzle that comes with the game was not found at %1.</source>
+        <translation>Das Puzzle, das mit dem Spiel geliefert wird, wurde unter %1 nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>A new puzzle has been started instead: make figures of your own with the Puzzle Wizard.</source>
+        <translation>Stattdessen wurde ein neues Puzzle begonnen: Erstellen Sie mit dem Puzzle-Assistenten eigene Figuren.</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation>Tipp</translation>
     </message>

@@ -383,6 +383,14 @@ Use el asistente de puzles para editar el puzle.</translation>
         <translation>¡El puzle %1 no existe!</translation>
     </message>
     <message>
+        <source>The puzzle that comes with the game was not found at %1.</source>
+        <translation>No se encontró el puzle que acompaña al juego en %1.</translation>
+    </message>
+    <message>
+        <source>A new puzzle has been started instead: make figures of your own with the Puzzle Wizard.</source>
+        <translation>En su lugar se ha empezado un puzle nuevo: cree sus propias figuras con el Asistente de puzles.</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation>Pista</translation>
     </message>

@@ -383,6 +383,14 @@ Utilisez l&apos;assistant de puzzle pour modifier le puzzle.</translation>
         <translation>Le puzzle %1 n&apos;existe pas&#xa0;!</translation>
     </message>
     <message>
+        <source>The puzzle that comes with the game was not found at %1.</source>
+        <translation>Le puzzle fourni avec le jeu est introuvable à l&apos;emplacement %1.</translation>
+    </message>
+    <message>
+        <source>A new puzzle has been started instead: make figures of your own with the Puzzle Wizard.</source>
+        <translation>Un nouveau puzzle a été commencé à la place&#xa0;: créez vos propres figures avec l&apos;Assistant de puzzle.</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation>Indice</translation>
     </message>
@@ -403,7 +411,7 @@ Utilisez l&apos;assistant de puzzle pour modifier le puzzle.</translation>
     <name>UnsavedChangesBox</name>
     <message>
         <source>Do you want to save the changes to the puzzle %1?</source>
-        <translation>Voulez-vous enregistrer les modifications du puzzle %1 ?</translation>
+        <translation>Voulez-vous enregistrer les modifications du puzzle %1&#xa0;?</translation>
     </message>
     <message>
         <source>The figures you added, updated or deleted are lost if you do not save them.</source>
@@ -415,7 +423,7 @@ Utilisez l&apos;assistant de puzzle pour modifier le puzzle.</translation>
     </message>
     <message>
         <source>Do you want to restore them? If you discard them, they are gone for good; if you cancel, you are asked again at the next start.</source>
-        <translation>Voulez-vous les restaurer ? Si vous les abandonnez, elles seront perdues définitivement ; si vous annulez, la question vous sera reposée au prochain démarrage.</translation>
+        <translation>Voulez-vous les restaurer&#xa0;? Si vous les abandonnez, elles seront perdues définitivement&#xa0;; si vous annulez, la question vous sera reposée au prochain démarrage.</translation>
     </message>
     <message>
         <source>Restore</source>

@@ -383,6 +383,14 @@ Usa la creazione guidata puzzle per modificare il puzzle.</translation>
         <translation>Il puzzle %1 non esiste!</translation>
     </message>
     <message>
+        <source>The puzzle that comes with the game was not found at %1.</source>
+        <translation>Il puzzle fornito con il gioco non è stato trovato in %1.</translation>
+    </message>
+    <message>
+        <source>A new puzzle has been started instead: make figures of your own with the Puzzle Wizard.</source>
+        <translation>Al suo posto è stato iniziato un nuovo puzzle: crea le tue figure con la Creazione guidata puzzle.</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation>Suggerimento</translation>
     </message>

@@ -383,6 +383,14 @@ Use Puzzle Wizard to edit puzzle.</source>
         <translation>パズル %1 がありません。</translation>
     </message>
     <message>
+        <source>The puzzle that comes with the game was not found at %1.</source>
+        <translation>ゲームに付属のパズルが %1 に見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>A new puzzle has been started instead: make figures of your own with the Puzzle Wizard.</source>
+        <translation>代わりに新しいパズルを開始しました。パズル ウィザードで独自の図形を作成してください。</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation>ヒント</translation>
     </message>

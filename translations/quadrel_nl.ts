@@ -383,6 +383,14 @@ Gebruik de puzzelwizard om de puzzel te bewerken.</translation>
         <translation>Puzzel %1 bestaat niet!</translation>
     </message>
     <message>
+        <source>The puzzle that comes with the game was not found at %1.</source>
+        <translation>De puzzel die bij het spel hoort, is niet gevonden op %1.</translation>
+    </message>
+    <message>
+        <source>A new puzzle has been started instead: make figures of your own with the Puzzle Wizard.</source>
+        <translation>In plaats daarvan is een nieuwe puzzel begonnen: maak uw eigen figuren met de Puzzelwizard.</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation>Tip</translation>
     </message>

@@ -383,6 +383,14 @@ Użyj kreatora układanek, aby edytować układankę.</translation>
         <translation>Układanka %1 nie istnieje!</translation>
     </message>
     <message>
+        <source>The puzzle that comes with the game was not found at %1.</source>
+        <translation>Nie znaleziono układanki dołączonej do gry w lokalizacji %1.</translation>
+    </message>
+    <message>
+        <source>A new puzzle has been started instead: make figures of your own with the Puzzle Wizard.</source>
+        <translation>Zamiast niej rozpoczęto nową układankę: utwórz własne figury za pomocą Kreatora układanek.</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation>Podpowiedź</translation>
     </message>

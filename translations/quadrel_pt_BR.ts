@@ -383,6 +383,14 @@ Use o assistente de quebra-cabeça para editar o quebra-cabeça.</translation>
         <translation>O quebra-cabeça %1 não existe!</translation>
     </message>
     <message>
+        <source>The puzzle that comes with the game was not found at %1.</source>
+        <translation>O quebra-cabeça que acompanha o jogo não foi encontrado em %1.</translation>
+    </message>
+    <message>
+        <source>A new puzzle has been started instead: make figures of your own with the Puzzle Wizard.</source>
+        <translation>Em vez disso, um novo quebra-cabeça foi iniciado: crie suas próprias figuras com o Assistente de quebra-cabeça.</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation>Dica</translation>
     </message>

@@ -383,6 +383,14 @@ Use Puzzle Wizard to edit puzzle.</source>
         <translation>Головоломка %1 не найдена!</translation>
     </message>
     <message>
+        <source>The puzzle that comes with the game was not found at %1.</source>
+        <translation>Головоломка, поставляемая с игрой, не найдена по пути %1.</translation>
+    </message>
+    <message>
+        <source>A new puzzle has been started instead: make figures of your own with the Puzzle Wizard.</source>
+        <translation>Вместо неё начата новая головоломка: создавайте свои фигуры с помощью Мастера головоломок.</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation>Подсказка</translation>
     </message>

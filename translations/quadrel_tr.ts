@@ -383,6 +383,14 @@ Bulmacayı düzenlemek için bulmaca sihirbazını kullanın.</translation>
         <translation>%1 bulmacası yok!</translation>
     </message>
     <message>
+        <source>The puzzle that comes with the game was not found at %1.</source>
+        <translation>Oyunla birlikte gelen bulmaca %1 konumunda bulunamadı.</translation>
+    </message>
+    <message>
+        <source>A new puzzle has been started instead: make figures of your own with the Puzzle Wizard.</source>
+        <translation>Bunun yerine yeni bir bulmaca başlatıldı: Bulmaca sihirbazı ile kendi şekillerinizi oluşturun.</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation>İpucu</translation>
     </message>

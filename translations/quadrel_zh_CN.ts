@@ -383,6 +383,14 @@ Use Puzzle Wizard to edit puzzle.</source>
         <translation>拼图 %1 不存在！</translation>
     </message>
     <message>
+        <source>The puzzle that comes with the game was not found at %1.</source>
+        <translation>在 %1 未找到游戏自带的拼图。</translation>
+    </message>
+    <message>
+        <source>A new puzzle has been started instead: make figures of your own with the Puzzle Wizard.</source>
+        <translation>已改为新建拼图:请使用拼图向导制作您自己的图形。</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation>提示</translation>
     </message>

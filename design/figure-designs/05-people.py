@@ -15,10 +15,10 @@ def figure(name):
     return f
 
 
+# Striding forward: the front leg reaching out, the back foot pushing off the ground.
 f = figure("Walker")
-f.put("ls", 45, (20, 60)); f.near("ss", 45, (30, 14))
-f.near("pg", 135, (10, 124)); f.near("lt1", 45, (50, 124))
-f.near("st1", 90, (84, 70)); f.near("st2", 270, (-13, 70)); f.near("lt2", 0, (60, 250), reach=60)
+f.grid("ss", 0, 1, 0); f.grid("ls", 45, 1, 2); f.grid("pg", 0, 3, 3); f.grid("lt1", 225, 1, 4)
+f.grid("st1", 270, 0, 2); f.grid("st2", 0, 3, 2); f.grid("lt2", 135, -1, 6)
 
 # In full stride: arms flung out, the back leg stretched behind, the front knee bent.
 f = figure("Runner")

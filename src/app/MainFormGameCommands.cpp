@@ -59,7 +59,7 @@ void TMainForm::FigureShown(bool exists)
     ShowHints();
     UpdateCommandStates();
     RememberPlaceInPuzzle(exists);
-    if (!exists) {
+    if (!exists && announceMissingFigure_) {
         ShowInformation(this, tr("Figure does not exist!\nUse Puzzle Wizard to edit puzzle."));
     }
 }

@@ -5,13 +5,16 @@
 // dialogs and errors.
 #include "FileDialogs.h"
 #include "FileError.h"
+#include "FileErrorText.h"
 #include "MessageBoxes.h"
 #include "NativePath.h"
 #include "ProgramPaths.h"
 #include "TMainForm.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QTimer>
 
 namespace {
 
@@ -29,12 +32,48 @@ void TMainForm::ActionDefaultPuzzleExecute(QObject* sender)
             return;
     }
     try {
-        // A missing default puzzle leaves everything as it was, without a word.
-        session_.LoadDefaultPuzzle(
-            NativePath(ProgramPaths::ProgramFileWithExtension(DefaultPuzzleExtension)));
+        // A missing default puzzle leaves the puzzle as it was; the player learns where it was
+        // looked for.
+        if (session_.LoadDefaultPuzzle(NativePath(DefaultPuzzlePath()))
+            == quadrel::PlaySession::LoadResult::Missing)
+            ShowError(this, DefaultPuzzleNotFound());
     } catch (const quadrel::FileError& error) {
         ReportFileError(error);
     }
+}
+
+QString TMainForm::DefaultPuzzlePath()
+{
+    return ProgramPaths::ProgramFileWithExtension(DefaultPuzzleExtension);
+}
+
+QString TMainForm::DefaultPuzzleNotFound() const
+{
+    return tr("The puzzle that comes with the game was not found at %1.")
+        .arg(QDir::toNativeSeparators(DefaultPuzzlePath()));
+}
+
+void TMainForm::LoadDefaultPuzzleAtStart()
+{
+    QString problem;
+    try {
+        if (session_.LoadDefaultPuzzle(NativePath(DefaultPuzzlePath()))
+            == quadrel::PlaySession::LoadResult::Loaded)
+            return;
+        problem = DefaultPuzzleNotFound();
+    } catch (const quadrel::FileError& error) {
+        problem = FileErrorText(error);
+    }
+    // Without it the game is still whole: a puzzle of the player's own, started at once so the
+    // tiles lie in their starting square and the Puzzle Wizard is ready. The box that says so
+    // waits for the window to be up, and tells more than "Figure does not exist!" would.
+    announceMissingFigure_ = false;
+    session_.NewPuzzle();
+    announceMissingFigure_ = true;
+    const QString text = problem + QStringLiteral("\n\n")
+        + tr("A new puzzle has been started instead: make figures of your own with the Puzzle "
+             "Wizard.");
+    QTimer::singleShot(0, this, [this, text] { ShowError(this, text); });
 }
 
 void TMainForm::ActionLoadPuzzleExecute(QObject* sender)

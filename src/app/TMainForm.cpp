@@ -90,7 +90,7 @@ void TMainForm::FormCreate()
     FormResize();
     ReadSettings();
     ActionSelectSkinExecute(nullptr);
-    ActionDefaultPuzzleExecute(nullptr);
+    LoadDefaultPuzzleAtStart();
     // Asked once the window is up, not while it is being made.
     QTimer::singleShot(0, this, &TMainForm::OfferUnsavedFigures);
     StartMusic();

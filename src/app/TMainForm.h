@@ -183,6 +183,10 @@ private:
     void ReportFileError(const quadrel::FileError& error);
     // Asks the command's caption followed by "?"; true only when the player chose OK.
     bool Confirm(const QAction* command);
+    // The puzzle that ships with the game; without it the game starts a new puzzle and says why.
+    static QString DefaultPuzzlePath();
+    QString DefaultPuzzleNotFound() const;
+    void LoadDefaultPuzzleAtStart();
     // Save Puzzle's file dialog; the chosen path, or empty when cancelled.
     QString RunSavePuzzleDialog();
 
@@ -274,6 +278,9 @@ private:
     QString skinPath_;
     bool closingWithoutQuestion_ = false;
     bool exitQuestionOpen_ = false;
+    // "Figure does not exist!" follows an empty figure list, except where a box of its own
+    // says more.
+    bool announceMissingFigure_ = true;
     QObject* keyPreviewTarget_ = nullptr;
     // The puzzle Load Puzzle reads: the file the player chose in its dialog, or the puzzle that
     // a loaded game names.

@@ -11,7 +11,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from game_window import SETTLE_SECONDS, TITLE, GameWindow, copy_program  # noqa: E402,F401
+from game_window import (MARGIN, SETTLE_SECONDS, STATUS_BAR_HEIGHT, TITLE,  # noqa: E402
+                         TOOL_AND_MENU_BARS, GameWindow, copy_program, open_popup)
 from x11session import X11Session, wait_until  # noqa: E402
 
 YELLOW = (255, 255, 0)
@@ -71,18 +72,51 @@ def case_save_and_load(program, screenshot):
             session.screenshot(screenshot)
 
 
+def play_area(game):
+    _, _, width, height = game.client_rectangle()
+    right = width * 2 // 3 - MARGIN
+    return game.crop(MARGIN, TOOL_AND_MENU_BARS, right - MARGIN,
+                     height - TOOL_AND_MENU_BARS - STATUS_BAR_HEIGHT - MARGIN)
+
+
 def case_missing_default_puzzle(program, screenshot):
+    """Without the puzzle that ships with it, the game says so in a box, starts a puzzle of the
+    player's own with the tiles in their starting square, and the Puzzle Wizard records a figure."""
     with X11Session(window_manager=True) as session:
+        # The starting square as a game with its default puzzle shows it, for comparison.
+        whole = copy_program(program, os.path.join(session.folder, "whole"))
+        whole_process = session.start([whole])
+        game = GameWindow(session, session.wait_for_window(TITLE))
+        starting_square = play_area(game)
+        whole_process.terminate()
+        whole_process.wait(timeout=10)
+        wait_until(lambda: not session.windows_named(TITLE), 10, "the first game to end")
+
         copy = copy_program(program, os.path.join(session.folder, "program"),
                             with_default_puzzle=False)
         game_process = session.start([copy])
-        game = GameWindow(session, session.wait_for_window(TITLE))
-        time.sleep(SETTLE_SECONDS)
-        assert not session.windows_named("Information"), "a message appeared at start-up"
-        assert yellow_pixels(game.figure_area()) == 0, "a figure is shown"
-        assert game_process.poll() is None
+        window = session.wait_for_window(TITLE)
+        error = session.wait_for_window("Error", 10)
         if screenshot:
             session.screenshot(screenshot)
+        session.run(["xdotool", "windowactivate", "--sync", error, "key", "Return"])
+        wait_until(lambda: not session.windows_named("Error"), 5, "the box to close")
+        time.sleep(SETTLE_SECONDS)
+        assert not session.windows_named("Information"), "a second box came at start-up"
+
+        game = GameWindow(session, window)
+        assert yellow_pixels(game.figure_area()) == 0, "a figure is shown"
+        assert play_area(game) == starting_square, "the tiles are not in their starting square"
+
+        # Puzzle Wizard, Add Figure: from New Game, Up wraps to Exit, then Options, Puzzle Wizard.
+        game.activate()
+        open_popup(session, window, "alt+g")
+        session.run(["xdotool", "key", "--delay", "60", "Up", "Up", "Up"])
+        open_popup(session, window, "Right")
+        session.run(["xdotool", "key", "Return"])
+        answer_question(session, "Return")
+        wait_until(lambda: yellow_pixels(game.figure_area()) > 0, 5, "the recorded figure")
+        assert game_process.poll() is None
 
 
 CASES = {
