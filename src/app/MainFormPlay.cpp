@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRandomGenerator>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <array>
@@ -79,6 +80,7 @@ void TMainForm::ConnectPlay()
         playPanel_->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         panel->setAttribute(Qt::WA_DontCreateNativeAncestors);
     playPanel_->setAttribute(Qt::WA_NativeWindow);
+    confinement_.SetInterruptedHandler([this] { PressInterrupted(); });
     for (TTile* tile : game_->Tiles()) {
         connect(tile, &TTile::MouseDown, this,
             [this](TTile* sender, Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
@@ -121,6 +123,15 @@ void TMainForm::FormMouseUp(QObject*, Qt::MouseButton button, QPoint)
 {
     if (session_.Input().Release(ButtonOf(button)))
         PraiseSolvedFigure();
+}
+
+void TMainForm::PressInterrupted()
+{
+    // The confinement was lifted under a held button or arrow key (the window lost the focus,
+    // a box opened): the release may never reach the game, so the press ends here as a left
+    // release would. A figure it completes is praised once the interruption is over.
+    if (session_.Input().Release(quadrel::PointerButton::Left))
+        QTimer::singleShot(0, this, &TMainForm::PraiseSolvedFigure);
 }
 
 void TMainForm::FormMouseWheel(QWheelEvent* event)

@@ -208,6 +208,8 @@ private:
     void FormMouseMove(QObject* sender, Qt::MouseButtons held, QPoint position);
     void FormMouseUp(QObject* sender, Qt::MouseButton button, QPoint position);
     void FormMouseWheel(QWheelEvent* event);
+    // The pointer confinement was lifted while a press was held: the press ends.
+    void PressInterrupted();
     // The praise for a completed figure, then the next figure.
     void PraiseSolvedFigure();
 

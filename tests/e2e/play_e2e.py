@@ -22,7 +22,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from game_window import TITLE  # noqa: E402
+from game_window import SETTLE_SECONDS, TITLE  # noqa: E402
 from x11session import WaylandSession, X11Session, start_session_bus, wait_until  # noqa: E402
 
 SHAPE_OF_TILE = [0, 0, 1, 1, 2, 3, 4]
@@ -396,12 +396,20 @@ def case_release_on_modal(area):
 
 
 def case_release_on_focus_loss(area):
-    """Another window takes the focus while a tile is held."""
+    """Another window takes the focus while a tile is held: the pointer goes free and the press
+    ends there, so back in the game the tile no longer follows the still-held button."""
     other = other_program(area)
     area.session.run(["xdotool", "windowactivate", "--sync", area.window])
     hold_tile(area)
     area.session.run(["xdotool", "windowactivate", other])
     assert_free(area, "the pointer to go free when the game lost the focus")
+    area.session.run(["xdotool", "windowactivate", "--sync", area.window])
+    held = area.lime_points()
+    x, y = area.grab_point(area.tiles[5])
+    for step in range(1, 6):
+        area.session.run(["xdotool", "mousemove", str(x + 6 * step), str(y + 6 * step)])
+    time.sleep(SETTLE_SECONDS)
+    assert area.lime_points() == held, "the tile followed a press that had ended"
     area.session.run(["xdotool", "mouseup", "1"])
 
 
@@ -418,6 +426,12 @@ def case_release_on_switch_with_key_held(area):
     assert_free(area, "the pointer to go free when the game lost the focus")
     area.session.run(["xdotool", "keyup", "Left"])
     assert_free(area, "the pointer to stay free")
+    # The arrow's press ended with the confinement, so back in the game Space turns the tile
+    # (a press still open would swallow it).
+    area.session.run(["xdotool", "windowactivate", "--sync", area.window])
+    before = area.lime_points()
+    area.session.run(["xdotool", "key", "space"])
+    wait_until(lambda: area.lime_points() != before, 10, "Space to turn the selected tile")
 
 
 def case_solve(area, figures_tool, puzzle):
