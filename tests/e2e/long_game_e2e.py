@@ -35,7 +35,6 @@ DRAG_STEPS = 4
 # A figure recorded for solving is the starting square with one tile moved this far, well beyond
 # the solution check's tolerance of 7 pixels, so random play hardly ever solves it by chance.
 SOLVE_OFFSET = 40
-PRAISE_WAIT_SECONDS = 1
 MEMORY_GROWTH_LIMIT_KB = 5 * 1024
 MEMORY_WINDOW_SECONDS = 60
 LAST_ACTIONS_SHOWN = 25
@@ -305,11 +304,19 @@ class LongGame:
                      "mouseup", "1")
 
     def praise_shown(self):
-        try:
-            wait_until(lambda: self.windows_matching("^Time: "), PRAISE_WAIT_SECONDS, "praise")
-        except AssertionError:
-            return False
-        return self.dismiss_praise()
+        """Whether the last release solved the figure, however slow the machine. The game takes
+        its input in order and opens the praise box while it handles the release, so a key
+        pressed after the release opens either the Game menu or, behind the box, nothing: the
+        window that appears tells. (A fixed wait missed a box that came later than it.)"""
+        before = self.visible_windows()
+        self.keys("alt+g")
+        wait_until(lambda: self.visible_windows() > before, self.timeout,
+                   "the Game menu or the praise box")
+        if self.dismiss_praise():
+            return True
+        self.keys("Escape")
+        wait_until(lambda: self.visible_windows() <= before, self.timeout, "the Game menu to close")
+        return False
 
     def solve(self):
         """Records the starting square with one tile moved, then builds exactly that again: the
