@@ -14,18 +14,18 @@ Q_LOGGING_CATEGORY(InstanceLog, "quadrel.instance", QtWarningMsg)
 std::unique_ptr<InstanceChannelFunctions> Load()
 {
     for (const QString& candidate : InstanceChannelCandidates()) {
-        // Never unloaded: the listener it made lives until the game ends.
-        auto* library = new QLibrary(candidate);
-        if (!library->load()) {
-            qCDebug(InstanceLog, "%s", qUtf8Printable(library->errorString()));
-            delete library;
+        // Destroying a QLibrary leaves the module loaded: the listener it made lives until
+        // the game ends.
+        QLibrary library(candidate);
+        if (!library.load()) {
+            qCDebug(InstanceLog, "%s", qUtf8Printable(library.errorString()));
             continue;
         }
         auto functions = std::make_unique<InstanceChannelFunctions>();
         functions->Listen = reinterpret_cast<InstanceChannelModule::ListenFunction>(
-            library->resolve(InstanceChannelModule::ListenEntry));
+            library.resolve(InstanceChannelModule::ListenEntry));
         functions->Send = reinterpret_cast<InstanceChannelModule::SendFunction>(
-            library->resolve(InstanceChannelModule::SendEntry));
+            library.resolve(InstanceChannelModule::SendEntry));
         if (functions->Listen && functions->Send)
             return functions;
         qCWarning(InstanceLog, "%s lacks its entry points", qUtf8Printable(candidate));

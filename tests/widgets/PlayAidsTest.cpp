@@ -209,8 +209,8 @@ private slots:
         QVERIFY(box->Seen);
         QCOMPARE(Game().FigureIndex(), 1);
         QVERIFY(!Action("ActionUndoMove")->isEnabled());
-        const quadrel::FigureProgress* solved
-            = SavedProgress().Find(quadrel::KeyOfFigure(quadrel::HomeFigure));
+        const quadrel::Progress saved = SavedProgress();
+        const quadrel::FigureProgress* solved = saved.Find(quadrel::KeyOfFigure(quadrel::HomeFigure));
         QVERIFY(solved != nullptr);
         QCOMPARE(solved->Solves, 1);
     }
@@ -233,8 +233,8 @@ private slots:
         Drag(Tile(Parallelogram), QPoint(0, -60));
         QVERIFY(box->Seen);
         QCOMPARE(Game().FigureIndex(), 1);
-        const quadrel::FigureProgress* solved
-            = SavedProgress().Find(quadrel::KeyOfFigure(quadrel::HomeFigure));
+        const quadrel::Progress saved = SavedProgress();
+        const quadrel::FigureProgress* solved = saved.Find(quadrel::KeyOfFigure(quadrel::HomeFigure));
         QVERIFY(solved != nullptr);
         QCOMPARE(solved->Hinted, hint);
         // The hints went with the figure: the next one starts unhinted.
