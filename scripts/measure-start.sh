@@ -52,14 +52,14 @@ measure_start() {
   rm -rf "$home"
 }
 
-specs=("$@")
+programs=("$@")
 labels=()
-for spec in "${specs[@]}"; do labels+=("${spec%%=*}"); done
+for program in "${programs[@]}"; do labels+=("${program%%=*}"); done
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg), $(nproc) cores"
 for round in $(seq "$rounds"); do
-  for offset in $(seq 0 $((${#specs[@]} - 1))); do
-    spec=${specs[(round - 1 + offset) % ${#specs[@]}]}
-    measure_start "${spec%%=*}" "${spec#*=}" "$round"
+  for offset in $(seq 0 $((${#programs[@]} - 1))); do
+    program=${programs[(round - 1 + offset) % ${#programs[@]}]}
+    measure_start "${program%%=*}" "${program#*=}" "$round"
   done
 done
 echo "load after:  $(cut -d' ' -f1-3 /proc/loadavg)"
