@@ -142,13 +142,24 @@ class LongGame:
             ["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)], check=False)
         return len(output.split())
 
+    def focused_window(self):
+        return self.session.run(["xdotool", "getwindowfocus"], check=False).strip()
+
     def activate_game(self):
         # A figure solved by chance puts a modal praise box in the way: it is closed first.
         def active():
             if self.dismiss_praise():
                 return False
             self.session.run(["xdotool", "windowactivate", self.game.window], check=False)
-            return self.session.active_window() == self.game.window
+            # The keys go where the X focus is. Now and then the window manager leaves its
+            # active-window property empty while the game's window has the focus and is shown
+            # as active; asking the property alone then waited for ever.
+            if self.session.active_window() == self.game.window:
+                return True
+            if self.focused_window() != self.game.window:
+                return False
+            self.note("the game has the focus; the window manager names no active window")
+            return True
         wait_until(active, self.timeout, "the game window to be active")
 
     def open_popup(self, *keys):
