@@ -378,7 +378,7 @@
     </message>
     <message>
         <source>Sitting</source>
-        <translation>Сидя</translation>
+        <translation>Сидящий</translation>
     </message>
     <message>
         <source>Yoga</source>
