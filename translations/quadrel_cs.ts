@@ -193,6 +193,10 @@
         <translation>Písmeno J</translation>
     </message>
     <message>
+        <source>Letter K</source>
+        <translation>Písmeno K</translation>
+    </message>
+    <message>
         <source>Digit 4</source>
         <translation>Číslice 4</translation>
     </message>
@@ -203,6 +207,14 @@
     <message>
         <source>Letter Z</source>
         <translation>Písmeno Z</translation>
+    </message>
+    <message>
+        <source>Letter V</source>
+        <translation>Písmeno V</translation>
+    </message>
+    <message>
+        <source>Letter D</source>
+        <translation>Písmeno D</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>

@@ -193,6 +193,10 @@
         <translation>Buchstabe J</translation>
     </message>
     <message>
+        <source>Letter K</source>
+        <translation>Buchstabe K</translation>
+    </message>
+    <message>
         <source>Digit 4</source>
         <translation>Ziffer 4</translation>
     </message>
@@ -203,6 +207,14 @@
     <message>
         <source>Letter Z</source>
         <translation>Buchstabe Z</translation>
+    </message>
+    <message>
+        <source>Letter V</source>
+        <translation>Buchstabe V</translation>
+    </message>
+    <message>
+        <source>Letter D</source>
+        <translation>Buchstabe D</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>

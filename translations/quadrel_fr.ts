@@ -193,6 +193,10 @@
         <translation>Lettre J</translation>
     </message>
     <message>
+        <source>Letter K</source>
+        <translation>Lettre K</translation>
+    </message>
+    <message>
         <source>Digit 4</source>
         <translation>Chiffre 4</translation>
     </message>
@@ -203,6 +207,14 @@
     <message>
         <source>Letter Z</source>
         <translation>Lettre Z</translation>
+    </message>
+    <message>
+        <source>Letter V</source>
+        <translation>Lettre V</translation>
+    </message>
+    <message>
+        <source>Letter D</source>
+        <translation>Lettre D</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>

@@ -193,6 +193,10 @@
         <translation>Lettera J</translation>
     </message>
     <message>
+        <source>Letter K</source>
+        <translation>Lettera K</translation>
+    </message>
+    <message>
         <source>Digit 4</source>
         <translation>Numero 4</translation>
     </message>
@@ -203,6 +207,14 @@
     <message>
         <source>Letter Z</source>
         <translation>Lettera Z</translation>
+    </message>
+    <message>
+        <source>Letter V</source>
+        <translation>Lettera V</translation>
+    </message>
+    <message>
+        <source>Letter D</source>
+        <translation>Lettera D</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>

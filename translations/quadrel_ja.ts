@@ -193,6 +193,10 @@
         <translation>文字J</translation>
     </message>
     <message>
+        <source>Letter K</source>
+        <translation>文字K</translation>
+    </message>
+    <message>
         <source>Digit 4</source>
         <translation>数字4</translation>
     </message>
@@ -203,6 +207,14 @@
     <message>
         <source>Letter Z</source>
         <translation>文字Z</translation>
+    </message>
+    <message>
+        <source>Letter V</source>
+        <translation>文字V</translation>
+    </message>
+    <message>
+        <source>Letter D</source>
+        <translation>文字D</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>

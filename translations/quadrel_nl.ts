@@ -193,6 +193,10 @@
         <translation>Letter J</translation>
     </message>
     <message>
+        <source>Letter K</source>
+        <translation>Letter K</translation>
+    </message>
+    <message>
         <source>Digit 4</source>
         <translation>Cijfer 4</translation>
     </message>
@@ -203,6 +207,14 @@
     <message>
         <source>Letter Z</source>
         <translation>Letter Z</translation>
+    </message>
+    <message>
+        <source>Letter V</source>
+        <translation>Letter V</translation>
+    </message>
+    <message>
+        <source>Letter D</source>
+        <translation>Letter D</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>

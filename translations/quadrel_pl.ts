@@ -193,6 +193,10 @@
         <translation>Litera J</translation>
     </message>
     <message>
+        <source>Letter K</source>
+        <translation>Litera K</translation>
+    </message>
+    <message>
         <source>Digit 4</source>
         <translation>Cyfra 4</translation>
     </message>
@@ -203,6 +207,14 @@
     <message>
         <source>Letter Z</source>
         <translation>Litera Z</translation>
+    </message>
+    <message>
+        <source>Letter V</source>
+        <translation>Litera V</translation>
+    </message>
+    <message>
+        <source>Letter D</source>
+        <translation>Litera D</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>

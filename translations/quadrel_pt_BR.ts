@@ -193,6 +193,10 @@
         <translation>Letra J</translation>
     </message>
     <message>
+        <source>Letter K</source>
+        <translation>Letra K</translation>
+    </message>
+    <message>
         <source>Digit 4</source>
         <translation>Número 4</translation>
     </message>
@@ -203,6 +207,14 @@
     <message>
         <source>Letter Z</source>
         <translation>Letra Z</translation>
+    </message>
+    <message>
+        <source>Letter V</source>
+        <translation>Letra V</translation>
+    </message>
+    <message>
+        <source>Letter D</source>
+        <translation>Letra D</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>

@@ -193,6 +193,10 @@
         <translation>Буква J</translation>
     </message>
     <message>
+        <source>Letter K</source>
+        <translation>Буква K</translation>
+    </message>
+    <message>
         <source>Digit 4</source>
         <translation>Цифра 4</translation>
     </message>
@@ -203,6 +207,14 @@
     <message>
         <source>Letter Z</source>
         <translation>Буква Z</translation>
+    </message>
+    <message>
+        <source>Letter V</source>
+        <translation>Буква V</translation>
+    </message>
+    <message>
+        <source>Letter D</source>
+        <translation>Буква D</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>

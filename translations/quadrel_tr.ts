@@ -193,6 +193,10 @@
         <translation>J harfi</translation>
     </message>
     <message>
+        <source>Letter K</source>
+        <translation>K harfi</translation>
+    </message>
+    <message>
         <source>Digit 4</source>
         <translation>4 rakamı</translation>
     </message>
@@ -203,6 +207,14 @@
     <message>
         <source>Letter Z</source>
         <translation>Z harfi</translation>
+    </message>
+    <message>
+        <source>Letter V</source>
+        <translation>V harfi</translation>
+    </message>
+    <message>
+        <source>Letter D</source>
+        <translation>D harfi</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>

@@ -193,6 +193,10 @@
         <translation>字母J</translation>
     </message>
     <message>
+        <source>Letter K</source>
+        <translation>字母K</translation>
+    </message>
+    <message>
         <source>Digit 4</source>
         <translation>数字4</translation>
     </message>
@@ -203,6 +207,14 @@
     <message>
         <source>Letter Z</source>
         <translation>字母Z</translation>
+    </message>
+    <message>
+        <source>Letter V</source>
+        <translation>字母V</translation>
+    </message>
+    <message>
+        <source>Letter D</source>
+        <translation>字母D</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>

@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 from figure_design import Figure
+from figure_outline import from_outline, place_covering
 
 SERIES = "Letters and digits"
 HEADING = """
@@ -11,6 +12,16 @@ FIGURES = []
 
 def figure(name):
     f = Figure(name)
+    FIGURES.append(f)
+    return f
+
+
+def drawn(name, rows, covering=None):
+    """A block letter drawn on the 32-pixel grid (see figure_outline) and covered by the
+    search; `covering` replaces the search's first covering where that one is not sound."""
+    f = from_outline(name, rows)
+    if covering:
+        place_covering(f, covering)
     FIGURES.append(f)
     return f
 
@@ -69,3 +80,26 @@ f.near("st1", 45, (0, 0)); f.near("ss", 45, (-13, 147)); f.near("st2", 315, (96,
 f = figure("Digit 4")
 f.grid("pg", 90, 1, 0); f.grid("lt1", 45, 3, 0); f.grid("ls", 45, 3, 2); f.grid("lt2", 135, 3, 4)
 f.put("ss", 45, (51, 64)); f.put("st1", 225, (6, 64)); f.put("st2", 45, (6, 64))
+
+
+# Block letters drawn as outlines: strokes two cells wide, diagonals of half cells, and
+# counters as holes the tiles close around.
+drawn("Letter K", ["##◢#◤",
+                   "###◤.",
+                   "###◣.",
+                   "##◥#.",
+                   "◥◤.◥."])
+
+drawn("Letter V", ["##..##",
+                   "##..##",
+                   "◥#◣◢#◤",
+                   ".◥##◤.",
+                   "..◥◤.."])
+
+# The search's first covering of the D overlaps two tiles; this one is exact.
+drawn("Letter D", ["##◣.",
+                   "###◣",
+                   "#◤##",
+                   "#◣##",
+                   "◥##◤"],
+      [(63, 63, 90), (94, 95, 90), (0, 63, 225), (31, 94, 45), (0, 94, 0), (0, 0, 45), (63, 0, 0)])

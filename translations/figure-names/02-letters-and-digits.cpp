@@ -14,7 +14,10 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Letter L"),
     QT_TRANSLATE_NOOP("FigureName", "Letter T"),
     QT_TRANSLATE_NOOP("FigureName", "Letter J"),
+    QT_TRANSLATE_NOOP("FigureName", "Letter K"),
     QT_TRANSLATE_NOOP("FigureName", "Digit 4"),
     QT_TRANSLATE_NOOP("FigureName", "Digit 1"),
     QT_TRANSLATE_NOOP("FigureName", "Letter Z"),
+    QT_TRANSLATE_NOOP("FigureName", "Letter V"),
+    QT_TRANSLATE_NOOP("FigureName", "Letter D"),
 };
