@@ -192,7 +192,7 @@ def read_tables(paths):
             if columns is None:
                 columns = cells
                 unknown = [c for c in columns[1:] if c not in languages()]
-                if columns[0] != "English" or len(columns) < 2 or unknown:
+                if columns[0] != "English" or unknown:
                     sys.exit(f"{path}:{number}: the first line names the columns: English, then "
                              f"languages of {' '.join(languages())}")
                 continue
