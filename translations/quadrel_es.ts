@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Footstool</source>
-        <translation>Taburete</translation>
+        <translation>Reposapiés</translation>
     </message>
     <message>
         <source>Long Rectangle</source>

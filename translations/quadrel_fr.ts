@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>Plug</source>
-        <translation>Prise</translation>
+        <translation>Fiche</translation>
     </message>
     <message>
         <source>Wide Trapezoid</source>

@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Footstool</source>
-        <translation>Sgabello</translation>
+        <translation>Poggiapiedi</translation>
     </message>
     <message>
         <source>Long Rectangle</source>

@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>Convex shapes</source>
-        <translation>凸形</translation>
+        <translation>凸図形</translation>
     </message>
     <message>
         <source>Hard shapes</source>

@@ -1022,7 +1022,7 @@
     </message>
     <message>
         <source>Bracket</source>
-        <translation>Steun</translation>
+        <translation>Beugel</translation>
     </message>
     <message>
         <source>Notched Post</source>
@@ -1222,15 +1222,15 @@
     </message>
     <message>
         <source>Bracket turned 90°</source>
-        <translation>Steun, 90° gedraaid</translation>
+        <translation>Beugel, 90° gedraaid</translation>
     </message>
     <message>
         <source>Bracket turned 180°</source>
-        <translation>Steun, 180° gedraaid</translation>
+        <translation>Beugel, 180° gedraaid</translation>
     </message>
     <message>
         <source>Bracket turned 270°</source>
-        <translation>Steun, 270° gedraaid</translation>
+        <translation>Beugel, 270° gedraaid</translation>
     </message>
     <message>
         <source>Spire turned 90°</source>
@@ -1262,19 +1262,19 @@
     </message>
     <message>
         <source>Slanted Bracket</source>
-        <translation>Schuine steun</translation>
+        <translation>Schuine beugel</translation>
     </message>
     <message>
         <source>Bracket turned 135°</source>
-        <translation>Steun, 135° gedraaid</translation>
+        <translation>Beugel, 135° gedraaid</translation>
     </message>
     <message>
         <source>Bracket turned 225°</source>
-        <translation>Steun, 225° gedraaid</translation>
+        <translation>Beugel, 225° gedraaid</translation>
     </message>
     <message>
         <source>Bracket turned 315°</source>
-        <translation>Steun, 315° gedraaid</translation>
+        <translation>Beugel, 315° gedraaid</translation>
     </message>
     <message>
         <source>Spire turned 135°</source>

@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Footstool</source>
-        <translation>Tabure</translation>
+        <translation>Ayak taburesi</translation>
     </message>
     <message>
         <source>Long Rectangle</source>
