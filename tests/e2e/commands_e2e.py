@@ -7,6 +7,9 @@ Usage: commands_e2e.py PATH_TO_QUADREL CASE [SCREENSHOT]
 """
 
 import os
+import re
+import shutil
+import signal
 import sys
 import time
 
@@ -14,6 +17,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from game_window import (MARGIN, SETTLE_SECONDS, STATUS_BAR_HEIGHT, TITLE,  # noqa: E402
                          TOOL_AND_MENU_BARS, GameWindow, copy_program, open_popup)
 from x11session import X11Session, wait_until  # noqa: E402
+
+# The mark the title takes while Puzzle Wizard work is not saved.
+UNSAVED_TITLE = TITLE + "*"
 
 YELLOW = (255, 255, 0)
 
@@ -119,9 +125,107 @@ def case_missing_default_puzzle(program, screenshot):
         assert game_process.poll() is None
 
 
+def open_puzzle_wizard(session, game):
+    """Opens Game, Puzzle Wizard: from New Game, Up wraps to Exit, then Options, Puzzle Wizard.
+    Add Figure is then chosen, and Up wraps to Save Puzzle."""
+    game.activate()
+    open_popup(session, game.window, "alt+g")
+    session.run(["xdotool", "key", "--delay", "60", "Up", "Up", "Up"])
+    open_popup(session, game.window, "Right")
+
+
+def add_figure(session, game):
+    open_puzzle_wizard(session, game)
+    session.run(["xdotool", "key", "Return"])
+    answer_question(session, "Return")
+
+
+def save_puzzle(session, game, name):
+    open_puzzle_wizard(session, game)
+    session.run(["xdotool", "key", "--delay", "60", "Up", "Return"])
+    answer_file_dialog(session, "Save Puzzle", name)
+
+
+def titled(session, title):
+    return session.windows_named(re.escape(title))
+
+
+def owned_box(session, title):
+    """The box titled like the game that a window of the game owns, once it is on the screen."""
+    def box():
+        for window in titled(session, title):
+            if "window id" in session.run(["xprop", "-id", window, "WM_TRANSIENT_FOR"], check=False):
+                return window
+        return None
+    return wait_until(box, 10, "the box that offers the unsaved figures back")
+
+
+def load_puzzle(session, game, name):
+    """Game, Select Puzzle, Load Puzzle: Up wraps from New Game to Exit, then Options, Puzzle
+    Wizard, Select Puzzle, whose Default Puzzle is off while the default puzzle is loaded."""
+    game.activate()
+    open_popup(session, game.window, "alt+g")
+    session.run(["xdotool", "key", "--delay", "60", "Up", "Up", "Up", "Up"])
+    open_popup(session, game.window, "Right")
+    session.run(["xdotool", "key", "Return"])
+    answer_file_dialog(session, "Load Puzzle", name)
+
+
+def case_unsaved_figures_survive_termination(program, screenshot):
+    """A figure recorded with the Puzzle Wizard and not saved when the game is told to stop
+    (SIGTERM): the figures are kept beside the player's puzzle, the player's own file stays as it
+    was, and the next start offers them back; restored, Save Puzzle writes them all."""
+    with X11Session(window_manager=True) as session:
+        folder = os.path.join(session.folder, "program")
+        copy = copy_program(program, folder)
+        # The player's puzzle: a copy of the one that comes with the game.
+        puzzle = os.path.join(folder, "Duvarar", "mine.pzl")
+        os.makedirs(os.path.dirname(puzzle))
+        shutil.copy2(os.path.join(folder, "quadrel.dat"), puzzle)
+        with open(puzzle, "rb") as file:
+            saved_figures = file.read()
+        game_process = session.start([copy])
+        game = GameWindow(session, session.wait_for_window(TITLE))
+
+        load_puzzle(session, game, "mine")
+        game.keys("Next")  # Page Down: the figure is recorded from the second one on
+        add_figure(session, game)
+        wait_until(lambda: titled(session, UNSAVED_TITLE), 5, "the title to mark unsaved work")
+
+        game_process.send_signal(signal.SIGTERM)
+        assert game_process.wait(timeout=10) == 0, "SIGTERM did not end the game cleanly"
+        recovery = puzzle + ".recovery"
+        assert os.path.exists(recovery), f"no recovery file beside the puzzle: {os.listdir(os.path.dirname(puzzle))}"
+        with open(recovery, "rb") as file:
+            kept_figures = file.read()
+        with open(puzzle, "rb") as file:
+            assert file.read() == saved_figures, "the player's puzzle file was changed"
+        assert len(kept_figures) > len(saved_figures) and \
+            len(kept_figures) % (len(kept_figures) - len(saved_figures)) == 0, \
+            f"{len(kept_figures)} bytes kept, not the {len(saved_figures)} saved and one figure more"
+
+        session.start([copy])
+        box = owned_box(session, TITLE)
+        if screenshot:
+            session.screenshot(screenshot)
+        session.run(["xdotool", "windowactivate", "--sync", box, "key", "Return"])  # Restore
+        window = wait_until(lambda: titled(session, UNSAVED_TITLE), 10,
+                            "the restored figures to show as unsaved work")[0]
+        assert not os.path.exists(recovery), "the restored figures' file stayed"
+
+        game = GameWindow(session, window)
+        save_puzzle(session, game, "restored")
+        restored = os.path.join(folder, "Duvarar", "restored.pzl")
+        wait_until(lambda: os.path.exists(restored), 5, "the restored puzzle saved")
+        with open(restored, "rb") as file:
+            assert file.read() == kept_figures, "Save Puzzle did not write the restored figures"
+        wait_until(lambda: titled(session, TITLE), 5, "the title without the unsaved mark")
+
+
 CASES = {
     "save-and-load": case_save_and_load,
     "missing-default-puzzle": case_missing_default_puzzle,
+    "unsaved-figures-survive-termination": case_unsaved_figures_survive_termination,
 }
 
 
