@@ -8,8 +8,10 @@ Usage: commands_e2e.py PATH_TO_QUADREL CASE [SCREENSHOT]
 
 import os
 import re
+import select
 import shutil
 import signal
+import subprocess
 import sys
 import time
 
@@ -171,11 +173,59 @@ def load_puzzle(session, game, name):
     answer_file_dialog(session, "Load Puzzle", name)
 
 
-def case_unsaved_figures_survive_termination(program, screenshot):
-    """A figure recorded with the Puzzle Wizard and not saved when the game is told to stop
-    (SIGTERM): the figures are kept beside the player's puzzle, the player's own file stays as it
+class SessionManager:
+    """The tests' own desktop session manager (quadrel-test-session-manager), which the game
+    joins when started with the address it listens on."""
+
+    def __init__(self, session):
+        tool = os.environ.get("QUADREL_TEST_SESSION_MANAGER")
+        assert tool, "QUADREL_TEST_SESSION_MANAGER names no session manager"
+        self.process = session.start([tool], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+        session.env["SESSION_MANAGER"] = self.expect("listening").partition(" ")[2]
+
+    def expect(self, word, timeout=10):
+        ready, _, _ = select.select([self.process.stdout], [], [], timeout)
+        line = self.process.stdout.readline().strip() if ready else ""
+        assert line.startswith(word), f"the session manager said {line!r}, not {word!r}"
+        return line
+
+    def send(self, command):
+        self.process.stdin.write(command + "\n")
+        self.process.stdin.flush()
+
+    def save_yourself(self, shutdown):
+        # The player could be asked, as at a logout from a desktop.
+        self.send(f"save-yourself {1 if shutdown else 0} any")
+        self.expect("save-yourself-done 1")
+
+
+def end_session(session, manager, game_process, unsaved):
+    """A checkpoint and a logout that is cancelled leave the game as it was, asking nothing; the
+    logout that goes through ends it."""
+    manager.save_yourself(shutdown=False)
+    manager.send("save-complete")
+    manager.save_yourself(shutdown=True)
+    manager.send("shutdown-cancelled")
+    time.sleep(SETTLE_SECONDS)
+    assert game_process.poll() is None, "the game ended without the end of the session"
+    assert titled(session, UNSAVED_TITLE), "the game window closed, or forgot the unsaved work"
+    assert not session.windows_named("Confirmation"), "a question came at the session's checkpoint"
+    assert not os.path.exists(unsaved), "the unsaved figures were kept away while the game goes on"
+    manager.save_yourself(shutdown=True)
+    manager.send("die")
+    manager.expect("closed")
+
+
+def terminate(session, manager, game_process, unsaved):
+    game_process.send_signal(signal.SIGTERM)
+
+
+def unsaved_figure_survives(program, screenshot, end_the_game):
+    """A figure recorded with the Puzzle Wizard and not saved when the game has to end without
+    asking: the figures are kept beside the player's puzzle, the player's own file stays as it
     was, and the next start offers them back; restored, Save Puzzle writes them all."""
     with X11Session(window_manager=True) as session:
+        manager = SessionManager(session) if end_the_game is end_session else None
         folder = os.path.join(session.folder, "program")
         copy = copy_program(program, folder)
         # The player's puzzle: a copy of the one that comes with the game.
@@ -185,6 +235,8 @@ def case_unsaved_figures_survive_termination(program, screenshot):
         with open(puzzle, "rb") as file:
             saved_figures = file.read()
         game_process = session.start([copy])
+        if manager:
+            manager.expect("registered")
         game = GameWindow(session, session.wait_for_window(TITLE))
 
         load_puzzle(session, game, "mine")
@@ -192,10 +244,11 @@ def case_unsaved_figures_survive_termination(program, screenshot):
         add_figure(session, game)
         wait_until(lambda: titled(session, UNSAVED_TITLE), 5, "the title to mark unsaved work")
 
-        game_process.send_signal(signal.SIGTERM)
-        assert game_process.wait(timeout=10) == 0, "SIGTERM did not end the game cleanly"
         recovery = puzzle + ".recovery"
-        assert os.path.exists(recovery), f"no recovery file beside the puzzle: {os.listdir(os.path.dirname(puzzle))}"
+        end_the_game(session, manager, game_process, recovery)
+        assert game_process.wait(timeout=10) == 0, "the game did not end cleanly"
+        assert os.path.exists(recovery), \
+            f"no recovery file beside the puzzle: {os.listdir(os.path.dirname(puzzle))}"
         with open(recovery, "rb") as file:
             kept_figures = file.read()
         with open(puzzle, "rb") as file:
@@ -204,6 +257,7 @@ def case_unsaved_figures_survive_termination(program, screenshot):
             len(kept_figures) % (len(kept_figures) - len(saved_figures)) == 0, \
             f"{len(kept_figures)} bytes kept, not the {len(saved_figures)} saved and one figure more"
 
+        session.env.pop("SESSION_MANAGER", None)
         session.start([copy])
         box = owned_box(session, TITLE)
         if screenshot:
@@ -225,7 +279,10 @@ def case_unsaved_figures_survive_termination(program, screenshot):
 CASES = {
     "save-and-load": case_save_and_load,
     "missing-default-puzzle": case_missing_default_puzzle,
-    "unsaved-figures-survive-termination": case_unsaved_figures_survive_termination,
+    "unsaved-figures-survive-termination":
+        lambda program, screenshot: unsaved_figure_survives(program, screenshot, terminate),
+    "unsaved-figures-survive-session-end":
+        lambda program, screenshot: unsaved_figure_survives(program, screenshot, end_session),
 }
 
 

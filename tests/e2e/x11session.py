@@ -95,8 +95,9 @@ class X11Session:
         return "window id" in answer
 
     def start(self, command, **options):
-        process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL, preexec_fn=_die_with_parent, **options)
+        options.setdefault("stdout", subprocess.DEVNULL)
+        options.setdefault("stderr", subprocess.DEVNULL)
+        process = subprocess.Popen(command, env=self.env, preexec_fn=_die_with_parent, **options)
         self.processes.append(process)
         return process
 
