@@ -104,9 +104,12 @@ class X11Session:
         answered a request sent after it (it handles its events in order)."""
         self.run(["xdotool", "key", "shift"])
         for desktop in ("1", "0"):
-            self.run(["xdotool", "set_desktop", desktop])
-            wait_until(lambda: self.run(["xdotool", "get_desktop"], check=False).strip() == desktop,
-                       10, f"openbox to show desktop {desktop}")
+            # Asked again until answered: openbox may still be making its desktops.
+            def shown():
+                self.run(["xdotool", "set_desktop", desktop], check=False)
+                time.sleep(POLL_SECONDS)
+                return self.run(["xdotool", "get_desktop"], check=False).strip() == desktop
+            wait_until(shown, 10, f"openbox to show desktop {desktop}")
 
     def start(self, command, **options):
         options.setdefault("stdout", subprocess.DEVNULL)
