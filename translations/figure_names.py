@@ -29,15 +29,22 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPOSITORY = os.path.dirname(HERE)
+# Where the figure texts, the lists and the .ts files are (a test points them elsewhere).
 FIGURES = os.path.join(REPOSITORY, "figures")
 LISTS = os.path.join(HERE, "figure-names")
+TRANSLATIONS = HERE
 FIGURE_TEXT_SUFFIX = ".figures"
 NAME_CONTEXT = "FigureName"
 SERIES_CONTEXT = "FigureSeries"
 
 
-def figure_texts(folder=FIGURES):
-    return sorted(n for n in os.listdir(folder) if n.endswith(FIGURE_TEXT_SUFFIX))
+def read_text(path):
+    with open(path, encoding="utf-8") as text:
+        return text.read()
+
+
+def figure_texts():
+    return sorted(n for n in os.listdir(FIGURES) if n.endswith(FIGURE_TEXT_SUFFIX))
 
 
 def names_in_text(path):
@@ -74,41 +81,43 @@ def list_name(figure_text):
     return figure_text[: -len(FIGURE_TEXT_SUFFIX)] + ".cpp"
 
 
-def wanted_lists(figures=FIGURES):
-    return {list_name(t): list_text(t, names_in_text(os.path.join(figures, t))) for t in figure_texts(figures)}
+def wanted_lists():
+    return {list_name(t): list_text(t, names_in_text(os.path.join(FIGURES, t))) for t in figure_texts()}
 
 
-def write_lists(figures=FIGURES, lists=LISTS):
-    wanted = wanted_lists(figures)
+def write_lists():
+    lists = LISTS
+    wanted = wanted_lists()
     os.makedirs(lists, exist_ok=True)
     for name in os.listdir(lists):
         if name.endswith(".cpp") and name not in wanted:
             os.remove(os.path.join(lists, name))
     for name, text in wanted.items():
         path = os.path.join(lists, name)
-        if not os.path.exists(path) or open(path, encoding="utf-8").read() != text:
+        if not os.path.exists(path) or read_text(path) != text:
             with open(path, "w", encoding="utf-8") as out:
                 out.write(text)
 
 
-def check_lists(figures=FIGURES, lists=LISTS):
+def check_lists():
     """The problems that keep the lists from being those of the figure texts."""
-    wanted = wanted_lists(figures)
+    lists = LISTS
+    wanted = wanted_lists()
     present = sorted(n for n in os.listdir(lists) if n.endswith(".cpp")) if os.path.isdir(lists) else []
     problems = [f"{n}: no figure text of this name" for n in present if n not in wanted]
     for name, text in wanted.items():
         path = os.path.join(lists, name)
         if not os.path.exists(path):
             problems.append(f"{name}: missing")
-        elif open(path, encoding="utf-8").read() != text:
+        elif read_text(path) != text:
             problems.append(f"{name}: not the names of its figure text")
     return problems
 
 
-def all_names(figures=FIGURES):
+def all_names():
     names = []
-    for figure_text in figure_texts(figures):
-        for entry in names_in_text(os.path.join(figures, figure_text)):
+    for figure_text in figure_texts():
+        for entry in names_in_text(os.path.join(FIGURES, figure_text)):
             if entry not in names:
                 names.append(entry)
     return names
@@ -127,12 +136,12 @@ def escape(text):
 
 
 def languages():
-    return sorted(n[len("quadrel_"):-len(".ts")] for n in os.listdir(HERE)
+    return sorted(n[len("quadrel_"):-len(".ts")] for n in os.listdir(TRANSLATIONS)
                   if n.startswith("quadrel_") and n.endswith(".ts"))
 
 
 def ts_path(language):
-    return os.path.join(HERE, f"quadrel_{language}.ts")
+    return os.path.join(TRANSLATIONS, f"quadrel_{language}.ts")
 
 
 def translations_in(ts_text, context):
@@ -182,9 +191,9 @@ def read_tables(paths):
     translation."""
     tables = {}
     for path in paths:
-        stream = sys.stdin if path == "-" else open(path, encoding="utf-8")
+        lines = sys.stdin.read() if path == "-" else read_text(path)
         columns = None
-        for number, line in enumerate(stream, 1):
+        for number, line in enumerate(lines.splitlines(), 1):
             line = line.rstrip("\n")
             if not line.strip() or (line.startswith("#") and columns):
                 continue
@@ -192,7 +201,7 @@ def read_tables(paths):
             if columns is None:
                 columns = cells
                 unknown = [c for c in columns[1:] if c not in languages()]
-                if columns[0] != "English" or len(columns) < 2 or unknown:
+                if columns[0] != "English" or unknown:
                     sys.exit(f"{path}:{number}: the first line names the columns: English, then "
                              f"languages of {' '.join(languages())}")
                 continue
@@ -215,7 +224,7 @@ def fill(paths):
             if source not in known:
                 print(f"{language}: not a figure or series name, skipped: {source}", file=sys.stderr)
         path = ts_path(language)
-        text = open(path, encoding="utf-8").read()
+        text = read_text(path)
         for context in (NAME_CONTEXT, SERIES_CONTEXT):
             in_context = [name for c, name in names if c == context]
             text = with_names(text, context, in_context, {s: t for s, t in table.items() if s in in_context})
@@ -228,7 +237,7 @@ def missing():
     """{language: [names without a translation]}"""
     found = {}
     for language in languages():
-        text = open(ts_path(language), encoding="utf-8").read()
+        text = read_text(ts_path(language))
         done = {context: translations_in(text, context) for context in (SERIES_CONTEXT, NAME_CONTEXT)}
         left = [name for context, name in all_names() if name not in done[context]]
         if left:

@@ -441,10 +441,6 @@
         <translation>Schaufel</translation>
     </message>
     <message>
-        <source>Tulip in a Pot</source>
-        <translation>Tulpe im Topf</translation>
-    </message>
-    <message>
         <source>Hammer tilted left</source>
         <translation>Hammer nach links geneigt</translation>
     </message>
@@ -453,16 +449,20 @@
         <translation>Stuhl</translation>
     </message>
     <message>
-        <source>Fir Tree</source>
-        <translation>Tannenbaum</translation>
-    </message>
-    <message>
         <source>Umbrella</source>
         <translation>Regenschirm</translation>
     </message>
     <message>
+        <source>Candle</source>
+        <translation>Kerze</translation>
+    </message>
+    <message>
         <source>Double Axe</source>
         <translation>Doppelaxt</translation>
+    </message>
+    <message>
+        <source>Anvil</source>
+        <translation>Amboss</translation>
     </message>
     <message>
         <source>Banner</source>
@@ -477,6 +477,10 @@
         <translation>Flasche</translation>
     </message>
     <message>
+        <source>Saucepan</source>
+        <translation>Stieltopf</translation>
+    </message>
+    <message>
         <source>Pencil</source>
         <translation>Bleistift</translation>
     </message>
@@ -487,6 +491,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Bleistift nach oben</translation>
+    </message>
+    <message>
+        <source>Cup and Saucer</source>
+        <translation>Tasse mit Untertasse</translation>
     </message>
     <message>
         <source>Pencil pointing down and left</source>
@@ -581,10 +589,6 @@
         <translation>Flugzeug nach rechts</translation>
     </message>
     <message>
-        <source>Canoe</source>
-        <translation>Kanu</translation>
-    </message>
-    <message>
         <source>Submarine</source>
         <translation>U-Boot</translation>
     </message>
@@ -617,6 +621,10 @@
         <translation>Segelboot</translation>
     </message>
     <message>
+        <source>Canoe</source>
+        <translation>Kanu</translation>
+    </message>
+    <message>
         <source>Helicopter</source>
         <translation>Hubschrauber</translation>
     </message>
@@ -643,6 +651,18 @@
     <message>
         <source>Car</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>Tannenbaum</translation>
+    </message>
+    <message>
+        <source>Tulip in a Pot</source>
+        <translation>Tulpe im Topf</translation>
+    </message>
+    <message>
+        <source>Mushroom</source>
+        <translation>Pilz</translation>
     </message>
     <message>
         <source>Parallelogram turned 90°</source>
@@ -1346,6 +1366,10 @@
     <message>
         <source>Boats and vehicles</source>
         <translation>Boote und Fahrzeuge</translation>
+    </message>
+    <message>
+        <source>Plants</source>
+        <translation>Pflanzen</translation>
     </message>
     <message>
         <source>Convex shapes</source>

@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Footstool</source>
-        <translation>Taburete</translation>
+        <translation>Reposapiés</translation>
     </message>
     <message>
         <source>Long Rectangle</source>
@@ -441,10 +441,6 @@
         <translation>Pala</translation>
     </message>
     <message>
-        <source>Tulip in a Pot</source>
-        <translation>Tulipán en maceta</translation>
-    </message>
-    <message>
         <source>Hammer tilted left</source>
         <translation>Martillo inclinado a la izquierda</translation>
     </message>
@@ -453,16 +449,20 @@
         <translation>Silla</translation>
     </message>
     <message>
-        <source>Fir Tree</source>
-        <translation>Abeto</translation>
-    </message>
-    <message>
         <source>Umbrella</source>
         <translation>Paraguas</translation>
     </message>
     <message>
+        <source>Candle</source>
+        <translation>Vela</translation>
+    </message>
+    <message>
         <source>Double Axe</source>
         <translation>Hacha doble</translation>
+    </message>
+    <message>
+        <source>Anvil</source>
+        <translation>Yunque</translation>
     </message>
     <message>
         <source>Banner</source>
@@ -477,6 +477,10 @@
         <translation>Botella</translation>
     </message>
     <message>
+        <source>Saucepan</source>
+        <translation>Cazo</translation>
+    </message>
+    <message>
         <source>Pencil</source>
         <translation>Lápiz</translation>
     </message>
@@ -487,6 +491,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Lápiz hacia arriba</translation>
+    </message>
+    <message>
+        <source>Cup and Saucer</source>
+        <translation>Taza y platillo</translation>
     </message>
     <message>
         <source>Pencil pointing down and left</source>
@@ -581,10 +589,6 @@
         <translation>Avión volando hacia la derecha</translation>
     </message>
     <message>
-        <source>Canoe</source>
-        <translation>Canoa</translation>
-    </message>
-    <message>
         <source>Submarine</source>
         <translation>Submarino</translation>
     </message>
@@ -617,6 +621,10 @@
         <translation>Velero</translation>
     </message>
     <message>
+        <source>Canoe</source>
+        <translation>Canoa</translation>
+    </message>
+    <message>
         <source>Helicopter</source>
         <translation>Helicóptero</translation>
     </message>
@@ -643,6 +651,18 @@
     <message>
         <source>Car</source>
         <translation>Coche</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>Abeto</translation>
+    </message>
+    <message>
+        <source>Tulip in a Pot</source>
+        <translation>Tulipán en maceta</translation>
+    </message>
+    <message>
+        <source>Mushroom</source>
+        <translation>Seta</translation>
     </message>
     <message>
         <source>Parallelogram turned 90°</source>
@@ -1346,6 +1366,10 @@
     <message>
         <source>Boats and vehicles</source>
         <translation>Barcos y vehículos</translation>
+    </message>
+    <message>
+        <source>Plants</source>
+        <translation>Plantas</translation>
     </message>
     <message>
         <source>Convex shapes</source>

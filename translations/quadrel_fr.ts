@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>Plug</source>
-        <translation>Prise</translation>
+        <translation>Fiche</translation>
     </message>
     <message>
         <source>Wide Trapezoid</source>
@@ -441,10 +441,6 @@
         <translation>Pelle</translation>
     </message>
     <message>
-        <source>Tulip in a Pot</source>
-        <translation>Tulipe en pot</translation>
-    </message>
-    <message>
         <source>Hammer tilted left</source>
         <translation>Marteau penché à gauche</translation>
     </message>
@@ -453,16 +449,20 @@
         <translation>Chaise</translation>
     </message>
     <message>
-        <source>Fir Tree</source>
-        <translation>Sapin</translation>
-    </message>
-    <message>
         <source>Umbrella</source>
         <translation>Parapluie</translation>
     </message>
     <message>
+        <source>Candle</source>
+        <translation>Bougie</translation>
+    </message>
+    <message>
         <source>Double Axe</source>
         <translation>Hache double</translation>
+    </message>
+    <message>
+        <source>Anvil</source>
+        <translation>Enclume</translation>
     </message>
     <message>
         <source>Banner</source>
@@ -477,6 +477,10 @@
         <translation>Bouteille</translation>
     </message>
     <message>
+        <source>Saucepan</source>
+        <translation>Casserole</translation>
+    </message>
+    <message>
         <source>Pencil</source>
         <translation>Crayon</translation>
     </message>
@@ -487,6 +491,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Crayon vers le haut</translation>
+    </message>
+    <message>
+        <source>Cup and Saucer</source>
+        <translation>Tasse et soucoupe</translation>
     </message>
     <message>
         <source>Pencil pointing down and left</source>
@@ -581,10 +589,6 @@
         <translation>Avion volant vers la droite</translation>
     </message>
     <message>
-        <source>Canoe</source>
-        <translation>Canoë</translation>
-    </message>
-    <message>
         <source>Submarine</source>
         <translation>Sous-marin</translation>
     </message>
@@ -617,6 +621,10 @@
         <translation>Voilier</translation>
     </message>
     <message>
+        <source>Canoe</source>
+        <translation>Canoë</translation>
+    </message>
+    <message>
         <source>Helicopter</source>
         <translation>Hélicoptère</translation>
     </message>
@@ -643,6 +651,18 @@
     <message>
         <source>Car</source>
         <translation>Voiture</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>Sapin</translation>
+    </message>
+    <message>
+        <source>Tulip in a Pot</source>
+        <translation>Tulipe en pot</translation>
+    </message>
+    <message>
+        <source>Mushroom</source>
+        <translation>Champignon</translation>
     </message>
     <message>
         <source>Parallelogram turned 90°</source>
@@ -1346,6 +1366,10 @@
     <message>
         <source>Boats and vehicles</source>
         <translation>Bateaux et véhicules</translation>
+    </message>
+    <message>
+        <source>Plants</source>
+        <translation>Plantes</translation>
     </message>
     <message>
         <source>Convex shapes</source>

@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Footstool</source>
-        <translation>Sgabello</translation>
+        <translation>Poggiapiedi</translation>
     </message>
     <message>
         <source>Long Rectangle</source>
@@ -441,10 +441,6 @@
         <translation>Pala</translation>
     </message>
     <message>
-        <source>Tulip in a Pot</source>
-        <translation>Tulipano in vaso</translation>
-    </message>
-    <message>
         <source>Hammer tilted left</source>
         <translation>Martello inclinato a sinistra</translation>
     </message>
@@ -453,16 +449,20 @@
         <translation>Sedia</translation>
     </message>
     <message>
-        <source>Fir Tree</source>
-        <translation>Abete</translation>
-    </message>
-    <message>
         <source>Umbrella</source>
         <translation>Ombrello</translation>
     </message>
     <message>
+        <source>Candle</source>
+        <translation>Candela</translation>
+    </message>
+    <message>
         <source>Double Axe</source>
         <translation>Ascia bipenne</translation>
+    </message>
+    <message>
+        <source>Anvil</source>
+        <translation>Incudine</translation>
     </message>
     <message>
         <source>Banner</source>
@@ -477,6 +477,10 @@
         <translation>Bottiglia</translation>
     </message>
     <message>
+        <source>Saucepan</source>
+        <translation>Pentolino</translation>
+    </message>
+    <message>
         <source>Pencil</source>
         <translation>Matita</translation>
     </message>
@@ -487,6 +491,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Matita verso l&apos;alto</translation>
+    </message>
+    <message>
+        <source>Cup and Saucer</source>
+        <translation>Tazza e piattino</translation>
     </message>
     <message>
         <source>Pencil pointing down and left</source>
@@ -581,10 +589,6 @@
         <translation>Aereo in volo verso destra</translation>
     </message>
     <message>
-        <source>Canoe</source>
-        <translation>Canoa</translation>
-    </message>
-    <message>
         <source>Submarine</source>
         <translation>Sottomarino</translation>
     </message>
@@ -617,6 +621,10 @@
         <translation>Barca a vela</translation>
     </message>
     <message>
+        <source>Canoe</source>
+        <translation>Canoa</translation>
+    </message>
+    <message>
         <source>Helicopter</source>
         <translation>Elicottero</translation>
     </message>
@@ -643,6 +651,18 @@
     <message>
         <source>Car</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>Abete</translation>
+    </message>
+    <message>
+        <source>Tulip in a Pot</source>
+        <translation>Tulipano in vaso</translation>
+    </message>
+    <message>
+        <source>Mushroom</source>
+        <translation>Fungo</translation>
     </message>
     <message>
         <source>Parallelogram turned 90°</source>
@@ -1346,6 +1366,10 @@
     <message>
         <source>Boats and vehicles</source>
         <translation>Barche e veicoli</translation>
+    </message>
+    <message>
+        <source>Plants</source>
+        <translation>Piante</translation>
     </message>
     <message>
         <source>Convex shapes</source>

@@ -441,10 +441,6 @@
         <translation>シャベル</translation>
     </message>
     <message>
-        <source>Tulip in a Pot</source>
-        <translation>鉢植えのチューリップ</translation>
-    </message>
-    <message>
         <source>Hammer tilted left</source>
         <translation>左に傾いたハンマー</translation>
     </message>
@@ -453,16 +449,20 @@
         <translation>椅子</translation>
     </message>
     <message>
-        <source>Fir Tree</source>
-        <translation>モミの木</translation>
-    </message>
-    <message>
         <source>Umbrella</source>
         <translation>傘</translation>
     </message>
     <message>
+        <source>Candle</source>
+        <translation>ろうそく</translation>
+    </message>
+    <message>
         <source>Double Axe</source>
         <translation>両刃の斧</translation>
+    </message>
+    <message>
+        <source>Anvil</source>
+        <translation>金床</translation>
     </message>
     <message>
         <source>Banner</source>
@@ -477,6 +477,10 @@
         <translation>ボトル</translation>
     </message>
     <message>
+        <source>Saucepan</source>
+        <translation>片手鍋</translation>
+    </message>
+    <message>
         <source>Pencil</source>
         <translation>鉛筆</translation>
     </message>
@@ -487,6 +491,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>上向きの鉛筆</translation>
+    </message>
+    <message>
+        <source>Cup and Saucer</source>
+        <translation>カップとソーサー</translation>
     </message>
     <message>
         <source>Pencil pointing down and left</source>
@@ -581,10 +589,6 @@
         <translation>右へ飛ぶ飛行機</translation>
     </message>
     <message>
-        <source>Canoe</source>
-        <translation>カヌー</translation>
-    </message>
-    <message>
         <source>Submarine</source>
         <translation>潜水艦</translation>
     </message>
@@ -617,6 +621,10 @@
         <translation>帆船</translation>
     </message>
     <message>
+        <source>Canoe</source>
+        <translation>カヌー</translation>
+    </message>
+    <message>
         <source>Helicopter</source>
         <translation>ヘリコプター</translation>
     </message>
@@ -643,6 +651,18 @@
     <message>
         <source>Car</source>
         <translation>車</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>モミの木</translation>
+    </message>
+    <message>
+        <source>Tulip in a Pot</source>
+        <translation>鉢植えのチューリップ</translation>
+    </message>
+    <message>
+        <source>Mushroom</source>
+        <translation>キノコ</translation>
     </message>
     <message>
         <source>Parallelogram turned 90°</source>
@@ -1348,8 +1368,12 @@
         <translation>船と乗り物</translation>
     </message>
     <message>
+        <source>Plants</source>
+        <translation>植物</translation>
+    </message>
+    <message>
         <source>Convex shapes</source>
-        <translation>凸形</translation>
+        <translation>凸図形</translation>
     </message>
     <message>
         <source>Hard shapes</source>

@@ -441,10 +441,6 @@
         <translation>Schep</translation>
     </message>
     <message>
-        <source>Tulip in a Pot</source>
-        <translation>Tulp in een pot</translation>
-    </message>
-    <message>
         <source>Hammer tilted left</source>
         <translation>Hamer naar links gekanteld</translation>
     </message>
@@ -453,16 +449,20 @@
         <translation>Stoel</translation>
     </message>
     <message>
-        <source>Fir Tree</source>
-        <translation>Dennenboom</translation>
-    </message>
-    <message>
         <source>Umbrella</source>
         <translation>Paraplu</translation>
     </message>
     <message>
+        <source>Candle</source>
+        <translation>Kaars</translation>
+    </message>
+    <message>
         <source>Double Axe</source>
         <translation>Dubbele bijl</translation>
+    </message>
+    <message>
+        <source>Anvil</source>
+        <translation>Aambeeld</translation>
     </message>
     <message>
         <source>Banner</source>
@@ -477,6 +477,10 @@
         <translation>Fles</translation>
     </message>
     <message>
+        <source>Saucepan</source>
+        <translation>Steelpan</translation>
+    </message>
+    <message>
         <source>Pencil</source>
         <translation>Potlood</translation>
     </message>
@@ -487,6 +491,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Potlood omhoog</translation>
+    </message>
+    <message>
+        <source>Cup and Saucer</source>
+        <translation>Kop en schotel</translation>
     </message>
     <message>
         <source>Pencil pointing down and left</source>
@@ -581,10 +589,6 @@
         <translation>Vliegtuig naar rechts</translation>
     </message>
     <message>
-        <source>Canoe</source>
-        <translation>Kano</translation>
-    </message>
-    <message>
         <source>Submarine</source>
         <translation>Onderzeeër</translation>
     </message>
@@ -617,6 +621,10 @@
         <translation>Zeilboot</translation>
     </message>
     <message>
+        <source>Canoe</source>
+        <translation>Kano</translation>
+    </message>
+    <message>
         <source>Helicopter</source>
         <translation>Helikopter</translation>
     </message>
@@ -643,6 +651,18 @@
     <message>
         <source>Car</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>Dennenboom</translation>
+    </message>
+    <message>
+        <source>Tulip in a Pot</source>
+        <translation>Tulp in een pot</translation>
+    </message>
+    <message>
+        <source>Mushroom</source>
+        <translation>Paddenstoel</translation>
     </message>
     <message>
         <source>Parallelogram turned 90°</source>
@@ -1034,7 +1054,7 @@
     </message>
     <message>
         <source>Bracket</source>
-        <translation>Steun</translation>
+        <translation>Beugel</translation>
     </message>
     <message>
         <source>Notched Post</source>
@@ -1234,15 +1254,15 @@
     </message>
     <message>
         <source>Bracket turned 90°</source>
-        <translation>Steun, 90° gedraaid</translation>
+        <translation>Beugel, 90° gedraaid</translation>
     </message>
     <message>
         <source>Bracket turned 180°</source>
-        <translation>Steun, 180° gedraaid</translation>
+        <translation>Beugel, 180° gedraaid</translation>
     </message>
     <message>
         <source>Bracket turned 270°</source>
-        <translation>Steun, 270° gedraaid</translation>
+        <translation>Beugel, 270° gedraaid</translation>
     </message>
     <message>
         <source>Spire turned 90°</source>
@@ -1274,19 +1294,19 @@
     </message>
     <message>
         <source>Slanted Bracket</source>
-        <translation>Schuine steun</translation>
+        <translation>Schuine beugel</translation>
     </message>
     <message>
         <source>Bracket turned 135°</source>
-        <translation>Steun, 135° gedraaid</translation>
+        <translation>Beugel, 135° gedraaid</translation>
     </message>
     <message>
         <source>Bracket turned 225°</source>
-        <translation>Steun, 225° gedraaid</translation>
+        <translation>Beugel, 225° gedraaid</translation>
     </message>
     <message>
         <source>Bracket turned 315°</source>
-        <translation>Steun, 315° gedraaid</translation>
+        <translation>Beugel, 315° gedraaid</translation>
     </message>
     <message>
         <source>Spire turned 135°</source>
@@ -1346,6 +1366,10 @@
     <message>
         <source>Boats and vehicles</source>
         <translation>Boten en voertuigen</translation>
+    </message>
+    <message>
+        <source>Plants</source>
+        <translation>Planten</translation>
     </message>
     <message>
         <source>Convex shapes</source>

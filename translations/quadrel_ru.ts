@@ -441,10 +441,6 @@
         <translation>Лопата</translation>
     </message>
     <message>
-        <source>Tulip in a Pot</source>
-        <translation>Тюльпан в горшке</translation>
-    </message>
-    <message>
         <source>Hammer tilted left</source>
         <translation>Молоток с наклоном влево</translation>
     </message>
@@ -453,16 +449,20 @@
         <translation>Стул</translation>
     </message>
     <message>
-        <source>Fir Tree</source>
-        <translation>Ёлка</translation>
-    </message>
-    <message>
         <source>Umbrella</source>
         <translation>Зонт</translation>
     </message>
     <message>
+        <source>Candle</source>
+        <translation>Свеча</translation>
+    </message>
+    <message>
         <source>Double Axe</source>
         <translation>Двойной топор</translation>
+    </message>
+    <message>
+        <source>Anvil</source>
+        <translation>Наковальня</translation>
     </message>
     <message>
         <source>Banner</source>
@@ -477,6 +477,10 @@
         <translation>Бутылка</translation>
     </message>
     <message>
+        <source>Saucepan</source>
+        <translation>Ковшик</translation>
+    </message>
+    <message>
         <source>Pencil</source>
         <translation>Карандаш</translation>
     </message>
@@ -487,6 +491,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Карандаш вверх</translation>
+    </message>
+    <message>
+        <source>Cup and Saucer</source>
+        <translation>Чашка с блюдцем</translation>
     </message>
     <message>
         <source>Pencil pointing down and left</source>
@@ -581,10 +589,6 @@
         <translation>Самолёт, летящий вправо</translation>
     </message>
     <message>
-        <source>Canoe</source>
-        <translation>Каноэ</translation>
-    </message>
-    <message>
         <source>Submarine</source>
         <translation>Подводная лодка</translation>
     </message>
@@ -617,6 +621,10 @@
         <translation>Парусник</translation>
     </message>
     <message>
+        <source>Canoe</source>
+        <translation>Каноэ</translation>
+    </message>
+    <message>
         <source>Helicopter</source>
         <translation>Вертолёт</translation>
     </message>
@@ -643,6 +651,18 @@
     <message>
         <source>Car</source>
         <translation>Автомобиль</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>Ёлка</translation>
+    </message>
+    <message>
+        <source>Tulip in a Pot</source>
+        <translation>Тюльпан в горшке</translation>
+    </message>
+    <message>
+        <source>Mushroom</source>
+        <translation>Гриб</translation>
     </message>
     <message>
         <source>Parallelogram turned 90°</source>
@@ -1346,6 +1366,10 @@
     <message>
         <source>Boats and vehicles</source>
         <translation>Лодки и транспорт</translation>
+    </message>
+    <message>
+        <source>Plants</source>
+        <translation>Растения</translation>
     </message>
     <message>
         <source>Convex shapes</source>

@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Footstool</source>
-        <translation>Tabure</translation>
+        <translation>Ayak taburesi</translation>
     </message>
     <message>
         <source>Long Rectangle</source>
@@ -441,10 +441,6 @@
         <translation>Kürek</translation>
     </message>
     <message>
-        <source>Tulip in a Pot</source>
-        <translation>Saksıda lale</translation>
-    </message>
-    <message>
         <source>Hammer tilted left</source>
         <translation>Sola eğik çekiç</translation>
     </message>
@@ -453,16 +449,20 @@
         <translation>Sandalye</translation>
     </message>
     <message>
-        <source>Fir Tree</source>
-        <translation>Köknar</translation>
-    </message>
-    <message>
         <source>Umbrella</source>
         <translation>Şemsiye</translation>
     </message>
     <message>
+        <source>Candle</source>
+        <translation>Mum</translation>
+    </message>
+    <message>
         <source>Double Axe</source>
         <translation>Çift ağızlı balta</translation>
+    </message>
+    <message>
+        <source>Anvil</source>
+        <translation>Örs</translation>
     </message>
     <message>
         <source>Banner</source>
@@ -477,6 +477,10 @@
         <translation>Şişe</translation>
     </message>
     <message>
+        <source>Saucepan</source>
+        <translation>Tencere</translation>
+    </message>
+    <message>
         <source>Pencil</source>
         <translation>Kalem</translation>
     </message>
@@ -487,6 +491,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Yukarı bakan kalem</translation>
+    </message>
+    <message>
+        <source>Cup and Saucer</source>
+        <translation>Fincan ve tabak</translation>
     </message>
     <message>
         <source>Pencil pointing down and left</source>
@@ -581,10 +589,6 @@
         <translation>Sağa uçan uçak</translation>
     </message>
     <message>
-        <source>Canoe</source>
-        <translation>Kano</translation>
-    </message>
-    <message>
         <source>Submarine</source>
         <translation>Denizaltı</translation>
     </message>
@@ -617,6 +621,10 @@
         <translation>Yelkenli</translation>
     </message>
     <message>
+        <source>Canoe</source>
+        <translation>Kano</translation>
+    </message>
+    <message>
         <source>Helicopter</source>
         <translation>Helikopter</translation>
     </message>
@@ -643,6 +651,18 @@
     <message>
         <source>Car</source>
         <translation>Araba</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>Köknar</translation>
+    </message>
+    <message>
+        <source>Tulip in a Pot</source>
+        <translation>Saksıda lale</translation>
+    </message>
+    <message>
+        <source>Mushroom</source>
+        <translation>Mantar</translation>
     </message>
     <message>
         <source>Parallelogram turned 90°</source>
@@ -1346,6 +1366,10 @@
     <message>
         <source>Boats and vehicles</source>
         <translation>Tekneler ve taşıtlar</translation>
+    </message>
+    <message>
+        <source>Plants</source>
+        <translation>Bitkiler</translation>
     </message>
     <message>
         <source>Convex shapes</source>
