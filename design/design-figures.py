@@ -17,7 +17,9 @@ listed. The rest follow from easy to hard by their measured difficulty
 one piece, no duplicate), and joints that are only a point are noted. Each figure's
 coverings are counted by `quadrel-figures coverings` (design/figure_coverings.py) from
 build/bin, or the tool named by --tool or $QUADREL_FIGURES, whenever the figure is new or
-changed, and kept in design/figure-coverings.txt; --count insists on it.
+changed, and kept in design/figure-coverings.txt; --count insists on it. The series and figure
+names are listed for translation in translations/figure-names (see
+translations/figure_names.py).
 """
 
 import argparse
@@ -38,6 +40,8 @@ from figure_solver import traps  # noqa: E402
 from figure_tiles import TILE_NAMES, tile_angles, tile_image, corner_label  # noqa: E402
 
 REPOSITORY = os.path.dirname(HERE)
+sys.path.insert(0, os.path.join(REPOSITORY, "translations"))
+import figure_names  # noqa: E402
 DESIGNS = os.path.join(HERE, "figure-designs")
 FIGURES = os.path.join(REPOSITORY, "figures")
 MONTAGE = "/usr/bin/montage"
@@ -193,6 +197,9 @@ def main():
                 contact_sheet(options.preview, series, entries)
     if options.out == FIGURES:
         BOOK.save()
+        # The names go to the translators' lists; translations/figure_names.py --missing says
+        # which still need a translation.
+        figure_names.write_lists()
     print(f"{number} figures in all")
     return 1 if failed else 0
 
