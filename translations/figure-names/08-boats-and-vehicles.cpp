@@ -26,6 +26,6 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Bus"),
     QT_TRANSLATE_NOOP("FigureName", "Steamship"),
     QT_TRANSLATE_NOOP("FigureName", "Truck"),
-    QT_TRANSLATE_NOOP("FigureName", "Yacht"),
     QT_TRANSLATE_NOOP("FigureName", "Car"),
+    QT_TRANSLATE_NOOP("FigureName", "Yacht"),
 };
