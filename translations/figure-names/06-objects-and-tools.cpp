@@ -24,6 +24,8 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Banner"),
     QT_TRANSLATE_NOOP("FigureName", "Drill"),
     QT_TRANSLATE_NOOP("FigureName", "Bottle"),
+    QT_TRANSLATE_NOOP("FigureName", "Shovel tilted left"),
+    QT_TRANSLATE_NOOP("FigureName", "Shovel tilted right"),
     QT_TRANSLATE_NOOP("FigureName", "Saucepan"),
     QT_TRANSLATE_NOOP("FigureName", "Pencil"),
     QT_TRANSLATE_NOOP("FigureName", "Pencil pointing right"),
@@ -32,6 +34,9 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Pencil pointing down and left"),
     QT_TRANSLATE_NOOP("FigureName", "Pencil pointing up and right"),
     QT_TRANSLATE_NOOP("FigureName", "Pencil pointing up and left"),
+    QT_TRANSLATE_NOOP("FigureName", "Bottle tilted left"),
+    QT_TRANSLATE_NOOP("FigureName", "Bottle tilted right"),
+    QT_TRANSLATE_NOOP("FigureName", "Key"),
     QT_TRANSLATE_NOOP("FigureName", "Pencil pointing down"),
     QT_TRANSLATE_NOOP("FigureName", "Pencil pointing down and right"),
 };
