@@ -15,7 +15,8 @@ the top of its text, LEADING (if given) how many figures open the series in the 
 listed. The rest follow from easy to hard by their measured difficulty
 (design/figure_measures.py). Every figure is checked as the game's checker would (overlaps,
 one piece, no duplicate), and joints that are only a point are noted. Coverings counted by
-the search are kept in design/figure-coverings.txt.
+the search are kept in design/figure-coverings.txt. The series and figure names are listed
+for translation in translations/figure-names (see translations/figure_names.py).
 """
 
 import argparse
@@ -35,6 +36,8 @@ from figure_solver import traps  # noqa: E402
 from figure_tiles import TILE_NAMES, tile_angles, tile_image, corner_label  # noqa: E402
 
 REPOSITORY = os.path.dirname(HERE)
+sys.path.insert(0, os.path.join(REPOSITORY, "translations"))
+import figure_names  # noqa: E402
 DESIGNS = os.path.join(HERE, "figure-designs")
 FIGURES = os.path.join(REPOSITORY, "figures")
 MONTAGE = "/usr/bin/montage"
@@ -175,6 +178,9 @@ def main():
                 contact_sheet(options.preview, series, entries)
     if options.out == FIGURES:
         BOOK.save()
+        # The names go to the translators' lists; translations/figure_names.py --missing says
+        # which still need a translation.
+        figure_names.write_lists()
     print(f"{number} figures in all")
     return 1 if failed else 0
 

@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 qt6-qpa-plugins libxcb1-dev
   libsdl2-mixer-dev timgm6mb-soundfont fluidsynth vorbis-tools
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
-  xvfb xauth xdotool x11-utils imagemagick openbox
+  xvfb xauth xdotool x11-utils imagemagick openbox libsm-dev libice-dev
   desktop-file-utils appstream python3
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n locales
   dpkg-dev file fakeroot

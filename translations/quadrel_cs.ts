@@ -79,6 +79,1272 @@
     </message>
 </context>
 <context>
+    <name>FigureName</name>
+    <message>
+        <source>Zigzag</source>
+        <translation>Cikcak</translation>
+    </message>
+    <message>
+        <source>Lightning</source>
+        <translation>Blesk</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Hák</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Vlajka</translation>
+    </message>
+    <message>
+        <source>Signpost</source>
+        <translation>Rozcestník</translation>
+    </message>
+    <message>
+        <source>Footstool</source>
+        <translation>Podnožka</translation>
+    </message>
+    <message>
+        <source>Long Rectangle</source>
+        <translation>Dlouhý obdélník</translation>
+    </message>
+    <message>
+        <source>Plug</source>
+        <translation>Zástrčka</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid</source>
+        <translation>Široký lichoběžník</translation>
+    </message>
+    <message>
+        <source>Pendant</source>
+        <translation>Přívěsek</translation>
+    </message>
+    <message>
+        <source>Parallelogram</source>
+        <translation>Rovnoběžník</translation>
+    </message>
+    <message>
+        <source>Trapezoid</source>
+        <translation>Lichoběžník</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Kosočtverec</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>Rampa</translation>
+    </message>
+    <message>
+        <source>Hexagon</source>
+        <translation>Šestiúhelník</translation>
+    </message>
+    <message>
+        <source>Right Triangle</source>
+        <translation>Pravoúhlý trojúhelník</translation>
+    </message>
+    <message>
+        <source>Big Triangle</source>
+        <translation>Velký trojúhelník</translation>
+    </message>
+    <message>
+        <source>Rhomboid</source>
+        <translation>Kosodélník</translation>
+    </message>
+    <message>
+        <source>Letter Y</source>
+        <translation>Písmeno Y</translation>
+    </message>
+    <message>
+        <source>Letter F</source>
+        <translation>Písmeno F</translation>
+    </message>
+    <message>
+        <source>Letter E</source>
+        <translation>Písmeno E</translation>
+    </message>
+    <message>
+        <source>Letter N</source>
+        <translation>Písmeno N</translation>
+    </message>
+    <message>
+        <source>Letter C</source>
+        <translation>Písmeno C</translation>
+    </message>
+    <message>
+        <source>Digit 7</source>
+        <translation>Číslice 7</translation>
+    </message>
+    <message>
+        <source>Letter U</source>
+        <translation>Písmeno U</translation>
+    </message>
+    <message>
+        <source>Letter L</source>
+        <translation>Písmeno L</translation>
+    </message>
+    <message>
+        <source>Letter T</source>
+        <translation>Písmeno T</translation>
+    </message>
+    <message>
+        <source>Letter J</source>
+        <translation>Písmeno J</translation>
+    </message>
+    <message>
+        <source>Digit 4</source>
+        <translation>Číslice 4</translation>
+    </message>
+    <message>
+        <source>Digit 1</source>
+        <translation>Číslice 1</translation>
+    </message>
+    <message>
+        <source>Letter Z</source>
+        <translation>Písmeno Z</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up</source>
+        <translation>Šipka nahoru</translation>
+    </message>
+    <message>
+        <source>Arrow pointing left</source>
+        <translation>Šipka doleva</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down</source>
+        <translation>Šipka dolů</translation>
+    </message>
+    <message>
+        <source>Arrow pointing right</source>
+        <translation>Šipka doprava</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up and left</source>
+        <translation>Šipka nahoru doleva</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down and left</source>
+        <translation>Šipka dolů doleva</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down and right</source>
+        <translation>Šipka dolů doprava</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up and right</source>
+        <translation>Šipka nahoru doprava</translation>
+    </message>
+    <message>
+        <source>Deer</source>
+        <translation>Jelen</translation>
+    </message>
+    <message>
+        <source>Camel</source>
+        <translation>Velbloud</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Myš</translation>
+    </message>
+    <message>
+        <source>Rabbit</source>
+        <translation>Králík</translation>
+    </message>
+    <message>
+        <source>Horse</source>
+        <translation>Kůň</translation>
+    </message>
+    <message>
+        <source>Swan</source>
+        <translation>Labuť</translation>
+    </message>
+    <message>
+        <source>Fish</source>
+        <translation>Ryba</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>Tuleň</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinosaurus</translation>
+    </message>
+    <message>
+        <source>Turtle</source>
+        <translation>Želva</translation>
+    </message>
+    <message>
+        <source>Cat Lying Down</source>
+        <translation>Ležící kočka</translation>
+    </message>
+    <message>
+        <source>Elephant</source>
+        <translation>Slon</translation>
+    </message>
+    <message>
+        <source>Kangaroo</source>
+        <translation>Klokan</translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>Kočka</translation>
+    </message>
+    <message>
+        <source>Squirrel</source>
+        <translation>Veverka</translation>
+    </message>
+    <message>
+        <source>Giraffe</source>
+        <translation>Žirafa</translation>
+    </message>
+    <message>
+        <source>Owl</source>
+        <translation>Sova</translation>
+    </message>
+    <message>
+        <source>Duck</source>
+        <translation>Kachna</translation>
+    </message>
+    <message>
+        <source>Dog</source>
+        <translation>Pes</translation>
+    </message>
+    <message>
+        <source>Snail</source>
+        <translation>Šnek</translation>
+    </message>
+    <message>
+        <source>Bear</source>
+        <translation>Medvěd</translation>
+    </message>
+    <message>
+        <source>Penguin</source>
+        <translation>Tučňák</translation>
+    </message>
+    <message>
+        <source>Dancer</source>
+        <translation>Tanečník</translation>
+    </message>
+    <message>
+        <source>Swimmer</source>
+        <translation>Plavec</translation>
+    </message>
+    <message>
+        <source>Hurdler</source>
+        <translation>Překážkář</translation>
+    </message>
+    <message>
+        <source>Archer</source>
+        <translation>Lukostřelec</translation>
+    </message>
+    <message>
+        <source>Walker</source>
+        <translation>Chodec</translation>
+    </message>
+    <message>
+        <source>Skater</source>
+        <translation>Bruslař</translation>
+    </message>
+    <message>
+        <source>Waving</source>
+        <translation>Mávání</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Lyžař</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Klečení</translation>
+    </message>
+    <message>
+        <source>Kicker</source>
+        <translation>Fotbalista</translation>
+    </message>
+    <message>
+        <source>Cheerleader</source>
+        <translation>Roztleskávačka</translation>
+    </message>
+    <message>
+        <source>Runner</source>
+        <translation>Běžec</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Stoj na rukou</translation>
+    </message>
+    <message>
+        <source>Sitting</source>
+        <translation>Sezení</translation>
+    </message>
+    <message>
+        <source>Yoga</source>
+        <translation>Jóga</translation>
+    </message>
+    <message>
+        <source>Watering Can</source>
+        <translation>Konev</translation>
+    </message>
+    <message>
+        <source>Hammer</source>
+        <translation>Kladivo</translation>
+    </message>
+    <message>
+        <source>Trophy</source>
+        <translation>Pohár</translation>
+    </message>
+    <message>
+        <source>Hammer tilted right</source>
+        <translation>Kladivo nakloněné doprava</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Stůl</translation>
+    </message>
+    <message>
+        <source>Candlestick</source>
+        <translation>Svícen</translation>
+    </message>
+    <message>
+        <source>Table Lamp</source>
+        <translation>Stolní lampa</translation>
+    </message>
+    <message>
+        <source>Teapot</source>
+        <translation>Čajová konvice</translation>
+    </message>
+    <message>
+        <source>Funnel</source>
+        <translation>Trychtýř</translation>
+    </message>
+    <message>
+        <source>Hand Bell</source>
+        <translation>Zvonek</translation>
+    </message>
+    <message>
+        <source>Shovel</source>
+        <translation>Lopata</translation>
+    </message>
+    <message>
+        <source>Tulip in a Pot</source>
+        <translation>Tulipán v květináči</translation>
+    </message>
+    <message>
+        <source>Hammer tilted left</source>
+        <translation>Kladivo nakloněné doleva</translation>
+    </message>
+    <message>
+        <source>Chair</source>
+        <translation>Židle</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>Jedle</translation>
+    </message>
+    <message>
+        <source>Umbrella</source>
+        <translation>Deštník</translation>
+    </message>
+    <message>
+        <source>Double Axe</source>
+        <translation>Dvojitá sekera</translation>
+    </message>
+    <message>
+        <source>Banner</source>
+        <translation>Prapor</translation>
+    </message>
+    <message>
+        <source>Drill</source>
+        <translation>Vrtačka</translation>
+    </message>
+    <message>
+        <source>Bottle</source>
+        <translation>Láhev</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Tužka</translation>
+    </message>
+    <message>
+        <source>Pencil pointing right</source>
+        <translation>Tužka doprava</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up</source>
+        <translation>Tužka nahoru</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and left</source>
+        <translation>Tužka dolů doleva</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and right</source>
+        <translation>Tužka nahoru doprava</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and left</source>
+        <translation>Tužka nahoru doleva</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down</source>
+        <translation>Tužka dolů</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and right</source>
+        <translation>Tužka dolů doprava</translation>
+    </message>
+    <message>
+        <source>Temple</source>
+        <translation>Chrám</translation>
+    </message>
+    <message>
+        <source>Tower</source>
+        <translation>Věž</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Hrad</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Dům</translation>
+    </message>
+    <message>
+        <source>Church</source>
+        <translation>Kostel</translation>
+    </message>
+    <message>
+        <source>Barn and Silo</source>
+        <translation>Stodola se silem</translation>
+    </message>
+    <message>
+        <source>Circus Tent</source>
+        <translation>Cirkusový stan</translation>
+    </message>
+    <message>
+        <source>Lighthouse</source>
+        <translation>Maják</translation>
+    </message>
+    <message>
+        <source>Pagoda</source>
+        <translation>Pagoda</translation>
+    </message>
+    <message>
+        <source>Pyramid</source>
+        <translation>Pyramida</translation>
+    </message>
+    <message>
+        <source>Airplane</source>
+        <translation>Letadlo</translation>
+    </message>
+    <message>
+        <source>Airplane flying up and left</source>
+        <translation>Letadlo letící nahoru doleva</translation>
+    </message>
+    <message>
+        <source>Airplane flying down and left</source>
+        <translation>Letadlo letící dolů doleva</translation>
+    </message>
+    <message>
+        <source>Airplane flying down and right</source>
+        <translation>Letadlo letící dolů doprava</translation>
+    </message>
+    <message>
+        <source>Airplane flying up and right</source>
+        <translation>Letadlo letící nahoru doprava</translation>
+    </message>
+    <message>
+        <source>Airplane flying left</source>
+        <translation>Letadlo letící doleva</translation>
+    </message>
+    <message>
+        <source>Airplane flying down</source>
+        <translation>Letadlo letící dolů</translation>
+    </message>
+    <message>
+        <source>Airplane flying right</source>
+        <translation>Letadlo letící doprava</translation>
+    </message>
+    <message>
+        <source>Canoe</source>
+        <translation>Kánoe</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Ponorka</translation>
+    </message>
+    <message>
+        <source>Tram</source>
+        <translation>Tramvaj</translation>
+    </message>
+    <message>
+        <source>Rocket flying up and left</source>
+        <translation>Raketa letící nahoru doleva</translation>
+    </message>
+    <message>
+        <source>Rocket flying up and right</source>
+        <translation>Raketa letící nahoru doprava</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Raketa</translation>
+    </message>
+    <message>
+        <source>Rocket flying left</source>
+        <translation>Raketa letící doleva</translation>
+    </message>
+    <message>
+        <source>Rocket flying right</source>
+        <translation>Raketa letící doprava</translation>
+    </message>
+    <message>
+        <source>Sailboat</source>
+        <translation>Plachetnice</translation>
+    </message>
+    <message>
+        <source>Helicopter</source>
+        <translation>Vrtulník</translation>
+    </message>
+    <message>
+        <source>Locomotive</source>
+        <translation>Lokomotiva</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Autobus</translation>
+    </message>
+    <message>
+        <source>Steamship</source>
+        <translation>Parník</translation>
+    </message>
+    <message>
+        <source>Truck</source>
+        <translation>Nákladní auto</translation>
+    </message>
+    <message>
+        <source>Yacht</source>
+        <translation>Jachta</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 90°</source>
+        <translation>Rovnoběžník otočený o 90°</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 90°</source>
+        <translation>Dlouhý obdélník otočený o 90°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 90°</source>
+        <translation>Široký lichoběžník otočený o 90°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 180°</source>
+        <translation>Široký lichoběžník otočený o 180°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 270°</source>
+        <translation>Široký lichoběžník otočený o 270°</translation>
+    </message>
+    <message>
+        <source>Pentagon</source>
+        <translation>Pětiúhelník</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 45°</source>
+        <translation>Velký trojúhelník otočený o 45°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 135°</source>
+        <translation>Velký trojúhelník otočený o 135°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 315°</source>
+        <translation>Velký trojúhelník otočený o 315°</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 45°</source>
+        <translation>Kosodélník otočený o 45°</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 135°</source>
+        <translation>Kosodélník otočený o 135°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 45°</source>
+        <translation>Široký lichoběžník otočený o 45°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 135°</source>
+        <translation>Široký lichoběžník otočený o 135°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 225°</source>
+        <translation>Široký lichoběžník otočený o 225°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 315°</source>
+        <translation>Široký lichoběžník otočený o 315°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 90°</source>
+        <translation>Velký trojúhelník otočený o 90°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 270°</source>
+        <translation>Velký trojúhelník otočený o 270°</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 90°</source>
+        <translation>Kosodélník otočený o 90°</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 45°</source>
+        <translation>Rovnoběžník otočený o 45°</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 135°</source>
+        <translation>Rovnoběžník otočený o 135°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 90°</source>
+        <translation>Lichoběžník otočený o 90°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 180°</source>
+        <translation>Lichoběžník otočený o 180°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 270°</source>
+        <translation>Lichoběžník otočený o 270°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 45°</source>
+        <translation>Dlouhý šestiúhelník otočený o 45°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 135°</source>
+        <translation>Dlouhý šestiúhelník otočený o 135°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 45°</source>
+        <translation>Šestiúhelník otočený o 45°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 135°</source>
+        <translation>Šestiúhelník otočený o 135°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 45°</source>
+        <translation>Pětiúhelník otočený o 45°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 90°</source>
+        <translation>Pětiúhelník otočený o 90°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 135°</source>
+        <translation>Pětiúhelník otočený o 135°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 180°</source>
+        <translation>Pětiúhelník otočený o 180°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 225°</source>
+        <translation>Pětiúhelník otočený o 225°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 270°</source>
+        <translation>Pětiúhelník otočený o 270°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 315°</source>
+        <translation>Pětiúhelník otočený o 315°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 90°</source>
+        <translation>Dlouhý šestiúhelník otočený o 90°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 180°</source>
+        <translation>Dlouhý šestiúhelník otočený o 180°</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 45°</source>
+        <translation>Dlouhý obdélník otočený o 45°</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 135°</source>
+        <translation>Dlouhý obdélník otočený o 135°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 45°</source>
+        <translation>Lichoběžník otočený o 45°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 135°</source>
+        <translation>Lichoběžník otočený o 135°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 225°</source>
+        <translation>Lichoběžník otočený o 225°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 315°</source>
+        <translation>Lichoběžník otočený o 315°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 90°</source>
+        <translation>Šestiúhelník otočený o 90°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon</source>
+        <translation>Dlouhý šestiúhelník</translation>
+    </message>
+    <message>
+        <source>Anchor Post</source>
+        <translation>Kotevní sloupek</translation>
+    </message>
+    <message>
+        <source>Keyhole Post</source>
+        <translation>Sloupek s klíčovou dírkou</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 90°</source>
+        <translation>Kotevní sloupek otočený o 90°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 180°</source>
+        <translation>Kotevní sloupek otočený o 180°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 270°</source>
+        <translation>Kotevní sloupek otočený o 270°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 90°</source>
+        <translation>Sloupek s klíčovou dírkou otočený o 90°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 180°</source>
+        <translation>Sloupek s klíčovou dírkou otočený o 180°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 270°</source>
+        <translation>Sloupek s klíčovou dírkou otočený o 270°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 45°</source>
+        <translation>Sloupek s klíčovou dírkou otočený o 45°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 135°</source>
+        <translation>Sloupek s klíčovou dírkou otočený o 135°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 225°</source>
+        <translation>Sloupek s klíčovou dírkou otočený o 225°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 315°</source>
+        <translation>Sloupek s klíčovou dírkou otočený o 315°</translation>
+    </message>
+    <message>
+        <source>Leaning Totem</source>
+        <translation>Nakloněný totem</translation>
+    </message>
+    <message>
+        <source>Totem turned 45°</source>
+        <translation>Totem otočený o 45°</translation>
+    </message>
+    <message>
+        <source>Totem turned 135°</source>
+        <translation>Totem otočený o 135°</translation>
+    </message>
+    <message>
+        <source>Totem turned 225°</source>
+        <translation>Totem otočený o 225°</translation>
+    </message>
+    <message>
+        <source>Ratchet</source>
+        <translation>Ráčna</translation>
+    </message>
+    <message>
+        <source>Torn Flag</source>
+        <translation>Roztrhaná vlajka</translation>
+    </message>
+    <message>
+        <source>Totem</source>
+        <translation>Totem</translation>
+    </message>
+    <message>
+        <source>Totem turned 90°</source>
+        <translation>Totem otočený o 90°</translation>
+    </message>
+    <message>
+        <source>Totem turned 180°</source>
+        <translation>Totem otočený o 180°</translation>
+    </message>
+    <message>
+        <source>Totem turned 270°</source>
+        <translation>Totem otočený o 270°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks</source>
+        <translation>Dvojité vrcholy</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 45°</source>
+        <translation>Dvojité vrcholy otočené o 45°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 90°</source>
+        <translation>Dvojité vrcholy otočené o 90°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 135°</source>
+        <translation>Dvojité vrcholy otočené o 135°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 180°</source>
+        <translation>Dvojité vrcholy otočené o 180°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 225°</source>
+        <translation>Dvojité vrcholy otočené o 225°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 270°</source>
+        <translation>Dvojité vrcholy otočené o 270°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 315°</source>
+        <translation>Dvojité vrcholy otočené o 315°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 45°</source>
+        <translation>Kotevní sloupek otočený o 45°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 135°</source>
+        <translation>Kotevní sloupek otočený o 135°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 225°</source>
+        <translation>Kotevní sloupek otočený o 225°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 315°</source>
+        <translation>Kotevní sloupek otočený o 315°</translation>
+    </message>
+    <message>
+        <source>Comb</source>
+        <translation>Hřeben</translation>
+    </message>
+    <message>
+        <source>Zipper</source>
+        <translation>Zip</translation>
+    </message>
+    <message>
+        <source>Tilted Zipper</source>
+        <translation>Šikmý zip</translation>
+    </message>
+    <message>
+        <source>Zipper turned 45°</source>
+        <translation>Zip otočený o 45°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 90°</source>
+        <translation>Zip otočený o 90°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 135°</source>
+        <translation>Zip otočený o 135°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 180°</source>
+        <translation>Zip otočený o 180°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 225°</source>
+        <translation>Zip otočený o 225°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 270°</source>
+        <translation>Zip otočený o 270°</translation>
+    </message>
+    <message>
+        <source>Pennant</source>
+        <translation>Praporek</translation>
+    </message>
+    <message>
+        <source>Icicle</source>
+        <translation>Rampouch</translation>
+    </message>
+    <message>
+        <source>Leaning Sawtooth</source>
+        <translation>Šikmý pilový zub</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 135°</source>
+        <translation>Pilový zub otočený o 135°</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 225°</source>
+        <translation>Pilový zub otočený o 225°</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 315°</source>
+        <translation>Pilový zub otočený o 315°</translation>
+    </message>
+    <message>
+        <source>Sawtooth</source>
+        <translation>Pilový zub</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 90°</source>
+        <translation>Pilový zub otočený o 90°</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 180°</source>
+        <translation>Pilový zub otočený o 180°</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 270°</source>
+        <translation>Pilový zub otočený o 270°</translation>
+    </message>
+    <message>
+        <source>Bracket</source>
+        <translation>Konzola</translation>
+    </message>
+    <message>
+        <source>Notched Post</source>
+        <translation>Sloupek se zářezem</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 90°</source>
+        <translation>Sloupek se zářezem otočený o 90°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 180°</source>
+        <translation>Sloupek se zářezem otočený o 180°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 270°</source>
+        <translation>Sloupek se zářezem otočený o 270°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 90°</source>
+        <translation>Ráčna otočená o 90°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 180°</source>
+        <translation>Ráčna otočená o 180°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 270°</source>
+        <translation>Ráčna otočená o 270°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 90°</source>
+        <translation>Roztrhaná vlajka otočená o 90°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 180°</source>
+        <translation>Roztrhaná vlajka otočená o 180°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 270°</source>
+        <translation>Roztrhaná vlajka otočená o 270°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 45°</source>
+        <translation>Sloupek se zářezem otočený o 45°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 135°</source>
+        <translation>Sloupek se zářezem otočený o 135°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 225°</source>
+        <translation>Sloupek se zářezem otočený o 225°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 315°</source>
+        <translation>Sloupek se zářezem otočený o 315°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 45°</source>
+        <translation>Ráčna otočená o 45°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 135°</source>
+        <translation>Ráčna otočená o 135°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 225°</source>
+        <translation>Ráčna otočená o 225°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 315°</source>
+        <translation>Ráčna otočená o 315°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener</source>
+        <translation>Otvírák na láhve</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 45°</source>
+        <translation>Roztrhaná vlajka otočená o 45°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 135°</source>
+        <translation>Roztrhaná vlajka otočená o 135°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 225°</source>
+        <translation>Roztrhaná vlajka otočená o 225°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 315°</source>
+        <translation>Roztrhaná vlajka otočená o 315°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 90°</source>
+        <translation>Otvírák na láhve otočený o 90°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 180°</source>
+        <translation>Otvírák na láhve otočený o 180°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 270°</source>
+        <translation>Otvírák na láhve otočený o 270°</translation>
+    </message>
+    <message>
+        <source>Comb turned 90°</source>
+        <translation>Hřeben otočený o 90°</translation>
+    </message>
+    <message>
+        <source>Comb turned 180°</source>
+        <translation>Hřeben otočený o 180°</translation>
+    </message>
+    <message>
+        <source>Comb turned 270°</source>
+        <translation>Hřeben otočený o 270°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 45°</source>
+        <translation>Otvírák na láhve otočený o 45°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 135°</source>
+        <translation>Otvírák na láhve otočený o 135°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 225°</source>
+        <translation>Otvírák na láhve otočený o 225°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 315°</source>
+        <translation>Otvírák na láhve otočený o 315°</translation>
+    </message>
+    <message>
+        <source>Comb turned 45°</source>
+        <translation>Hřeben otočený o 45°</translation>
+    </message>
+    <message>
+        <source>Comb turned 135°</source>
+        <translation>Hřeben otočený o 135°</translation>
+    </message>
+    <message>
+        <source>Comb turned 225°</source>
+        <translation>Hřeben otočený o 225°</translation>
+    </message>
+    <message>
+        <source>Comb turned 315°</source>
+        <translation>Hřeben otočený o 315°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 90°</source>
+        <translation>Praporek otočený o 90°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 180°</source>
+        <translation>Praporek otočený o 180°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 270°</source>
+        <translation>Praporek otočený o 270°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 90°</source>
+        <translation>Rampouch otočený o 90°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 180°</source>
+        <translation>Rampouch otočený o 180°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 270°</source>
+        <translation>Rampouch otočený o 270°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 45°</source>
+        <translation>Rampouch otočený o 45°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 135°</source>
+        <translation>Rampouch otočený o 135°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 225°</source>
+        <translation>Rampouch otočený o 225°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 315°</source>
+        <translation>Rampouch otočený o 315°</translation>
+    </message>
+    <message>
+        <source>Spire</source>
+        <translation>Špička věže</translation>
+    </message>
+    <message>
+        <source>Stake</source>
+        <translation>Kolík</translation>
+    </message>
+    <message>
+        <source>Bracket turned 90°</source>
+        <translation>Konzola otočená o 90°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 180°</source>
+        <translation>Konzola otočená o 180°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 270°</source>
+        <translation>Konzola otočená o 270°</translation>
+    </message>
+    <message>
+        <source>Spire turned 90°</source>
+        <translation>Špička věže otočená o 90°</translation>
+    </message>
+    <message>
+        <source>Spire turned 270°</source>
+        <translation>Špička věže otočená o 270°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 45°</source>
+        <translation>Praporek otočený o 45°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 135°</source>
+        <translation>Praporek otočený o 135°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 225°</source>
+        <translation>Praporek otočený o 225°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 315°</source>
+        <translation>Praporek otočený o 315°</translation>
+    </message>
+    <message>
+        <source>Leaning Spire</source>
+        <translation>Nakloněná špička věže</translation>
+    </message>
+    <message>
+        <source>Slanted Bracket</source>
+        <translation>Šikmá konzola</translation>
+    </message>
+    <message>
+        <source>Bracket turned 135°</source>
+        <translation>Konzola otočená o 135°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 225°</source>
+        <translation>Konzola otočená o 225°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 315°</source>
+        <translation>Konzola otočená o 315°</translation>
+    </message>
+    <message>
+        <source>Spire turned 135°</source>
+        <translation>Špička věže otočená o 135°</translation>
+    </message>
+    <message>
+        <source>Spire turned 225°</source>
+        <translation>Špička věže otočená o 225°</translation>
+    </message>
+    <message>
+        <source>Spire turned 315°</source>
+        <translation>Špička věže otočená o 315°</translation>
+    </message>
+    <message>
+        <source>Stake turned 45°</source>
+        <translation>Kolík otočený o 45°</translation>
+    </message>
+    <message>
+        <source>Stake turned 135°</source>
+        <translation>Kolík otočený o 135°</translation>
+    </message>
+    <message>
+        <source>Stake turned 225°</source>
+        <translation>Kolík otočený o 225°</translation>
+    </message>
+</context>
+<context>
+    <name>FigureSeries</name>
+    <message>
+        <source>Simple shapes</source>
+        <translation>Jednoduché tvary</translation>
+    </message>
+    <message>
+        <source>Letters and digits</source>
+        <translation>Písmena a číslice</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Symboly</translation>
+    </message>
+    <message>
+        <source>Animals</source>
+        <translation>Zvířata</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Lidé</translation>
+    </message>
+    <message>
+        <source>Objects and tools</source>
+        <translation>Předměty a nástroje</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Budovy</translation>
+    </message>
+    <message>
+        <source>Boats and vehicles</source>
+        <translation>Lodě a vozidla</translation>
+    </message>
+    <message>
+        <source>Convex shapes</source>
+        <translation>Konvexní tvary</translation>
+    </message>
+    <message>
+        <source>Hard shapes</source>
+        <translation>Obtížné tvary</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>%1

@@ -79,6 +79,1272 @@
     </message>
 </context>
 <context>
+    <name>FigureName</name>
+    <message>
+        <source>Zigzag</source>
+        <translation>Zickzack</translation>
+    </message>
+    <message>
+        <source>Lightning</source>
+        <translation>Blitz</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Haken</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Flagge</translation>
+    </message>
+    <message>
+        <source>Signpost</source>
+        <translation>Wegweiser</translation>
+    </message>
+    <message>
+        <source>Footstool</source>
+        <translation>Fußbank</translation>
+    </message>
+    <message>
+        <source>Long Rectangle</source>
+        <translation>Langes Rechteck</translation>
+    </message>
+    <message>
+        <source>Plug</source>
+        <translation>Stecker</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid</source>
+        <translation>Breites Trapez</translation>
+    </message>
+    <message>
+        <source>Pendant</source>
+        <translation>Anhänger</translation>
+    </message>
+    <message>
+        <source>Parallelogram</source>
+        <translation>Parallelogramm</translation>
+    </message>
+    <message>
+        <source>Trapezoid</source>
+        <translation>Trapez</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Raute</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>Rampe</translation>
+    </message>
+    <message>
+        <source>Hexagon</source>
+        <translation>Sechseck</translation>
+    </message>
+    <message>
+        <source>Right Triangle</source>
+        <translation>Rechtwinkliges Dreieck</translation>
+    </message>
+    <message>
+        <source>Big Triangle</source>
+        <translation>Großes Dreieck</translation>
+    </message>
+    <message>
+        <source>Rhomboid</source>
+        <translation>Rhomboid</translation>
+    </message>
+    <message>
+        <source>Letter Y</source>
+        <translation>Buchstabe Y</translation>
+    </message>
+    <message>
+        <source>Letter F</source>
+        <translation>Buchstabe F</translation>
+    </message>
+    <message>
+        <source>Letter E</source>
+        <translation>Buchstabe E</translation>
+    </message>
+    <message>
+        <source>Letter N</source>
+        <translation>Buchstabe N</translation>
+    </message>
+    <message>
+        <source>Letter C</source>
+        <translation>Buchstabe C</translation>
+    </message>
+    <message>
+        <source>Digit 7</source>
+        <translation>Ziffer 7</translation>
+    </message>
+    <message>
+        <source>Letter U</source>
+        <translation>Buchstabe U</translation>
+    </message>
+    <message>
+        <source>Letter L</source>
+        <translation>Buchstabe L</translation>
+    </message>
+    <message>
+        <source>Letter T</source>
+        <translation>Buchstabe T</translation>
+    </message>
+    <message>
+        <source>Letter J</source>
+        <translation>Buchstabe J</translation>
+    </message>
+    <message>
+        <source>Digit 4</source>
+        <translation>Ziffer 4</translation>
+    </message>
+    <message>
+        <source>Digit 1</source>
+        <translation>Ziffer 1</translation>
+    </message>
+    <message>
+        <source>Letter Z</source>
+        <translation>Buchstabe Z</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up</source>
+        <translation>Pfeil nach oben</translation>
+    </message>
+    <message>
+        <source>Arrow pointing left</source>
+        <translation>Pfeil nach links</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down</source>
+        <translation>Pfeil nach unten</translation>
+    </message>
+    <message>
+        <source>Arrow pointing right</source>
+        <translation>Pfeil nach rechts</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up and left</source>
+        <translation>Pfeil nach links oben</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down and left</source>
+        <translation>Pfeil nach links unten</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down and right</source>
+        <translation>Pfeil nach rechts unten</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up and right</source>
+        <translation>Pfeil nach rechts oben</translation>
+    </message>
+    <message>
+        <source>Deer</source>
+        <translation>Hirsch</translation>
+    </message>
+    <message>
+        <source>Camel</source>
+        <translation>Kamel</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Maus</translation>
+    </message>
+    <message>
+        <source>Rabbit</source>
+        <translation>Hase</translation>
+    </message>
+    <message>
+        <source>Horse</source>
+        <translation>Pferd</translation>
+    </message>
+    <message>
+        <source>Swan</source>
+        <translation>Schwan</translation>
+    </message>
+    <message>
+        <source>Fish</source>
+        <translation>Fisch</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>Robbe</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinosaurier</translation>
+    </message>
+    <message>
+        <source>Turtle</source>
+        <translation>Schildkröte</translation>
+    </message>
+    <message>
+        <source>Cat Lying Down</source>
+        <translation>Liegende Katze</translation>
+    </message>
+    <message>
+        <source>Elephant</source>
+        <translation>Elefant</translation>
+    </message>
+    <message>
+        <source>Kangaroo</source>
+        <translation>Känguru</translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>Katze</translation>
+    </message>
+    <message>
+        <source>Squirrel</source>
+        <translation>Eichhörnchen</translation>
+    </message>
+    <message>
+        <source>Giraffe</source>
+        <translation>Giraffe</translation>
+    </message>
+    <message>
+        <source>Owl</source>
+        <translation>Eule</translation>
+    </message>
+    <message>
+        <source>Duck</source>
+        <translation>Ente</translation>
+    </message>
+    <message>
+        <source>Dog</source>
+        <translation>Hund</translation>
+    </message>
+    <message>
+        <source>Snail</source>
+        <translation>Schnecke</translation>
+    </message>
+    <message>
+        <source>Bear</source>
+        <translation>Bär</translation>
+    </message>
+    <message>
+        <source>Penguin</source>
+        <translation>Pinguin</translation>
+    </message>
+    <message>
+        <source>Dancer</source>
+        <translation>Tänzer</translation>
+    </message>
+    <message>
+        <source>Swimmer</source>
+        <translation>Schwimmer</translation>
+    </message>
+    <message>
+        <source>Hurdler</source>
+        <translation>Hürdenläufer</translation>
+    </message>
+    <message>
+        <source>Archer</source>
+        <translation>Bogenschütze</translation>
+    </message>
+    <message>
+        <source>Walker</source>
+        <translation>Spaziergänger</translation>
+    </message>
+    <message>
+        <source>Skater</source>
+        <translation>Eisläufer</translation>
+    </message>
+    <message>
+        <source>Waving</source>
+        <translation>Winken</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Skifahrer</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Knien</translation>
+    </message>
+    <message>
+        <source>Kicker</source>
+        <translation>Fußballer</translation>
+    </message>
+    <message>
+        <source>Cheerleader</source>
+        <translation>Cheerleaderin</translation>
+    </message>
+    <message>
+        <source>Runner</source>
+        <translation>Läufer</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Handstand</translation>
+    </message>
+    <message>
+        <source>Sitting</source>
+        <translation>Sitzen</translation>
+    </message>
+    <message>
+        <source>Yoga</source>
+        <translation>Yoga</translation>
+    </message>
+    <message>
+        <source>Watering Can</source>
+        <translation>Gießkanne</translation>
+    </message>
+    <message>
+        <source>Hammer</source>
+        <translation>Hammer</translation>
+    </message>
+    <message>
+        <source>Trophy</source>
+        <translation>Pokal</translation>
+    </message>
+    <message>
+        <source>Hammer tilted right</source>
+        <translation>Hammer nach rechts geneigt</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tisch</translation>
+    </message>
+    <message>
+        <source>Candlestick</source>
+        <translation>Kerzenständer</translation>
+    </message>
+    <message>
+        <source>Table Lamp</source>
+        <translation>Tischlampe</translation>
+    </message>
+    <message>
+        <source>Teapot</source>
+        <translation>Teekanne</translation>
+    </message>
+    <message>
+        <source>Funnel</source>
+        <translation>Trichter</translation>
+    </message>
+    <message>
+        <source>Hand Bell</source>
+        <translation>Handglocke</translation>
+    </message>
+    <message>
+        <source>Shovel</source>
+        <translation>Schaufel</translation>
+    </message>
+    <message>
+        <source>Tulip in a Pot</source>
+        <translation>Tulpe im Topf</translation>
+    </message>
+    <message>
+        <source>Hammer tilted left</source>
+        <translation>Hammer nach links geneigt</translation>
+    </message>
+    <message>
+        <source>Chair</source>
+        <translation>Stuhl</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>Tannenbaum</translation>
+    </message>
+    <message>
+        <source>Umbrella</source>
+        <translation>Regenschirm</translation>
+    </message>
+    <message>
+        <source>Double Axe</source>
+        <translation>Doppelaxt</translation>
+    </message>
+    <message>
+        <source>Banner</source>
+        <translation>Banner</translation>
+    </message>
+    <message>
+        <source>Drill</source>
+        <translation>Bohrmaschine</translation>
+    </message>
+    <message>
+        <source>Bottle</source>
+        <translation>Flasche</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Bleistift</translation>
+    </message>
+    <message>
+        <source>Pencil pointing right</source>
+        <translation>Bleistift nach rechts</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up</source>
+        <translation>Bleistift nach oben</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and left</source>
+        <translation>Bleistift nach links unten</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and right</source>
+        <translation>Bleistift nach rechts oben</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and left</source>
+        <translation>Bleistift nach links oben</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down</source>
+        <translation>Bleistift nach unten</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and right</source>
+        <translation>Bleistift nach rechts unten</translation>
+    </message>
+    <message>
+        <source>Temple</source>
+        <translation>Tempel</translation>
+    </message>
+    <message>
+        <source>Tower</source>
+        <translation>Turm</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Burg</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Haus</translation>
+    </message>
+    <message>
+        <source>Church</source>
+        <translation>Kirche</translation>
+    </message>
+    <message>
+        <source>Barn and Silo</source>
+        <translation>Scheune mit Silo</translation>
+    </message>
+    <message>
+        <source>Circus Tent</source>
+        <translation>Zirkuszelt</translation>
+    </message>
+    <message>
+        <source>Lighthouse</source>
+        <translation>Leuchtturm</translation>
+    </message>
+    <message>
+        <source>Pagoda</source>
+        <translation>Pagode</translation>
+    </message>
+    <message>
+        <source>Pyramid</source>
+        <translation>Pyramide</translation>
+    </message>
+    <message>
+        <source>Airplane</source>
+        <translation>Flugzeug</translation>
+    </message>
+    <message>
+        <source>Airplane flying up and left</source>
+        <translation>Flugzeug nach links oben</translation>
+    </message>
+    <message>
+        <source>Airplane flying down and left</source>
+        <translation>Flugzeug nach links unten</translation>
+    </message>
+    <message>
+        <source>Airplane flying down and right</source>
+        <translation>Flugzeug nach rechts unten</translation>
+    </message>
+    <message>
+        <source>Airplane flying up and right</source>
+        <translation>Flugzeug nach rechts oben</translation>
+    </message>
+    <message>
+        <source>Airplane flying left</source>
+        <translation>Flugzeug nach links</translation>
+    </message>
+    <message>
+        <source>Airplane flying down</source>
+        <translation>Flugzeug nach unten</translation>
+    </message>
+    <message>
+        <source>Airplane flying right</source>
+        <translation>Flugzeug nach rechts</translation>
+    </message>
+    <message>
+        <source>Canoe</source>
+        <translation>Kanu</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>U-Boot</translation>
+    </message>
+    <message>
+        <source>Tram</source>
+        <translation>Straßenbahn</translation>
+    </message>
+    <message>
+        <source>Rocket flying up and left</source>
+        <translation>Rakete nach links oben</translation>
+    </message>
+    <message>
+        <source>Rocket flying up and right</source>
+        <translation>Rakete nach rechts oben</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Rakete</translation>
+    </message>
+    <message>
+        <source>Rocket flying left</source>
+        <translation>Rakete nach links</translation>
+    </message>
+    <message>
+        <source>Rocket flying right</source>
+        <translation>Rakete nach rechts</translation>
+    </message>
+    <message>
+        <source>Sailboat</source>
+        <translation>Segelboot</translation>
+    </message>
+    <message>
+        <source>Helicopter</source>
+        <translation>Hubschrauber</translation>
+    </message>
+    <message>
+        <source>Locomotive</source>
+        <translation>Lokomotive</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>Steamship</source>
+        <translation>Dampfschiff</translation>
+    </message>
+    <message>
+        <source>Truck</source>
+        <translation>Lastwagen</translation>
+    </message>
+    <message>
+        <source>Yacht</source>
+        <translation>Yacht</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 90°</source>
+        <translation>Parallelogramm, um 90° gedreht</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 90°</source>
+        <translation>Langes Rechteck, um 90° gedreht</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 90°</source>
+        <translation>Breites Trapez, um 90° gedreht</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 180°</source>
+        <translation>Breites Trapez, um 180° gedreht</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 270°</source>
+        <translation>Breites Trapez, um 270° gedreht</translation>
+    </message>
+    <message>
+        <source>Pentagon</source>
+        <translation>Fünfeck</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 45°</source>
+        <translation>Großes Dreieck, um 45° gedreht</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 135°</source>
+        <translation>Großes Dreieck, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 315°</source>
+        <translation>Großes Dreieck, um 315° gedreht</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 45°</source>
+        <translation>Rhomboid, um 45° gedreht</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 135°</source>
+        <translation>Rhomboid, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 45°</source>
+        <translation>Breites Trapez, um 45° gedreht</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 135°</source>
+        <translation>Breites Trapez, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 225°</source>
+        <translation>Breites Trapez, um 225° gedreht</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 315°</source>
+        <translation>Breites Trapez, um 315° gedreht</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 90°</source>
+        <translation>Großes Dreieck, um 90° gedreht</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 270°</source>
+        <translation>Großes Dreieck, um 270° gedreht</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 90°</source>
+        <translation>Rhomboid, um 90° gedreht</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 45°</source>
+        <translation>Parallelogramm, um 45° gedreht</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 135°</source>
+        <translation>Parallelogramm, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 90°</source>
+        <translation>Trapez, um 90° gedreht</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 180°</source>
+        <translation>Trapez, um 180° gedreht</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 270°</source>
+        <translation>Trapez, um 270° gedreht</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 45°</source>
+        <translation>Langes Sechseck, um 45° gedreht</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 135°</source>
+        <translation>Langes Sechseck, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 45°</source>
+        <translation>Sechseck, um 45° gedreht</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 135°</source>
+        <translation>Sechseck, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 45°</source>
+        <translation>Fünfeck, um 45° gedreht</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 90°</source>
+        <translation>Fünfeck, um 90° gedreht</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 135°</source>
+        <translation>Fünfeck, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 180°</source>
+        <translation>Fünfeck, um 180° gedreht</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 225°</source>
+        <translation>Fünfeck, um 225° gedreht</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 270°</source>
+        <translation>Fünfeck, um 270° gedreht</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 315°</source>
+        <translation>Fünfeck, um 315° gedreht</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 90°</source>
+        <translation>Langes Sechseck, um 90° gedreht</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 180°</source>
+        <translation>Langes Sechseck, um 180° gedreht</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 45°</source>
+        <translation>Langes Rechteck, um 45° gedreht</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 135°</source>
+        <translation>Langes Rechteck, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 45°</source>
+        <translation>Trapez, um 45° gedreht</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 135°</source>
+        <translation>Trapez, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 225°</source>
+        <translation>Trapez, um 225° gedreht</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 315°</source>
+        <translation>Trapez, um 315° gedreht</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 90°</source>
+        <translation>Sechseck, um 90° gedreht</translation>
+    </message>
+    <message>
+        <source>Long Hexagon</source>
+        <translation>Langes Sechseck</translation>
+    </message>
+    <message>
+        <source>Anchor Post</source>
+        <translation>Ankerpfahl</translation>
+    </message>
+    <message>
+        <source>Keyhole Post</source>
+        <translation>Schlüssellochpfosten</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 90°</source>
+        <translation>Ankerpfahl, um 90° gedreht</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 180°</source>
+        <translation>Ankerpfahl, um 180° gedreht</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 270°</source>
+        <translation>Ankerpfahl, um 270° gedreht</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 90°</source>
+        <translation>Schlüssellochpfosten, um 90° gedreht</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 180°</source>
+        <translation>Schlüssellochpfosten, um 180° gedreht</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 270°</source>
+        <translation>Schlüssellochpfosten, um 270° gedreht</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 45°</source>
+        <translation>Schlüssellochpfosten, um 45° gedreht</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 135°</source>
+        <translation>Schlüssellochpfosten, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 225°</source>
+        <translation>Schlüssellochpfosten, um 225° gedreht</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 315°</source>
+        <translation>Schlüssellochpfosten, um 315° gedreht</translation>
+    </message>
+    <message>
+        <source>Leaning Totem</source>
+        <translation>Schiefes Totem</translation>
+    </message>
+    <message>
+        <source>Totem turned 45°</source>
+        <translation>Totem, um 45° gedreht</translation>
+    </message>
+    <message>
+        <source>Totem turned 135°</source>
+        <translation>Totem, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Totem turned 225°</source>
+        <translation>Totem, um 225° gedreht</translation>
+    </message>
+    <message>
+        <source>Ratchet</source>
+        <translation>Ratsche</translation>
+    </message>
+    <message>
+        <source>Torn Flag</source>
+        <translation>Zerrissene Flagge</translation>
+    </message>
+    <message>
+        <source>Totem</source>
+        <translation>Totem</translation>
+    </message>
+    <message>
+        <source>Totem turned 90°</source>
+        <translation>Totem, um 90° gedreht</translation>
+    </message>
+    <message>
+        <source>Totem turned 180°</source>
+        <translation>Totem, um 180° gedreht</translation>
+    </message>
+    <message>
+        <source>Totem turned 270°</source>
+        <translation>Totem, um 270° gedreht</translation>
+    </message>
+    <message>
+        <source>Twin Peaks</source>
+        <translation>Zwillingsgipfel</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 45°</source>
+        <translation>Zwillingsgipfel, um 45° gedreht</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 90°</source>
+        <translation>Zwillingsgipfel, um 90° gedreht</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 135°</source>
+        <translation>Zwillingsgipfel, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 180°</source>
+        <translation>Zwillingsgipfel, um 180° gedreht</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 225°</source>
+        <translation>Zwillingsgipfel, um 225° gedreht</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 270°</source>
+        <translation>Zwillingsgipfel, um 270° gedreht</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 315°</source>
+        <translation>Zwillingsgipfel, um 315° gedreht</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 45°</source>
+        <translation>Ankerpfahl, um 45° gedreht</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 135°</source>
+        <translation>Ankerpfahl, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 225°</source>
+        <translation>Ankerpfahl, um 225° gedreht</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 315°</source>
+        <translation>Ankerpfahl, um 315° gedreht</translation>
+    </message>
+    <message>
+        <source>Comb</source>
+        <translation>Kamm</translation>
+    </message>
+    <message>
+        <source>Zipper</source>
+        <translation>Reißverschluss</translation>
+    </message>
+    <message>
+        <source>Tilted Zipper</source>
+        <translation>Schräger Reißverschluss</translation>
+    </message>
+    <message>
+        <source>Zipper turned 45°</source>
+        <translation>Reißverschluss, um 45° gedreht</translation>
+    </message>
+    <message>
+        <source>Zipper turned 90°</source>
+        <translation>Reißverschluss, um 90° gedreht</translation>
+    </message>
+    <message>
+        <source>Zipper turned 135°</source>
+        <translation>Reißverschluss, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Zipper turned 180°</source>
+        <translation>Reißverschluss, um 180° gedreht</translation>
+    </message>
+    <message>
+        <source>Zipper turned 225°</source>
+        <translation>Reißverschluss, um 225° gedreht</translation>
+    </message>
+    <message>
+        <source>Zipper turned 270°</source>
+        <translation>Reißverschluss, um 270° gedreht</translation>
+    </message>
+    <message>
+        <source>Pennant</source>
+        <translation>Wimpel</translation>
+    </message>
+    <message>
+        <source>Icicle</source>
+        <translation>Eiszapfen</translation>
+    </message>
+    <message>
+        <source>Leaning Sawtooth</source>
+        <translation>Schiefer Sägezahn</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 135°</source>
+        <translation>Sägezahn, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 225°</source>
+        <translation>Sägezahn, um 225° gedreht</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 315°</source>
+        <translation>Sägezahn, um 315° gedreht</translation>
+    </message>
+    <message>
+        <source>Sawtooth</source>
+        <translation>Sägezahn</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 90°</source>
+        <translation>Sägezahn, um 90° gedreht</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 180°</source>
+        <translation>Sägezahn, um 180° gedreht</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 270°</source>
+        <translation>Sägezahn, um 270° gedreht</translation>
+    </message>
+    <message>
+        <source>Bracket</source>
+        <translation>Halterung</translation>
+    </message>
+    <message>
+        <source>Notched Post</source>
+        <translation>Pfosten mit Kerbe</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 90°</source>
+        <translation>Pfosten mit Kerbe, um 90° gedreht</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 180°</source>
+        <translation>Pfosten mit Kerbe, um 180° gedreht</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 270°</source>
+        <translation>Pfosten mit Kerbe, um 270° gedreht</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 90°</source>
+        <translation>Ratsche, um 90° gedreht</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 180°</source>
+        <translation>Ratsche, um 180° gedreht</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 270°</source>
+        <translation>Ratsche, um 270° gedreht</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 90°</source>
+        <translation>Zerrissene Flagge, um 90° gedreht</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 180°</source>
+        <translation>Zerrissene Flagge, um 180° gedreht</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 270°</source>
+        <translation>Zerrissene Flagge, um 270° gedreht</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 45°</source>
+        <translation>Pfosten mit Kerbe, um 45° gedreht</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 135°</source>
+        <translation>Pfosten mit Kerbe, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 225°</source>
+        <translation>Pfosten mit Kerbe, um 225° gedreht</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 315°</source>
+        <translation>Pfosten mit Kerbe, um 315° gedreht</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 45°</source>
+        <translation>Ratsche, um 45° gedreht</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 135°</source>
+        <translation>Ratsche, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 225°</source>
+        <translation>Ratsche, um 225° gedreht</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 315°</source>
+        <translation>Ratsche, um 315° gedreht</translation>
+    </message>
+    <message>
+        <source>Bottle Opener</source>
+        <translation>Flaschenöffner</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 45°</source>
+        <translation>Zerrissene Flagge, um 45° gedreht</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 135°</source>
+        <translation>Zerrissene Flagge, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 225°</source>
+        <translation>Zerrissene Flagge, um 225° gedreht</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 315°</source>
+        <translation>Zerrissene Flagge, um 315° gedreht</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 90°</source>
+        <translation>Flaschenöffner, um 90° gedreht</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 180°</source>
+        <translation>Flaschenöffner, um 180° gedreht</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 270°</source>
+        <translation>Flaschenöffner, um 270° gedreht</translation>
+    </message>
+    <message>
+        <source>Comb turned 90°</source>
+        <translation>Kamm, um 90° gedreht</translation>
+    </message>
+    <message>
+        <source>Comb turned 180°</source>
+        <translation>Kamm, um 180° gedreht</translation>
+    </message>
+    <message>
+        <source>Comb turned 270°</source>
+        <translation>Kamm, um 270° gedreht</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 45°</source>
+        <translation>Flaschenöffner, um 45° gedreht</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 135°</source>
+        <translation>Flaschenöffner, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 225°</source>
+        <translation>Flaschenöffner, um 225° gedreht</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 315°</source>
+        <translation>Flaschenöffner, um 315° gedreht</translation>
+    </message>
+    <message>
+        <source>Comb turned 45°</source>
+        <translation>Kamm, um 45° gedreht</translation>
+    </message>
+    <message>
+        <source>Comb turned 135°</source>
+        <translation>Kamm, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Comb turned 225°</source>
+        <translation>Kamm, um 225° gedreht</translation>
+    </message>
+    <message>
+        <source>Comb turned 315°</source>
+        <translation>Kamm, um 315° gedreht</translation>
+    </message>
+    <message>
+        <source>Pennant turned 90°</source>
+        <translation>Wimpel, um 90° gedreht</translation>
+    </message>
+    <message>
+        <source>Pennant turned 180°</source>
+        <translation>Wimpel, um 180° gedreht</translation>
+    </message>
+    <message>
+        <source>Pennant turned 270°</source>
+        <translation>Wimpel, um 270° gedreht</translation>
+    </message>
+    <message>
+        <source>Icicle turned 90°</source>
+        <translation>Eiszapfen, um 90° gedreht</translation>
+    </message>
+    <message>
+        <source>Icicle turned 180°</source>
+        <translation>Eiszapfen, um 180° gedreht</translation>
+    </message>
+    <message>
+        <source>Icicle turned 270°</source>
+        <translation>Eiszapfen, um 270° gedreht</translation>
+    </message>
+    <message>
+        <source>Icicle turned 45°</source>
+        <translation>Eiszapfen, um 45° gedreht</translation>
+    </message>
+    <message>
+        <source>Icicle turned 135°</source>
+        <translation>Eiszapfen, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Icicle turned 225°</source>
+        <translation>Eiszapfen, um 225° gedreht</translation>
+    </message>
+    <message>
+        <source>Icicle turned 315°</source>
+        <translation>Eiszapfen, um 315° gedreht</translation>
+    </message>
+    <message>
+        <source>Spire</source>
+        <translation>Turmspitze</translation>
+    </message>
+    <message>
+        <source>Stake</source>
+        <translation>Pflock</translation>
+    </message>
+    <message>
+        <source>Bracket turned 90°</source>
+        <translation>Halterung, um 90° gedreht</translation>
+    </message>
+    <message>
+        <source>Bracket turned 180°</source>
+        <translation>Halterung, um 180° gedreht</translation>
+    </message>
+    <message>
+        <source>Bracket turned 270°</source>
+        <translation>Halterung, um 270° gedreht</translation>
+    </message>
+    <message>
+        <source>Spire turned 90°</source>
+        <translation>Turmspitze, um 90° gedreht</translation>
+    </message>
+    <message>
+        <source>Spire turned 270°</source>
+        <translation>Turmspitze, um 270° gedreht</translation>
+    </message>
+    <message>
+        <source>Pennant turned 45°</source>
+        <translation>Wimpel, um 45° gedreht</translation>
+    </message>
+    <message>
+        <source>Pennant turned 135°</source>
+        <translation>Wimpel, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Pennant turned 225°</source>
+        <translation>Wimpel, um 225° gedreht</translation>
+    </message>
+    <message>
+        <source>Pennant turned 315°</source>
+        <translation>Wimpel, um 315° gedreht</translation>
+    </message>
+    <message>
+        <source>Leaning Spire</source>
+        <translation>Schiefe Turmspitze</translation>
+    </message>
+    <message>
+        <source>Slanted Bracket</source>
+        <translation>Schräge Halterung</translation>
+    </message>
+    <message>
+        <source>Bracket turned 135°</source>
+        <translation>Halterung, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Bracket turned 225°</source>
+        <translation>Halterung, um 225° gedreht</translation>
+    </message>
+    <message>
+        <source>Bracket turned 315°</source>
+        <translation>Halterung, um 315° gedreht</translation>
+    </message>
+    <message>
+        <source>Spire turned 135°</source>
+        <translation>Turmspitze, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Spire turned 225°</source>
+        <translation>Turmspitze, um 225° gedreht</translation>
+    </message>
+    <message>
+        <source>Spire turned 315°</source>
+        <translation>Turmspitze, um 315° gedreht</translation>
+    </message>
+    <message>
+        <source>Stake turned 45°</source>
+        <translation>Pflock, um 45° gedreht</translation>
+    </message>
+    <message>
+        <source>Stake turned 135°</source>
+        <translation>Pflock, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Stake turned 225°</source>
+        <translation>Pflock, um 225° gedreht</translation>
+    </message>
+</context>
+<context>
+    <name>FigureSeries</name>
+    <message>
+        <source>Simple shapes</source>
+        <translation>Einfache Formen</translation>
+    </message>
+    <message>
+        <source>Letters and digits</source>
+        <translation>Buchstaben und Ziffern</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Animals</source>
+        <translation>Tiere</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Menschen</translation>
+    </message>
+    <message>
+        <source>Objects and tools</source>
+        <translation>Gegenstände und Werkzeuge</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Gebäude</translation>
+    </message>
+    <message>
+        <source>Boats and vehicles</source>
+        <translation>Boote und Fahrzeuge</translation>
+    </message>
+    <message>
+        <source>Convex shapes</source>
+        <translation>Konvexe Formen</translation>
+    </message>
+    <message>
+        <source>Hard shapes</source>
+        <translation>Schwierige Formen</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>%1

@@ -79,6 +79,1272 @@
     </message>
 </context>
 <context>
+    <name>FigureName</name>
+    <message>
+        <source>Zigzag</source>
+        <translation>Zigzag</translation>
+    </message>
+    <message>
+        <source>Lightning</source>
+        <translation>Rayo</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Gancho</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Bandera</translation>
+    </message>
+    <message>
+        <source>Signpost</source>
+        <translation>Poste indicador</translation>
+    </message>
+    <message>
+        <source>Footstool</source>
+        <translation>Reposapiés</translation>
+    </message>
+    <message>
+        <source>Long Rectangle</source>
+        <translation>Rectángulo largo</translation>
+    </message>
+    <message>
+        <source>Plug</source>
+        <translation>Enchufe</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid</source>
+        <translation>Trapecio ancho</translation>
+    </message>
+    <message>
+        <source>Pendant</source>
+        <translation>Colgante</translation>
+    </message>
+    <message>
+        <source>Parallelogram</source>
+        <translation>Paralelogramo</translation>
+    </message>
+    <message>
+        <source>Trapezoid</source>
+        <translation>Trapecio</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Rombo</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>Rampa</translation>
+    </message>
+    <message>
+        <source>Hexagon</source>
+        <translation>Hexágono</translation>
+    </message>
+    <message>
+        <source>Right Triangle</source>
+        <translation>Triángulo rectángulo</translation>
+    </message>
+    <message>
+        <source>Big Triangle</source>
+        <translation>Triángulo grande</translation>
+    </message>
+    <message>
+        <source>Rhomboid</source>
+        <translation>Romboide</translation>
+    </message>
+    <message>
+        <source>Letter Y</source>
+        <translation>Letra Y</translation>
+    </message>
+    <message>
+        <source>Letter F</source>
+        <translation>Letra F</translation>
+    </message>
+    <message>
+        <source>Letter E</source>
+        <translation>Letra E</translation>
+    </message>
+    <message>
+        <source>Letter N</source>
+        <translation>Letra N</translation>
+    </message>
+    <message>
+        <source>Letter C</source>
+        <translation>Letra C</translation>
+    </message>
+    <message>
+        <source>Digit 7</source>
+        <translation>Número 7</translation>
+    </message>
+    <message>
+        <source>Letter U</source>
+        <translation>Letra U</translation>
+    </message>
+    <message>
+        <source>Letter L</source>
+        <translation>Letra L</translation>
+    </message>
+    <message>
+        <source>Letter T</source>
+        <translation>Letra T</translation>
+    </message>
+    <message>
+        <source>Letter J</source>
+        <translation>Letra J</translation>
+    </message>
+    <message>
+        <source>Digit 4</source>
+        <translation>Número 4</translation>
+    </message>
+    <message>
+        <source>Digit 1</source>
+        <translation>Número 1</translation>
+    </message>
+    <message>
+        <source>Letter Z</source>
+        <translation>Letra Z</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up</source>
+        <translation>Flecha hacia arriba</translation>
+    </message>
+    <message>
+        <source>Arrow pointing left</source>
+        <translation>Flecha hacia la izquierda</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down</source>
+        <translation>Flecha hacia abajo</translation>
+    </message>
+    <message>
+        <source>Arrow pointing right</source>
+        <translation>Flecha hacia la derecha</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up and left</source>
+        <translation>Flecha hacia arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down and left</source>
+        <translation>Flecha hacia abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down and right</source>
+        <translation>Flecha hacia abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up and right</source>
+        <translation>Flecha hacia arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>Deer</source>
+        <translation>Ciervo</translation>
+    </message>
+    <message>
+        <source>Camel</source>
+        <translation>Camello</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Ratón</translation>
+    </message>
+    <message>
+        <source>Rabbit</source>
+        <translation>Conejo</translation>
+    </message>
+    <message>
+        <source>Horse</source>
+        <translation>Caballo</translation>
+    </message>
+    <message>
+        <source>Swan</source>
+        <translation>Cisne</translation>
+    </message>
+    <message>
+        <source>Fish</source>
+        <translation>Pez</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>Foca</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinosaurio</translation>
+    </message>
+    <message>
+        <source>Turtle</source>
+        <translation>Tortuga</translation>
+    </message>
+    <message>
+        <source>Cat Lying Down</source>
+        <translation>Gato tumbado</translation>
+    </message>
+    <message>
+        <source>Elephant</source>
+        <translation>Elefante</translation>
+    </message>
+    <message>
+        <source>Kangaroo</source>
+        <translation>Canguro</translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>Gato</translation>
+    </message>
+    <message>
+        <source>Squirrel</source>
+        <translation>Ardilla</translation>
+    </message>
+    <message>
+        <source>Giraffe</source>
+        <translation>Jirafa</translation>
+    </message>
+    <message>
+        <source>Owl</source>
+        <translation>Búho</translation>
+    </message>
+    <message>
+        <source>Duck</source>
+        <translation>Pato</translation>
+    </message>
+    <message>
+        <source>Dog</source>
+        <translation>Perro</translation>
+    </message>
+    <message>
+        <source>Snail</source>
+        <translation>Caracol</translation>
+    </message>
+    <message>
+        <source>Bear</source>
+        <translation>Oso</translation>
+    </message>
+    <message>
+        <source>Penguin</source>
+        <translation>Pingüino</translation>
+    </message>
+    <message>
+        <source>Dancer</source>
+        <translation>Bailarín</translation>
+    </message>
+    <message>
+        <source>Swimmer</source>
+        <translation>Nadador</translation>
+    </message>
+    <message>
+        <source>Hurdler</source>
+        <translation>Vallista</translation>
+    </message>
+    <message>
+        <source>Archer</source>
+        <translation>Arquero</translation>
+    </message>
+    <message>
+        <source>Walker</source>
+        <translation>Caminante</translation>
+    </message>
+    <message>
+        <source>Skater</source>
+        <translation>Patinador</translation>
+    </message>
+    <message>
+        <source>Waving</source>
+        <translation>Saludo</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Esquiador</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>De rodillas</translation>
+    </message>
+    <message>
+        <source>Kicker</source>
+        <translation>Futbolista</translation>
+    </message>
+    <message>
+        <source>Cheerleader</source>
+        <translation>Animadora</translation>
+    </message>
+    <message>
+        <source>Runner</source>
+        <translation>Corredor</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Parada de manos</translation>
+    </message>
+    <message>
+        <source>Sitting</source>
+        <translation>Sentado</translation>
+    </message>
+    <message>
+        <source>Yoga</source>
+        <translation>Yoga</translation>
+    </message>
+    <message>
+        <source>Watering Can</source>
+        <translation>Regadera</translation>
+    </message>
+    <message>
+        <source>Hammer</source>
+        <translation>Martillo</translation>
+    </message>
+    <message>
+        <source>Trophy</source>
+        <translation>Trofeo</translation>
+    </message>
+    <message>
+        <source>Hammer tilted right</source>
+        <translation>Martillo inclinado a la derecha</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Mesa</translation>
+    </message>
+    <message>
+        <source>Candlestick</source>
+        <translation>Candelero</translation>
+    </message>
+    <message>
+        <source>Table Lamp</source>
+        <translation>Lámpara de mesa</translation>
+    </message>
+    <message>
+        <source>Teapot</source>
+        <translation>Tetera</translation>
+    </message>
+    <message>
+        <source>Funnel</source>
+        <translation>Embudo</translation>
+    </message>
+    <message>
+        <source>Hand Bell</source>
+        <translation>Campanilla</translation>
+    </message>
+    <message>
+        <source>Shovel</source>
+        <translation>Pala</translation>
+    </message>
+    <message>
+        <source>Tulip in a Pot</source>
+        <translation>Tulipán en maceta</translation>
+    </message>
+    <message>
+        <source>Hammer tilted left</source>
+        <translation>Martillo inclinado a la izquierda</translation>
+    </message>
+    <message>
+        <source>Chair</source>
+        <translation>Silla</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>Abeto</translation>
+    </message>
+    <message>
+        <source>Umbrella</source>
+        <translation>Paraguas</translation>
+    </message>
+    <message>
+        <source>Double Axe</source>
+        <translation>Hacha doble</translation>
+    </message>
+    <message>
+        <source>Banner</source>
+        <translation>Estandarte</translation>
+    </message>
+    <message>
+        <source>Drill</source>
+        <translation>Taladro</translation>
+    </message>
+    <message>
+        <source>Bottle</source>
+        <translation>Botella</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Lápiz</translation>
+    </message>
+    <message>
+        <source>Pencil pointing right</source>
+        <translation>Lápiz hacia la derecha</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up</source>
+        <translation>Lápiz hacia arriba</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and left</source>
+        <translation>Lápiz hacia abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and right</source>
+        <translation>Lápiz hacia arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and left</source>
+        <translation>Lápiz hacia arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down</source>
+        <translation>Lápiz hacia abajo</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and right</source>
+        <translation>Lápiz hacia abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>Temple</source>
+        <translation>Templo</translation>
+    </message>
+    <message>
+        <source>Tower</source>
+        <translation>Torre</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Castillo</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Casa</translation>
+    </message>
+    <message>
+        <source>Church</source>
+        <translation>Iglesia</translation>
+    </message>
+    <message>
+        <source>Barn and Silo</source>
+        <translation>Granero y silo</translation>
+    </message>
+    <message>
+        <source>Circus Tent</source>
+        <translation>Carpa de circo</translation>
+    </message>
+    <message>
+        <source>Lighthouse</source>
+        <translation>Faro</translation>
+    </message>
+    <message>
+        <source>Pagoda</source>
+        <translation>Pagoda</translation>
+    </message>
+    <message>
+        <source>Pyramid</source>
+        <translation>Pirámide</translation>
+    </message>
+    <message>
+        <source>Airplane</source>
+        <translation>Avión</translation>
+    </message>
+    <message>
+        <source>Airplane flying up and left</source>
+        <translation>Avión volando hacia arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>Airplane flying down and left</source>
+        <translation>Avión volando hacia abajo a la izquierda</translation>
+    </message>
+    <message>
+        <source>Airplane flying down and right</source>
+        <translation>Avión volando hacia abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>Airplane flying up and right</source>
+        <translation>Avión volando hacia arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>Airplane flying left</source>
+        <translation>Avión volando hacia la izquierda</translation>
+    </message>
+    <message>
+        <source>Airplane flying down</source>
+        <translation>Avión volando hacia abajo</translation>
+    </message>
+    <message>
+        <source>Airplane flying right</source>
+        <translation>Avión volando hacia la derecha</translation>
+    </message>
+    <message>
+        <source>Canoe</source>
+        <translation>Canoa</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Submarino</translation>
+    </message>
+    <message>
+        <source>Tram</source>
+        <translation>Tranvía</translation>
+    </message>
+    <message>
+        <source>Rocket flying up and left</source>
+        <translation>Cohete volando hacia arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>Rocket flying up and right</source>
+        <translation>Cohete volando hacia arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Cohete</translation>
+    </message>
+    <message>
+        <source>Rocket flying left</source>
+        <translation>Cohete volando hacia la izquierda</translation>
+    </message>
+    <message>
+        <source>Rocket flying right</source>
+        <translation>Cohete volando hacia la derecha</translation>
+    </message>
+    <message>
+        <source>Sailboat</source>
+        <translation>Velero</translation>
+    </message>
+    <message>
+        <source>Helicopter</source>
+        <translation>Helicóptero</translation>
+    </message>
+    <message>
+        <source>Locomotive</source>
+        <translation>Locomotora</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Autobús</translation>
+    </message>
+    <message>
+        <source>Steamship</source>
+        <translation>Barco de vapor</translation>
+    </message>
+    <message>
+        <source>Truck</source>
+        <translation>Camión</translation>
+    </message>
+    <message>
+        <source>Yacht</source>
+        <translation>Yate</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Coche</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 90°</source>
+        <translation>Paralelogramo girado 90°</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 90°</source>
+        <translation>Rectángulo largo girado 90°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 90°</source>
+        <translation>Trapecio ancho girado 90°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 180°</source>
+        <translation>Trapecio ancho girado 180°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 270°</source>
+        <translation>Trapecio ancho girado 270°</translation>
+    </message>
+    <message>
+        <source>Pentagon</source>
+        <translation>Pentágono</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 45°</source>
+        <translation>Triángulo grande girado 45°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 135°</source>
+        <translation>Triángulo grande girado 135°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 315°</source>
+        <translation>Triángulo grande girado 315°</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 45°</source>
+        <translation>Romboide girado 45°</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 135°</source>
+        <translation>Romboide girado 135°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 45°</source>
+        <translation>Trapecio ancho girado 45°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 135°</source>
+        <translation>Trapecio ancho girado 135°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 225°</source>
+        <translation>Trapecio ancho girado 225°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 315°</source>
+        <translation>Trapecio ancho girado 315°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 90°</source>
+        <translation>Triángulo grande girado 90°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 270°</source>
+        <translation>Triángulo grande girado 270°</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 90°</source>
+        <translation>Romboide girado 90°</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 45°</source>
+        <translation>Paralelogramo girado 45°</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 135°</source>
+        <translation>Paralelogramo girado 135°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 90°</source>
+        <translation>Trapecio girado 90°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 180°</source>
+        <translation>Trapecio girado 180°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 270°</source>
+        <translation>Trapecio girado 270°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 45°</source>
+        <translation>Hexágono largo girado 45°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 135°</source>
+        <translation>Hexágono largo girado 135°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 45°</source>
+        <translation>Hexágono girado 45°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 135°</source>
+        <translation>Hexágono girado 135°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 45°</source>
+        <translation>Pentágono girado 45°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 90°</source>
+        <translation>Pentágono girado 90°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 135°</source>
+        <translation>Pentágono girado 135°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 180°</source>
+        <translation>Pentágono girado 180°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 225°</source>
+        <translation>Pentágono girado 225°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 270°</source>
+        <translation>Pentágono girado 270°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 315°</source>
+        <translation>Pentágono girado 315°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 90°</source>
+        <translation>Hexágono largo girado 90°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 180°</source>
+        <translation>Hexágono largo girado 180°</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 45°</source>
+        <translation>Rectángulo largo girado 45°</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 135°</source>
+        <translation>Rectángulo largo girado 135°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 45°</source>
+        <translation>Trapecio girado 45°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 135°</source>
+        <translation>Trapecio girado 135°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 225°</source>
+        <translation>Trapecio girado 225°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 315°</source>
+        <translation>Trapecio girado 315°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 90°</source>
+        <translation>Hexágono girado 90°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon</source>
+        <translation>Hexágono largo</translation>
+    </message>
+    <message>
+        <source>Anchor Post</source>
+        <translation>Poste de anclaje</translation>
+    </message>
+    <message>
+        <source>Keyhole Post</source>
+        <translation>Poste con cerradura</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 90°</source>
+        <translation>Poste de anclaje girado 90°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 180°</source>
+        <translation>Poste de anclaje girado 180°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 270°</source>
+        <translation>Poste de anclaje girado 270°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 90°</source>
+        <translation>Poste con cerradura girado 90°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 180°</source>
+        <translation>Poste con cerradura girado 180°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 270°</source>
+        <translation>Poste con cerradura girado 270°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 45°</source>
+        <translation>Poste con cerradura girado 45°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 135°</source>
+        <translation>Poste con cerradura girado 135°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 225°</source>
+        <translation>Poste con cerradura girado 225°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 315°</source>
+        <translation>Poste con cerradura girado 315°</translation>
+    </message>
+    <message>
+        <source>Leaning Totem</source>
+        <translation>Tótem inclinado</translation>
+    </message>
+    <message>
+        <source>Totem turned 45°</source>
+        <translation>Tótem girado 45°</translation>
+    </message>
+    <message>
+        <source>Totem turned 135°</source>
+        <translation>Tótem girado 135°</translation>
+    </message>
+    <message>
+        <source>Totem turned 225°</source>
+        <translation>Tótem girado 225°</translation>
+    </message>
+    <message>
+        <source>Ratchet</source>
+        <translation>Trinquete</translation>
+    </message>
+    <message>
+        <source>Torn Flag</source>
+        <translation>Bandera rota</translation>
+    </message>
+    <message>
+        <source>Totem</source>
+        <translation>Tótem</translation>
+    </message>
+    <message>
+        <source>Totem turned 90°</source>
+        <translation>Tótem girado 90°</translation>
+    </message>
+    <message>
+        <source>Totem turned 180°</source>
+        <translation>Tótem girado 180°</translation>
+    </message>
+    <message>
+        <source>Totem turned 270°</source>
+        <translation>Tótem girado 270°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks</source>
+        <translation>Picos gemelos</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 45°</source>
+        <translation>Picos gemelos girados 45°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 90°</source>
+        <translation>Picos gemelos girados 90°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 135°</source>
+        <translation>Picos gemelos girados 135°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 180°</source>
+        <translation>Picos gemelos girados 180°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 225°</source>
+        <translation>Picos gemelos girados 225°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 270°</source>
+        <translation>Picos gemelos girados 270°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 315°</source>
+        <translation>Picos gemelos girados 315°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 45°</source>
+        <translation>Poste de anclaje girado 45°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 135°</source>
+        <translation>Poste de anclaje girado 135°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 225°</source>
+        <translation>Poste de anclaje girado 225°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 315°</source>
+        <translation>Poste de anclaje girado 315°</translation>
+    </message>
+    <message>
+        <source>Comb</source>
+        <translation>Peine</translation>
+    </message>
+    <message>
+        <source>Zipper</source>
+        <translation>Cremallera</translation>
+    </message>
+    <message>
+        <source>Tilted Zipper</source>
+        <translation>Cremallera inclinada</translation>
+    </message>
+    <message>
+        <source>Zipper turned 45°</source>
+        <translation>Cremallera girada 45°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 90°</source>
+        <translation>Cremallera girada 90°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 135°</source>
+        <translation>Cremallera girada 135°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 180°</source>
+        <translation>Cremallera girada 180°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 225°</source>
+        <translation>Cremallera girada 225°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 270°</source>
+        <translation>Cremallera girada 270°</translation>
+    </message>
+    <message>
+        <source>Pennant</source>
+        <translation>Banderín</translation>
+    </message>
+    <message>
+        <source>Icicle</source>
+        <translation>Carámbano</translation>
+    </message>
+    <message>
+        <source>Leaning Sawtooth</source>
+        <translation>Diente de sierra inclinado</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 135°</source>
+        <translation>Diente de sierra girado 135°</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 225°</source>
+        <translation>Diente de sierra girado 225°</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 315°</source>
+        <translation>Diente de sierra girado 315°</translation>
+    </message>
+    <message>
+        <source>Sawtooth</source>
+        <translation>Diente de sierra</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 90°</source>
+        <translation>Diente de sierra girado 90°</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 180°</source>
+        <translation>Diente de sierra girado 180°</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 270°</source>
+        <translation>Diente de sierra girado 270°</translation>
+    </message>
+    <message>
+        <source>Bracket</source>
+        <translation>Escuadra</translation>
+    </message>
+    <message>
+        <source>Notched Post</source>
+        <translation>Poste con muesca</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 90°</source>
+        <translation>Poste con muesca girado 90°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 180°</source>
+        <translation>Poste con muesca girado 180°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 270°</source>
+        <translation>Poste con muesca girado 270°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 90°</source>
+        <translation>Trinquete girado 90°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 180°</source>
+        <translation>Trinquete girado 180°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 270°</source>
+        <translation>Trinquete girado 270°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 90°</source>
+        <translation>Bandera rota girada 90°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 180°</source>
+        <translation>Bandera rota girada 180°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 270°</source>
+        <translation>Bandera rota girada 270°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 45°</source>
+        <translation>Poste con muesca girado 45°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 135°</source>
+        <translation>Poste con muesca girado 135°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 225°</source>
+        <translation>Poste con muesca girado 225°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 315°</source>
+        <translation>Poste con muesca girado 315°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 45°</source>
+        <translation>Trinquete girado 45°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 135°</source>
+        <translation>Trinquete girado 135°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 225°</source>
+        <translation>Trinquete girado 225°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 315°</source>
+        <translation>Trinquete girado 315°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener</source>
+        <translation>Abrebotellas</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 45°</source>
+        <translation>Bandera rota girada 45°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 135°</source>
+        <translation>Bandera rota girada 135°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 225°</source>
+        <translation>Bandera rota girada 225°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 315°</source>
+        <translation>Bandera rota girada 315°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 90°</source>
+        <translation>Abrebotellas girado 90°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 180°</source>
+        <translation>Abrebotellas girado 180°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 270°</source>
+        <translation>Abrebotellas girado 270°</translation>
+    </message>
+    <message>
+        <source>Comb turned 90°</source>
+        <translation>Peine girado 90°</translation>
+    </message>
+    <message>
+        <source>Comb turned 180°</source>
+        <translation>Peine girado 180°</translation>
+    </message>
+    <message>
+        <source>Comb turned 270°</source>
+        <translation>Peine girado 270°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 45°</source>
+        <translation>Abrebotellas girado 45°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 135°</source>
+        <translation>Abrebotellas girado 135°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 225°</source>
+        <translation>Abrebotellas girado 225°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 315°</source>
+        <translation>Abrebotellas girado 315°</translation>
+    </message>
+    <message>
+        <source>Comb turned 45°</source>
+        <translation>Peine girado 45°</translation>
+    </message>
+    <message>
+        <source>Comb turned 135°</source>
+        <translation>Peine girado 135°</translation>
+    </message>
+    <message>
+        <source>Comb turned 225°</source>
+        <translation>Peine girado 225°</translation>
+    </message>
+    <message>
+        <source>Comb turned 315°</source>
+        <translation>Peine girado 315°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 90°</source>
+        <translation>Banderín girado 90°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 180°</source>
+        <translation>Banderín girado 180°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 270°</source>
+        <translation>Banderín girado 270°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 90°</source>
+        <translation>Carámbano girado 90°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 180°</source>
+        <translation>Carámbano girado 180°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 270°</source>
+        <translation>Carámbano girado 270°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 45°</source>
+        <translation>Carámbano girado 45°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 135°</source>
+        <translation>Carámbano girado 135°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 225°</source>
+        <translation>Carámbano girado 225°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 315°</source>
+        <translation>Carámbano girado 315°</translation>
+    </message>
+    <message>
+        <source>Spire</source>
+        <translation>Aguja</translation>
+    </message>
+    <message>
+        <source>Stake</source>
+        <translation>Estaca</translation>
+    </message>
+    <message>
+        <source>Bracket turned 90°</source>
+        <translation>Escuadra girada 90°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 180°</source>
+        <translation>Escuadra girada 180°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 270°</source>
+        <translation>Escuadra girada 270°</translation>
+    </message>
+    <message>
+        <source>Spire turned 90°</source>
+        <translation>Aguja girada 90°</translation>
+    </message>
+    <message>
+        <source>Spire turned 270°</source>
+        <translation>Aguja girada 270°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 45°</source>
+        <translation>Banderín girado 45°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 135°</source>
+        <translation>Banderín girado 135°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 225°</source>
+        <translation>Banderín girado 225°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 315°</source>
+        <translation>Banderín girado 315°</translation>
+    </message>
+    <message>
+        <source>Leaning Spire</source>
+        <translation>Aguja inclinada</translation>
+    </message>
+    <message>
+        <source>Slanted Bracket</source>
+        <translation>Escuadra inclinada</translation>
+    </message>
+    <message>
+        <source>Bracket turned 135°</source>
+        <translation>Escuadra girada 135°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 225°</source>
+        <translation>Escuadra girada 225°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 315°</source>
+        <translation>Escuadra girada 315°</translation>
+    </message>
+    <message>
+        <source>Spire turned 135°</source>
+        <translation>Aguja girada 135°</translation>
+    </message>
+    <message>
+        <source>Spire turned 225°</source>
+        <translation>Aguja girada 225°</translation>
+    </message>
+    <message>
+        <source>Spire turned 315°</source>
+        <translation>Aguja girada 315°</translation>
+    </message>
+    <message>
+        <source>Stake turned 45°</source>
+        <translation>Estaca girada 45°</translation>
+    </message>
+    <message>
+        <source>Stake turned 135°</source>
+        <translation>Estaca girada 135°</translation>
+    </message>
+    <message>
+        <source>Stake turned 225°</source>
+        <translation>Estaca girada 225°</translation>
+    </message>
+</context>
+<context>
+    <name>FigureSeries</name>
+    <message>
+        <source>Simple shapes</source>
+        <translation>Formas simples</translation>
+    </message>
+    <message>
+        <source>Letters and digits</source>
+        <translation>Letras y números</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Símbolos</translation>
+    </message>
+    <message>
+        <source>Animals</source>
+        <translation>Animales</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personas</translation>
+    </message>
+    <message>
+        <source>Objects and tools</source>
+        <translation>Objetos y herramientas</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Edificios</translation>
+    </message>
+    <message>
+        <source>Boats and vehicles</source>
+        <translation>Barcos y vehículos</translation>
+    </message>
+    <message>
+        <source>Convex shapes</source>
+        <translation>Formas convexas</translation>
+    </message>
+    <message>
+        <source>Hard shapes</source>
+        <translation>Formas difíciles</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>%1

@@ -79,6 +79,1272 @@
     </message>
 </context>
 <context>
+    <name>FigureName</name>
+    <message>
+        <source>Zigzag</source>
+        <translation>Zigzag</translation>
+    </message>
+    <message>
+        <source>Lightning</source>
+        <translation>Éclair</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Crochet</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Drapeau</translation>
+    </message>
+    <message>
+        <source>Signpost</source>
+        <translation>Panneau indicateur</translation>
+    </message>
+    <message>
+        <source>Footstool</source>
+        <translation>Repose-pieds</translation>
+    </message>
+    <message>
+        <source>Long Rectangle</source>
+        <translation>Rectangle long</translation>
+    </message>
+    <message>
+        <source>Plug</source>
+        <translation>Fiche</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid</source>
+        <translation>Trapèze large</translation>
+    </message>
+    <message>
+        <source>Pendant</source>
+        <translation>Pendentif</translation>
+    </message>
+    <message>
+        <source>Parallelogram</source>
+        <translation>Parallélogramme</translation>
+    </message>
+    <message>
+        <source>Trapezoid</source>
+        <translation>Trapèze</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Losange</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>Rampe</translation>
+    </message>
+    <message>
+        <source>Hexagon</source>
+        <translation>Hexagone</translation>
+    </message>
+    <message>
+        <source>Right Triangle</source>
+        <translation>Triangle rectangle</translation>
+    </message>
+    <message>
+        <source>Big Triangle</source>
+        <translation>Grand triangle</translation>
+    </message>
+    <message>
+        <source>Rhomboid</source>
+        <translation>Rhomboïde</translation>
+    </message>
+    <message>
+        <source>Letter Y</source>
+        <translation>Lettre Y</translation>
+    </message>
+    <message>
+        <source>Letter F</source>
+        <translation>Lettre F</translation>
+    </message>
+    <message>
+        <source>Letter E</source>
+        <translation>Lettre E</translation>
+    </message>
+    <message>
+        <source>Letter N</source>
+        <translation>Lettre N</translation>
+    </message>
+    <message>
+        <source>Letter C</source>
+        <translation>Lettre C</translation>
+    </message>
+    <message>
+        <source>Digit 7</source>
+        <translation>Chiffre 7</translation>
+    </message>
+    <message>
+        <source>Letter U</source>
+        <translation>Lettre U</translation>
+    </message>
+    <message>
+        <source>Letter L</source>
+        <translation>Lettre L</translation>
+    </message>
+    <message>
+        <source>Letter T</source>
+        <translation>Lettre T</translation>
+    </message>
+    <message>
+        <source>Letter J</source>
+        <translation>Lettre J</translation>
+    </message>
+    <message>
+        <source>Digit 4</source>
+        <translation>Chiffre 4</translation>
+    </message>
+    <message>
+        <source>Digit 1</source>
+        <translation>Chiffre 1</translation>
+    </message>
+    <message>
+        <source>Letter Z</source>
+        <translation>Lettre Z</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up</source>
+        <translation>Flèche vers le haut</translation>
+    </message>
+    <message>
+        <source>Arrow pointing left</source>
+        <translation>Flèche vers la gauche</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down</source>
+        <translation>Flèche vers le bas</translation>
+    </message>
+    <message>
+        <source>Arrow pointing right</source>
+        <translation>Flèche vers la droite</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up and left</source>
+        <translation>Flèche vers le haut à gauche</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down and left</source>
+        <translation>Flèche vers le bas à gauche</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down and right</source>
+        <translation>Flèche vers le bas à droite</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up and right</source>
+        <translation>Flèche vers le haut à droite</translation>
+    </message>
+    <message>
+        <source>Deer</source>
+        <translation>Cerf</translation>
+    </message>
+    <message>
+        <source>Camel</source>
+        <translation>Chameau</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Souris</translation>
+    </message>
+    <message>
+        <source>Rabbit</source>
+        <translation>Lapin</translation>
+    </message>
+    <message>
+        <source>Horse</source>
+        <translation>Cheval</translation>
+    </message>
+    <message>
+        <source>Swan</source>
+        <translation>Cygne</translation>
+    </message>
+    <message>
+        <source>Fish</source>
+        <translation>Poisson</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>Phoque</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinosaure</translation>
+    </message>
+    <message>
+        <source>Turtle</source>
+        <translation>Tortue</translation>
+    </message>
+    <message>
+        <source>Cat Lying Down</source>
+        <translation>Chat couché</translation>
+    </message>
+    <message>
+        <source>Elephant</source>
+        <translation>Éléphant</translation>
+    </message>
+    <message>
+        <source>Kangaroo</source>
+        <translation>Kangourou</translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Squirrel</source>
+        <translation>Écureuil</translation>
+    </message>
+    <message>
+        <source>Giraffe</source>
+        <translation>Girafe</translation>
+    </message>
+    <message>
+        <source>Owl</source>
+        <translation>Hibou</translation>
+    </message>
+    <message>
+        <source>Duck</source>
+        <translation>Canard</translation>
+    </message>
+    <message>
+        <source>Dog</source>
+        <translation>Chien</translation>
+    </message>
+    <message>
+        <source>Snail</source>
+        <translation>Escargot</translation>
+    </message>
+    <message>
+        <source>Bear</source>
+        <translation>Ours</translation>
+    </message>
+    <message>
+        <source>Penguin</source>
+        <translation>Pingouin</translation>
+    </message>
+    <message>
+        <source>Dancer</source>
+        <translation>Danseur</translation>
+    </message>
+    <message>
+        <source>Swimmer</source>
+        <translation>Nageur</translation>
+    </message>
+    <message>
+        <source>Hurdler</source>
+        <translation>Coureur de haies</translation>
+    </message>
+    <message>
+        <source>Archer</source>
+        <translation>Archer</translation>
+    </message>
+    <message>
+        <source>Walker</source>
+        <translation>Marcheur</translation>
+    </message>
+    <message>
+        <source>Skater</source>
+        <translation>Patineur</translation>
+    </message>
+    <message>
+        <source>Waving</source>
+        <translation>Salut de la main</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Skieur</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>À genoux</translation>
+    </message>
+    <message>
+        <source>Kicker</source>
+        <translation>Footballeur</translation>
+    </message>
+    <message>
+        <source>Cheerleader</source>
+        <translation>Pom-pom girl</translation>
+    </message>
+    <message>
+        <source>Runner</source>
+        <translation>Coureur</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Équilibre sur les mains</translation>
+    </message>
+    <message>
+        <source>Sitting</source>
+        <translation>Assis</translation>
+    </message>
+    <message>
+        <source>Yoga</source>
+        <translation>Yoga</translation>
+    </message>
+    <message>
+        <source>Watering Can</source>
+        <translation>Arrosoir</translation>
+    </message>
+    <message>
+        <source>Hammer</source>
+        <translation>Marteau</translation>
+    </message>
+    <message>
+        <source>Trophy</source>
+        <translation>Trophée</translation>
+    </message>
+    <message>
+        <source>Hammer tilted right</source>
+        <translation>Marteau penché à droite</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Candlestick</source>
+        <translation>Bougeoir</translation>
+    </message>
+    <message>
+        <source>Table Lamp</source>
+        <translation>Lampe de table</translation>
+    </message>
+    <message>
+        <source>Teapot</source>
+        <translation>Théière</translation>
+    </message>
+    <message>
+        <source>Funnel</source>
+        <translation>Entonnoir</translation>
+    </message>
+    <message>
+        <source>Hand Bell</source>
+        <translation>Clochette</translation>
+    </message>
+    <message>
+        <source>Shovel</source>
+        <translation>Pelle</translation>
+    </message>
+    <message>
+        <source>Tulip in a Pot</source>
+        <translation>Tulipe en pot</translation>
+    </message>
+    <message>
+        <source>Hammer tilted left</source>
+        <translation>Marteau penché à gauche</translation>
+    </message>
+    <message>
+        <source>Chair</source>
+        <translation>Chaise</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>Sapin</translation>
+    </message>
+    <message>
+        <source>Umbrella</source>
+        <translation>Parapluie</translation>
+    </message>
+    <message>
+        <source>Double Axe</source>
+        <translation>Hache double</translation>
+    </message>
+    <message>
+        <source>Banner</source>
+        <translation>Bannière</translation>
+    </message>
+    <message>
+        <source>Drill</source>
+        <translation>Perceuse</translation>
+    </message>
+    <message>
+        <source>Bottle</source>
+        <translation>Bouteille</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Crayon</translation>
+    </message>
+    <message>
+        <source>Pencil pointing right</source>
+        <translation>Crayon vers la droite</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up</source>
+        <translation>Crayon vers le haut</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and left</source>
+        <translation>Crayon vers le bas à gauche</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and right</source>
+        <translation>Crayon vers le haut à droite</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and left</source>
+        <translation>Crayon vers le haut à gauche</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down</source>
+        <translation>Crayon vers le bas</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and right</source>
+        <translation>Crayon vers le bas à droite</translation>
+    </message>
+    <message>
+        <source>Temple</source>
+        <translation>Temple</translation>
+    </message>
+    <message>
+        <source>Tower</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Château</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Maison</translation>
+    </message>
+    <message>
+        <source>Church</source>
+        <translation>Église</translation>
+    </message>
+    <message>
+        <source>Barn and Silo</source>
+        <translation>Grange et silo</translation>
+    </message>
+    <message>
+        <source>Circus Tent</source>
+        <translation>Chapiteau</translation>
+    </message>
+    <message>
+        <source>Lighthouse</source>
+        <translation>Phare</translation>
+    </message>
+    <message>
+        <source>Pagoda</source>
+        <translation>Pagode</translation>
+    </message>
+    <message>
+        <source>Pyramid</source>
+        <translation>Pyramide</translation>
+    </message>
+    <message>
+        <source>Airplane</source>
+        <translation>Avion</translation>
+    </message>
+    <message>
+        <source>Airplane flying up and left</source>
+        <translation>Avion volant vers le haut à gauche</translation>
+    </message>
+    <message>
+        <source>Airplane flying down and left</source>
+        <translation>Avion volant vers le bas à gauche</translation>
+    </message>
+    <message>
+        <source>Airplane flying down and right</source>
+        <translation>Avion volant vers le bas à droite</translation>
+    </message>
+    <message>
+        <source>Airplane flying up and right</source>
+        <translation>Avion volant vers le haut à droite</translation>
+    </message>
+    <message>
+        <source>Airplane flying left</source>
+        <translation>Avion volant vers la gauche</translation>
+    </message>
+    <message>
+        <source>Airplane flying down</source>
+        <translation>Avion volant vers le bas</translation>
+    </message>
+    <message>
+        <source>Airplane flying right</source>
+        <translation>Avion volant vers la droite</translation>
+    </message>
+    <message>
+        <source>Canoe</source>
+        <translation>Canoë</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Sous-marin</translation>
+    </message>
+    <message>
+        <source>Tram</source>
+        <translation>Tramway</translation>
+    </message>
+    <message>
+        <source>Rocket flying up and left</source>
+        <translation>Fusée volant vers le haut à gauche</translation>
+    </message>
+    <message>
+        <source>Rocket flying up and right</source>
+        <translation>Fusée volant vers le haut à droite</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Fusée</translation>
+    </message>
+    <message>
+        <source>Rocket flying left</source>
+        <translation>Fusée volant vers la gauche</translation>
+    </message>
+    <message>
+        <source>Rocket flying right</source>
+        <translation>Fusée volant vers la droite</translation>
+    </message>
+    <message>
+        <source>Sailboat</source>
+        <translation>Voilier</translation>
+    </message>
+    <message>
+        <source>Helicopter</source>
+        <translation>Hélicoptère</translation>
+    </message>
+    <message>
+        <source>Locomotive</source>
+        <translation>Locomotive</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Autobus</translation>
+    </message>
+    <message>
+        <source>Steamship</source>
+        <translation>Bateau à vapeur</translation>
+    </message>
+    <message>
+        <source>Truck</source>
+        <translation>Camion</translation>
+    </message>
+    <message>
+        <source>Yacht</source>
+        <translation>Yacht</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Voiture</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 90°</source>
+        <translation>Parallélogramme tourné de 90°</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 90°</source>
+        <translation>Rectangle long tourné de 90°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 90°</source>
+        <translation>Trapèze large tourné de 90°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 180°</source>
+        <translation>Trapèze large tourné de 180°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 270°</source>
+        <translation>Trapèze large tourné de 270°</translation>
+    </message>
+    <message>
+        <source>Pentagon</source>
+        <translation>Pentagone</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 45°</source>
+        <translation>Grand triangle tourné de 45°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 135°</source>
+        <translation>Grand triangle tourné de 135°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 315°</source>
+        <translation>Grand triangle tourné de 315°</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 45°</source>
+        <translation>Rhomboïde tourné de 45°</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 135°</source>
+        <translation>Rhomboïde tourné de 135°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 45°</source>
+        <translation>Trapèze large tourné de 45°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 135°</source>
+        <translation>Trapèze large tourné de 135°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 225°</source>
+        <translation>Trapèze large tourné de 225°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 315°</source>
+        <translation>Trapèze large tourné de 315°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 90°</source>
+        <translation>Grand triangle tourné de 90°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 270°</source>
+        <translation>Grand triangle tourné de 270°</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 90°</source>
+        <translation>Rhomboïde tourné de 90°</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 45°</source>
+        <translation>Parallélogramme tourné de 45°</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 135°</source>
+        <translation>Parallélogramme tourné de 135°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 90°</source>
+        <translation>Trapèze tourné de 90°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 180°</source>
+        <translation>Trapèze tourné de 180°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 270°</source>
+        <translation>Trapèze tourné de 270°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 45°</source>
+        <translation>Hexagone long tourné de 45°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 135°</source>
+        <translation>Hexagone long tourné de 135°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 45°</source>
+        <translation>Hexagone tourné de 45°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 135°</source>
+        <translation>Hexagone tourné de 135°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 45°</source>
+        <translation>Pentagone tourné de 45°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 90°</source>
+        <translation>Pentagone tourné de 90°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 135°</source>
+        <translation>Pentagone tourné de 135°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 180°</source>
+        <translation>Pentagone tourné de 180°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 225°</source>
+        <translation>Pentagone tourné de 225°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 270°</source>
+        <translation>Pentagone tourné de 270°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 315°</source>
+        <translation>Pentagone tourné de 315°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 90°</source>
+        <translation>Hexagone long tourné de 90°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 180°</source>
+        <translation>Hexagone long tourné de 180°</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 45°</source>
+        <translation>Rectangle long tourné de 45°</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 135°</source>
+        <translation>Rectangle long tourné de 135°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 45°</source>
+        <translation>Trapèze tourné de 45°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 135°</source>
+        <translation>Trapèze tourné de 135°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 225°</source>
+        <translation>Trapèze tourné de 225°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 315°</source>
+        <translation>Trapèze tourné de 315°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 90°</source>
+        <translation>Hexagone tourné de 90°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon</source>
+        <translation>Hexagone long</translation>
+    </message>
+    <message>
+        <source>Anchor Post</source>
+        <translation>Poteau d&apos;ancrage</translation>
+    </message>
+    <message>
+        <source>Keyhole Post</source>
+        <translation>Poteau à serrure</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 90°</source>
+        <translation>Poteau d&apos;ancrage tourné de 90°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 180°</source>
+        <translation>Poteau d&apos;ancrage tourné de 180°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 270°</source>
+        <translation>Poteau d&apos;ancrage tourné de 270°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 90°</source>
+        <translation>Poteau à serrure tourné de 90°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 180°</source>
+        <translation>Poteau à serrure tourné de 180°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 270°</source>
+        <translation>Poteau à serrure tourné de 270°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 45°</source>
+        <translation>Poteau à serrure tourné de 45°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 135°</source>
+        <translation>Poteau à serrure tourné de 135°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 225°</source>
+        <translation>Poteau à serrure tourné de 225°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 315°</source>
+        <translation>Poteau à serrure tourné de 315°</translation>
+    </message>
+    <message>
+        <source>Leaning Totem</source>
+        <translation>Totem penché</translation>
+    </message>
+    <message>
+        <source>Totem turned 45°</source>
+        <translation>Totem tourné de 45°</translation>
+    </message>
+    <message>
+        <source>Totem turned 135°</source>
+        <translation>Totem tourné de 135°</translation>
+    </message>
+    <message>
+        <source>Totem turned 225°</source>
+        <translation>Totem tourné de 225°</translation>
+    </message>
+    <message>
+        <source>Ratchet</source>
+        <translation>Cliquet</translation>
+    </message>
+    <message>
+        <source>Torn Flag</source>
+        <translation>Drapeau déchiré</translation>
+    </message>
+    <message>
+        <source>Totem</source>
+        <translation>Totem</translation>
+    </message>
+    <message>
+        <source>Totem turned 90°</source>
+        <translation>Totem tourné de 90°</translation>
+    </message>
+    <message>
+        <source>Totem turned 180°</source>
+        <translation>Totem tourné de 180°</translation>
+    </message>
+    <message>
+        <source>Totem turned 270°</source>
+        <translation>Totem tourné de 270°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks</source>
+        <translation>Pics jumeaux</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 45°</source>
+        <translation>Pics jumeaux tournés de 45°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 90°</source>
+        <translation>Pics jumeaux tournés de 90°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 135°</source>
+        <translation>Pics jumeaux tournés de 135°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 180°</source>
+        <translation>Pics jumeaux tournés de 180°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 225°</source>
+        <translation>Pics jumeaux tournés de 225°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 270°</source>
+        <translation>Pics jumeaux tournés de 270°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 315°</source>
+        <translation>Pics jumeaux tournés de 315°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 45°</source>
+        <translation>Poteau d&apos;ancrage tourné de 45°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 135°</source>
+        <translation>Poteau d&apos;ancrage tourné de 135°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 225°</source>
+        <translation>Poteau d&apos;ancrage tourné de 225°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 315°</source>
+        <translation>Poteau d&apos;ancrage tourné de 315°</translation>
+    </message>
+    <message>
+        <source>Comb</source>
+        <translation>Peigne</translation>
+    </message>
+    <message>
+        <source>Zipper</source>
+        <translation>Fermeture éclair</translation>
+    </message>
+    <message>
+        <source>Tilted Zipper</source>
+        <translation>Fermeture éclair inclinée</translation>
+    </message>
+    <message>
+        <source>Zipper turned 45°</source>
+        <translation>Fermeture éclair tournée de 45°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 90°</source>
+        <translation>Fermeture éclair tournée de 90°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 135°</source>
+        <translation>Fermeture éclair tournée de 135°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 180°</source>
+        <translation>Fermeture éclair tournée de 180°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 225°</source>
+        <translation>Fermeture éclair tournée de 225°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 270°</source>
+        <translation>Fermeture éclair tournée de 270°</translation>
+    </message>
+    <message>
+        <source>Pennant</source>
+        <translation>Fanion</translation>
+    </message>
+    <message>
+        <source>Icicle</source>
+        <translation>Glaçon</translation>
+    </message>
+    <message>
+        <source>Leaning Sawtooth</source>
+        <translation>Dent de scie penchée</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 135°</source>
+        <translation>Dent de scie tournée de 135°</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 225°</source>
+        <translation>Dent de scie tournée de 225°</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 315°</source>
+        <translation>Dent de scie tournée de 315°</translation>
+    </message>
+    <message>
+        <source>Sawtooth</source>
+        <translation>Dent de scie</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 90°</source>
+        <translation>Dent de scie tournée de 90°</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 180°</source>
+        <translation>Dent de scie tournée de 180°</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 270°</source>
+        <translation>Dent de scie tournée de 270°</translation>
+    </message>
+    <message>
+        <source>Bracket</source>
+        <translation>Équerre</translation>
+    </message>
+    <message>
+        <source>Notched Post</source>
+        <translation>Poteau entaillé</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 90°</source>
+        <translation>Poteau entaillé tourné de 90°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 180°</source>
+        <translation>Poteau entaillé tourné de 180°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 270°</source>
+        <translation>Poteau entaillé tourné de 270°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 90°</source>
+        <translation>Cliquet tourné de 90°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 180°</source>
+        <translation>Cliquet tourné de 180°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 270°</source>
+        <translation>Cliquet tourné de 270°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 90°</source>
+        <translation>Drapeau déchiré tourné de 90°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 180°</source>
+        <translation>Drapeau déchiré tourné de 180°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 270°</source>
+        <translation>Drapeau déchiré tourné de 270°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 45°</source>
+        <translation>Poteau entaillé tourné de 45°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 135°</source>
+        <translation>Poteau entaillé tourné de 135°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 225°</source>
+        <translation>Poteau entaillé tourné de 225°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 315°</source>
+        <translation>Poteau entaillé tourné de 315°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 45°</source>
+        <translation>Cliquet tourné de 45°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 135°</source>
+        <translation>Cliquet tourné de 135°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 225°</source>
+        <translation>Cliquet tourné de 225°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 315°</source>
+        <translation>Cliquet tourné de 315°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener</source>
+        <translation>Décapsuleur</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 45°</source>
+        <translation>Drapeau déchiré tourné de 45°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 135°</source>
+        <translation>Drapeau déchiré tourné de 135°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 225°</source>
+        <translation>Drapeau déchiré tourné de 225°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 315°</source>
+        <translation>Drapeau déchiré tourné de 315°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 90°</source>
+        <translation>Décapsuleur tourné de 90°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 180°</source>
+        <translation>Décapsuleur tourné de 180°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 270°</source>
+        <translation>Décapsuleur tourné de 270°</translation>
+    </message>
+    <message>
+        <source>Comb turned 90°</source>
+        <translation>Peigne tourné de 90°</translation>
+    </message>
+    <message>
+        <source>Comb turned 180°</source>
+        <translation>Peigne tourné de 180°</translation>
+    </message>
+    <message>
+        <source>Comb turned 270°</source>
+        <translation>Peigne tourné de 270°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 45°</source>
+        <translation>Décapsuleur tourné de 45°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 135°</source>
+        <translation>Décapsuleur tourné de 135°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 225°</source>
+        <translation>Décapsuleur tourné de 225°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 315°</source>
+        <translation>Décapsuleur tourné de 315°</translation>
+    </message>
+    <message>
+        <source>Comb turned 45°</source>
+        <translation>Peigne tourné de 45°</translation>
+    </message>
+    <message>
+        <source>Comb turned 135°</source>
+        <translation>Peigne tourné de 135°</translation>
+    </message>
+    <message>
+        <source>Comb turned 225°</source>
+        <translation>Peigne tourné de 225°</translation>
+    </message>
+    <message>
+        <source>Comb turned 315°</source>
+        <translation>Peigne tourné de 315°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 90°</source>
+        <translation>Fanion tourné de 90°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 180°</source>
+        <translation>Fanion tourné de 180°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 270°</source>
+        <translation>Fanion tourné de 270°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 90°</source>
+        <translation>Glaçon tourné de 90°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 180°</source>
+        <translation>Glaçon tourné de 180°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 270°</source>
+        <translation>Glaçon tourné de 270°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 45°</source>
+        <translation>Glaçon tourné de 45°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 135°</source>
+        <translation>Glaçon tourné de 135°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 225°</source>
+        <translation>Glaçon tourné de 225°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 315°</source>
+        <translation>Glaçon tourné de 315°</translation>
+    </message>
+    <message>
+        <source>Spire</source>
+        <translation>Aiguille</translation>
+    </message>
+    <message>
+        <source>Stake</source>
+        <translation>Piquet</translation>
+    </message>
+    <message>
+        <source>Bracket turned 90°</source>
+        <translation>Équerre tournée de 90°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 180°</source>
+        <translation>Équerre tournée de 180°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 270°</source>
+        <translation>Équerre tournée de 270°</translation>
+    </message>
+    <message>
+        <source>Spire turned 90°</source>
+        <translation>Aiguille tournée de 90°</translation>
+    </message>
+    <message>
+        <source>Spire turned 270°</source>
+        <translation>Aiguille tournée de 270°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 45°</source>
+        <translation>Fanion tourné de 45°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 135°</source>
+        <translation>Fanion tourné de 135°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 225°</source>
+        <translation>Fanion tourné de 225°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 315°</source>
+        <translation>Fanion tourné de 315°</translation>
+    </message>
+    <message>
+        <source>Leaning Spire</source>
+        <translation>Aiguille penchée</translation>
+    </message>
+    <message>
+        <source>Slanted Bracket</source>
+        <translation>Équerre inclinée</translation>
+    </message>
+    <message>
+        <source>Bracket turned 135°</source>
+        <translation>Équerre tournée de 135°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 225°</source>
+        <translation>Équerre tournée de 225°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 315°</source>
+        <translation>Équerre tournée de 315°</translation>
+    </message>
+    <message>
+        <source>Spire turned 135°</source>
+        <translation>Aiguille tournée de 135°</translation>
+    </message>
+    <message>
+        <source>Spire turned 225°</source>
+        <translation>Aiguille tournée de 225°</translation>
+    </message>
+    <message>
+        <source>Spire turned 315°</source>
+        <translation>Aiguille tournée de 315°</translation>
+    </message>
+    <message>
+        <source>Stake turned 45°</source>
+        <translation>Piquet tourné de 45°</translation>
+    </message>
+    <message>
+        <source>Stake turned 135°</source>
+        <translation>Piquet tourné de 135°</translation>
+    </message>
+    <message>
+        <source>Stake turned 225°</source>
+        <translation>Piquet tourné de 225°</translation>
+    </message>
+</context>
+<context>
+    <name>FigureSeries</name>
+    <message>
+        <source>Simple shapes</source>
+        <translation>Formes simples</translation>
+    </message>
+    <message>
+        <source>Letters and digits</source>
+        <translation>Lettres et chiffres</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Symboles</translation>
+    </message>
+    <message>
+        <source>Animals</source>
+        <translation>Animaux</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personnages</translation>
+    </message>
+    <message>
+        <source>Objects and tools</source>
+        <translation>Objets et outils</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Bâtiments</translation>
+    </message>
+    <message>
+        <source>Boats and vehicles</source>
+        <translation>Bateaux et véhicules</translation>
+    </message>
+    <message>
+        <source>Convex shapes</source>
+        <translation>Formes convexes</translation>
+    </message>
+    <message>
+        <source>Hard shapes</source>
+        <translation>Formes difficiles</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>%1

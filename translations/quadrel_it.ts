@@ -79,6 +79,1272 @@
     </message>
 </context>
 <context>
+    <name>FigureName</name>
+    <message>
+        <source>Zigzag</source>
+        <translation>Zigzag</translation>
+    </message>
+    <message>
+        <source>Lightning</source>
+        <translation>Fulmine</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Gancio</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Bandiera</translation>
+    </message>
+    <message>
+        <source>Signpost</source>
+        <translation>Segnavia</translation>
+    </message>
+    <message>
+        <source>Footstool</source>
+        <translation>Poggiapiedi</translation>
+    </message>
+    <message>
+        <source>Long Rectangle</source>
+        <translation>Rettangolo lungo</translation>
+    </message>
+    <message>
+        <source>Plug</source>
+        <translation>Spina</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid</source>
+        <translation>Trapezio largo</translation>
+    </message>
+    <message>
+        <source>Pendant</source>
+        <translation>Ciondolo</translation>
+    </message>
+    <message>
+        <source>Parallelogram</source>
+        <translation>Parallelogramma</translation>
+    </message>
+    <message>
+        <source>Trapezoid</source>
+        <translation>Trapezio</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Rombo</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>Rampa</translation>
+    </message>
+    <message>
+        <source>Hexagon</source>
+        <translation>Esagono</translation>
+    </message>
+    <message>
+        <source>Right Triangle</source>
+        <translation>Triangolo rettangolo</translation>
+    </message>
+    <message>
+        <source>Big Triangle</source>
+        <translation>Triangolo grande</translation>
+    </message>
+    <message>
+        <source>Rhomboid</source>
+        <translation>Romboide</translation>
+    </message>
+    <message>
+        <source>Letter Y</source>
+        <translation>Lettera Y</translation>
+    </message>
+    <message>
+        <source>Letter F</source>
+        <translation>Lettera F</translation>
+    </message>
+    <message>
+        <source>Letter E</source>
+        <translation>Lettera E</translation>
+    </message>
+    <message>
+        <source>Letter N</source>
+        <translation>Lettera N</translation>
+    </message>
+    <message>
+        <source>Letter C</source>
+        <translation>Lettera C</translation>
+    </message>
+    <message>
+        <source>Digit 7</source>
+        <translation>Numero 7</translation>
+    </message>
+    <message>
+        <source>Letter U</source>
+        <translation>Lettera U</translation>
+    </message>
+    <message>
+        <source>Letter L</source>
+        <translation>Lettera L</translation>
+    </message>
+    <message>
+        <source>Letter T</source>
+        <translation>Lettera T</translation>
+    </message>
+    <message>
+        <source>Letter J</source>
+        <translation>Lettera J</translation>
+    </message>
+    <message>
+        <source>Digit 4</source>
+        <translation>Numero 4</translation>
+    </message>
+    <message>
+        <source>Digit 1</source>
+        <translation>Numero 1</translation>
+    </message>
+    <message>
+        <source>Letter Z</source>
+        <translation>Lettera Z</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up</source>
+        <translation>Freccia verso l&apos;alto</translation>
+    </message>
+    <message>
+        <source>Arrow pointing left</source>
+        <translation>Freccia verso sinistra</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down</source>
+        <translation>Freccia verso il basso</translation>
+    </message>
+    <message>
+        <source>Arrow pointing right</source>
+        <translation>Freccia verso destra</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up and left</source>
+        <translation>Freccia verso l&apos;alto a sinistra</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down and left</source>
+        <translation>Freccia verso il basso a sinistra</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down and right</source>
+        <translation>Freccia verso il basso a destra</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up and right</source>
+        <translation>Freccia verso l&apos;alto a destra</translation>
+    </message>
+    <message>
+        <source>Deer</source>
+        <translation>Cervo</translation>
+    </message>
+    <message>
+        <source>Camel</source>
+        <translation>Cammello</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Topo</translation>
+    </message>
+    <message>
+        <source>Rabbit</source>
+        <translation>Coniglio</translation>
+    </message>
+    <message>
+        <source>Horse</source>
+        <translation>Cavallo</translation>
+    </message>
+    <message>
+        <source>Swan</source>
+        <translation>Cigno</translation>
+    </message>
+    <message>
+        <source>Fish</source>
+        <translation>Pesce</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>Foca</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinosauro</translation>
+    </message>
+    <message>
+        <source>Turtle</source>
+        <translation>Tartaruga</translation>
+    </message>
+    <message>
+        <source>Cat Lying Down</source>
+        <translation>Gatto sdraiato</translation>
+    </message>
+    <message>
+        <source>Elephant</source>
+        <translation>Elefante</translation>
+    </message>
+    <message>
+        <source>Kangaroo</source>
+        <translation>Canguro</translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>Gatto</translation>
+    </message>
+    <message>
+        <source>Squirrel</source>
+        <translation>Scoiattolo</translation>
+    </message>
+    <message>
+        <source>Giraffe</source>
+        <translation>Giraffa</translation>
+    </message>
+    <message>
+        <source>Owl</source>
+        <translation>Gufo</translation>
+    </message>
+    <message>
+        <source>Duck</source>
+        <translation>Anatra</translation>
+    </message>
+    <message>
+        <source>Dog</source>
+        <translation>Cane</translation>
+    </message>
+    <message>
+        <source>Snail</source>
+        <translation>Lumaca</translation>
+    </message>
+    <message>
+        <source>Bear</source>
+        <translation>Orso</translation>
+    </message>
+    <message>
+        <source>Penguin</source>
+        <translation>Pinguino</translation>
+    </message>
+    <message>
+        <source>Dancer</source>
+        <translation>Ballerino</translation>
+    </message>
+    <message>
+        <source>Swimmer</source>
+        <translation>Nuotatore</translation>
+    </message>
+    <message>
+        <source>Hurdler</source>
+        <translation>Ostacolista</translation>
+    </message>
+    <message>
+        <source>Archer</source>
+        <translation>Arciere</translation>
+    </message>
+    <message>
+        <source>Walker</source>
+        <translation>Camminatore</translation>
+    </message>
+    <message>
+        <source>Skater</source>
+        <translation>Pattinatore</translation>
+    </message>
+    <message>
+        <source>Waving</source>
+        <translation>Saluto</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Sciatore</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>In ginocchio</translation>
+    </message>
+    <message>
+        <source>Kicker</source>
+        <translation>Calciatore</translation>
+    </message>
+    <message>
+        <source>Cheerleader</source>
+        <translation>Cheerleader</translation>
+    </message>
+    <message>
+        <source>Runner</source>
+        <translation>Corridore</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <source>Sitting</source>
+        <translation>Seduto</translation>
+    </message>
+    <message>
+        <source>Yoga</source>
+        <translation>Yoga</translation>
+    </message>
+    <message>
+        <source>Watering Can</source>
+        <translation>Annaffiatoio</translation>
+    </message>
+    <message>
+        <source>Hammer</source>
+        <translation>Martello</translation>
+    </message>
+    <message>
+        <source>Trophy</source>
+        <translation>Coppa</translation>
+    </message>
+    <message>
+        <source>Hammer tilted right</source>
+        <translation>Martello inclinato a destra</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tavolo</translation>
+    </message>
+    <message>
+        <source>Candlestick</source>
+        <translation>Candeliere</translation>
+    </message>
+    <message>
+        <source>Table Lamp</source>
+        <translation>Lampada da tavolo</translation>
+    </message>
+    <message>
+        <source>Teapot</source>
+        <translation>Teiera</translation>
+    </message>
+    <message>
+        <source>Funnel</source>
+        <translation>Imbuto</translation>
+    </message>
+    <message>
+        <source>Hand Bell</source>
+        <translation>Campanella</translation>
+    </message>
+    <message>
+        <source>Shovel</source>
+        <translation>Pala</translation>
+    </message>
+    <message>
+        <source>Tulip in a Pot</source>
+        <translation>Tulipano in vaso</translation>
+    </message>
+    <message>
+        <source>Hammer tilted left</source>
+        <translation>Martello inclinato a sinistra</translation>
+    </message>
+    <message>
+        <source>Chair</source>
+        <translation>Sedia</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>Abete</translation>
+    </message>
+    <message>
+        <source>Umbrella</source>
+        <translation>Ombrello</translation>
+    </message>
+    <message>
+        <source>Double Axe</source>
+        <translation>Ascia bipenne</translation>
+    </message>
+    <message>
+        <source>Banner</source>
+        <translation>Stendardo</translation>
+    </message>
+    <message>
+        <source>Drill</source>
+        <translation>Trapano</translation>
+    </message>
+    <message>
+        <source>Bottle</source>
+        <translation>Bottiglia</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Matita</translation>
+    </message>
+    <message>
+        <source>Pencil pointing right</source>
+        <translation>Matita verso destra</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up</source>
+        <translation>Matita verso l&apos;alto</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and left</source>
+        <translation>Matita verso il basso a sinistra</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and right</source>
+        <translation>Matita verso l&apos;alto a destra</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and left</source>
+        <translation>Matita verso l&apos;alto a sinistra</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down</source>
+        <translation>Matita verso il basso</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and right</source>
+        <translation>Matita verso il basso a destra</translation>
+    </message>
+    <message>
+        <source>Temple</source>
+        <translation>Tempio</translation>
+    </message>
+    <message>
+        <source>Tower</source>
+        <translation>Torre</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Castello</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Casa</translation>
+    </message>
+    <message>
+        <source>Church</source>
+        <translation>Chiesa</translation>
+    </message>
+    <message>
+        <source>Barn and Silo</source>
+        <translation>Fienile e silo</translation>
+    </message>
+    <message>
+        <source>Circus Tent</source>
+        <translation>Tendone del circo</translation>
+    </message>
+    <message>
+        <source>Lighthouse</source>
+        <translation>Faro</translation>
+    </message>
+    <message>
+        <source>Pagoda</source>
+        <translation>Pagoda</translation>
+    </message>
+    <message>
+        <source>Pyramid</source>
+        <translation>Piramide</translation>
+    </message>
+    <message>
+        <source>Airplane</source>
+        <translation>Aereo</translation>
+    </message>
+    <message>
+        <source>Airplane flying up and left</source>
+        <translation>Aereo in volo verso l&apos;alto a sinistra</translation>
+    </message>
+    <message>
+        <source>Airplane flying down and left</source>
+        <translation>Aereo in volo verso il basso a sinistra</translation>
+    </message>
+    <message>
+        <source>Airplane flying down and right</source>
+        <translation>Aereo in volo verso il basso a destra</translation>
+    </message>
+    <message>
+        <source>Airplane flying up and right</source>
+        <translation>Aereo in volo verso l&apos;alto a destra</translation>
+    </message>
+    <message>
+        <source>Airplane flying left</source>
+        <translation>Aereo in volo verso sinistra</translation>
+    </message>
+    <message>
+        <source>Airplane flying down</source>
+        <translation>Aereo in volo verso il basso</translation>
+    </message>
+    <message>
+        <source>Airplane flying right</source>
+        <translation>Aereo in volo verso destra</translation>
+    </message>
+    <message>
+        <source>Canoe</source>
+        <translation>Canoa</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Sottomarino</translation>
+    </message>
+    <message>
+        <source>Tram</source>
+        <translation>Tram</translation>
+    </message>
+    <message>
+        <source>Rocket flying up and left</source>
+        <translation>Razzo in volo verso l&apos;alto a sinistra</translation>
+    </message>
+    <message>
+        <source>Rocket flying up and right</source>
+        <translation>Razzo in volo verso l&apos;alto a destra</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Razzo</translation>
+    </message>
+    <message>
+        <source>Rocket flying left</source>
+        <translation>Razzo in volo verso sinistra</translation>
+    </message>
+    <message>
+        <source>Rocket flying right</source>
+        <translation>Razzo in volo verso destra</translation>
+    </message>
+    <message>
+        <source>Sailboat</source>
+        <translation>Barca a vela</translation>
+    </message>
+    <message>
+        <source>Helicopter</source>
+        <translation>Elicottero</translation>
+    </message>
+    <message>
+        <source>Locomotive</source>
+        <translation>Locomotiva</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Autobus</translation>
+    </message>
+    <message>
+        <source>Steamship</source>
+        <translation>Piroscafo</translation>
+    </message>
+    <message>
+        <source>Truck</source>
+        <translation>Camion</translation>
+    </message>
+    <message>
+        <source>Yacht</source>
+        <translation>Yacht</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 90°</source>
+        <translation>Parallelogramma ruotato di 90°</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 90°</source>
+        <translation>Rettangolo lungo ruotato di 90°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 90°</source>
+        <translation>Trapezio largo ruotato di 90°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 180°</source>
+        <translation>Trapezio largo ruotato di 180°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 270°</source>
+        <translation>Trapezio largo ruotato di 270°</translation>
+    </message>
+    <message>
+        <source>Pentagon</source>
+        <translation>Pentagono</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 45°</source>
+        <translation>Triangolo grande ruotato di 45°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 135°</source>
+        <translation>Triangolo grande ruotato di 135°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 315°</source>
+        <translation>Triangolo grande ruotato di 315°</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 45°</source>
+        <translation>Romboide ruotato di 45°</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 135°</source>
+        <translation>Romboide ruotato di 135°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 45°</source>
+        <translation>Trapezio largo ruotato di 45°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 135°</source>
+        <translation>Trapezio largo ruotato di 135°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 225°</source>
+        <translation>Trapezio largo ruotato di 225°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 315°</source>
+        <translation>Trapezio largo ruotato di 315°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 90°</source>
+        <translation>Triangolo grande ruotato di 90°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 270°</source>
+        <translation>Triangolo grande ruotato di 270°</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 90°</source>
+        <translation>Romboide ruotato di 90°</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 45°</source>
+        <translation>Parallelogramma ruotato di 45°</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 135°</source>
+        <translation>Parallelogramma ruotato di 135°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 90°</source>
+        <translation>Trapezio ruotato di 90°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 180°</source>
+        <translation>Trapezio ruotato di 180°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 270°</source>
+        <translation>Trapezio ruotato di 270°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 45°</source>
+        <translation>Esagono lungo ruotato di 45°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 135°</source>
+        <translation>Esagono lungo ruotato di 135°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 45°</source>
+        <translation>Esagono ruotato di 45°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 135°</source>
+        <translation>Esagono ruotato di 135°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 45°</source>
+        <translation>Pentagono ruotato di 45°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 90°</source>
+        <translation>Pentagono ruotato di 90°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 135°</source>
+        <translation>Pentagono ruotato di 135°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 180°</source>
+        <translation>Pentagono ruotato di 180°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 225°</source>
+        <translation>Pentagono ruotato di 225°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 270°</source>
+        <translation>Pentagono ruotato di 270°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 315°</source>
+        <translation>Pentagono ruotato di 315°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 90°</source>
+        <translation>Esagono lungo ruotato di 90°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 180°</source>
+        <translation>Esagono lungo ruotato di 180°</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 45°</source>
+        <translation>Rettangolo lungo ruotato di 45°</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 135°</source>
+        <translation>Rettangolo lungo ruotato di 135°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 45°</source>
+        <translation>Trapezio ruotato di 45°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 135°</source>
+        <translation>Trapezio ruotato di 135°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 225°</source>
+        <translation>Trapezio ruotato di 225°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 315°</source>
+        <translation>Trapezio ruotato di 315°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 90°</source>
+        <translation>Esagono ruotato di 90°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon</source>
+        <translation>Esagono lungo</translation>
+    </message>
+    <message>
+        <source>Anchor Post</source>
+        <translation>Palo d&apos;ancoraggio</translation>
+    </message>
+    <message>
+        <source>Keyhole Post</source>
+        <translation>Palo a serratura</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 90°</source>
+        <translation>Palo d&apos;ancoraggio ruotato di 90°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 180°</source>
+        <translation>Palo d&apos;ancoraggio ruotato di 180°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 270°</source>
+        <translation>Palo d&apos;ancoraggio ruotato di 270°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 90°</source>
+        <translation>Palo a serratura ruotato di 90°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 180°</source>
+        <translation>Palo a serratura ruotato di 180°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 270°</source>
+        <translation>Palo a serratura ruotato di 270°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 45°</source>
+        <translation>Palo a serratura ruotato di 45°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 135°</source>
+        <translation>Palo a serratura ruotato di 135°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 225°</source>
+        <translation>Palo a serratura ruotato di 225°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 315°</source>
+        <translation>Palo a serratura ruotato di 315°</translation>
+    </message>
+    <message>
+        <source>Leaning Totem</source>
+        <translation>Totem inclinato</translation>
+    </message>
+    <message>
+        <source>Totem turned 45°</source>
+        <translation>Totem ruotato di 45°</translation>
+    </message>
+    <message>
+        <source>Totem turned 135°</source>
+        <translation>Totem ruotato di 135°</translation>
+    </message>
+    <message>
+        <source>Totem turned 225°</source>
+        <translation>Totem ruotato di 225°</translation>
+    </message>
+    <message>
+        <source>Ratchet</source>
+        <translation>Cricchetto</translation>
+    </message>
+    <message>
+        <source>Torn Flag</source>
+        <translation>Bandiera strappata</translation>
+    </message>
+    <message>
+        <source>Totem</source>
+        <translation>Totem</translation>
+    </message>
+    <message>
+        <source>Totem turned 90°</source>
+        <translation>Totem ruotato di 90°</translation>
+    </message>
+    <message>
+        <source>Totem turned 180°</source>
+        <translation>Totem ruotato di 180°</translation>
+    </message>
+    <message>
+        <source>Totem turned 270°</source>
+        <translation>Totem ruotato di 270°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks</source>
+        <translation>Picchi gemelli</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 45°</source>
+        <translation>Picchi gemelli ruotati di 45°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 90°</source>
+        <translation>Picchi gemelli ruotati di 90°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 135°</source>
+        <translation>Picchi gemelli ruotati di 135°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 180°</source>
+        <translation>Picchi gemelli ruotati di 180°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 225°</source>
+        <translation>Picchi gemelli ruotati di 225°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 270°</source>
+        <translation>Picchi gemelli ruotati di 270°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 315°</source>
+        <translation>Picchi gemelli ruotati di 315°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 45°</source>
+        <translation>Palo d&apos;ancoraggio ruotato di 45°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 135°</source>
+        <translation>Palo d&apos;ancoraggio ruotato di 135°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 225°</source>
+        <translation>Palo d&apos;ancoraggio ruotato di 225°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 315°</source>
+        <translation>Palo d&apos;ancoraggio ruotato di 315°</translation>
+    </message>
+    <message>
+        <source>Comb</source>
+        <translation>Pettine</translation>
+    </message>
+    <message>
+        <source>Zipper</source>
+        <translation>Cerniera lampo</translation>
+    </message>
+    <message>
+        <source>Tilted Zipper</source>
+        <translation>Cerniera lampo inclinata</translation>
+    </message>
+    <message>
+        <source>Zipper turned 45°</source>
+        <translation>Cerniera lampo ruotata di 45°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 90°</source>
+        <translation>Cerniera lampo ruotata di 90°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 135°</source>
+        <translation>Cerniera lampo ruotata di 135°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 180°</source>
+        <translation>Cerniera lampo ruotata di 180°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 225°</source>
+        <translation>Cerniera lampo ruotata di 225°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 270°</source>
+        <translation>Cerniera lampo ruotata di 270°</translation>
+    </message>
+    <message>
+        <source>Pennant</source>
+        <translation>Gagliardetto</translation>
+    </message>
+    <message>
+        <source>Icicle</source>
+        <translation>Ghiacciolo</translation>
+    </message>
+    <message>
+        <source>Leaning Sawtooth</source>
+        <translation>Dente di sega inclinato</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 135°</source>
+        <translation>Dente di sega ruotato di 135°</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 225°</source>
+        <translation>Dente di sega ruotato di 225°</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 315°</source>
+        <translation>Dente di sega ruotato di 315°</translation>
+    </message>
+    <message>
+        <source>Sawtooth</source>
+        <translation>Dente di sega</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 90°</source>
+        <translation>Dente di sega ruotato di 90°</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 180°</source>
+        <translation>Dente di sega ruotato di 180°</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 270°</source>
+        <translation>Dente di sega ruotato di 270°</translation>
+    </message>
+    <message>
+        <source>Bracket</source>
+        <translation>Staffa</translation>
+    </message>
+    <message>
+        <source>Notched Post</source>
+        <translation>Palo intagliato</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 90°</source>
+        <translation>Palo intagliato ruotato di 90°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 180°</source>
+        <translation>Palo intagliato ruotato di 180°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 270°</source>
+        <translation>Palo intagliato ruotato di 270°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 90°</source>
+        <translation>Cricchetto ruotato di 90°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 180°</source>
+        <translation>Cricchetto ruotato di 180°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 270°</source>
+        <translation>Cricchetto ruotato di 270°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 90°</source>
+        <translation>Bandiera strappata ruotata di 90°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 180°</source>
+        <translation>Bandiera strappata ruotata di 180°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 270°</source>
+        <translation>Bandiera strappata ruotata di 270°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 45°</source>
+        <translation>Palo intagliato ruotato di 45°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 135°</source>
+        <translation>Palo intagliato ruotato di 135°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 225°</source>
+        <translation>Palo intagliato ruotato di 225°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 315°</source>
+        <translation>Palo intagliato ruotato di 315°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 45°</source>
+        <translation>Cricchetto ruotato di 45°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 135°</source>
+        <translation>Cricchetto ruotato di 135°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 225°</source>
+        <translation>Cricchetto ruotato di 225°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 315°</source>
+        <translation>Cricchetto ruotato di 315°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener</source>
+        <translation>Apribottiglie</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 45°</source>
+        <translation>Bandiera strappata ruotata di 45°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 135°</source>
+        <translation>Bandiera strappata ruotata di 135°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 225°</source>
+        <translation>Bandiera strappata ruotata di 225°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 315°</source>
+        <translation>Bandiera strappata ruotata di 315°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 90°</source>
+        <translation>Apribottiglie ruotato di 90°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 180°</source>
+        <translation>Apribottiglie ruotato di 180°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 270°</source>
+        <translation>Apribottiglie ruotato di 270°</translation>
+    </message>
+    <message>
+        <source>Comb turned 90°</source>
+        <translation>Pettine ruotato di 90°</translation>
+    </message>
+    <message>
+        <source>Comb turned 180°</source>
+        <translation>Pettine ruotato di 180°</translation>
+    </message>
+    <message>
+        <source>Comb turned 270°</source>
+        <translation>Pettine ruotato di 270°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 45°</source>
+        <translation>Apribottiglie ruotato di 45°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 135°</source>
+        <translation>Apribottiglie ruotato di 135°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 225°</source>
+        <translation>Apribottiglie ruotato di 225°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 315°</source>
+        <translation>Apribottiglie ruotato di 315°</translation>
+    </message>
+    <message>
+        <source>Comb turned 45°</source>
+        <translation>Pettine ruotato di 45°</translation>
+    </message>
+    <message>
+        <source>Comb turned 135°</source>
+        <translation>Pettine ruotato di 135°</translation>
+    </message>
+    <message>
+        <source>Comb turned 225°</source>
+        <translation>Pettine ruotato di 225°</translation>
+    </message>
+    <message>
+        <source>Comb turned 315°</source>
+        <translation>Pettine ruotato di 315°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 90°</source>
+        <translation>Gagliardetto ruotato di 90°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 180°</source>
+        <translation>Gagliardetto ruotato di 180°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 270°</source>
+        <translation>Gagliardetto ruotato di 270°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 90°</source>
+        <translation>Ghiacciolo ruotato di 90°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 180°</source>
+        <translation>Ghiacciolo ruotato di 180°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 270°</source>
+        <translation>Ghiacciolo ruotato di 270°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 45°</source>
+        <translation>Ghiacciolo ruotato di 45°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 135°</source>
+        <translation>Ghiacciolo ruotato di 135°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 225°</source>
+        <translation>Ghiacciolo ruotato di 225°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 315°</source>
+        <translation>Ghiacciolo ruotato di 315°</translation>
+    </message>
+    <message>
+        <source>Spire</source>
+        <translation>Guglia</translation>
+    </message>
+    <message>
+        <source>Stake</source>
+        <translation>Paletto</translation>
+    </message>
+    <message>
+        <source>Bracket turned 90°</source>
+        <translation>Staffa ruotata di 90°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 180°</source>
+        <translation>Staffa ruotata di 180°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 270°</source>
+        <translation>Staffa ruotata di 270°</translation>
+    </message>
+    <message>
+        <source>Spire turned 90°</source>
+        <translation>Guglia ruotata di 90°</translation>
+    </message>
+    <message>
+        <source>Spire turned 270°</source>
+        <translation>Guglia ruotata di 270°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 45°</source>
+        <translation>Gagliardetto ruotato di 45°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 135°</source>
+        <translation>Gagliardetto ruotato di 135°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 225°</source>
+        <translation>Gagliardetto ruotato di 225°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 315°</source>
+        <translation>Gagliardetto ruotato di 315°</translation>
+    </message>
+    <message>
+        <source>Leaning Spire</source>
+        <translation>Guglia inclinata</translation>
+    </message>
+    <message>
+        <source>Slanted Bracket</source>
+        <translation>Staffa inclinata</translation>
+    </message>
+    <message>
+        <source>Bracket turned 135°</source>
+        <translation>Staffa ruotata di 135°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 225°</source>
+        <translation>Staffa ruotata di 225°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 315°</source>
+        <translation>Staffa ruotata di 315°</translation>
+    </message>
+    <message>
+        <source>Spire turned 135°</source>
+        <translation>Guglia ruotata di 135°</translation>
+    </message>
+    <message>
+        <source>Spire turned 225°</source>
+        <translation>Guglia ruotata di 225°</translation>
+    </message>
+    <message>
+        <source>Spire turned 315°</source>
+        <translation>Guglia ruotata di 315°</translation>
+    </message>
+    <message>
+        <source>Stake turned 45°</source>
+        <translation>Paletto ruotato di 45°</translation>
+    </message>
+    <message>
+        <source>Stake turned 135°</source>
+        <translation>Paletto ruotato di 135°</translation>
+    </message>
+    <message>
+        <source>Stake turned 225°</source>
+        <translation>Paletto ruotato di 225°</translation>
+    </message>
+</context>
+<context>
+    <name>FigureSeries</name>
+    <message>
+        <source>Simple shapes</source>
+        <translation>Forme semplici</translation>
+    </message>
+    <message>
+        <source>Letters and digits</source>
+        <translation>Lettere e numeri</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Simboli</translation>
+    </message>
+    <message>
+        <source>Animals</source>
+        <translation>Animali</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Persone</translation>
+    </message>
+    <message>
+        <source>Objects and tools</source>
+        <translation>Oggetti e attrezzi</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Edifici</translation>
+    </message>
+    <message>
+        <source>Boats and vehicles</source>
+        <translation>Barche e veicoli</translation>
+    </message>
+    <message>
+        <source>Convex shapes</source>
+        <translation>Forme convesse</translation>
+    </message>
+    <message>
+        <source>Hard shapes</source>
+        <translation>Forme difficili</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>%1

@@ -79,6 +79,1272 @@
     </message>
 </context>
 <context>
+    <name>FigureName</name>
+    <message>
+        <source>Zigzag</source>
+        <translation>ジグザグ</translation>
+    </message>
+    <message>
+        <source>Lightning</source>
+        <translation>稲妻</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>フック</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>旗</translation>
+    </message>
+    <message>
+        <source>Signpost</source>
+        <translation>道しるべ</translation>
+    </message>
+    <message>
+        <source>Footstool</source>
+        <translation>足台</translation>
+    </message>
+    <message>
+        <source>Long Rectangle</source>
+        <translation>長い長方形</translation>
+    </message>
+    <message>
+        <source>Plug</source>
+        <translation>プラグ</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid</source>
+        <translation>幅広の台形</translation>
+    </message>
+    <message>
+        <source>Pendant</source>
+        <translation>ペンダント</translation>
+    </message>
+    <message>
+        <source>Parallelogram</source>
+        <translation>平行四辺形</translation>
+    </message>
+    <message>
+        <source>Trapezoid</source>
+        <translation>台形</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>ひし形</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>スロープ</translation>
+    </message>
+    <message>
+        <source>Hexagon</source>
+        <translation>六角形</translation>
+    </message>
+    <message>
+        <source>Right Triangle</source>
+        <translation>直角三角形</translation>
+    </message>
+    <message>
+        <source>Big Triangle</source>
+        <translation>大きな三角形</translation>
+    </message>
+    <message>
+        <source>Rhomboid</source>
+        <translation>長斜方形</translation>
+    </message>
+    <message>
+        <source>Letter Y</source>
+        <translation>文字Y</translation>
+    </message>
+    <message>
+        <source>Letter F</source>
+        <translation>文字F</translation>
+    </message>
+    <message>
+        <source>Letter E</source>
+        <translation>文字E</translation>
+    </message>
+    <message>
+        <source>Letter N</source>
+        <translation>文字N</translation>
+    </message>
+    <message>
+        <source>Letter C</source>
+        <translation>文字C</translation>
+    </message>
+    <message>
+        <source>Digit 7</source>
+        <translation>数字7</translation>
+    </message>
+    <message>
+        <source>Letter U</source>
+        <translation>文字U</translation>
+    </message>
+    <message>
+        <source>Letter L</source>
+        <translation>文字L</translation>
+    </message>
+    <message>
+        <source>Letter T</source>
+        <translation>文字T</translation>
+    </message>
+    <message>
+        <source>Letter J</source>
+        <translation>文字J</translation>
+    </message>
+    <message>
+        <source>Digit 4</source>
+        <translation>数字4</translation>
+    </message>
+    <message>
+        <source>Digit 1</source>
+        <translation>数字1</translation>
+    </message>
+    <message>
+        <source>Letter Z</source>
+        <translation>文字Z</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up</source>
+        <translation>上向きの矢印</translation>
+    </message>
+    <message>
+        <source>Arrow pointing left</source>
+        <translation>左向きの矢印</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down</source>
+        <translation>下向きの矢印</translation>
+    </message>
+    <message>
+        <source>Arrow pointing right</source>
+        <translation>右向きの矢印</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up and left</source>
+        <translation>左上向きの矢印</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down and left</source>
+        <translation>左下向きの矢印</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down and right</source>
+        <translation>右下向きの矢印</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up and right</source>
+        <translation>右上向きの矢印</translation>
+    </message>
+    <message>
+        <source>Deer</source>
+        <translation>シカ</translation>
+    </message>
+    <message>
+        <source>Camel</source>
+        <translation>ラクダ</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>ネズミ</translation>
+    </message>
+    <message>
+        <source>Rabbit</source>
+        <translation>ウサギ</translation>
+    </message>
+    <message>
+        <source>Horse</source>
+        <translation>ウマ</translation>
+    </message>
+    <message>
+        <source>Swan</source>
+        <translation>ハクチョウ</translation>
+    </message>
+    <message>
+        <source>Fish</source>
+        <translation>魚</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>アザラシ</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>恐竜</translation>
+    </message>
+    <message>
+        <source>Turtle</source>
+        <translation>カメ</translation>
+    </message>
+    <message>
+        <source>Cat Lying Down</source>
+        <translation>寝そべるネコ</translation>
+    </message>
+    <message>
+        <source>Elephant</source>
+        <translation>ゾウ</translation>
+    </message>
+    <message>
+        <source>Kangaroo</source>
+        <translation>カンガルー</translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>ネコ</translation>
+    </message>
+    <message>
+        <source>Squirrel</source>
+        <translation>リス</translation>
+    </message>
+    <message>
+        <source>Giraffe</source>
+        <translation>キリン</translation>
+    </message>
+    <message>
+        <source>Owl</source>
+        <translation>フクロウ</translation>
+    </message>
+    <message>
+        <source>Duck</source>
+        <translation>アヒル</translation>
+    </message>
+    <message>
+        <source>Dog</source>
+        <translation>イヌ</translation>
+    </message>
+    <message>
+        <source>Snail</source>
+        <translation>カタツムリ</translation>
+    </message>
+    <message>
+        <source>Bear</source>
+        <translation>クマ</translation>
+    </message>
+    <message>
+        <source>Penguin</source>
+        <translation>ペンギン</translation>
+    </message>
+    <message>
+        <source>Dancer</source>
+        <translation>ダンサー</translation>
+    </message>
+    <message>
+        <source>Swimmer</source>
+        <translation>泳ぐ人</translation>
+    </message>
+    <message>
+        <source>Hurdler</source>
+        <translation>ハードル走者</translation>
+    </message>
+    <message>
+        <source>Archer</source>
+        <translation>弓を射る人</translation>
+    </message>
+    <message>
+        <source>Walker</source>
+        <translation>歩く人</translation>
+    </message>
+    <message>
+        <source>Skater</source>
+        <translation>スケーター</translation>
+    </message>
+    <message>
+        <source>Waving</source>
+        <translation>手を振る人</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>スキーヤー</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>ひざまずく人</translation>
+    </message>
+    <message>
+        <source>Kicker</source>
+        <translation>ボールを蹴る人</translation>
+    </message>
+    <message>
+        <source>Cheerleader</source>
+        <translation>チアリーダー</translation>
+    </message>
+    <message>
+        <source>Runner</source>
+        <translation>走る人</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>逆立ち</translation>
+    </message>
+    <message>
+        <source>Sitting</source>
+        <translation>座る人</translation>
+    </message>
+    <message>
+        <source>Yoga</source>
+        <translation>ヨガ</translation>
+    </message>
+    <message>
+        <source>Watering Can</source>
+        <translation>じょうろ</translation>
+    </message>
+    <message>
+        <source>Hammer</source>
+        <translation>ハンマー</translation>
+    </message>
+    <message>
+        <source>Trophy</source>
+        <translation>トロフィー</translation>
+    </message>
+    <message>
+        <source>Hammer tilted right</source>
+        <translation>右に傾いたハンマー</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>テーブル</translation>
+    </message>
+    <message>
+        <source>Candlestick</source>
+        <translation>燭台</translation>
+    </message>
+    <message>
+        <source>Table Lamp</source>
+        <translation>電気スタンド</translation>
+    </message>
+    <message>
+        <source>Teapot</source>
+        <translation>ティーポット</translation>
+    </message>
+    <message>
+        <source>Funnel</source>
+        <translation>じょうご</translation>
+    </message>
+    <message>
+        <source>Hand Bell</source>
+        <translation>ハンドベル</translation>
+    </message>
+    <message>
+        <source>Shovel</source>
+        <translation>シャベル</translation>
+    </message>
+    <message>
+        <source>Tulip in a Pot</source>
+        <translation>鉢植えのチューリップ</translation>
+    </message>
+    <message>
+        <source>Hammer tilted left</source>
+        <translation>左に傾いたハンマー</translation>
+    </message>
+    <message>
+        <source>Chair</source>
+        <translation>椅子</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>モミの木</translation>
+    </message>
+    <message>
+        <source>Umbrella</source>
+        <translation>傘</translation>
+    </message>
+    <message>
+        <source>Double Axe</source>
+        <translation>両刃の斧</translation>
+    </message>
+    <message>
+        <source>Banner</source>
+        <translation>のぼり</translation>
+    </message>
+    <message>
+        <source>Drill</source>
+        <translation>ドリル</translation>
+    </message>
+    <message>
+        <source>Bottle</source>
+        <translation>ボトル</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>鉛筆</translation>
+    </message>
+    <message>
+        <source>Pencil pointing right</source>
+        <translation>右向きの鉛筆</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up</source>
+        <translation>上向きの鉛筆</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and left</source>
+        <translation>左下向きの鉛筆</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and right</source>
+        <translation>右上向きの鉛筆</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and left</source>
+        <translation>左上向きの鉛筆</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down</source>
+        <translation>下向きの鉛筆</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and right</source>
+        <translation>右下向きの鉛筆</translation>
+    </message>
+    <message>
+        <source>Temple</source>
+        <translation>神殿</translation>
+    </message>
+    <message>
+        <source>Tower</source>
+        <translation>塔</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>城</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>家</translation>
+    </message>
+    <message>
+        <source>Church</source>
+        <translation>教会</translation>
+    </message>
+    <message>
+        <source>Barn and Silo</source>
+        <translation>納屋とサイロ</translation>
+    </message>
+    <message>
+        <source>Circus Tent</source>
+        <translation>サーカスのテント</translation>
+    </message>
+    <message>
+        <source>Lighthouse</source>
+        <translation>灯台</translation>
+    </message>
+    <message>
+        <source>Pagoda</source>
+        <translation>パゴダ</translation>
+    </message>
+    <message>
+        <source>Pyramid</source>
+        <translation>ピラミッド</translation>
+    </message>
+    <message>
+        <source>Airplane</source>
+        <translation>飛行機</translation>
+    </message>
+    <message>
+        <source>Airplane flying up and left</source>
+        <translation>左上へ飛ぶ飛行機</translation>
+    </message>
+    <message>
+        <source>Airplane flying down and left</source>
+        <translation>左下へ飛ぶ飛行機</translation>
+    </message>
+    <message>
+        <source>Airplane flying down and right</source>
+        <translation>右下へ飛ぶ飛行機</translation>
+    </message>
+    <message>
+        <source>Airplane flying up and right</source>
+        <translation>右上へ飛ぶ飛行機</translation>
+    </message>
+    <message>
+        <source>Airplane flying left</source>
+        <translation>左へ飛ぶ飛行機</translation>
+    </message>
+    <message>
+        <source>Airplane flying down</source>
+        <translation>下へ飛ぶ飛行機</translation>
+    </message>
+    <message>
+        <source>Airplane flying right</source>
+        <translation>右へ飛ぶ飛行機</translation>
+    </message>
+    <message>
+        <source>Canoe</source>
+        <translation>カヌー</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>潜水艦</translation>
+    </message>
+    <message>
+        <source>Tram</source>
+        <translation>路面電車</translation>
+    </message>
+    <message>
+        <source>Rocket flying up and left</source>
+        <translation>左上へ飛ぶロケット</translation>
+    </message>
+    <message>
+        <source>Rocket flying up and right</source>
+        <translation>右上へ飛ぶロケット</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>ロケット</translation>
+    </message>
+    <message>
+        <source>Rocket flying left</source>
+        <translation>左へ飛ぶロケット</translation>
+    </message>
+    <message>
+        <source>Rocket flying right</source>
+        <translation>右へ飛ぶロケット</translation>
+    </message>
+    <message>
+        <source>Sailboat</source>
+        <translation>帆船</translation>
+    </message>
+    <message>
+        <source>Helicopter</source>
+        <translation>ヘリコプター</translation>
+    </message>
+    <message>
+        <source>Locomotive</source>
+        <translation>機関車</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>バス</translation>
+    </message>
+    <message>
+        <source>Steamship</source>
+        <translation>蒸気船</translation>
+    </message>
+    <message>
+        <source>Truck</source>
+        <translation>トラック</translation>
+    </message>
+    <message>
+        <source>Yacht</source>
+        <translation>ヨット</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>車</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 90°</source>
+        <translation>平行四辺形（90°回転）</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 90°</source>
+        <translation>長い長方形（90°回転）</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 90°</source>
+        <translation>幅広の台形（90°回転）</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 180°</source>
+        <translation>幅広の台形（180°回転）</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 270°</source>
+        <translation>幅広の台形（270°回転）</translation>
+    </message>
+    <message>
+        <source>Pentagon</source>
+        <translation>五角形</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 45°</source>
+        <translation>大きな三角形（45°回転）</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 135°</source>
+        <translation>大きな三角形（135°回転）</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 315°</source>
+        <translation>大きな三角形（315°回転）</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 45°</source>
+        <translation>長斜方形（45°回転）</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 135°</source>
+        <translation>長斜方形（135°回転）</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 45°</source>
+        <translation>幅広の台形（45°回転）</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 135°</source>
+        <translation>幅広の台形（135°回転）</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 225°</source>
+        <translation>幅広の台形（225°回転）</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 315°</source>
+        <translation>幅広の台形（315°回転）</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 90°</source>
+        <translation>大きな三角形（90°回転）</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 270°</source>
+        <translation>大きな三角形（270°回転）</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 90°</source>
+        <translation>長斜方形（90°回転）</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 45°</source>
+        <translation>平行四辺形（45°回転）</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 135°</source>
+        <translation>平行四辺形（135°回転）</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 90°</source>
+        <translation>台形（90°回転）</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 180°</source>
+        <translation>台形（180°回転）</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 270°</source>
+        <translation>台形（270°回転）</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 45°</source>
+        <translation>長い六角形（45°回転）</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 135°</source>
+        <translation>長い六角形（135°回転）</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 45°</source>
+        <translation>六角形（45°回転）</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 135°</source>
+        <translation>六角形（135°回転）</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 45°</source>
+        <translation>五角形（45°回転）</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 90°</source>
+        <translation>五角形（90°回転）</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 135°</source>
+        <translation>五角形（135°回転）</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 180°</source>
+        <translation>五角形（180°回転）</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 225°</source>
+        <translation>五角形（225°回転）</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 270°</source>
+        <translation>五角形（270°回転）</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 315°</source>
+        <translation>五角形（315°回転）</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 90°</source>
+        <translation>長い六角形（90°回転）</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 180°</source>
+        <translation>長い六角形（180°回転）</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 45°</source>
+        <translation>長い長方形（45°回転）</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 135°</source>
+        <translation>長い長方形（135°回転）</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 45°</source>
+        <translation>台形（45°回転）</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 135°</source>
+        <translation>台形（135°回転）</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 225°</source>
+        <translation>台形（225°回転）</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 315°</source>
+        <translation>台形（315°回転）</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 90°</source>
+        <translation>六角形（90°回転）</translation>
+    </message>
+    <message>
+        <source>Long Hexagon</source>
+        <translation>長い六角形</translation>
+    </message>
+    <message>
+        <source>Anchor Post</source>
+        <translation>係留柱</translation>
+    </message>
+    <message>
+        <source>Keyhole Post</source>
+        <translation>鍵穴の柱</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 90°</source>
+        <translation>係留柱（90°回転）</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 180°</source>
+        <translation>係留柱（180°回転）</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 270°</source>
+        <translation>係留柱（270°回転）</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 90°</source>
+        <translation>鍵穴の柱（90°回転）</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 180°</source>
+        <translation>鍵穴の柱（180°回転）</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 270°</source>
+        <translation>鍵穴の柱（270°回転）</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 45°</source>
+        <translation>鍵穴の柱（45°回転）</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 135°</source>
+        <translation>鍵穴の柱（135°回転）</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 225°</source>
+        <translation>鍵穴の柱（225°回転）</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 315°</source>
+        <translation>鍵穴の柱（315°回転）</translation>
+    </message>
+    <message>
+        <source>Leaning Totem</source>
+        <translation>傾いたトーテム</translation>
+    </message>
+    <message>
+        <source>Totem turned 45°</source>
+        <translation>トーテム（45°回転）</translation>
+    </message>
+    <message>
+        <source>Totem turned 135°</source>
+        <translation>トーテム（135°回転）</translation>
+    </message>
+    <message>
+        <source>Totem turned 225°</source>
+        <translation>トーテム（225°回転）</translation>
+    </message>
+    <message>
+        <source>Ratchet</source>
+        <translation>ラチェット</translation>
+    </message>
+    <message>
+        <source>Torn Flag</source>
+        <translation>破れた旗</translation>
+    </message>
+    <message>
+        <source>Totem</source>
+        <translation>トーテム</translation>
+    </message>
+    <message>
+        <source>Totem turned 90°</source>
+        <translation>トーテム（90°回転）</translation>
+    </message>
+    <message>
+        <source>Totem turned 180°</source>
+        <translation>トーテム（180°回転）</translation>
+    </message>
+    <message>
+        <source>Totem turned 270°</source>
+        <translation>トーテム（270°回転）</translation>
+    </message>
+    <message>
+        <source>Twin Peaks</source>
+        <translation>双子峰</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 45°</source>
+        <translation>双子峰（45°回転）</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 90°</source>
+        <translation>双子峰（90°回転）</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 135°</source>
+        <translation>双子峰（135°回転）</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 180°</source>
+        <translation>双子峰（180°回転）</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 225°</source>
+        <translation>双子峰（225°回転）</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 270°</source>
+        <translation>双子峰（270°回転）</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 315°</source>
+        <translation>双子峰（315°回転）</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 45°</source>
+        <translation>係留柱（45°回転）</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 135°</source>
+        <translation>係留柱（135°回転）</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 225°</source>
+        <translation>係留柱（225°回転）</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 315°</source>
+        <translation>係留柱（315°回転）</translation>
+    </message>
+    <message>
+        <source>Comb</source>
+        <translation>くし</translation>
+    </message>
+    <message>
+        <source>Zipper</source>
+        <translation>ファスナー</translation>
+    </message>
+    <message>
+        <source>Tilted Zipper</source>
+        <translation>傾いたファスナー</translation>
+    </message>
+    <message>
+        <source>Zipper turned 45°</source>
+        <translation>ファスナー（45°回転）</translation>
+    </message>
+    <message>
+        <source>Zipper turned 90°</source>
+        <translation>ファスナー（90°回転）</translation>
+    </message>
+    <message>
+        <source>Zipper turned 135°</source>
+        <translation>ファスナー（135°回転）</translation>
+    </message>
+    <message>
+        <source>Zipper turned 180°</source>
+        <translation>ファスナー（180°回転）</translation>
+    </message>
+    <message>
+        <source>Zipper turned 225°</source>
+        <translation>ファスナー（225°回転）</translation>
+    </message>
+    <message>
+        <source>Zipper turned 270°</source>
+        <translation>ファスナー（270°回転）</translation>
+    </message>
+    <message>
+        <source>Pennant</source>
+        <translation>ペナント</translation>
+    </message>
+    <message>
+        <source>Icicle</source>
+        <translation>つらら</translation>
+    </message>
+    <message>
+        <source>Leaning Sawtooth</source>
+        <translation>傾いたのこぎり歯</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 135°</source>
+        <translation>のこぎり歯（135°回転）</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 225°</source>
+        <translation>のこぎり歯（225°回転）</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 315°</source>
+        <translation>のこぎり歯（315°回転）</translation>
+    </message>
+    <message>
+        <source>Sawtooth</source>
+        <translation>のこぎり歯</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 90°</source>
+        <translation>のこぎり歯（90°回転）</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 180°</source>
+        <translation>のこぎり歯（180°回転）</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 270°</source>
+        <translation>のこぎり歯（270°回転）</translation>
+    </message>
+    <message>
+        <source>Bracket</source>
+        <translation>ブラケット</translation>
+    </message>
+    <message>
+        <source>Notched Post</source>
+        <translation>切り欠きの柱</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 90°</source>
+        <translation>切り欠きの柱（90°回転）</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 180°</source>
+        <translation>切り欠きの柱（180°回転）</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 270°</source>
+        <translation>切り欠きの柱（270°回転）</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 90°</source>
+        <translation>ラチェット（90°回転）</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 180°</source>
+        <translation>ラチェット（180°回転）</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 270°</source>
+        <translation>ラチェット（270°回転）</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 90°</source>
+        <translation>破れた旗（90°回転）</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 180°</source>
+        <translation>破れた旗（180°回転）</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 270°</source>
+        <translation>破れた旗（270°回転）</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 45°</source>
+        <translation>切り欠きの柱（45°回転）</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 135°</source>
+        <translation>切り欠きの柱（135°回転）</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 225°</source>
+        <translation>切り欠きの柱（225°回転）</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 315°</source>
+        <translation>切り欠きの柱（315°回転）</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 45°</source>
+        <translation>ラチェット（45°回転）</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 135°</source>
+        <translation>ラチェット（135°回転）</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 225°</source>
+        <translation>ラチェット（225°回転）</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 315°</source>
+        <translation>ラチェット（315°回転）</translation>
+    </message>
+    <message>
+        <source>Bottle Opener</source>
+        <translation>栓抜き</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 45°</source>
+        <translation>破れた旗（45°回転）</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 135°</source>
+        <translation>破れた旗（135°回転）</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 225°</source>
+        <translation>破れた旗（225°回転）</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 315°</source>
+        <translation>破れた旗（315°回転）</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 90°</source>
+        <translation>栓抜き（90°回転）</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 180°</source>
+        <translation>栓抜き（180°回転）</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 270°</source>
+        <translation>栓抜き（270°回転）</translation>
+    </message>
+    <message>
+        <source>Comb turned 90°</source>
+        <translation>くし（90°回転）</translation>
+    </message>
+    <message>
+        <source>Comb turned 180°</source>
+        <translation>くし（180°回転）</translation>
+    </message>
+    <message>
+        <source>Comb turned 270°</source>
+        <translation>くし（270°回転）</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 45°</source>
+        <translation>栓抜き（45°回転）</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 135°</source>
+        <translation>栓抜き（135°回転）</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 225°</source>
+        <translation>栓抜き（225°回転）</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 315°</source>
+        <translation>栓抜き（315°回転）</translation>
+    </message>
+    <message>
+        <source>Comb turned 45°</source>
+        <translation>くし（45°回転）</translation>
+    </message>
+    <message>
+        <source>Comb turned 135°</source>
+        <translation>くし（135°回転）</translation>
+    </message>
+    <message>
+        <source>Comb turned 225°</source>
+        <translation>くし（225°回転）</translation>
+    </message>
+    <message>
+        <source>Comb turned 315°</source>
+        <translation>くし（315°回転）</translation>
+    </message>
+    <message>
+        <source>Pennant turned 90°</source>
+        <translation>ペナント（90°回転）</translation>
+    </message>
+    <message>
+        <source>Pennant turned 180°</source>
+        <translation>ペナント（180°回転）</translation>
+    </message>
+    <message>
+        <source>Pennant turned 270°</source>
+        <translation>ペナント（270°回転）</translation>
+    </message>
+    <message>
+        <source>Icicle turned 90°</source>
+        <translation>つらら（90°回転）</translation>
+    </message>
+    <message>
+        <source>Icicle turned 180°</source>
+        <translation>つらら（180°回転）</translation>
+    </message>
+    <message>
+        <source>Icicle turned 270°</source>
+        <translation>つらら（270°回転）</translation>
+    </message>
+    <message>
+        <source>Icicle turned 45°</source>
+        <translation>つらら（45°回転）</translation>
+    </message>
+    <message>
+        <source>Icicle turned 135°</source>
+        <translation>つらら（135°回転）</translation>
+    </message>
+    <message>
+        <source>Icicle turned 225°</source>
+        <translation>つらら（225°回転）</translation>
+    </message>
+    <message>
+        <source>Icicle turned 315°</source>
+        <translation>つらら（315°回転）</translation>
+    </message>
+    <message>
+        <source>Spire</source>
+        <translation>尖塔</translation>
+    </message>
+    <message>
+        <source>Stake</source>
+        <translation>杭</translation>
+    </message>
+    <message>
+        <source>Bracket turned 90°</source>
+        <translation>ブラケット（90°回転）</translation>
+    </message>
+    <message>
+        <source>Bracket turned 180°</source>
+        <translation>ブラケット（180°回転）</translation>
+    </message>
+    <message>
+        <source>Bracket turned 270°</source>
+        <translation>ブラケット（270°回転）</translation>
+    </message>
+    <message>
+        <source>Spire turned 90°</source>
+        <translation>尖塔（90°回転）</translation>
+    </message>
+    <message>
+        <source>Spire turned 270°</source>
+        <translation>尖塔（270°回転）</translation>
+    </message>
+    <message>
+        <source>Pennant turned 45°</source>
+        <translation>ペナント（45°回転）</translation>
+    </message>
+    <message>
+        <source>Pennant turned 135°</source>
+        <translation>ペナント（135°回転）</translation>
+    </message>
+    <message>
+        <source>Pennant turned 225°</source>
+        <translation>ペナント（225°回転）</translation>
+    </message>
+    <message>
+        <source>Pennant turned 315°</source>
+        <translation>ペナント（315°回転）</translation>
+    </message>
+    <message>
+        <source>Leaning Spire</source>
+        <translation>傾いた尖塔</translation>
+    </message>
+    <message>
+        <source>Slanted Bracket</source>
+        <translation>傾いたブラケット</translation>
+    </message>
+    <message>
+        <source>Bracket turned 135°</source>
+        <translation>ブラケット（135°回転）</translation>
+    </message>
+    <message>
+        <source>Bracket turned 225°</source>
+        <translation>ブラケット（225°回転）</translation>
+    </message>
+    <message>
+        <source>Bracket turned 315°</source>
+        <translation>ブラケット（315°回転）</translation>
+    </message>
+    <message>
+        <source>Spire turned 135°</source>
+        <translation>尖塔（135°回転）</translation>
+    </message>
+    <message>
+        <source>Spire turned 225°</source>
+        <translation>尖塔（225°回転）</translation>
+    </message>
+    <message>
+        <source>Spire turned 315°</source>
+        <translation>尖塔（315°回転）</translation>
+    </message>
+    <message>
+        <source>Stake turned 45°</source>
+        <translation>杭（45°回転）</translation>
+    </message>
+    <message>
+        <source>Stake turned 135°</source>
+        <translation>杭（135°回転）</translation>
+    </message>
+    <message>
+        <source>Stake turned 225°</source>
+        <translation>杭（225°回転）</translation>
+    </message>
+</context>
+<context>
+    <name>FigureSeries</name>
+    <message>
+        <source>Simple shapes</source>
+        <translation>かんたんな形</translation>
+    </message>
+    <message>
+        <source>Letters and digits</source>
+        <translation>文字と数字</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>記号</translation>
+    </message>
+    <message>
+        <source>Animals</source>
+        <translation>動物</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>人物</translation>
+    </message>
+    <message>
+        <source>Objects and tools</source>
+        <translation>物と道具</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>建物</translation>
+    </message>
+    <message>
+        <source>Boats and vehicles</source>
+        <translation>船と乗り物</translation>
+    </message>
+    <message>
+        <source>Convex shapes</source>
+        <translation>凸図形</translation>
+    </message>
+    <message>
+        <source>Hard shapes</source>
+        <translation>むずかしい形</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>%1

@@ -79,6 +79,1272 @@
     </message>
 </context>
 <context>
+    <name>FigureName</name>
+    <message>
+        <source>Zigzag</source>
+        <translation>Zigzag</translation>
+    </message>
+    <message>
+        <source>Lightning</source>
+        <translation>Bliksem</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Haak</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Vlag</translation>
+    </message>
+    <message>
+        <source>Signpost</source>
+        <translation>Wegwijzer</translation>
+    </message>
+    <message>
+        <source>Footstool</source>
+        <translation>Voetenbank</translation>
+    </message>
+    <message>
+        <source>Long Rectangle</source>
+        <translation>Lange rechthoek</translation>
+    </message>
+    <message>
+        <source>Plug</source>
+        <translation>Stekker</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid</source>
+        <translation>Breed trapezium</translation>
+    </message>
+    <message>
+        <source>Pendant</source>
+        <translation>Hanger</translation>
+    </message>
+    <message>
+        <source>Parallelogram</source>
+        <translation>Parallellogram</translation>
+    </message>
+    <message>
+        <source>Trapezoid</source>
+        <translation>Trapezium</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Ruit</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>Helling</translation>
+    </message>
+    <message>
+        <source>Hexagon</source>
+        <translation>Zeshoek</translation>
+    </message>
+    <message>
+        <source>Right Triangle</source>
+        <translation>Rechthoekige driehoek</translation>
+    </message>
+    <message>
+        <source>Big Triangle</source>
+        <translation>Grote driehoek</translation>
+    </message>
+    <message>
+        <source>Rhomboid</source>
+        <translation>Rhomboïde</translation>
+    </message>
+    <message>
+        <source>Letter Y</source>
+        <translation>Letter Y</translation>
+    </message>
+    <message>
+        <source>Letter F</source>
+        <translation>Letter F</translation>
+    </message>
+    <message>
+        <source>Letter E</source>
+        <translation>Letter E</translation>
+    </message>
+    <message>
+        <source>Letter N</source>
+        <translation>Letter N</translation>
+    </message>
+    <message>
+        <source>Letter C</source>
+        <translation>Letter C</translation>
+    </message>
+    <message>
+        <source>Digit 7</source>
+        <translation>Cijfer 7</translation>
+    </message>
+    <message>
+        <source>Letter U</source>
+        <translation>Letter U</translation>
+    </message>
+    <message>
+        <source>Letter L</source>
+        <translation>Letter L</translation>
+    </message>
+    <message>
+        <source>Letter T</source>
+        <translation>Letter T</translation>
+    </message>
+    <message>
+        <source>Letter J</source>
+        <translation>Letter J</translation>
+    </message>
+    <message>
+        <source>Digit 4</source>
+        <translation>Cijfer 4</translation>
+    </message>
+    <message>
+        <source>Digit 1</source>
+        <translation>Cijfer 1</translation>
+    </message>
+    <message>
+        <source>Letter Z</source>
+        <translation>Letter Z</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up</source>
+        <translation>Pijl omhoog</translation>
+    </message>
+    <message>
+        <source>Arrow pointing left</source>
+        <translation>Pijl naar links</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down</source>
+        <translation>Pijl omlaag</translation>
+    </message>
+    <message>
+        <source>Arrow pointing right</source>
+        <translation>Pijl naar rechts</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up and left</source>
+        <translation>Pijl naar linksboven</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down and left</source>
+        <translation>Pijl naar linksonder</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down and right</source>
+        <translation>Pijl naar rechtsonder</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up and right</source>
+        <translation>Pijl naar rechtsboven</translation>
+    </message>
+    <message>
+        <source>Deer</source>
+        <translation>Hert</translation>
+    </message>
+    <message>
+        <source>Camel</source>
+        <translation>Kameel</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Muis</translation>
+    </message>
+    <message>
+        <source>Rabbit</source>
+        <translation>Konijn</translation>
+    </message>
+    <message>
+        <source>Horse</source>
+        <translation>Paard</translation>
+    </message>
+    <message>
+        <source>Swan</source>
+        <translation>Zwaan</translation>
+    </message>
+    <message>
+        <source>Fish</source>
+        <translation>Vis</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>Zeehond</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinosaurus</translation>
+    </message>
+    <message>
+        <source>Turtle</source>
+        <translation>Schildpad</translation>
+    </message>
+    <message>
+        <source>Cat Lying Down</source>
+        <translation>Liggende kat</translation>
+    </message>
+    <message>
+        <source>Elephant</source>
+        <translation>Olifant</translation>
+    </message>
+    <message>
+        <source>Kangaroo</source>
+        <translation>Kangoeroe</translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>Kat</translation>
+    </message>
+    <message>
+        <source>Squirrel</source>
+        <translation>Eekhoorn</translation>
+    </message>
+    <message>
+        <source>Giraffe</source>
+        <translation>Giraffe</translation>
+    </message>
+    <message>
+        <source>Owl</source>
+        <translation>Uil</translation>
+    </message>
+    <message>
+        <source>Duck</source>
+        <translation>Eend</translation>
+    </message>
+    <message>
+        <source>Dog</source>
+        <translation>Hond</translation>
+    </message>
+    <message>
+        <source>Snail</source>
+        <translation>Slak</translation>
+    </message>
+    <message>
+        <source>Bear</source>
+        <translation>Beer</translation>
+    </message>
+    <message>
+        <source>Penguin</source>
+        <translation>Pinguïn</translation>
+    </message>
+    <message>
+        <source>Dancer</source>
+        <translation>Danser</translation>
+    </message>
+    <message>
+        <source>Swimmer</source>
+        <translation>Zwemmer</translation>
+    </message>
+    <message>
+        <source>Hurdler</source>
+        <translation>Hordeloper</translation>
+    </message>
+    <message>
+        <source>Archer</source>
+        <translation>Boogschutter</translation>
+    </message>
+    <message>
+        <source>Walker</source>
+        <translation>Wandelaar</translation>
+    </message>
+    <message>
+        <source>Skater</source>
+        <translation>Schaatser</translation>
+    </message>
+    <message>
+        <source>Waving</source>
+        <translation>Zwaaien</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Skiër</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Knielen</translation>
+    </message>
+    <message>
+        <source>Kicker</source>
+        <translation>Voetballer</translation>
+    </message>
+    <message>
+        <source>Cheerleader</source>
+        <translation>Cheerleader</translation>
+    </message>
+    <message>
+        <source>Runner</source>
+        <translation>Hardloper</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Handstand</translation>
+    </message>
+    <message>
+        <source>Sitting</source>
+        <translation>Zitten</translation>
+    </message>
+    <message>
+        <source>Yoga</source>
+        <translation>Yoga</translation>
+    </message>
+    <message>
+        <source>Watering Can</source>
+        <translation>Gieter</translation>
+    </message>
+    <message>
+        <source>Hammer</source>
+        <translation>Hamer</translation>
+    </message>
+    <message>
+        <source>Trophy</source>
+        <translation>Beker</translation>
+    </message>
+    <message>
+        <source>Hammer tilted right</source>
+        <translation>Hamer naar rechts gekanteld</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tafel</translation>
+    </message>
+    <message>
+        <source>Candlestick</source>
+        <translation>Kandelaar</translation>
+    </message>
+    <message>
+        <source>Table Lamp</source>
+        <translation>Tafellamp</translation>
+    </message>
+    <message>
+        <source>Teapot</source>
+        <translation>Theepot</translation>
+    </message>
+    <message>
+        <source>Funnel</source>
+        <translation>Trechter</translation>
+    </message>
+    <message>
+        <source>Hand Bell</source>
+        <translation>Handbel</translation>
+    </message>
+    <message>
+        <source>Shovel</source>
+        <translation>Schep</translation>
+    </message>
+    <message>
+        <source>Tulip in a Pot</source>
+        <translation>Tulp in een pot</translation>
+    </message>
+    <message>
+        <source>Hammer tilted left</source>
+        <translation>Hamer naar links gekanteld</translation>
+    </message>
+    <message>
+        <source>Chair</source>
+        <translation>Stoel</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>Dennenboom</translation>
+    </message>
+    <message>
+        <source>Umbrella</source>
+        <translation>Paraplu</translation>
+    </message>
+    <message>
+        <source>Double Axe</source>
+        <translation>Dubbele bijl</translation>
+    </message>
+    <message>
+        <source>Banner</source>
+        <translation>Banier</translation>
+    </message>
+    <message>
+        <source>Drill</source>
+        <translation>Boormachine</translation>
+    </message>
+    <message>
+        <source>Bottle</source>
+        <translation>Fles</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Potlood</translation>
+    </message>
+    <message>
+        <source>Pencil pointing right</source>
+        <translation>Potlood naar rechts</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up</source>
+        <translation>Potlood omhoog</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and left</source>
+        <translation>Potlood naar linksonder</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and right</source>
+        <translation>Potlood naar rechtsboven</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and left</source>
+        <translation>Potlood naar linksboven</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down</source>
+        <translation>Potlood omlaag</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and right</source>
+        <translation>Potlood naar rechtsonder</translation>
+    </message>
+    <message>
+        <source>Temple</source>
+        <translation>Tempel</translation>
+    </message>
+    <message>
+        <source>Tower</source>
+        <translation>Toren</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Kasteel</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Huis</translation>
+    </message>
+    <message>
+        <source>Church</source>
+        <translation>Kerk</translation>
+    </message>
+    <message>
+        <source>Barn and Silo</source>
+        <translation>Schuur met silo</translation>
+    </message>
+    <message>
+        <source>Circus Tent</source>
+        <translation>Circustent</translation>
+    </message>
+    <message>
+        <source>Lighthouse</source>
+        <translation>Vuurtoren</translation>
+    </message>
+    <message>
+        <source>Pagoda</source>
+        <translation>Pagode</translation>
+    </message>
+    <message>
+        <source>Pyramid</source>
+        <translation>Piramide</translation>
+    </message>
+    <message>
+        <source>Airplane</source>
+        <translation>Vliegtuig</translation>
+    </message>
+    <message>
+        <source>Airplane flying up and left</source>
+        <translation>Vliegtuig naar linksboven</translation>
+    </message>
+    <message>
+        <source>Airplane flying down and left</source>
+        <translation>Vliegtuig naar linksonder</translation>
+    </message>
+    <message>
+        <source>Airplane flying down and right</source>
+        <translation>Vliegtuig naar rechtsonder</translation>
+    </message>
+    <message>
+        <source>Airplane flying up and right</source>
+        <translation>Vliegtuig naar rechtsboven</translation>
+    </message>
+    <message>
+        <source>Airplane flying left</source>
+        <translation>Vliegtuig naar links</translation>
+    </message>
+    <message>
+        <source>Airplane flying down</source>
+        <translation>Vliegtuig omlaag</translation>
+    </message>
+    <message>
+        <source>Airplane flying right</source>
+        <translation>Vliegtuig naar rechts</translation>
+    </message>
+    <message>
+        <source>Canoe</source>
+        <translation>Kano</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Onderzeeër</translation>
+    </message>
+    <message>
+        <source>Tram</source>
+        <translation>Tram</translation>
+    </message>
+    <message>
+        <source>Rocket flying up and left</source>
+        <translation>Raket naar linksboven</translation>
+    </message>
+    <message>
+        <source>Rocket flying up and right</source>
+        <translation>Raket naar rechtsboven</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Raket</translation>
+    </message>
+    <message>
+        <source>Rocket flying left</source>
+        <translation>Raket naar links</translation>
+    </message>
+    <message>
+        <source>Rocket flying right</source>
+        <translation>Raket naar rechts</translation>
+    </message>
+    <message>
+        <source>Sailboat</source>
+        <translation>Zeilboot</translation>
+    </message>
+    <message>
+        <source>Helicopter</source>
+        <translation>Helikopter</translation>
+    </message>
+    <message>
+        <source>Locomotive</source>
+        <translation>Locomotief</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <source>Steamship</source>
+        <translation>Stoomschip</translation>
+    </message>
+    <message>
+        <source>Truck</source>
+        <translation>Vrachtwagen</translation>
+    </message>
+    <message>
+        <source>Yacht</source>
+        <translation>Jacht</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 90°</source>
+        <translation>Parallellogram, 90° gedraaid</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 90°</source>
+        <translation>Lange rechthoek, 90° gedraaid</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 90°</source>
+        <translation>Breed trapezium, 90° gedraaid</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 180°</source>
+        <translation>Breed trapezium, 180° gedraaid</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 270°</source>
+        <translation>Breed trapezium, 270° gedraaid</translation>
+    </message>
+    <message>
+        <source>Pentagon</source>
+        <translation>Vijfhoek</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 45°</source>
+        <translation>Grote driehoek, 45° gedraaid</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 135°</source>
+        <translation>Grote driehoek, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 315°</source>
+        <translation>Grote driehoek, 315° gedraaid</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 45°</source>
+        <translation>Rhomboïde, 45° gedraaid</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 135°</source>
+        <translation>Rhomboïde, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 45°</source>
+        <translation>Breed trapezium, 45° gedraaid</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 135°</source>
+        <translation>Breed trapezium, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 225°</source>
+        <translation>Breed trapezium, 225° gedraaid</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 315°</source>
+        <translation>Breed trapezium, 315° gedraaid</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 90°</source>
+        <translation>Grote driehoek, 90° gedraaid</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 270°</source>
+        <translation>Grote driehoek, 270° gedraaid</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 90°</source>
+        <translation>Rhomboïde, 90° gedraaid</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 45°</source>
+        <translation>Parallellogram, 45° gedraaid</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 135°</source>
+        <translation>Parallellogram, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 90°</source>
+        <translation>Trapezium, 90° gedraaid</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 180°</source>
+        <translation>Trapezium, 180° gedraaid</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 270°</source>
+        <translation>Trapezium, 270° gedraaid</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 45°</source>
+        <translation>Lange zeshoek, 45° gedraaid</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 135°</source>
+        <translation>Lange zeshoek, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 45°</source>
+        <translation>Zeshoek, 45° gedraaid</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 135°</source>
+        <translation>Zeshoek, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 45°</source>
+        <translation>Vijfhoek, 45° gedraaid</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 90°</source>
+        <translation>Vijfhoek, 90° gedraaid</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 135°</source>
+        <translation>Vijfhoek, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 180°</source>
+        <translation>Vijfhoek, 180° gedraaid</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 225°</source>
+        <translation>Vijfhoek, 225° gedraaid</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 270°</source>
+        <translation>Vijfhoek, 270° gedraaid</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 315°</source>
+        <translation>Vijfhoek, 315° gedraaid</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 90°</source>
+        <translation>Lange zeshoek, 90° gedraaid</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 180°</source>
+        <translation>Lange zeshoek, 180° gedraaid</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 45°</source>
+        <translation>Lange rechthoek, 45° gedraaid</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 135°</source>
+        <translation>Lange rechthoek, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 45°</source>
+        <translation>Trapezium, 45° gedraaid</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 135°</source>
+        <translation>Trapezium, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 225°</source>
+        <translation>Trapezium, 225° gedraaid</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 315°</source>
+        <translation>Trapezium, 315° gedraaid</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 90°</source>
+        <translation>Zeshoek, 90° gedraaid</translation>
+    </message>
+    <message>
+        <source>Long Hexagon</source>
+        <translation>Lange zeshoek</translation>
+    </message>
+    <message>
+        <source>Anchor Post</source>
+        <translation>Ankerpaal</translation>
+    </message>
+    <message>
+        <source>Keyhole Post</source>
+        <translation>Sleutelgatpaal</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 90°</source>
+        <translation>Ankerpaal, 90° gedraaid</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 180°</source>
+        <translation>Ankerpaal, 180° gedraaid</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 270°</source>
+        <translation>Ankerpaal, 270° gedraaid</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 90°</source>
+        <translation>Sleutelgatpaal, 90° gedraaid</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 180°</source>
+        <translation>Sleutelgatpaal, 180° gedraaid</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 270°</source>
+        <translation>Sleutelgatpaal, 270° gedraaid</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 45°</source>
+        <translation>Sleutelgatpaal, 45° gedraaid</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 135°</source>
+        <translation>Sleutelgatpaal, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 225°</source>
+        <translation>Sleutelgatpaal, 225° gedraaid</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 315°</source>
+        <translation>Sleutelgatpaal, 315° gedraaid</translation>
+    </message>
+    <message>
+        <source>Leaning Totem</source>
+        <translation>Scheve totem</translation>
+    </message>
+    <message>
+        <source>Totem turned 45°</source>
+        <translation>Totem, 45° gedraaid</translation>
+    </message>
+    <message>
+        <source>Totem turned 135°</source>
+        <translation>Totem, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Totem turned 225°</source>
+        <translation>Totem, 225° gedraaid</translation>
+    </message>
+    <message>
+        <source>Ratchet</source>
+        <translation>Ratel</translation>
+    </message>
+    <message>
+        <source>Torn Flag</source>
+        <translation>Gescheurde vlag</translation>
+    </message>
+    <message>
+        <source>Totem</source>
+        <translation>Totem</translation>
+    </message>
+    <message>
+        <source>Totem turned 90°</source>
+        <translation>Totem, 90° gedraaid</translation>
+    </message>
+    <message>
+        <source>Totem turned 180°</source>
+        <translation>Totem, 180° gedraaid</translation>
+    </message>
+    <message>
+        <source>Totem turned 270°</source>
+        <translation>Totem, 270° gedraaid</translation>
+    </message>
+    <message>
+        <source>Twin Peaks</source>
+        <translation>Tweelingtoppen</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 45°</source>
+        <translation>Tweelingtoppen, 45° gedraaid</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 90°</source>
+        <translation>Tweelingtoppen, 90° gedraaid</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 135°</source>
+        <translation>Tweelingtoppen, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 180°</source>
+        <translation>Tweelingtoppen, 180° gedraaid</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 225°</source>
+        <translation>Tweelingtoppen, 225° gedraaid</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 270°</source>
+        <translation>Tweelingtoppen, 270° gedraaid</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 315°</source>
+        <translation>Tweelingtoppen, 315° gedraaid</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 45°</source>
+        <translation>Ankerpaal, 45° gedraaid</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 135°</source>
+        <translation>Ankerpaal, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 225°</source>
+        <translation>Ankerpaal, 225° gedraaid</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 315°</source>
+        <translation>Ankerpaal, 315° gedraaid</translation>
+    </message>
+    <message>
+        <source>Comb</source>
+        <translation>Kam</translation>
+    </message>
+    <message>
+        <source>Zipper</source>
+        <translation>Rits</translation>
+    </message>
+    <message>
+        <source>Tilted Zipper</source>
+        <translation>Schuine rits</translation>
+    </message>
+    <message>
+        <source>Zipper turned 45°</source>
+        <translation>Rits, 45° gedraaid</translation>
+    </message>
+    <message>
+        <source>Zipper turned 90°</source>
+        <translation>Rits, 90° gedraaid</translation>
+    </message>
+    <message>
+        <source>Zipper turned 135°</source>
+        <translation>Rits, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Zipper turned 180°</source>
+        <translation>Rits, 180° gedraaid</translation>
+    </message>
+    <message>
+        <source>Zipper turned 225°</source>
+        <translation>Rits, 225° gedraaid</translation>
+    </message>
+    <message>
+        <source>Zipper turned 270°</source>
+        <translation>Rits, 270° gedraaid</translation>
+    </message>
+    <message>
+        <source>Pennant</source>
+        <translation>Wimpel</translation>
+    </message>
+    <message>
+        <source>Icicle</source>
+        <translation>IJspegel</translation>
+    </message>
+    <message>
+        <source>Leaning Sawtooth</source>
+        <translation>Scheve zaagtand</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 135°</source>
+        <translation>Zaagtand, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 225°</source>
+        <translation>Zaagtand, 225° gedraaid</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 315°</source>
+        <translation>Zaagtand, 315° gedraaid</translation>
+    </message>
+    <message>
+        <source>Sawtooth</source>
+        <translation>Zaagtand</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 90°</source>
+        <translation>Zaagtand, 90° gedraaid</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 180°</source>
+        <translation>Zaagtand, 180° gedraaid</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 270°</source>
+        <translation>Zaagtand, 270° gedraaid</translation>
+    </message>
+    <message>
+        <source>Bracket</source>
+        <translation>Beugel</translation>
+    </message>
+    <message>
+        <source>Notched Post</source>
+        <translation>Gekerfde paal</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 90°</source>
+        <translation>Gekerfde paal, 90° gedraaid</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 180°</source>
+        <translation>Gekerfde paal, 180° gedraaid</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 270°</source>
+        <translation>Gekerfde paal, 270° gedraaid</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 90°</source>
+        <translation>Ratel, 90° gedraaid</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 180°</source>
+        <translation>Ratel, 180° gedraaid</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 270°</source>
+        <translation>Ratel, 270° gedraaid</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 90°</source>
+        <translation>Gescheurde vlag, 90° gedraaid</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 180°</source>
+        <translation>Gescheurde vlag, 180° gedraaid</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 270°</source>
+        <translation>Gescheurde vlag, 270° gedraaid</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 45°</source>
+        <translation>Gekerfde paal, 45° gedraaid</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 135°</source>
+        <translation>Gekerfde paal, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 225°</source>
+        <translation>Gekerfde paal, 225° gedraaid</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 315°</source>
+        <translation>Gekerfde paal, 315° gedraaid</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 45°</source>
+        <translation>Ratel, 45° gedraaid</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 135°</source>
+        <translation>Ratel, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 225°</source>
+        <translation>Ratel, 225° gedraaid</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 315°</source>
+        <translation>Ratel, 315° gedraaid</translation>
+    </message>
+    <message>
+        <source>Bottle Opener</source>
+        <translation>Flesopener</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 45°</source>
+        <translation>Gescheurde vlag, 45° gedraaid</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 135°</source>
+        <translation>Gescheurde vlag, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 225°</source>
+        <translation>Gescheurde vlag, 225° gedraaid</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 315°</source>
+        <translation>Gescheurde vlag, 315° gedraaid</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 90°</source>
+        <translation>Flesopener, 90° gedraaid</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 180°</source>
+        <translation>Flesopener, 180° gedraaid</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 270°</source>
+        <translation>Flesopener, 270° gedraaid</translation>
+    </message>
+    <message>
+        <source>Comb turned 90°</source>
+        <translation>Kam, 90° gedraaid</translation>
+    </message>
+    <message>
+        <source>Comb turned 180°</source>
+        <translation>Kam, 180° gedraaid</translation>
+    </message>
+    <message>
+        <source>Comb turned 270°</source>
+        <translation>Kam, 270° gedraaid</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 45°</source>
+        <translation>Flesopener, 45° gedraaid</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 135°</source>
+        <translation>Flesopener, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 225°</source>
+        <translation>Flesopener, 225° gedraaid</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 315°</source>
+        <translation>Flesopener, 315° gedraaid</translation>
+    </message>
+    <message>
+        <source>Comb turned 45°</source>
+        <translation>Kam, 45° gedraaid</translation>
+    </message>
+    <message>
+        <source>Comb turned 135°</source>
+        <translation>Kam, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Comb turned 225°</source>
+        <translation>Kam, 225° gedraaid</translation>
+    </message>
+    <message>
+        <source>Comb turned 315°</source>
+        <translation>Kam, 315° gedraaid</translation>
+    </message>
+    <message>
+        <source>Pennant turned 90°</source>
+        <translation>Wimpel, 90° gedraaid</translation>
+    </message>
+    <message>
+        <source>Pennant turned 180°</source>
+        <translation>Wimpel, 180° gedraaid</translation>
+    </message>
+    <message>
+        <source>Pennant turned 270°</source>
+        <translation>Wimpel, 270° gedraaid</translation>
+    </message>
+    <message>
+        <source>Icicle turned 90°</source>
+        <translation>IJspegel, 90° gedraaid</translation>
+    </message>
+    <message>
+        <source>Icicle turned 180°</source>
+        <translation>IJspegel, 180° gedraaid</translation>
+    </message>
+    <message>
+        <source>Icicle turned 270°</source>
+        <translation>IJspegel, 270° gedraaid</translation>
+    </message>
+    <message>
+        <source>Icicle turned 45°</source>
+        <translation>IJspegel, 45° gedraaid</translation>
+    </message>
+    <message>
+        <source>Icicle turned 135°</source>
+        <translation>IJspegel, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Icicle turned 225°</source>
+        <translation>IJspegel, 225° gedraaid</translation>
+    </message>
+    <message>
+        <source>Icicle turned 315°</source>
+        <translation>IJspegel, 315° gedraaid</translation>
+    </message>
+    <message>
+        <source>Spire</source>
+        <translation>Torenspits</translation>
+    </message>
+    <message>
+        <source>Stake</source>
+        <translation>Staak</translation>
+    </message>
+    <message>
+        <source>Bracket turned 90°</source>
+        <translation>Beugel, 90° gedraaid</translation>
+    </message>
+    <message>
+        <source>Bracket turned 180°</source>
+        <translation>Beugel, 180° gedraaid</translation>
+    </message>
+    <message>
+        <source>Bracket turned 270°</source>
+        <translation>Beugel, 270° gedraaid</translation>
+    </message>
+    <message>
+        <source>Spire turned 90°</source>
+        <translation>Torenspits, 90° gedraaid</translation>
+    </message>
+    <message>
+        <source>Spire turned 270°</source>
+        <translation>Torenspits, 270° gedraaid</translation>
+    </message>
+    <message>
+        <source>Pennant turned 45°</source>
+        <translation>Wimpel, 45° gedraaid</translation>
+    </message>
+    <message>
+        <source>Pennant turned 135°</source>
+        <translation>Wimpel, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Pennant turned 225°</source>
+        <translation>Wimpel, 225° gedraaid</translation>
+    </message>
+    <message>
+        <source>Pennant turned 315°</source>
+        <translation>Wimpel, 315° gedraaid</translation>
+    </message>
+    <message>
+        <source>Leaning Spire</source>
+        <translation>Scheve torenspits</translation>
+    </message>
+    <message>
+        <source>Slanted Bracket</source>
+        <translation>Schuine beugel</translation>
+    </message>
+    <message>
+        <source>Bracket turned 135°</source>
+        <translation>Beugel, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Bracket turned 225°</source>
+        <translation>Beugel, 225° gedraaid</translation>
+    </message>
+    <message>
+        <source>Bracket turned 315°</source>
+        <translation>Beugel, 315° gedraaid</translation>
+    </message>
+    <message>
+        <source>Spire turned 135°</source>
+        <translation>Torenspits, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Spire turned 225°</source>
+        <translation>Torenspits, 225° gedraaid</translation>
+    </message>
+    <message>
+        <source>Spire turned 315°</source>
+        <translation>Torenspits, 315° gedraaid</translation>
+    </message>
+    <message>
+        <source>Stake turned 45°</source>
+        <translation>Staak, 45° gedraaid</translation>
+    </message>
+    <message>
+        <source>Stake turned 135°</source>
+        <translation>Staak, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Stake turned 225°</source>
+        <translation>Staak, 225° gedraaid</translation>
+    </message>
+</context>
+<context>
+    <name>FigureSeries</name>
+    <message>
+        <source>Simple shapes</source>
+        <translation>Eenvoudige vormen</translation>
+    </message>
+    <message>
+        <source>Letters and digits</source>
+        <translation>Letters en cijfers</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Symbolen</translation>
+    </message>
+    <message>
+        <source>Animals</source>
+        <translation>Dieren</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Mensen</translation>
+    </message>
+    <message>
+        <source>Objects and tools</source>
+        <translation>Voorwerpen en gereedschap</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Gebouwen</translation>
+    </message>
+    <message>
+        <source>Boats and vehicles</source>
+        <translation>Boten en voertuigen</translation>
+    </message>
+    <message>
+        <source>Convex shapes</source>
+        <translation>Convexe vormen</translation>
+    </message>
+    <message>
+        <source>Hard shapes</source>
+        <translation>Moeilijke vormen</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>%1

@@ -79,6 +79,1272 @@
     </message>
 </context>
 <context>
+    <name>FigureName</name>
+    <message>
+        <source>Zigzag</source>
+        <translation>Zygzak</translation>
+    </message>
+    <message>
+        <source>Lightning</source>
+        <translation>Błyskawica</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Hak</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Flaga</translation>
+    </message>
+    <message>
+        <source>Signpost</source>
+        <translation>Drogowskaz</translation>
+    </message>
+    <message>
+        <source>Footstool</source>
+        <translation>Podnóżek</translation>
+    </message>
+    <message>
+        <source>Long Rectangle</source>
+        <translation>Długi prostokąt</translation>
+    </message>
+    <message>
+        <source>Plug</source>
+        <translation>Wtyczka</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid</source>
+        <translation>Szeroki trapez</translation>
+    </message>
+    <message>
+        <source>Pendant</source>
+        <translation>Wisiorek</translation>
+    </message>
+    <message>
+        <source>Parallelogram</source>
+        <translation>Równoległobok</translation>
+    </message>
+    <message>
+        <source>Trapezoid</source>
+        <translation>Trapez</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Romb</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>Rampa</translation>
+    </message>
+    <message>
+        <source>Hexagon</source>
+        <translation>Sześciokąt</translation>
+    </message>
+    <message>
+        <source>Right Triangle</source>
+        <translation>Trójkąt prostokątny</translation>
+    </message>
+    <message>
+        <source>Big Triangle</source>
+        <translation>Duży trójkąt</translation>
+    </message>
+    <message>
+        <source>Rhomboid</source>
+        <translation>Romboid</translation>
+    </message>
+    <message>
+        <source>Letter Y</source>
+        <translation>Litera Y</translation>
+    </message>
+    <message>
+        <source>Letter F</source>
+        <translation>Litera F</translation>
+    </message>
+    <message>
+        <source>Letter E</source>
+        <translation>Litera E</translation>
+    </message>
+    <message>
+        <source>Letter N</source>
+        <translation>Litera N</translation>
+    </message>
+    <message>
+        <source>Letter C</source>
+        <translation>Litera C</translation>
+    </message>
+    <message>
+        <source>Digit 7</source>
+        <translation>Cyfra 7</translation>
+    </message>
+    <message>
+        <source>Letter U</source>
+        <translation>Litera U</translation>
+    </message>
+    <message>
+        <source>Letter L</source>
+        <translation>Litera L</translation>
+    </message>
+    <message>
+        <source>Letter T</source>
+        <translation>Litera T</translation>
+    </message>
+    <message>
+        <source>Letter J</source>
+        <translation>Litera J</translation>
+    </message>
+    <message>
+        <source>Digit 4</source>
+        <translation>Cyfra 4</translation>
+    </message>
+    <message>
+        <source>Digit 1</source>
+        <translation>Cyfra 1</translation>
+    </message>
+    <message>
+        <source>Letter Z</source>
+        <translation>Litera Z</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up</source>
+        <translation>Strzałka w górę</translation>
+    </message>
+    <message>
+        <source>Arrow pointing left</source>
+        <translation>Strzałka w lewo</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down</source>
+        <translation>Strzałka w dół</translation>
+    </message>
+    <message>
+        <source>Arrow pointing right</source>
+        <translation>Strzałka w prawo</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up and left</source>
+        <translation>Strzałka w górę i w lewo</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down and left</source>
+        <translation>Strzałka w dół i w lewo</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down and right</source>
+        <translation>Strzałka w dół i w prawo</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up and right</source>
+        <translation>Strzałka w górę i w prawo</translation>
+    </message>
+    <message>
+        <source>Deer</source>
+        <translation>Jeleń</translation>
+    </message>
+    <message>
+        <source>Camel</source>
+        <translation>Wielbłąd</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mysz</translation>
+    </message>
+    <message>
+        <source>Rabbit</source>
+        <translation>Królik</translation>
+    </message>
+    <message>
+        <source>Horse</source>
+        <translation>Koń</translation>
+    </message>
+    <message>
+        <source>Swan</source>
+        <translation>Łabędź</translation>
+    </message>
+    <message>
+        <source>Fish</source>
+        <translation>Ryba</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>Foka</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinozaur</translation>
+    </message>
+    <message>
+        <source>Turtle</source>
+        <translation>Żółw</translation>
+    </message>
+    <message>
+        <source>Cat Lying Down</source>
+        <translation>Leżący kot</translation>
+    </message>
+    <message>
+        <source>Elephant</source>
+        <translation>Słoń</translation>
+    </message>
+    <message>
+        <source>Kangaroo</source>
+        <translation>Kangur</translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>Kot</translation>
+    </message>
+    <message>
+        <source>Squirrel</source>
+        <translation>Wiewiórka</translation>
+    </message>
+    <message>
+        <source>Giraffe</source>
+        <translation>Żyrafa</translation>
+    </message>
+    <message>
+        <source>Owl</source>
+        <translation>Sowa</translation>
+    </message>
+    <message>
+        <source>Duck</source>
+        <translation>Kaczka</translation>
+    </message>
+    <message>
+        <source>Dog</source>
+        <translation>Pies</translation>
+    </message>
+    <message>
+        <source>Snail</source>
+        <translation>Ślimak</translation>
+    </message>
+    <message>
+        <source>Bear</source>
+        <translation>Niedźwiedź</translation>
+    </message>
+    <message>
+        <source>Penguin</source>
+        <translation>Pingwin</translation>
+    </message>
+    <message>
+        <source>Dancer</source>
+        <translation>Tancerz</translation>
+    </message>
+    <message>
+        <source>Swimmer</source>
+        <translation>Pływak</translation>
+    </message>
+    <message>
+        <source>Hurdler</source>
+        <translation>Płotkarz</translation>
+    </message>
+    <message>
+        <source>Archer</source>
+        <translation>Łucznik</translation>
+    </message>
+    <message>
+        <source>Walker</source>
+        <translation>Piechur</translation>
+    </message>
+    <message>
+        <source>Skater</source>
+        <translation>Łyżwiarz</translation>
+    </message>
+    <message>
+        <source>Waving</source>
+        <translation>Machanie</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Narciarz</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Klęczenie</translation>
+    </message>
+    <message>
+        <source>Kicker</source>
+        <translation>Piłkarz</translation>
+    </message>
+    <message>
+        <source>Cheerleader</source>
+        <translation>Cheerleaderka</translation>
+    </message>
+    <message>
+        <source>Runner</source>
+        <translation>Biegacz</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Stanie na rękach</translation>
+    </message>
+    <message>
+        <source>Sitting</source>
+        <translation>Siedzenie</translation>
+    </message>
+    <message>
+        <source>Yoga</source>
+        <translation>Joga</translation>
+    </message>
+    <message>
+        <source>Watering Can</source>
+        <translation>Konewka</translation>
+    </message>
+    <message>
+        <source>Hammer</source>
+        <translation>Młotek</translation>
+    </message>
+    <message>
+        <source>Trophy</source>
+        <translation>Puchar</translation>
+    </message>
+    <message>
+        <source>Hammer tilted right</source>
+        <translation>Młotek przechylony w prawo</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Stół</translation>
+    </message>
+    <message>
+        <source>Candlestick</source>
+        <translation>Świecznik</translation>
+    </message>
+    <message>
+        <source>Table Lamp</source>
+        <translation>Lampa stołowa</translation>
+    </message>
+    <message>
+        <source>Teapot</source>
+        <translation>Czajniczek</translation>
+    </message>
+    <message>
+        <source>Funnel</source>
+        <translation>Lejek</translation>
+    </message>
+    <message>
+        <source>Hand Bell</source>
+        <translation>Dzwonek</translation>
+    </message>
+    <message>
+        <source>Shovel</source>
+        <translation>Łopata</translation>
+    </message>
+    <message>
+        <source>Tulip in a Pot</source>
+        <translation>Tulipan w doniczce</translation>
+    </message>
+    <message>
+        <source>Hammer tilted left</source>
+        <translation>Młotek przechylony w lewo</translation>
+    </message>
+    <message>
+        <source>Chair</source>
+        <translation>Krzesło</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>Choinka</translation>
+    </message>
+    <message>
+        <source>Umbrella</source>
+        <translation>Parasol</translation>
+    </message>
+    <message>
+        <source>Double Axe</source>
+        <translation>Topór dwusieczny</translation>
+    </message>
+    <message>
+        <source>Banner</source>
+        <translation>Sztandar</translation>
+    </message>
+    <message>
+        <source>Drill</source>
+        <translation>Wiertarka</translation>
+    </message>
+    <message>
+        <source>Bottle</source>
+        <translation>Butelka</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Ołówek</translation>
+    </message>
+    <message>
+        <source>Pencil pointing right</source>
+        <translation>Ołówek w prawo</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up</source>
+        <translation>Ołówek w górę</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and left</source>
+        <translation>Ołówek w dół i w lewo</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and right</source>
+        <translation>Ołówek w górę i w prawo</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and left</source>
+        <translation>Ołówek w górę i w lewo</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down</source>
+        <translation>Ołówek w dół</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and right</source>
+        <translation>Ołówek w dół i w prawo</translation>
+    </message>
+    <message>
+        <source>Temple</source>
+        <translation>Świątynia</translation>
+    </message>
+    <message>
+        <source>Tower</source>
+        <translation>Wieża</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Zamek</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Dom</translation>
+    </message>
+    <message>
+        <source>Church</source>
+        <translation>Kościół</translation>
+    </message>
+    <message>
+        <source>Barn and Silo</source>
+        <translation>Stodoła i silos</translation>
+    </message>
+    <message>
+        <source>Circus Tent</source>
+        <translation>Namiot cyrkowy</translation>
+    </message>
+    <message>
+        <source>Lighthouse</source>
+        <translation>Latarnia morska</translation>
+    </message>
+    <message>
+        <source>Pagoda</source>
+        <translation>Pagoda</translation>
+    </message>
+    <message>
+        <source>Pyramid</source>
+        <translation>Piramida</translation>
+    </message>
+    <message>
+        <source>Airplane</source>
+        <translation>Samolot</translation>
+    </message>
+    <message>
+        <source>Airplane flying up and left</source>
+        <translation>Samolot lecący w górę i w lewo</translation>
+    </message>
+    <message>
+        <source>Airplane flying down and left</source>
+        <translation>Samolot lecący w dół i w lewo</translation>
+    </message>
+    <message>
+        <source>Airplane flying down and right</source>
+        <translation>Samolot lecący w dół i w prawo</translation>
+    </message>
+    <message>
+        <source>Airplane flying up and right</source>
+        <translation>Samolot lecący w górę i w prawo</translation>
+    </message>
+    <message>
+        <source>Airplane flying left</source>
+        <translation>Samolot lecący w lewo</translation>
+    </message>
+    <message>
+        <source>Airplane flying down</source>
+        <translation>Samolot lecący w dół</translation>
+    </message>
+    <message>
+        <source>Airplane flying right</source>
+        <translation>Samolot lecący w prawo</translation>
+    </message>
+    <message>
+        <source>Canoe</source>
+        <translation>Kanu</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Łódź podwodna</translation>
+    </message>
+    <message>
+        <source>Tram</source>
+        <translation>Tramwaj</translation>
+    </message>
+    <message>
+        <source>Rocket flying up and left</source>
+        <translation>Rakieta lecąca w górę i w lewo</translation>
+    </message>
+    <message>
+        <source>Rocket flying up and right</source>
+        <translation>Rakieta lecąca w górę i w prawo</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Rakieta</translation>
+    </message>
+    <message>
+        <source>Rocket flying left</source>
+        <translation>Rakieta lecąca w lewo</translation>
+    </message>
+    <message>
+        <source>Rocket flying right</source>
+        <translation>Rakieta lecąca w prawo</translation>
+    </message>
+    <message>
+        <source>Sailboat</source>
+        <translation>Żaglówka</translation>
+    </message>
+    <message>
+        <source>Helicopter</source>
+        <translation>Helikopter</translation>
+    </message>
+    <message>
+        <source>Locomotive</source>
+        <translation>Lokomotywa</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Autobus</translation>
+    </message>
+    <message>
+        <source>Steamship</source>
+        <translation>Parowiec</translation>
+    </message>
+    <message>
+        <source>Truck</source>
+        <translation>Ciężarówka</translation>
+    </message>
+    <message>
+        <source>Yacht</source>
+        <translation>Jacht</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Samochód</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 90°</source>
+        <translation>Równoległobok obrócony o 90°</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 90°</source>
+        <translation>Długi prostokąt obrócony o 90°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 90°</source>
+        <translation>Szeroki trapez obrócony o 90°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 180°</source>
+        <translation>Szeroki trapez obrócony o 180°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 270°</source>
+        <translation>Szeroki trapez obrócony o 270°</translation>
+    </message>
+    <message>
+        <source>Pentagon</source>
+        <translation>Pięciokąt</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 45°</source>
+        <translation>Duży trójkąt obrócony o 45°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 135°</source>
+        <translation>Duży trójkąt obrócony o 135°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 315°</source>
+        <translation>Duży trójkąt obrócony o 315°</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 45°</source>
+        <translation>Romboid obrócony o 45°</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 135°</source>
+        <translation>Romboid obrócony o 135°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 45°</source>
+        <translation>Szeroki trapez obrócony o 45°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 135°</source>
+        <translation>Szeroki trapez obrócony o 135°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 225°</source>
+        <translation>Szeroki trapez obrócony o 225°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 315°</source>
+        <translation>Szeroki trapez obrócony o 315°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 90°</source>
+        <translation>Duży trójkąt obrócony o 90°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 270°</source>
+        <translation>Duży trójkąt obrócony o 270°</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 90°</source>
+        <translation>Romboid obrócony o 90°</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 45°</source>
+        <translation>Równoległobok obrócony o 45°</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 135°</source>
+        <translation>Równoległobok obrócony o 135°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 90°</source>
+        <translation>Trapez obrócony o 90°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 180°</source>
+        <translation>Trapez obrócony o 180°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 270°</source>
+        <translation>Trapez obrócony o 270°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 45°</source>
+        <translation>Długi sześciokąt obrócony o 45°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 135°</source>
+        <translation>Długi sześciokąt obrócony o 135°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 45°</source>
+        <translation>Sześciokąt obrócony o 45°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 135°</source>
+        <translation>Sześciokąt obrócony o 135°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 45°</source>
+        <translation>Pięciokąt obrócony o 45°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 90°</source>
+        <translation>Pięciokąt obrócony o 90°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 135°</source>
+        <translation>Pięciokąt obrócony o 135°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 180°</source>
+        <translation>Pięciokąt obrócony o 180°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 225°</source>
+        <translation>Pięciokąt obrócony o 225°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 270°</source>
+        <translation>Pięciokąt obrócony o 270°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 315°</source>
+        <translation>Pięciokąt obrócony o 315°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 90°</source>
+        <translation>Długi sześciokąt obrócony o 90°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 180°</source>
+        <translation>Długi sześciokąt obrócony o 180°</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 45°</source>
+        <translation>Długi prostokąt obrócony o 45°</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 135°</source>
+        <translation>Długi prostokąt obrócony o 135°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 45°</source>
+        <translation>Trapez obrócony o 45°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 135°</source>
+        <translation>Trapez obrócony o 135°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 225°</source>
+        <translation>Trapez obrócony o 225°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 315°</source>
+        <translation>Trapez obrócony o 315°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 90°</source>
+        <translation>Sześciokąt obrócony o 90°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon</source>
+        <translation>Długi sześciokąt</translation>
+    </message>
+    <message>
+        <source>Anchor Post</source>
+        <translation>Słupek kotwiczny</translation>
+    </message>
+    <message>
+        <source>Keyhole Post</source>
+        <translation>Słupek z dziurką od klucza</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 90°</source>
+        <translation>Słupek kotwiczny obrócony o 90°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 180°</source>
+        <translation>Słupek kotwiczny obrócony o 180°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 270°</source>
+        <translation>Słupek kotwiczny obrócony o 270°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 90°</source>
+        <translation>Słupek z dziurką od klucza obrócony o 90°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 180°</source>
+        <translation>Słupek z dziurką od klucza obrócony o 180°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 270°</source>
+        <translation>Słupek z dziurką od klucza obrócony o 270°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 45°</source>
+        <translation>Słupek z dziurką od klucza obrócony o 45°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 135°</source>
+        <translation>Słupek z dziurką od klucza obrócony o 135°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 225°</source>
+        <translation>Słupek z dziurką od klucza obrócony o 225°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 315°</source>
+        <translation>Słupek z dziurką od klucza obrócony o 315°</translation>
+    </message>
+    <message>
+        <source>Leaning Totem</source>
+        <translation>Przechylony totem</translation>
+    </message>
+    <message>
+        <source>Totem turned 45°</source>
+        <translation>Totem obrócony o 45°</translation>
+    </message>
+    <message>
+        <source>Totem turned 135°</source>
+        <translation>Totem obrócony o 135°</translation>
+    </message>
+    <message>
+        <source>Totem turned 225°</source>
+        <translation>Totem obrócony o 225°</translation>
+    </message>
+    <message>
+        <source>Ratchet</source>
+        <translation>Zapadka</translation>
+    </message>
+    <message>
+        <source>Torn Flag</source>
+        <translation>Podarta flaga</translation>
+    </message>
+    <message>
+        <source>Totem</source>
+        <translation>Totem</translation>
+    </message>
+    <message>
+        <source>Totem turned 90°</source>
+        <translation>Totem obrócony o 90°</translation>
+    </message>
+    <message>
+        <source>Totem turned 180°</source>
+        <translation>Totem obrócony o 180°</translation>
+    </message>
+    <message>
+        <source>Totem turned 270°</source>
+        <translation>Totem obrócony o 270°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks</source>
+        <translation>Bliźniacze szczyty</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 45°</source>
+        <translation>Bliźniacze szczyty obrócone o 45°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 90°</source>
+        <translation>Bliźniacze szczyty obrócone o 90°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 135°</source>
+        <translation>Bliźniacze szczyty obrócone o 135°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 180°</source>
+        <translation>Bliźniacze szczyty obrócone o 180°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 225°</source>
+        <translation>Bliźniacze szczyty obrócone o 225°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 270°</source>
+        <translation>Bliźniacze szczyty obrócone o 270°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 315°</source>
+        <translation>Bliźniacze szczyty obrócone o 315°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 45°</source>
+        <translation>Słupek kotwiczny obrócony o 45°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 135°</source>
+        <translation>Słupek kotwiczny obrócony o 135°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 225°</source>
+        <translation>Słupek kotwiczny obrócony o 225°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 315°</source>
+        <translation>Słupek kotwiczny obrócony o 315°</translation>
+    </message>
+    <message>
+        <source>Comb</source>
+        <translation>Grzebień</translation>
+    </message>
+    <message>
+        <source>Zipper</source>
+        <translation>Zamek błyskawiczny</translation>
+    </message>
+    <message>
+        <source>Tilted Zipper</source>
+        <translation>Ukośny zamek błyskawiczny</translation>
+    </message>
+    <message>
+        <source>Zipper turned 45°</source>
+        <translation>Zamek błyskawiczny obrócony o 45°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 90°</source>
+        <translation>Zamek błyskawiczny obrócony o 90°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 135°</source>
+        <translation>Zamek błyskawiczny obrócony o 135°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 180°</source>
+        <translation>Zamek błyskawiczny obrócony o 180°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 225°</source>
+        <translation>Zamek błyskawiczny obrócony o 225°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 270°</source>
+        <translation>Zamek błyskawiczny obrócony o 270°</translation>
+    </message>
+    <message>
+        <source>Pennant</source>
+        <translation>Proporczyk</translation>
+    </message>
+    <message>
+        <source>Icicle</source>
+        <translation>Sopel</translation>
+    </message>
+    <message>
+        <source>Leaning Sawtooth</source>
+        <translation>Ukośny ząb piły</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 135°</source>
+        <translation>Ząb piły obrócony o 135°</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 225°</source>
+        <translation>Ząb piły obrócony o 225°</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 315°</source>
+        <translation>Ząb piły obrócony o 315°</translation>
+    </message>
+    <message>
+        <source>Sawtooth</source>
+        <translation>Ząb piły</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 90°</source>
+        <translation>Ząb piły obrócony o 90°</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 180°</source>
+        <translation>Ząb piły obrócony o 180°</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 270°</source>
+        <translation>Ząb piły obrócony o 270°</translation>
+    </message>
+    <message>
+        <source>Bracket</source>
+        <translation>Wspornik</translation>
+    </message>
+    <message>
+        <source>Notched Post</source>
+        <translation>Słupek z wycięciem</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 90°</source>
+        <translation>Słupek z wycięciem obrócony o 90°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 180°</source>
+        <translation>Słupek z wycięciem obrócony o 180°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 270°</source>
+        <translation>Słupek z wycięciem obrócony o 270°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 90°</source>
+        <translation>Zapadka obrócona o 90°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 180°</source>
+        <translation>Zapadka obrócona o 180°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 270°</source>
+        <translation>Zapadka obrócona o 270°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 90°</source>
+        <translation>Podarta flaga obrócona o 90°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 180°</source>
+        <translation>Podarta flaga obrócona o 180°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 270°</source>
+        <translation>Podarta flaga obrócona o 270°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 45°</source>
+        <translation>Słupek z wycięciem obrócony o 45°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 135°</source>
+        <translation>Słupek z wycięciem obrócony o 135°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 225°</source>
+        <translation>Słupek z wycięciem obrócony o 225°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 315°</source>
+        <translation>Słupek z wycięciem obrócony o 315°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 45°</source>
+        <translation>Zapadka obrócona o 45°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 135°</source>
+        <translation>Zapadka obrócona o 135°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 225°</source>
+        <translation>Zapadka obrócona o 225°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 315°</source>
+        <translation>Zapadka obrócona o 315°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener</source>
+        <translation>Otwieracz do butelek</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 45°</source>
+        <translation>Podarta flaga obrócona o 45°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 135°</source>
+        <translation>Podarta flaga obrócona o 135°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 225°</source>
+        <translation>Podarta flaga obrócona o 225°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 315°</source>
+        <translation>Podarta flaga obrócona o 315°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 90°</source>
+        <translation>Otwieracz do butelek obrócony o 90°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 180°</source>
+        <translation>Otwieracz do butelek obrócony o 180°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 270°</source>
+        <translation>Otwieracz do butelek obrócony o 270°</translation>
+    </message>
+    <message>
+        <source>Comb turned 90°</source>
+        <translation>Grzebień obrócony o 90°</translation>
+    </message>
+    <message>
+        <source>Comb turned 180°</source>
+        <translation>Grzebień obrócony o 180°</translation>
+    </message>
+    <message>
+        <source>Comb turned 270°</source>
+        <translation>Grzebień obrócony o 270°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 45°</source>
+        <translation>Otwieracz do butelek obrócony o 45°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 135°</source>
+        <translation>Otwieracz do butelek obrócony o 135°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 225°</source>
+        <translation>Otwieracz do butelek obrócony o 225°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 315°</source>
+        <translation>Otwieracz do butelek obrócony o 315°</translation>
+    </message>
+    <message>
+        <source>Comb turned 45°</source>
+        <translation>Grzebień obrócony o 45°</translation>
+    </message>
+    <message>
+        <source>Comb turned 135°</source>
+        <translation>Grzebień obrócony o 135°</translation>
+    </message>
+    <message>
+        <source>Comb turned 225°</source>
+        <translation>Grzebień obrócony o 225°</translation>
+    </message>
+    <message>
+        <source>Comb turned 315°</source>
+        <translation>Grzebień obrócony o 315°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 90°</source>
+        <translation>Proporczyk obrócony o 90°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 180°</source>
+        <translation>Proporczyk obrócony o 180°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 270°</source>
+        <translation>Proporczyk obrócony o 270°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 90°</source>
+        <translation>Sopel obrócony o 90°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 180°</source>
+        <translation>Sopel obrócony o 180°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 270°</source>
+        <translation>Sopel obrócony o 270°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 45°</source>
+        <translation>Sopel obrócony o 45°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 135°</source>
+        <translation>Sopel obrócony o 135°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 225°</source>
+        <translation>Sopel obrócony o 225°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 315°</source>
+        <translation>Sopel obrócony o 315°</translation>
+    </message>
+    <message>
+        <source>Spire</source>
+        <translation>Iglica</translation>
+    </message>
+    <message>
+        <source>Stake</source>
+        <translation>Palik</translation>
+    </message>
+    <message>
+        <source>Bracket turned 90°</source>
+        <translation>Wspornik obrócony o 90°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 180°</source>
+        <translation>Wspornik obrócony o 180°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 270°</source>
+        <translation>Wspornik obrócony o 270°</translation>
+    </message>
+    <message>
+        <source>Spire turned 90°</source>
+        <translation>Iglica obrócona o 90°</translation>
+    </message>
+    <message>
+        <source>Spire turned 270°</source>
+        <translation>Iglica obrócona o 270°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 45°</source>
+        <translation>Proporczyk obrócony o 45°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 135°</source>
+        <translation>Proporczyk obrócony o 135°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 225°</source>
+        <translation>Proporczyk obrócony o 225°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 315°</source>
+        <translation>Proporczyk obrócony o 315°</translation>
+    </message>
+    <message>
+        <source>Leaning Spire</source>
+        <translation>Przechylona iglica</translation>
+    </message>
+    <message>
+        <source>Slanted Bracket</source>
+        <translation>Ukośny wspornik</translation>
+    </message>
+    <message>
+        <source>Bracket turned 135°</source>
+        <translation>Wspornik obrócony o 135°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 225°</source>
+        <translation>Wspornik obrócony o 225°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 315°</source>
+        <translation>Wspornik obrócony o 315°</translation>
+    </message>
+    <message>
+        <source>Spire turned 135°</source>
+        <translation>Iglica obrócona o 135°</translation>
+    </message>
+    <message>
+        <source>Spire turned 225°</source>
+        <translation>Iglica obrócona o 225°</translation>
+    </message>
+    <message>
+        <source>Spire turned 315°</source>
+        <translation>Iglica obrócona o 315°</translation>
+    </message>
+    <message>
+        <source>Stake turned 45°</source>
+        <translation>Palik obrócony o 45°</translation>
+    </message>
+    <message>
+        <source>Stake turned 135°</source>
+        <translation>Palik obrócony o 135°</translation>
+    </message>
+    <message>
+        <source>Stake turned 225°</source>
+        <translation>Palik obrócony o 225°</translation>
+    </message>
+</context>
+<context>
+    <name>FigureSeries</name>
+    <message>
+        <source>Simple shapes</source>
+        <translation>Proste kształty</translation>
+    </message>
+    <message>
+        <source>Letters and digits</source>
+        <translation>Litery i cyfry</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Symbole</translation>
+    </message>
+    <message>
+        <source>Animals</source>
+        <translation>Zwierzęta</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Ludzie</translation>
+    </message>
+    <message>
+        <source>Objects and tools</source>
+        <translation>Przedmioty i narzędzia</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Budynki</translation>
+    </message>
+    <message>
+        <source>Boats and vehicles</source>
+        <translation>Łodzie i pojazdy</translation>
+    </message>
+    <message>
+        <source>Convex shapes</source>
+        <translation>Kształty wypukłe</translation>
+    </message>
+    <message>
+        <source>Hard shapes</source>
+        <translation>Trudne kształty</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>%1

@@ -79,6 +79,1272 @@
     </message>
 </context>
 <context>
+    <name>FigureName</name>
+    <message>
+        <source>Zigzag</source>
+        <translation>Ziguezague</translation>
+    </message>
+    <message>
+        <source>Lightning</source>
+        <translation>Raio</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Gancho</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Bandeira</translation>
+    </message>
+    <message>
+        <source>Signpost</source>
+        <translation>Placa de sinalização</translation>
+    </message>
+    <message>
+        <source>Footstool</source>
+        <translation>Banquinho</translation>
+    </message>
+    <message>
+        <source>Long Rectangle</source>
+        <translation>Retângulo longo</translation>
+    </message>
+    <message>
+        <source>Plug</source>
+        <translation>Plugue</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid</source>
+        <translation>Trapézio largo</translation>
+    </message>
+    <message>
+        <source>Pendant</source>
+        <translation>Pingente</translation>
+    </message>
+    <message>
+        <source>Parallelogram</source>
+        <translation>Paralelogramo</translation>
+    </message>
+    <message>
+        <source>Trapezoid</source>
+        <translation>Trapézio</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Losango</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>Rampa</translation>
+    </message>
+    <message>
+        <source>Hexagon</source>
+        <translation>Hexágono</translation>
+    </message>
+    <message>
+        <source>Right Triangle</source>
+        <translation>Triângulo retângulo</translation>
+    </message>
+    <message>
+        <source>Big Triangle</source>
+        <translation>Triângulo grande</translation>
+    </message>
+    <message>
+        <source>Rhomboid</source>
+        <translation>Romboide</translation>
+    </message>
+    <message>
+        <source>Letter Y</source>
+        <translation>Letra Y</translation>
+    </message>
+    <message>
+        <source>Letter F</source>
+        <translation>Letra F</translation>
+    </message>
+    <message>
+        <source>Letter E</source>
+        <translation>Letra E</translation>
+    </message>
+    <message>
+        <source>Letter N</source>
+        <translation>Letra N</translation>
+    </message>
+    <message>
+        <source>Letter C</source>
+        <translation>Letra C</translation>
+    </message>
+    <message>
+        <source>Digit 7</source>
+        <translation>Número 7</translation>
+    </message>
+    <message>
+        <source>Letter U</source>
+        <translation>Letra U</translation>
+    </message>
+    <message>
+        <source>Letter L</source>
+        <translation>Letra L</translation>
+    </message>
+    <message>
+        <source>Letter T</source>
+        <translation>Letra T</translation>
+    </message>
+    <message>
+        <source>Letter J</source>
+        <translation>Letra J</translation>
+    </message>
+    <message>
+        <source>Digit 4</source>
+        <translation>Número 4</translation>
+    </message>
+    <message>
+        <source>Digit 1</source>
+        <translation>Número 1</translation>
+    </message>
+    <message>
+        <source>Letter Z</source>
+        <translation>Letra Z</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up</source>
+        <translation>Seta para cima</translation>
+    </message>
+    <message>
+        <source>Arrow pointing left</source>
+        <translation>Seta para a esquerda</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down</source>
+        <translation>Seta para baixo</translation>
+    </message>
+    <message>
+        <source>Arrow pointing right</source>
+        <translation>Seta para a direita</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up and left</source>
+        <translation>Seta para cima e à esquerda</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down and left</source>
+        <translation>Seta para baixo e à esquerda</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down and right</source>
+        <translation>Seta para baixo e à direita</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up and right</source>
+        <translation>Seta para cima e à direita</translation>
+    </message>
+    <message>
+        <source>Deer</source>
+        <translation>Veado</translation>
+    </message>
+    <message>
+        <source>Camel</source>
+        <translation>Camelo</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Camundongo</translation>
+    </message>
+    <message>
+        <source>Rabbit</source>
+        <translation>Coelho</translation>
+    </message>
+    <message>
+        <source>Horse</source>
+        <translation>Cavalo</translation>
+    </message>
+    <message>
+        <source>Swan</source>
+        <translation>Cisne</translation>
+    </message>
+    <message>
+        <source>Fish</source>
+        <translation>Peixe</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>Foca</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinossauro</translation>
+    </message>
+    <message>
+        <source>Turtle</source>
+        <translation>Tartaruga</translation>
+    </message>
+    <message>
+        <source>Cat Lying Down</source>
+        <translation>Gato deitado</translation>
+    </message>
+    <message>
+        <source>Elephant</source>
+        <translation>Elefante</translation>
+    </message>
+    <message>
+        <source>Kangaroo</source>
+        <translation>Canguru</translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>Gato</translation>
+    </message>
+    <message>
+        <source>Squirrel</source>
+        <translation>Esquilo</translation>
+    </message>
+    <message>
+        <source>Giraffe</source>
+        <translation>Girafa</translation>
+    </message>
+    <message>
+        <source>Owl</source>
+        <translation>Coruja</translation>
+    </message>
+    <message>
+        <source>Duck</source>
+        <translation>Pato</translation>
+    </message>
+    <message>
+        <source>Dog</source>
+        <translation>Cachorro</translation>
+    </message>
+    <message>
+        <source>Snail</source>
+        <translation>Caracol</translation>
+    </message>
+    <message>
+        <source>Bear</source>
+        <translation>Urso</translation>
+    </message>
+    <message>
+        <source>Penguin</source>
+        <translation>Pinguim</translation>
+    </message>
+    <message>
+        <source>Dancer</source>
+        <translation>Dançarino</translation>
+    </message>
+    <message>
+        <source>Swimmer</source>
+        <translation>Nadador</translation>
+    </message>
+    <message>
+        <source>Hurdler</source>
+        <translation>Corredor de barreiras</translation>
+    </message>
+    <message>
+        <source>Archer</source>
+        <translation>Arqueiro</translation>
+    </message>
+    <message>
+        <source>Walker</source>
+        <translation>Caminhante</translation>
+    </message>
+    <message>
+        <source>Skater</source>
+        <translation>Patinador</translation>
+    </message>
+    <message>
+        <source>Waving</source>
+        <translation>Aceno</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Esquiador</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Ajoelhado</translation>
+    </message>
+    <message>
+        <source>Kicker</source>
+        <translation>Jogador de futebol</translation>
+    </message>
+    <message>
+        <source>Cheerleader</source>
+        <translation>Líder de torcida</translation>
+    </message>
+    <message>
+        <source>Runner</source>
+        <translation>Corredor</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Parada de mão</translation>
+    </message>
+    <message>
+        <source>Sitting</source>
+        <translation>Sentado</translation>
+    </message>
+    <message>
+        <source>Yoga</source>
+        <translation>Ioga</translation>
+    </message>
+    <message>
+        <source>Watering Can</source>
+        <translation>Regador</translation>
+    </message>
+    <message>
+        <source>Hammer</source>
+        <translation>Martelo</translation>
+    </message>
+    <message>
+        <source>Trophy</source>
+        <translation>Troféu</translation>
+    </message>
+    <message>
+        <source>Hammer tilted right</source>
+        <translation>Martelo inclinado para a direita</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Mesa</translation>
+    </message>
+    <message>
+        <source>Candlestick</source>
+        <translation>Castiçal</translation>
+    </message>
+    <message>
+        <source>Table Lamp</source>
+        <translation>Abajur</translation>
+    </message>
+    <message>
+        <source>Teapot</source>
+        <translation>Bule</translation>
+    </message>
+    <message>
+        <source>Funnel</source>
+        <translation>Funil</translation>
+    </message>
+    <message>
+        <source>Hand Bell</source>
+        <translation>Sineta</translation>
+    </message>
+    <message>
+        <source>Shovel</source>
+        <translation>Pá</translation>
+    </message>
+    <message>
+        <source>Tulip in a Pot</source>
+        <translation>Tulipa no vaso</translation>
+    </message>
+    <message>
+        <source>Hammer tilted left</source>
+        <translation>Martelo inclinado para a esquerda</translation>
+    </message>
+    <message>
+        <source>Chair</source>
+        <translation>Cadeira</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>Pinheiro</translation>
+    </message>
+    <message>
+        <source>Umbrella</source>
+        <translation>Guarda-chuva</translation>
+    </message>
+    <message>
+        <source>Double Axe</source>
+        <translation>Machado duplo</translation>
+    </message>
+    <message>
+        <source>Banner</source>
+        <translation>Estandarte</translation>
+    </message>
+    <message>
+        <source>Drill</source>
+        <translation>Furadeira</translation>
+    </message>
+    <message>
+        <source>Bottle</source>
+        <translation>Garrafa</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Lápis</translation>
+    </message>
+    <message>
+        <source>Pencil pointing right</source>
+        <translation>Lápis para a direita</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up</source>
+        <translation>Lápis para cima</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and left</source>
+        <translation>Lápis para baixo e à esquerda</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and right</source>
+        <translation>Lápis para cima e à direita</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and left</source>
+        <translation>Lápis para cima e à esquerda</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down</source>
+        <translation>Lápis para baixo</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and right</source>
+        <translation>Lápis para baixo e à direita</translation>
+    </message>
+    <message>
+        <source>Temple</source>
+        <translation>Templo</translation>
+    </message>
+    <message>
+        <source>Tower</source>
+        <translation>Torre</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Castelo</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Casa</translation>
+    </message>
+    <message>
+        <source>Church</source>
+        <translation>Igreja</translation>
+    </message>
+    <message>
+        <source>Barn and Silo</source>
+        <translation>Celeiro e silo</translation>
+    </message>
+    <message>
+        <source>Circus Tent</source>
+        <translation>Tenda de circo</translation>
+    </message>
+    <message>
+        <source>Lighthouse</source>
+        <translation>Farol</translation>
+    </message>
+    <message>
+        <source>Pagoda</source>
+        <translation>Pagode</translation>
+    </message>
+    <message>
+        <source>Pyramid</source>
+        <translation>Pirâmide</translation>
+    </message>
+    <message>
+        <source>Airplane</source>
+        <translation>Avião</translation>
+    </message>
+    <message>
+        <source>Airplane flying up and left</source>
+        <translation>Avião voando para cima e à esquerda</translation>
+    </message>
+    <message>
+        <source>Airplane flying down and left</source>
+        <translation>Avião voando para baixo e à esquerda</translation>
+    </message>
+    <message>
+        <source>Airplane flying down and right</source>
+        <translation>Avião voando para baixo e à direita</translation>
+    </message>
+    <message>
+        <source>Airplane flying up and right</source>
+        <translation>Avião voando para cima e à direita</translation>
+    </message>
+    <message>
+        <source>Airplane flying left</source>
+        <translation>Avião voando para a esquerda</translation>
+    </message>
+    <message>
+        <source>Airplane flying down</source>
+        <translation>Avião voando para baixo</translation>
+    </message>
+    <message>
+        <source>Airplane flying right</source>
+        <translation>Avião voando para a direita</translation>
+    </message>
+    <message>
+        <source>Canoe</source>
+        <translation>Canoa</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Submarino</translation>
+    </message>
+    <message>
+        <source>Tram</source>
+        <translation>Bonde</translation>
+    </message>
+    <message>
+        <source>Rocket flying up and left</source>
+        <translation>Foguete voando para cima e à esquerda</translation>
+    </message>
+    <message>
+        <source>Rocket flying up and right</source>
+        <translation>Foguete voando para cima e à direita</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Foguete</translation>
+    </message>
+    <message>
+        <source>Rocket flying left</source>
+        <translation>Foguete voando para a esquerda</translation>
+    </message>
+    <message>
+        <source>Rocket flying right</source>
+        <translation>Foguete voando para a direita</translation>
+    </message>
+    <message>
+        <source>Sailboat</source>
+        <translation>Veleiro</translation>
+    </message>
+    <message>
+        <source>Helicopter</source>
+        <translation>Helicóptero</translation>
+    </message>
+    <message>
+        <source>Locomotive</source>
+        <translation>Locomotiva</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Ônibus</translation>
+    </message>
+    <message>
+        <source>Steamship</source>
+        <translation>Navio a vapor</translation>
+    </message>
+    <message>
+        <source>Truck</source>
+        <translation>Caminhão</translation>
+    </message>
+    <message>
+        <source>Yacht</source>
+        <translation>Iate</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Carro</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 90°</source>
+        <translation>Paralelogramo girado 90°</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 90°</source>
+        <translation>Retângulo longo girado 90°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 90°</source>
+        <translation>Trapézio largo girado 90°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 180°</source>
+        <translation>Trapézio largo girado 180°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 270°</source>
+        <translation>Trapézio largo girado 270°</translation>
+    </message>
+    <message>
+        <source>Pentagon</source>
+        <translation>Pentágono</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 45°</source>
+        <translation>Triângulo grande girado 45°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 135°</source>
+        <translation>Triângulo grande girado 135°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 315°</source>
+        <translation>Triângulo grande girado 315°</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 45°</source>
+        <translation>Romboide girado 45°</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 135°</source>
+        <translation>Romboide girado 135°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 45°</source>
+        <translation>Trapézio largo girado 45°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 135°</source>
+        <translation>Trapézio largo girado 135°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 225°</source>
+        <translation>Trapézio largo girado 225°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 315°</source>
+        <translation>Trapézio largo girado 315°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 90°</source>
+        <translation>Triângulo grande girado 90°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 270°</source>
+        <translation>Triângulo grande girado 270°</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 90°</source>
+        <translation>Romboide girado 90°</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 45°</source>
+        <translation>Paralelogramo girado 45°</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 135°</source>
+        <translation>Paralelogramo girado 135°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 90°</source>
+        <translation>Trapézio girado 90°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 180°</source>
+        <translation>Trapézio girado 180°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 270°</source>
+        <translation>Trapézio girado 270°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 45°</source>
+        <translation>Hexágono longo girado 45°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 135°</source>
+        <translation>Hexágono longo girado 135°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 45°</source>
+        <translation>Hexágono girado 45°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 135°</source>
+        <translation>Hexágono girado 135°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 45°</source>
+        <translation>Pentágono girado 45°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 90°</source>
+        <translation>Pentágono girado 90°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 135°</source>
+        <translation>Pentágono girado 135°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 180°</source>
+        <translation>Pentágono girado 180°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 225°</source>
+        <translation>Pentágono girado 225°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 270°</source>
+        <translation>Pentágono girado 270°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 315°</source>
+        <translation>Pentágono girado 315°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 90°</source>
+        <translation>Hexágono longo girado 90°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 180°</source>
+        <translation>Hexágono longo girado 180°</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 45°</source>
+        <translation>Retângulo longo girado 45°</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 135°</source>
+        <translation>Retângulo longo girado 135°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 45°</source>
+        <translation>Trapézio girado 45°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 135°</source>
+        <translation>Trapézio girado 135°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 225°</source>
+        <translation>Trapézio girado 225°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 315°</source>
+        <translation>Trapézio girado 315°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 90°</source>
+        <translation>Hexágono girado 90°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon</source>
+        <translation>Hexágono longo</translation>
+    </message>
+    <message>
+        <source>Anchor Post</source>
+        <translation>Poste de ancoragem</translation>
+    </message>
+    <message>
+        <source>Keyhole Post</source>
+        <translation>Poste de fechadura</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 90°</source>
+        <translation>Poste de ancoragem girado 90°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 180°</source>
+        <translation>Poste de ancoragem girado 180°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 270°</source>
+        <translation>Poste de ancoragem girado 270°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 90°</source>
+        <translation>Poste de fechadura girado 90°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 180°</source>
+        <translation>Poste de fechadura girado 180°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 270°</source>
+        <translation>Poste de fechadura girado 270°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 45°</source>
+        <translation>Poste de fechadura girado 45°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 135°</source>
+        <translation>Poste de fechadura girado 135°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 225°</source>
+        <translation>Poste de fechadura girado 225°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 315°</source>
+        <translation>Poste de fechadura girado 315°</translation>
+    </message>
+    <message>
+        <source>Leaning Totem</source>
+        <translation>Totem inclinado</translation>
+    </message>
+    <message>
+        <source>Totem turned 45°</source>
+        <translation>Totem girado 45°</translation>
+    </message>
+    <message>
+        <source>Totem turned 135°</source>
+        <translation>Totem girado 135°</translation>
+    </message>
+    <message>
+        <source>Totem turned 225°</source>
+        <translation>Totem girado 225°</translation>
+    </message>
+    <message>
+        <source>Ratchet</source>
+        <translation>Catraca</translation>
+    </message>
+    <message>
+        <source>Torn Flag</source>
+        <translation>Bandeira rasgada</translation>
+    </message>
+    <message>
+        <source>Totem</source>
+        <translation>Totem</translation>
+    </message>
+    <message>
+        <source>Totem turned 90°</source>
+        <translation>Totem girado 90°</translation>
+    </message>
+    <message>
+        <source>Totem turned 180°</source>
+        <translation>Totem girado 180°</translation>
+    </message>
+    <message>
+        <source>Totem turned 270°</source>
+        <translation>Totem girado 270°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks</source>
+        <translation>Picos gêmeos</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 45°</source>
+        <translation>Picos gêmeos girados 45°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 90°</source>
+        <translation>Picos gêmeos girados 90°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 135°</source>
+        <translation>Picos gêmeos girados 135°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 180°</source>
+        <translation>Picos gêmeos girados 180°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 225°</source>
+        <translation>Picos gêmeos girados 225°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 270°</source>
+        <translation>Picos gêmeos girados 270°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 315°</source>
+        <translation>Picos gêmeos girados 315°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 45°</source>
+        <translation>Poste de ancoragem girado 45°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 135°</source>
+        <translation>Poste de ancoragem girado 135°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 225°</source>
+        <translation>Poste de ancoragem girado 225°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 315°</source>
+        <translation>Poste de ancoragem girado 315°</translation>
+    </message>
+    <message>
+        <source>Comb</source>
+        <translation>Pente</translation>
+    </message>
+    <message>
+        <source>Zipper</source>
+        <translation>Zíper</translation>
+    </message>
+    <message>
+        <source>Tilted Zipper</source>
+        <translation>Zíper inclinado</translation>
+    </message>
+    <message>
+        <source>Zipper turned 45°</source>
+        <translation>Zíper girado 45°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 90°</source>
+        <translation>Zíper girado 90°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 135°</source>
+        <translation>Zíper girado 135°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 180°</source>
+        <translation>Zíper girado 180°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 225°</source>
+        <translation>Zíper girado 225°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 270°</source>
+        <translation>Zíper girado 270°</translation>
+    </message>
+    <message>
+        <source>Pennant</source>
+        <translation>Flâmula</translation>
+    </message>
+    <message>
+        <source>Icicle</source>
+        <translation>Pingente de gelo</translation>
+    </message>
+    <message>
+        <source>Leaning Sawtooth</source>
+        <translation>Dente de serra inclinado</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 135°</source>
+        <translation>Dente de serra girado 135°</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 225°</source>
+        <translation>Dente de serra girado 225°</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 315°</source>
+        <translation>Dente de serra girado 315°</translation>
+    </message>
+    <message>
+        <source>Sawtooth</source>
+        <translation>Dente de serra</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 90°</source>
+        <translation>Dente de serra girado 90°</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 180°</source>
+        <translation>Dente de serra girado 180°</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 270°</source>
+        <translation>Dente de serra girado 270°</translation>
+    </message>
+    <message>
+        <source>Bracket</source>
+        <translation>Suporte</translation>
+    </message>
+    <message>
+        <source>Notched Post</source>
+        <translation>Poste entalhado</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 90°</source>
+        <translation>Poste entalhado girado 90°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 180°</source>
+        <translation>Poste entalhado girado 180°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 270°</source>
+        <translation>Poste entalhado girado 270°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 90°</source>
+        <translation>Catraca girada 90°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 180°</source>
+        <translation>Catraca girada 180°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 270°</source>
+        <translation>Catraca girada 270°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 90°</source>
+        <translation>Bandeira rasgada girada 90°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 180°</source>
+        <translation>Bandeira rasgada girada 180°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 270°</source>
+        <translation>Bandeira rasgada girada 270°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 45°</source>
+        <translation>Poste entalhado girado 45°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 135°</source>
+        <translation>Poste entalhado girado 135°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 225°</source>
+        <translation>Poste entalhado girado 225°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 315°</source>
+        <translation>Poste entalhado girado 315°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 45°</source>
+        <translation>Catraca girada 45°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 135°</source>
+        <translation>Catraca girada 135°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 225°</source>
+        <translation>Catraca girada 225°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 315°</source>
+        <translation>Catraca girada 315°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener</source>
+        <translation>Abridor de garrafas</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 45°</source>
+        <translation>Bandeira rasgada girada 45°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 135°</source>
+        <translation>Bandeira rasgada girada 135°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 225°</source>
+        <translation>Bandeira rasgada girada 225°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 315°</source>
+        <translation>Bandeira rasgada girada 315°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 90°</source>
+        <translation>Abridor de garrafas girado 90°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 180°</source>
+        <translation>Abridor de garrafas girado 180°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 270°</source>
+        <translation>Abridor de garrafas girado 270°</translation>
+    </message>
+    <message>
+        <source>Comb turned 90°</source>
+        <translation>Pente girado 90°</translation>
+    </message>
+    <message>
+        <source>Comb turned 180°</source>
+        <translation>Pente girado 180°</translation>
+    </message>
+    <message>
+        <source>Comb turned 270°</source>
+        <translation>Pente girado 270°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 45°</source>
+        <translation>Abridor de garrafas girado 45°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 135°</source>
+        <translation>Abridor de garrafas girado 135°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 225°</source>
+        <translation>Abridor de garrafas girado 225°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 315°</source>
+        <translation>Abridor de garrafas girado 315°</translation>
+    </message>
+    <message>
+        <source>Comb turned 45°</source>
+        <translation>Pente girado 45°</translation>
+    </message>
+    <message>
+        <source>Comb turned 135°</source>
+        <translation>Pente girado 135°</translation>
+    </message>
+    <message>
+        <source>Comb turned 225°</source>
+        <translation>Pente girado 225°</translation>
+    </message>
+    <message>
+        <source>Comb turned 315°</source>
+        <translation>Pente girado 315°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 90°</source>
+        <translation>Flâmula girada 90°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 180°</source>
+        <translation>Flâmula girada 180°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 270°</source>
+        <translation>Flâmula girada 270°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 90°</source>
+        <translation>Pingente de gelo girado 90°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 180°</source>
+        <translation>Pingente de gelo girado 180°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 270°</source>
+        <translation>Pingente de gelo girado 270°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 45°</source>
+        <translation>Pingente de gelo girado 45°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 135°</source>
+        <translation>Pingente de gelo girado 135°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 225°</source>
+        <translation>Pingente de gelo girado 225°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 315°</source>
+        <translation>Pingente de gelo girado 315°</translation>
+    </message>
+    <message>
+        <source>Spire</source>
+        <translation>Pináculo</translation>
+    </message>
+    <message>
+        <source>Stake</source>
+        <translation>Estaca</translation>
+    </message>
+    <message>
+        <source>Bracket turned 90°</source>
+        <translation>Suporte girado 90°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 180°</source>
+        <translation>Suporte girado 180°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 270°</source>
+        <translation>Suporte girado 270°</translation>
+    </message>
+    <message>
+        <source>Spire turned 90°</source>
+        <translation>Pináculo girado 90°</translation>
+    </message>
+    <message>
+        <source>Spire turned 270°</source>
+        <translation>Pináculo girado 270°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 45°</source>
+        <translation>Flâmula girada 45°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 135°</source>
+        <translation>Flâmula girada 135°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 225°</source>
+        <translation>Flâmula girada 225°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 315°</source>
+        <translation>Flâmula girada 315°</translation>
+    </message>
+    <message>
+        <source>Leaning Spire</source>
+        <translation>Pináculo inclinado</translation>
+    </message>
+    <message>
+        <source>Slanted Bracket</source>
+        <translation>Suporte inclinado</translation>
+    </message>
+    <message>
+        <source>Bracket turned 135°</source>
+        <translation>Suporte girado 135°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 225°</source>
+        <translation>Suporte girado 225°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 315°</source>
+        <translation>Suporte girado 315°</translation>
+    </message>
+    <message>
+        <source>Spire turned 135°</source>
+        <translation>Pináculo girado 135°</translation>
+    </message>
+    <message>
+        <source>Spire turned 225°</source>
+        <translation>Pináculo girado 225°</translation>
+    </message>
+    <message>
+        <source>Spire turned 315°</source>
+        <translation>Pináculo girado 315°</translation>
+    </message>
+    <message>
+        <source>Stake turned 45°</source>
+        <translation>Estaca girada 45°</translation>
+    </message>
+    <message>
+        <source>Stake turned 135°</source>
+        <translation>Estaca girada 135°</translation>
+    </message>
+    <message>
+        <source>Stake turned 225°</source>
+        <translation>Estaca girada 225°</translation>
+    </message>
+</context>
+<context>
+    <name>FigureSeries</name>
+    <message>
+        <source>Simple shapes</source>
+        <translation>Formas simples</translation>
+    </message>
+    <message>
+        <source>Letters and digits</source>
+        <translation>Letras e números</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Símbolos</translation>
+    </message>
+    <message>
+        <source>Animals</source>
+        <translation>Animais</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Pessoas</translation>
+    </message>
+    <message>
+        <source>Objects and tools</source>
+        <translation>Objetos e ferramentas</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Construções</translation>
+    </message>
+    <message>
+        <source>Boats and vehicles</source>
+        <translation>Barcos e veículos</translation>
+    </message>
+    <message>
+        <source>Convex shapes</source>
+        <translation>Formas convexas</translation>
+    </message>
+    <message>
+        <source>Hard shapes</source>
+        <translation>Formas difíceis</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>%1

@@ -79,6 +79,1272 @@
     </message>
 </context>
 <context>
+    <name>FigureName</name>
+    <message>
+        <source>Zigzag</source>
+        <translation>Зигзаг</translation>
+    </message>
+    <message>
+        <source>Lightning</source>
+        <translation>Молния</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Крюк</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Флаг</translation>
+    </message>
+    <message>
+        <source>Signpost</source>
+        <translation>Указатель</translation>
+    </message>
+    <message>
+        <source>Footstool</source>
+        <translation>Скамеечка</translation>
+    </message>
+    <message>
+        <source>Long Rectangle</source>
+        <translation>Длинный прямоугольник</translation>
+    </message>
+    <message>
+        <source>Plug</source>
+        <translation>Штепсель</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid</source>
+        <translation>Широкая трапеция</translation>
+    </message>
+    <message>
+        <source>Pendant</source>
+        <translation>Кулон</translation>
+    </message>
+    <message>
+        <source>Parallelogram</source>
+        <translation>Параллелограмм</translation>
+    </message>
+    <message>
+        <source>Trapezoid</source>
+        <translation>Трапеция</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Ромб</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>Пандус</translation>
+    </message>
+    <message>
+        <source>Hexagon</source>
+        <translation>Шестиугольник</translation>
+    </message>
+    <message>
+        <source>Right Triangle</source>
+        <translation>Прямоугольный треугольник</translation>
+    </message>
+    <message>
+        <source>Big Triangle</source>
+        <translation>Большой треугольник</translation>
+    </message>
+    <message>
+        <source>Rhomboid</source>
+        <translation>Ромбоид</translation>
+    </message>
+    <message>
+        <source>Letter Y</source>
+        <translation>Буква Y</translation>
+    </message>
+    <message>
+        <source>Letter F</source>
+        <translation>Буква F</translation>
+    </message>
+    <message>
+        <source>Letter E</source>
+        <translation>Буква E</translation>
+    </message>
+    <message>
+        <source>Letter N</source>
+        <translation>Буква N</translation>
+    </message>
+    <message>
+        <source>Letter C</source>
+        <translation>Буква C</translation>
+    </message>
+    <message>
+        <source>Digit 7</source>
+        <translation>Цифра 7</translation>
+    </message>
+    <message>
+        <source>Letter U</source>
+        <translation>Буква U</translation>
+    </message>
+    <message>
+        <source>Letter L</source>
+        <translation>Буква L</translation>
+    </message>
+    <message>
+        <source>Letter T</source>
+        <translation>Буква T</translation>
+    </message>
+    <message>
+        <source>Letter J</source>
+        <translation>Буква J</translation>
+    </message>
+    <message>
+        <source>Digit 4</source>
+        <translation>Цифра 4</translation>
+    </message>
+    <message>
+        <source>Digit 1</source>
+        <translation>Цифра 1</translation>
+    </message>
+    <message>
+        <source>Letter Z</source>
+        <translation>Буква Z</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up</source>
+        <translation>Стрелка вверх</translation>
+    </message>
+    <message>
+        <source>Arrow pointing left</source>
+        <translation>Стрелка влево</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down</source>
+        <translation>Стрелка вниз</translation>
+    </message>
+    <message>
+        <source>Arrow pointing right</source>
+        <translation>Стрелка вправо</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up and left</source>
+        <translation>Стрелка вверх и влево</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down and left</source>
+        <translation>Стрелка вниз и влево</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down and right</source>
+        <translation>Стрелка вниз и вправо</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up and right</source>
+        <translation>Стрелка вверх и вправо</translation>
+    </message>
+    <message>
+        <source>Deer</source>
+        <translation>Олень</translation>
+    </message>
+    <message>
+        <source>Camel</source>
+        <translation>Верблюд</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Мышь</translation>
+    </message>
+    <message>
+        <source>Rabbit</source>
+        <translation>Кролик</translation>
+    </message>
+    <message>
+        <source>Horse</source>
+        <translation>Лошадь</translation>
+    </message>
+    <message>
+        <source>Swan</source>
+        <translation>Лебедь</translation>
+    </message>
+    <message>
+        <source>Fish</source>
+        <translation>Рыба</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>Тюлень</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Динозавр</translation>
+    </message>
+    <message>
+        <source>Turtle</source>
+        <translation>Черепаха</translation>
+    </message>
+    <message>
+        <source>Cat Lying Down</source>
+        <translation>Лежащая кошка</translation>
+    </message>
+    <message>
+        <source>Elephant</source>
+        <translation>Слон</translation>
+    </message>
+    <message>
+        <source>Kangaroo</source>
+        <translation>Кенгуру</translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>Кошка</translation>
+    </message>
+    <message>
+        <source>Squirrel</source>
+        <translation>Белка</translation>
+    </message>
+    <message>
+        <source>Giraffe</source>
+        <translation>Жираф</translation>
+    </message>
+    <message>
+        <source>Owl</source>
+        <translation>Сова</translation>
+    </message>
+    <message>
+        <source>Duck</source>
+        <translation>Утка</translation>
+    </message>
+    <message>
+        <source>Dog</source>
+        <translation>Собака</translation>
+    </message>
+    <message>
+        <source>Snail</source>
+        <translation>Улитка</translation>
+    </message>
+    <message>
+        <source>Bear</source>
+        <translation>Медведь</translation>
+    </message>
+    <message>
+        <source>Penguin</source>
+        <translation>Пингвин</translation>
+    </message>
+    <message>
+        <source>Dancer</source>
+        <translation>Танцор</translation>
+    </message>
+    <message>
+        <source>Swimmer</source>
+        <translation>Пловец</translation>
+    </message>
+    <message>
+        <source>Hurdler</source>
+        <translation>Барьерист</translation>
+    </message>
+    <message>
+        <source>Archer</source>
+        <translation>Лучник</translation>
+    </message>
+    <message>
+        <source>Walker</source>
+        <translation>Пешеход</translation>
+    </message>
+    <message>
+        <source>Skater</source>
+        <translation>Конькобежец</translation>
+    </message>
+    <message>
+        <source>Waving</source>
+        <translation>Взмах рукой</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Лыжник</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>На коленях</translation>
+    </message>
+    <message>
+        <source>Kicker</source>
+        <translation>Футболист</translation>
+    </message>
+    <message>
+        <source>Cheerleader</source>
+        <translation>Чирлидер</translation>
+    </message>
+    <message>
+        <source>Runner</source>
+        <translation>Бегун</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Стойка на руках</translation>
+    </message>
+    <message>
+        <source>Sitting</source>
+        <translation>Сидящий</translation>
+    </message>
+    <message>
+        <source>Yoga</source>
+        <translation>Йога</translation>
+    </message>
+    <message>
+        <source>Watering Can</source>
+        <translation>Лейка</translation>
+    </message>
+    <message>
+        <source>Hammer</source>
+        <translation>Молоток</translation>
+    </message>
+    <message>
+        <source>Trophy</source>
+        <translation>Кубок</translation>
+    </message>
+    <message>
+        <source>Hammer tilted right</source>
+        <translation>Молоток с наклоном вправо</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Стол</translation>
+    </message>
+    <message>
+        <source>Candlestick</source>
+        <translation>Подсвечник</translation>
+    </message>
+    <message>
+        <source>Table Lamp</source>
+        <translation>Настольная лампа</translation>
+    </message>
+    <message>
+        <source>Teapot</source>
+        <translation>Чайник</translation>
+    </message>
+    <message>
+        <source>Funnel</source>
+        <translation>Воронка</translation>
+    </message>
+    <message>
+        <source>Hand Bell</source>
+        <translation>Колокольчик</translation>
+    </message>
+    <message>
+        <source>Shovel</source>
+        <translation>Лопата</translation>
+    </message>
+    <message>
+        <source>Tulip in a Pot</source>
+        <translation>Тюльпан в горшке</translation>
+    </message>
+    <message>
+        <source>Hammer tilted left</source>
+        <translation>Молоток с наклоном влево</translation>
+    </message>
+    <message>
+        <source>Chair</source>
+        <translation>Стул</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>Ёлка</translation>
+    </message>
+    <message>
+        <source>Umbrella</source>
+        <translation>Зонт</translation>
+    </message>
+    <message>
+        <source>Double Axe</source>
+        <translation>Двойной топор</translation>
+    </message>
+    <message>
+        <source>Banner</source>
+        <translation>Знамя</translation>
+    </message>
+    <message>
+        <source>Drill</source>
+        <translation>Дрель</translation>
+    </message>
+    <message>
+        <source>Bottle</source>
+        <translation>Бутылка</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Карандаш</translation>
+    </message>
+    <message>
+        <source>Pencil pointing right</source>
+        <translation>Карандаш вправо</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up</source>
+        <translation>Карандаш вверх</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and left</source>
+        <translation>Карандаш вниз и влево</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and right</source>
+        <translation>Карандаш вверх и вправо</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and left</source>
+        <translation>Карандаш вверх и влево</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down</source>
+        <translation>Карандаш вниз</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and right</source>
+        <translation>Карандаш вниз и вправо</translation>
+    </message>
+    <message>
+        <source>Temple</source>
+        <translation>Храм</translation>
+    </message>
+    <message>
+        <source>Tower</source>
+        <translation>Башня</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Замок</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Дом</translation>
+    </message>
+    <message>
+        <source>Church</source>
+        <translation>Церковь</translation>
+    </message>
+    <message>
+        <source>Barn and Silo</source>
+        <translation>Амбар и силосная башня</translation>
+    </message>
+    <message>
+        <source>Circus Tent</source>
+        <translation>Цирковой шатёр</translation>
+    </message>
+    <message>
+        <source>Lighthouse</source>
+        <translation>Маяк</translation>
+    </message>
+    <message>
+        <source>Pagoda</source>
+        <translation>Пагода</translation>
+    </message>
+    <message>
+        <source>Pyramid</source>
+        <translation>Пирамида</translation>
+    </message>
+    <message>
+        <source>Airplane</source>
+        <translation>Самолёт</translation>
+    </message>
+    <message>
+        <source>Airplane flying up and left</source>
+        <translation>Самолёт, летящий вверх и влево</translation>
+    </message>
+    <message>
+        <source>Airplane flying down and left</source>
+        <translation>Самолёт, летящий вниз и влево</translation>
+    </message>
+    <message>
+        <source>Airplane flying down and right</source>
+        <translation>Самолёт, летящий вниз и вправо</translation>
+    </message>
+    <message>
+        <source>Airplane flying up and right</source>
+        <translation>Самолёт, летящий вверх и вправо</translation>
+    </message>
+    <message>
+        <source>Airplane flying left</source>
+        <translation>Самолёт, летящий влево</translation>
+    </message>
+    <message>
+        <source>Airplane flying down</source>
+        <translation>Самолёт, летящий вниз</translation>
+    </message>
+    <message>
+        <source>Airplane flying right</source>
+        <translation>Самолёт, летящий вправо</translation>
+    </message>
+    <message>
+        <source>Canoe</source>
+        <translation>Каноэ</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Подводная лодка</translation>
+    </message>
+    <message>
+        <source>Tram</source>
+        <translation>Трамвай</translation>
+    </message>
+    <message>
+        <source>Rocket flying up and left</source>
+        <translation>Ракета, летящая вверх и влево</translation>
+    </message>
+    <message>
+        <source>Rocket flying up and right</source>
+        <translation>Ракета, летящая вверх и вправо</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Ракета</translation>
+    </message>
+    <message>
+        <source>Rocket flying left</source>
+        <translation>Ракета, летящая влево</translation>
+    </message>
+    <message>
+        <source>Rocket flying right</source>
+        <translation>Ракета, летящая вправо</translation>
+    </message>
+    <message>
+        <source>Sailboat</source>
+        <translation>Парусник</translation>
+    </message>
+    <message>
+        <source>Helicopter</source>
+        <translation>Вертолёт</translation>
+    </message>
+    <message>
+        <source>Locomotive</source>
+        <translation>Локомотив</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Автобус</translation>
+    </message>
+    <message>
+        <source>Steamship</source>
+        <translation>Пароход</translation>
+    </message>
+    <message>
+        <source>Truck</source>
+        <translation>Грузовик</translation>
+    </message>
+    <message>
+        <source>Yacht</source>
+        <translation>Яхта</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Автомобиль</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 90°</source>
+        <translation>Параллелограмм, повёрнутый на 90°</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 90°</source>
+        <translation>Длинный прямоугольник, повёрнутый на 90°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 90°</source>
+        <translation>Широкая трапеция, повёрнутая на 90°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 180°</source>
+        <translation>Широкая трапеция, повёрнутая на 180°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 270°</source>
+        <translation>Широкая трапеция, повёрнутая на 270°</translation>
+    </message>
+    <message>
+        <source>Pentagon</source>
+        <translation>Пятиугольник</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 45°</source>
+        <translation>Большой треугольник, повёрнутый на 45°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 135°</source>
+        <translation>Большой треугольник, повёрнутый на 135°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 315°</source>
+        <translation>Большой треугольник, повёрнутый на 315°</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 45°</source>
+        <translation>Ромбоид, повёрнутый на 45°</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 135°</source>
+        <translation>Ромбоид, повёрнутый на 135°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 45°</source>
+        <translation>Широкая трапеция, повёрнутая на 45°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 135°</source>
+        <translation>Широкая трапеция, повёрнутая на 135°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 225°</source>
+        <translation>Широкая трапеция, повёрнутая на 225°</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 315°</source>
+        <translation>Широкая трапеция, повёрнутая на 315°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 90°</source>
+        <translation>Большой треугольник, повёрнутый на 90°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 270°</source>
+        <translation>Большой треугольник, повёрнутый на 270°</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 90°</source>
+        <translation>Ромбоид, повёрнутый на 90°</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 45°</source>
+        <translation>Параллелограмм, повёрнутый на 45°</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 135°</source>
+        <translation>Параллелограмм, повёрнутый на 135°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 90°</source>
+        <translation>Трапеция, повёрнутая на 90°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 180°</source>
+        <translation>Трапеция, повёрнутая на 180°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 270°</source>
+        <translation>Трапеция, повёрнутая на 270°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 45°</source>
+        <translation>Длинный шестиугольник, повёрнутый на 45°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 135°</source>
+        <translation>Длинный шестиугольник, повёрнутый на 135°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 45°</source>
+        <translation>Шестиугольник, повёрнутый на 45°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 135°</source>
+        <translation>Шестиугольник, повёрнутый на 135°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 45°</source>
+        <translation>Пятиугольник, повёрнутый на 45°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 90°</source>
+        <translation>Пятиугольник, повёрнутый на 90°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 135°</source>
+        <translation>Пятиугольник, повёрнутый на 135°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 180°</source>
+        <translation>Пятиугольник, повёрнутый на 180°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 225°</source>
+        <translation>Пятиугольник, повёрнутый на 225°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 270°</source>
+        <translation>Пятиугольник, повёрнутый на 270°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 315°</source>
+        <translation>Пятиугольник, повёрнутый на 315°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 90°</source>
+        <translation>Длинный шестиугольник, повёрнутый на 90°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 180°</source>
+        <translation>Длинный шестиугольник, повёрнутый на 180°</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 45°</source>
+        <translation>Длинный прямоугольник, повёрнутый на 45°</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 135°</source>
+        <translation>Длинный прямоугольник, повёрнутый на 135°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 45°</source>
+        <translation>Трапеция, повёрнутая на 45°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 135°</source>
+        <translation>Трапеция, повёрнутая на 135°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 225°</source>
+        <translation>Трапеция, повёрнутая на 225°</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 315°</source>
+        <translation>Трапеция, повёрнутая на 315°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 90°</source>
+        <translation>Шестиугольник, повёрнутый на 90°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon</source>
+        <translation>Длинный шестиугольник</translation>
+    </message>
+    <message>
+        <source>Anchor Post</source>
+        <translation>Анкерный столб</translation>
+    </message>
+    <message>
+        <source>Keyhole Post</source>
+        <translation>Столбик с замочной скважиной</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 90°</source>
+        <translation>Анкерный столб, повёрнутый на 90°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 180°</source>
+        <translation>Анкерный столб, повёрнутый на 180°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 270°</source>
+        <translation>Анкерный столб, повёрнутый на 270°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 90°</source>
+        <translation>Столбик с замочной скважиной, повёрнутый на 90°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 180°</source>
+        <translation>Столбик с замочной скважиной, повёрнутый на 180°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 270°</source>
+        <translation>Столбик с замочной скважиной, повёрнутый на 270°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 45°</source>
+        <translation>Столбик с замочной скважиной, повёрнутый на 45°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 135°</source>
+        <translation>Столбик с замочной скважиной, повёрнутый на 135°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 225°</source>
+        <translation>Столбик с замочной скважиной, повёрнутый на 225°</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 315°</source>
+        <translation>Столбик с замочной скважиной, повёрнутый на 315°</translation>
+    </message>
+    <message>
+        <source>Leaning Totem</source>
+        <translation>Наклонный тотем</translation>
+    </message>
+    <message>
+        <source>Totem turned 45°</source>
+        <translation>Тотем, повёрнутый на 45°</translation>
+    </message>
+    <message>
+        <source>Totem turned 135°</source>
+        <translation>Тотем, повёрнутый на 135°</translation>
+    </message>
+    <message>
+        <source>Totem turned 225°</source>
+        <translation>Тотем, повёрнутый на 225°</translation>
+    </message>
+    <message>
+        <source>Ratchet</source>
+        <translation>Храповик</translation>
+    </message>
+    <message>
+        <source>Torn Flag</source>
+        <translation>Рваный флаг</translation>
+    </message>
+    <message>
+        <source>Totem</source>
+        <translation>Тотем</translation>
+    </message>
+    <message>
+        <source>Totem turned 90°</source>
+        <translation>Тотем, повёрнутый на 90°</translation>
+    </message>
+    <message>
+        <source>Totem turned 180°</source>
+        <translation>Тотем, повёрнутый на 180°</translation>
+    </message>
+    <message>
+        <source>Totem turned 270°</source>
+        <translation>Тотем, повёрнутый на 270°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks</source>
+        <translation>Вершины-близнецы</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 45°</source>
+        <translation>Вершины-близнецы, повёрнутые на 45°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 90°</source>
+        <translation>Вершины-близнецы, повёрнутые на 90°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 135°</source>
+        <translation>Вершины-близнецы, повёрнутые на 135°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 180°</source>
+        <translation>Вершины-близнецы, повёрнутые на 180°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 225°</source>
+        <translation>Вершины-близнецы, повёрнутые на 225°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 270°</source>
+        <translation>Вершины-близнецы, повёрнутые на 270°</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 315°</source>
+        <translation>Вершины-близнецы, повёрнутые на 315°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 45°</source>
+        <translation>Анкерный столб, повёрнутый на 45°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 135°</source>
+        <translation>Анкерный столб, повёрнутый на 135°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 225°</source>
+        <translation>Анкерный столб, повёрнутый на 225°</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 315°</source>
+        <translation>Анкерный столб, повёрнутый на 315°</translation>
+    </message>
+    <message>
+        <source>Comb</source>
+        <translation>Расчёска</translation>
+    </message>
+    <message>
+        <source>Zipper</source>
+        <translation>Застёжка-молния</translation>
+    </message>
+    <message>
+        <source>Tilted Zipper</source>
+        <translation>Наклонная застёжка-молния</translation>
+    </message>
+    <message>
+        <source>Zipper turned 45°</source>
+        <translation>Застёжка-молния, повёрнутая на 45°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 90°</source>
+        <translation>Застёжка-молния, повёрнутая на 90°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 135°</source>
+        <translation>Застёжка-молния, повёрнутая на 135°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 180°</source>
+        <translation>Застёжка-молния, повёрнутая на 180°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 225°</source>
+        <translation>Застёжка-молния, повёрнутая на 225°</translation>
+    </message>
+    <message>
+        <source>Zipper turned 270°</source>
+        <translation>Застёжка-молния, повёрнутая на 270°</translation>
+    </message>
+    <message>
+        <source>Pennant</source>
+        <translation>Вымпел</translation>
+    </message>
+    <message>
+        <source>Icicle</source>
+        <translation>Сосулька</translation>
+    </message>
+    <message>
+        <source>Leaning Sawtooth</source>
+        <translation>Наклонный зуб пилы</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 135°</source>
+        <translation>Зуб пилы, повёрнутый на 135°</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 225°</source>
+        <translation>Зуб пилы, повёрнутый на 225°</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 315°</source>
+        <translation>Зуб пилы, повёрнутый на 315°</translation>
+    </message>
+    <message>
+        <source>Sawtooth</source>
+        <translation>Зуб пилы</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 90°</source>
+        <translation>Зуб пилы, повёрнутый на 90°</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 180°</source>
+        <translation>Зуб пилы, повёрнутый на 180°</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 270°</source>
+        <translation>Зуб пилы, повёрнутый на 270°</translation>
+    </message>
+    <message>
+        <source>Bracket</source>
+        <translation>Кронштейн</translation>
+    </message>
+    <message>
+        <source>Notched Post</source>
+        <translation>Столбик с вырезом</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 90°</source>
+        <translation>Столбик с вырезом, повёрнутый на 90°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 180°</source>
+        <translation>Столбик с вырезом, повёрнутый на 180°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 270°</source>
+        <translation>Столбик с вырезом, повёрнутый на 270°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 90°</source>
+        <translation>Храповик, повёрнутый на 90°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 180°</source>
+        <translation>Храповик, повёрнутый на 180°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 270°</source>
+        <translation>Храповик, повёрнутый на 270°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 90°</source>
+        <translation>Рваный флаг, повёрнутый на 90°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 180°</source>
+        <translation>Рваный флаг, повёрнутый на 180°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 270°</source>
+        <translation>Рваный флаг, повёрнутый на 270°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 45°</source>
+        <translation>Столбик с вырезом, повёрнутый на 45°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 135°</source>
+        <translation>Столбик с вырезом, повёрнутый на 135°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 225°</source>
+        <translation>Столбик с вырезом, повёрнутый на 225°</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 315°</source>
+        <translation>Столбик с вырезом, повёрнутый на 315°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 45°</source>
+        <translation>Храповик, повёрнутый на 45°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 135°</source>
+        <translation>Храповик, повёрнутый на 135°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 225°</source>
+        <translation>Храповик, повёрнутый на 225°</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 315°</source>
+        <translation>Храповик, повёрнутый на 315°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener</source>
+        <translation>Открывалка</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 45°</source>
+        <translation>Рваный флаг, повёрнутый на 45°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 135°</source>
+        <translation>Рваный флаг, повёрнутый на 135°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 225°</source>
+        <translation>Рваный флаг, повёрнутый на 225°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 315°</source>
+        <translation>Рваный флаг, повёрнутый на 315°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 90°</source>
+        <translation>Открывалка, повёрнутая на 90°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 180°</source>
+        <translation>Открывалка, повёрнутая на 180°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 270°</source>
+        <translation>Открывалка, повёрнутая на 270°</translation>
+    </message>
+    <message>
+        <source>Comb turned 90°</source>
+        <translation>Расчёска, повёрнутая на 90°</translation>
+    </message>
+    <message>
+        <source>Comb turned 180°</source>
+        <translation>Расчёска, повёрнутая на 180°</translation>
+    </message>
+    <message>
+        <source>Comb turned 270°</source>
+        <translation>Расчёска, повёрнутая на 270°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 45°</source>
+        <translation>Открывалка, повёрнутая на 45°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 135°</source>
+        <translation>Открывалка, повёрнутая на 135°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 225°</source>
+        <translation>Открывалка, повёрнутая на 225°</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 315°</source>
+        <translation>Открывалка, повёрнутая на 315°</translation>
+    </message>
+    <message>
+        <source>Comb turned 45°</source>
+        <translation>Расчёска, повёрнутая на 45°</translation>
+    </message>
+    <message>
+        <source>Comb turned 135°</source>
+        <translation>Расчёска, повёрнутая на 135°</translation>
+    </message>
+    <message>
+        <source>Comb turned 225°</source>
+        <translation>Расчёска, повёрнутая на 225°</translation>
+    </message>
+    <message>
+        <source>Comb turned 315°</source>
+        <translation>Расчёска, повёрнутая на 315°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 90°</source>
+        <translation>Вымпел, повёрнутый на 90°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 180°</source>
+        <translation>Вымпел, повёрнутый на 180°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 270°</source>
+        <translation>Вымпел, повёрнутый на 270°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 90°</source>
+        <translation>Сосулька, повёрнутая на 90°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 180°</source>
+        <translation>Сосулька, повёрнутая на 180°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 270°</source>
+        <translation>Сосулька, повёрнутая на 270°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 45°</source>
+        <translation>Сосулька, повёрнутая на 45°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 135°</source>
+        <translation>Сосулька, повёрнутая на 135°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 225°</source>
+        <translation>Сосулька, повёрнутая на 225°</translation>
+    </message>
+    <message>
+        <source>Icicle turned 315°</source>
+        <translation>Сосулька, повёрнутая на 315°</translation>
+    </message>
+    <message>
+        <source>Spire</source>
+        <translation>Шпиль</translation>
+    </message>
+    <message>
+        <source>Stake</source>
+        <translation>Кол</translation>
+    </message>
+    <message>
+        <source>Bracket turned 90°</source>
+        <translation>Кронштейн, повёрнутый на 90°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 180°</source>
+        <translation>Кронштейн, повёрнутый на 180°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 270°</source>
+        <translation>Кронштейн, повёрнутый на 270°</translation>
+    </message>
+    <message>
+        <source>Spire turned 90°</source>
+        <translation>Шпиль, повёрнутый на 90°</translation>
+    </message>
+    <message>
+        <source>Spire turned 270°</source>
+        <translation>Шпиль, повёрнутый на 270°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 45°</source>
+        <translation>Вымпел, повёрнутый на 45°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 135°</source>
+        <translation>Вымпел, повёрнутый на 135°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 225°</source>
+        <translation>Вымпел, повёрнутый на 225°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 315°</source>
+        <translation>Вымпел, повёрнутый на 315°</translation>
+    </message>
+    <message>
+        <source>Leaning Spire</source>
+        <translation>Наклонный шпиль</translation>
+    </message>
+    <message>
+        <source>Slanted Bracket</source>
+        <translation>Наклонный кронштейн</translation>
+    </message>
+    <message>
+        <source>Bracket turned 135°</source>
+        <translation>Кронштейн, повёрнутый на 135°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 225°</source>
+        <translation>Кронштейн, повёрнутый на 225°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 315°</source>
+        <translation>Кронштейн, повёрнутый на 315°</translation>
+    </message>
+    <message>
+        <source>Spire turned 135°</source>
+        <translation>Шпиль, повёрнутый на 135°</translation>
+    </message>
+    <message>
+        <source>Spire turned 225°</source>
+        <translation>Шпиль, повёрнутый на 225°</translation>
+    </message>
+    <message>
+        <source>Spire turned 315°</source>
+        <translation>Шпиль, повёрнутый на 315°</translation>
+    </message>
+    <message>
+        <source>Stake turned 45°</source>
+        <translation>Кол, повёрнутый на 45°</translation>
+    </message>
+    <message>
+        <source>Stake turned 135°</source>
+        <translation>Кол, повёрнутый на 135°</translation>
+    </message>
+    <message>
+        <source>Stake turned 225°</source>
+        <translation>Кол, повёрнутый на 225°</translation>
+    </message>
+</context>
+<context>
+    <name>FigureSeries</name>
+    <message>
+        <source>Simple shapes</source>
+        <translation>Простые фигуры</translation>
+    </message>
+    <message>
+        <source>Letters and digits</source>
+        <translation>Буквы и цифры</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Символы</translation>
+    </message>
+    <message>
+        <source>Animals</source>
+        <translation>Животные</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Люди</translation>
+    </message>
+    <message>
+        <source>Objects and tools</source>
+        <translation>Предметы и инструменты</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Здания</translation>
+    </message>
+    <message>
+        <source>Boats and vehicles</source>
+        <translation>Лодки и транспорт</translation>
+    </message>
+    <message>
+        <source>Convex shapes</source>
+        <translation>Выпуклые фигуры</translation>
+    </message>
+    <message>
+        <source>Hard shapes</source>
+        <translation>Сложные фигуры</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>%1

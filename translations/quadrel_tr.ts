@@ -79,6 +79,1272 @@
     </message>
 </context>
 <context>
+    <name>FigureName</name>
+    <message>
+        <source>Zigzag</source>
+        <translation>Zikzak</translation>
+    </message>
+    <message>
+        <source>Lightning</source>
+        <translation>Şimşek</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Kanca</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>Bayrak</translation>
+    </message>
+    <message>
+        <source>Signpost</source>
+        <translation>Yön tabelası</translation>
+    </message>
+    <message>
+        <source>Footstool</source>
+        <translation>Ayak taburesi</translation>
+    </message>
+    <message>
+        <source>Long Rectangle</source>
+        <translation>Uzun dikdörtgen</translation>
+    </message>
+    <message>
+        <source>Plug</source>
+        <translation>Fiş</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid</source>
+        <translation>Geniş yamuk</translation>
+    </message>
+    <message>
+        <source>Pendant</source>
+        <translation>Kolye ucu</translation>
+    </message>
+    <message>
+        <source>Parallelogram</source>
+        <translation>Paralelkenar</translation>
+    </message>
+    <message>
+        <source>Trapezoid</source>
+        <translation>Yamuk</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Eşkenar dörtgen</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>Rampa</translation>
+    </message>
+    <message>
+        <source>Hexagon</source>
+        <translation>Altıgen</translation>
+    </message>
+    <message>
+        <source>Right Triangle</source>
+        <translation>Dik üçgen</translation>
+    </message>
+    <message>
+        <source>Big Triangle</source>
+        <translation>Büyük üçgen</translation>
+    </message>
+    <message>
+        <source>Rhomboid</source>
+        <translation>Romboit</translation>
+    </message>
+    <message>
+        <source>Letter Y</source>
+        <translation>Y harfi</translation>
+    </message>
+    <message>
+        <source>Letter F</source>
+        <translation>F harfi</translation>
+    </message>
+    <message>
+        <source>Letter E</source>
+        <translation>E harfi</translation>
+    </message>
+    <message>
+        <source>Letter N</source>
+        <translation>N harfi</translation>
+    </message>
+    <message>
+        <source>Letter C</source>
+        <translation>C harfi</translation>
+    </message>
+    <message>
+        <source>Digit 7</source>
+        <translation>7 rakamı</translation>
+    </message>
+    <message>
+        <source>Letter U</source>
+        <translation>U harfi</translation>
+    </message>
+    <message>
+        <source>Letter L</source>
+        <translation>L harfi</translation>
+    </message>
+    <message>
+        <source>Letter T</source>
+        <translation>T harfi</translation>
+    </message>
+    <message>
+        <source>Letter J</source>
+        <translation>J harfi</translation>
+    </message>
+    <message>
+        <source>Digit 4</source>
+        <translation>4 rakamı</translation>
+    </message>
+    <message>
+        <source>Digit 1</source>
+        <translation>1 rakamı</translation>
+    </message>
+    <message>
+        <source>Letter Z</source>
+        <translation>Z harfi</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up</source>
+        <translation>Yukarı bakan ok</translation>
+    </message>
+    <message>
+        <source>Arrow pointing left</source>
+        <translation>Sola bakan ok</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down</source>
+        <translation>Aşağı bakan ok</translation>
+    </message>
+    <message>
+        <source>Arrow pointing right</source>
+        <translation>Sağa bakan ok</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up and left</source>
+        <translation>Sol yukarı bakan ok</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down and left</source>
+        <translation>Sol aşağı bakan ok</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down and right</source>
+        <translation>Sağ aşağı bakan ok</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up and right</source>
+        <translation>Sağ yukarı bakan ok</translation>
+    </message>
+    <message>
+        <source>Deer</source>
+        <translation>Geyik</translation>
+    </message>
+    <message>
+        <source>Camel</source>
+        <translation>Deve</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Fare</translation>
+    </message>
+    <message>
+        <source>Rabbit</source>
+        <translation>Tavşan</translation>
+    </message>
+    <message>
+        <source>Horse</source>
+        <translation>At</translation>
+    </message>
+    <message>
+        <source>Swan</source>
+        <translation>Kuğu</translation>
+    </message>
+    <message>
+        <source>Fish</source>
+        <translation>Balık</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>Fok</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinozor</translation>
+    </message>
+    <message>
+        <source>Turtle</source>
+        <translation>Kaplumbağa</translation>
+    </message>
+    <message>
+        <source>Cat Lying Down</source>
+        <translation>Yatan kedi</translation>
+    </message>
+    <message>
+        <source>Elephant</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>Kangaroo</source>
+        <translation>Kanguru</translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>Kedi</translation>
+    </message>
+    <message>
+        <source>Squirrel</source>
+        <translation>Sincap</translation>
+    </message>
+    <message>
+        <source>Giraffe</source>
+        <translation>Zürafa</translation>
+    </message>
+    <message>
+        <source>Owl</source>
+        <translation>Baykuş</translation>
+    </message>
+    <message>
+        <source>Duck</source>
+        <translation>Ördek</translation>
+    </message>
+    <message>
+        <source>Dog</source>
+        <translation>Köpek</translation>
+    </message>
+    <message>
+        <source>Snail</source>
+        <translation>Salyangoz</translation>
+    </message>
+    <message>
+        <source>Bear</source>
+        <translation>Ayı</translation>
+    </message>
+    <message>
+        <source>Penguin</source>
+        <translation>Penguen</translation>
+    </message>
+    <message>
+        <source>Dancer</source>
+        <translation>Dansçı</translation>
+    </message>
+    <message>
+        <source>Swimmer</source>
+        <translation>Yüzücü</translation>
+    </message>
+    <message>
+        <source>Hurdler</source>
+        <translation>Engelli koşucu</translation>
+    </message>
+    <message>
+        <source>Archer</source>
+        <translation>Okçu</translation>
+    </message>
+    <message>
+        <source>Walker</source>
+        <translation>Yürüyen adam</translation>
+    </message>
+    <message>
+        <source>Skater</source>
+        <translation>Patenci</translation>
+    </message>
+    <message>
+        <source>Waving</source>
+        <translation>El sallama</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Kayakçı</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Diz çökme</translation>
+    </message>
+    <message>
+        <source>Kicker</source>
+        <translation>Futbolcu</translation>
+    </message>
+    <message>
+        <source>Cheerleader</source>
+        <translation>Ponpon kız</translation>
+    </message>
+    <message>
+        <source>Runner</source>
+        <translation>Koşucu</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Amuda kalkma</translation>
+    </message>
+    <message>
+        <source>Sitting</source>
+        <translation>Oturma</translation>
+    </message>
+    <message>
+        <source>Yoga</source>
+        <translation>Yoga</translation>
+    </message>
+    <message>
+        <source>Watering Can</source>
+        <translation>Sulama kabı</translation>
+    </message>
+    <message>
+        <source>Hammer</source>
+        <translation>Çekiç</translation>
+    </message>
+    <message>
+        <source>Trophy</source>
+        <translation>Kupa</translation>
+    </message>
+    <message>
+        <source>Hammer tilted right</source>
+        <translation>Sağa eğik çekiç</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Masa</translation>
+    </message>
+    <message>
+        <source>Candlestick</source>
+        <translation>Şamdan</translation>
+    </message>
+    <message>
+        <source>Table Lamp</source>
+        <translation>Masa lambası</translation>
+    </message>
+    <message>
+        <source>Teapot</source>
+        <translation>Çaydanlık</translation>
+    </message>
+    <message>
+        <source>Funnel</source>
+        <translation>Huni</translation>
+    </message>
+    <message>
+        <source>Hand Bell</source>
+        <translation>El çanı</translation>
+    </message>
+    <message>
+        <source>Shovel</source>
+        <translation>Kürek</translation>
+    </message>
+    <message>
+        <source>Tulip in a Pot</source>
+        <translation>Saksıda lale</translation>
+    </message>
+    <message>
+        <source>Hammer tilted left</source>
+        <translation>Sola eğik çekiç</translation>
+    </message>
+    <message>
+        <source>Chair</source>
+        <translation>Sandalye</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>Köknar</translation>
+    </message>
+    <message>
+        <source>Umbrella</source>
+        <translation>Şemsiye</translation>
+    </message>
+    <message>
+        <source>Double Axe</source>
+        <translation>Çift ağızlı balta</translation>
+    </message>
+    <message>
+        <source>Banner</source>
+        <translation>Sancak</translation>
+    </message>
+    <message>
+        <source>Drill</source>
+        <translation>Matkap</translation>
+    </message>
+    <message>
+        <source>Bottle</source>
+        <translation>Şişe</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Kalem</translation>
+    </message>
+    <message>
+        <source>Pencil pointing right</source>
+        <translation>Sağa bakan kalem</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up</source>
+        <translation>Yukarı bakan kalem</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and left</source>
+        <translation>Sol aşağı bakan kalem</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and right</source>
+        <translation>Sağ yukarı bakan kalem</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and left</source>
+        <translation>Sol yukarı bakan kalem</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down</source>
+        <translation>Aşağı bakan kalem</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and right</source>
+        <translation>Sağ aşağı bakan kalem</translation>
+    </message>
+    <message>
+        <source>Temple</source>
+        <translation>Tapınak</translation>
+    </message>
+    <message>
+        <source>Tower</source>
+        <translation>Kule</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>Kale</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>Ev</translation>
+    </message>
+    <message>
+        <source>Church</source>
+        <translation>Kilise</translation>
+    </message>
+    <message>
+        <source>Barn and Silo</source>
+        <translation>Ambar ve silo</translation>
+    </message>
+    <message>
+        <source>Circus Tent</source>
+        <translation>Sirk çadırı</translation>
+    </message>
+    <message>
+        <source>Lighthouse</source>
+        <translation>Deniz feneri</translation>
+    </message>
+    <message>
+        <source>Pagoda</source>
+        <translation>Pagoda</translation>
+    </message>
+    <message>
+        <source>Pyramid</source>
+        <translation>Piramit</translation>
+    </message>
+    <message>
+        <source>Airplane</source>
+        <translation>Uçak</translation>
+    </message>
+    <message>
+        <source>Airplane flying up and left</source>
+        <translation>Sol yukarı uçan uçak</translation>
+    </message>
+    <message>
+        <source>Airplane flying down and left</source>
+        <translation>Sol aşağı uçan uçak</translation>
+    </message>
+    <message>
+        <source>Airplane flying down and right</source>
+        <translation>Sağ aşağı uçan uçak</translation>
+    </message>
+    <message>
+        <source>Airplane flying up and right</source>
+        <translation>Sağ yukarı uçan uçak</translation>
+    </message>
+    <message>
+        <source>Airplane flying left</source>
+        <translation>Sola uçan uçak</translation>
+    </message>
+    <message>
+        <source>Airplane flying down</source>
+        <translation>Aşağı uçan uçak</translation>
+    </message>
+    <message>
+        <source>Airplane flying right</source>
+        <translation>Sağa uçan uçak</translation>
+    </message>
+    <message>
+        <source>Canoe</source>
+        <translation>Kano</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>Denizaltı</translation>
+    </message>
+    <message>
+        <source>Tram</source>
+        <translation>Tramvay</translation>
+    </message>
+    <message>
+        <source>Rocket flying up and left</source>
+        <translation>Sol yukarı uçan roket</translation>
+    </message>
+    <message>
+        <source>Rocket flying up and right</source>
+        <translation>Sağ yukarı uçan roket</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Roket</translation>
+    </message>
+    <message>
+        <source>Rocket flying left</source>
+        <translation>Sola uçan roket</translation>
+    </message>
+    <message>
+        <source>Rocket flying right</source>
+        <translation>Sağa uçan roket</translation>
+    </message>
+    <message>
+        <source>Sailboat</source>
+        <translation>Yelkenli</translation>
+    </message>
+    <message>
+        <source>Helicopter</source>
+        <translation>Helikopter</translation>
+    </message>
+    <message>
+        <source>Locomotive</source>
+        <translation>Lokomotif</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>Otobüs</translation>
+    </message>
+    <message>
+        <source>Steamship</source>
+        <translation>Buharlı gemi</translation>
+    </message>
+    <message>
+        <source>Truck</source>
+        <translation>Kamyon</translation>
+    </message>
+    <message>
+        <source>Yacht</source>
+        <translation>Yat</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>Araba</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 90°</source>
+        <translation>Paralelkenar (90° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 90°</source>
+        <translation>Uzun dikdörtgen (90° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 90°</source>
+        <translation>Geniş yamuk (90° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 180°</source>
+        <translation>Geniş yamuk (180° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 270°</source>
+        <translation>Geniş yamuk (270° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Pentagon</source>
+        <translation>Beşgen</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 45°</source>
+        <translation>Büyük üçgen (45° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 135°</source>
+        <translation>Büyük üçgen (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 315°</source>
+        <translation>Büyük üçgen (315° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 45°</source>
+        <translation>Romboit (45° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 135°</source>
+        <translation>Romboit (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 45°</source>
+        <translation>Geniş yamuk (45° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 135°</source>
+        <translation>Geniş yamuk (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 225°</source>
+        <translation>Geniş yamuk (225° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 315°</source>
+        <translation>Geniş yamuk (315° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 90°</source>
+        <translation>Büyük üçgen (90° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 270°</source>
+        <translation>Büyük üçgen (270° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 90°</source>
+        <translation>Romboit (90° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 45°</source>
+        <translation>Paralelkenar (45° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 135°</source>
+        <translation>Paralelkenar (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 90°</source>
+        <translation>Yamuk (90° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 180°</source>
+        <translation>Yamuk (180° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 270°</source>
+        <translation>Yamuk (270° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 45°</source>
+        <translation>Uzun altıgen (45° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 135°</source>
+        <translation>Uzun altıgen (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 45°</source>
+        <translation>Altıgen (45° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 135°</source>
+        <translation>Altıgen (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 45°</source>
+        <translation>Beşgen (45° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 90°</source>
+        <translation>Beşgen (90° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 135°</source>
+        <translation>Beşgen (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 180°</source>
+        <translation>Beşgen (180° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 225°</source>
+        <translation>Beşgen (225° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 270°</source>
+        <translation>Beşgen (270° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 315°</source>
+        <translation>Beşgen (315° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 90°</source>
+        <translation>Uzun altıgen (90° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 180°</source>
+        <translation>Uzun altıgen (180° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 45°</source>
+        <translation>Uzun dikdörtgen (45° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 135°</source>
+        <translation>Uzun dikdörtgen (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 45°</source>
+        <translation>Yamuk (45° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 135°</source>
+        <translation>Yamuk (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 225°</source>
+        <translation>Yamuk (225° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 315°</source>
+        <translation>Yamuk (315° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 90°</source>
+        <translation>Altıgen (90° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Long Hexagon</source>
+        <translation>Uzun altıgen</translation>
+    </message>
+    <message>
+        <source>Anchor Post</source>
+        <translation>Bağlama direği</translation>
+    </message>
+    <message>
+        <source>Keyhole Post</source>
+        <translation>Anahtar deliği direği</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 90°</source>
+        <translation>Bağlama direği (90° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 180°</source>
+        <translation>Bağlama direği (180° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 270°</source>
+        <translation>Bağlama direği (270° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 90°</source>
+        <translation>Anahtar deliği direği (90° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 180°</source>
+        <translation>Anahtar deliği direği (180° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 270°</source>
+        <translation>Anahtar deliği direği (270° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 45°</source>
+        <translation>Anahtar deliği direği (45° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 135°</source>
+        <translation>Anahtar deliği direği (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 225°</source>
+        <translation>Anahtar deliği direği (225° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 315°</source>
+        <translation>Anahtar deliği direği (315° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Leaning Totem</source>
+        <translation>Eğik totem</translation>
+    </message>
+    <message>
+        <source>Totem turned 45°</source>
+        <translation>Totem (45° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Totem turned 135°</source>
+        <translation>Totem (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Totem turned 225°</source>
+        <translation>Totem (225° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Ratchet</source>
+        <translation>Cırcır</translation>
+    </message>
+    <message>
+        <source>Torn Flag</source>
+        <translation>Yırtık bayrak</translation>
+    </message>
+    <message>
+        <source>Totem</source>
+        <translation>Totem</translation>
+    </message>
+    <message>
+        <source>Totem turned 90°</source>
+        <translation>Totem (90° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Totem turned 180°</source>
+        <translation>Totem (180° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Totem turned 270°</source>
+        <translation>Totem (270° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Twin Peaks</source>
+        <translation>İkiz tepeler</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 45°</source>
+        <translation>İkiz tepeler (45° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 90°</source>
+        <translation>İkiz tepeler (90° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 135°</source>
+        <translation>İkiz tepeler (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 180°</source>
+        <translation>İkiz tepeler (180° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 225°</source>
+        <translation>İkiz tepeler (225° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 270°</source>
+        <translation>İkiz tepeler (270° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 315°</source>
+        <translation>İkiz tepeler (315° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 45°</source>
+        <translation>Bağlama direği (45° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 135°</source>
+        <translation>Bağlama direği (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 225°</source>
+        <translation>Bağlama direği (225° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 315°</source>
+        <translation>Bağlama direği (315° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Comb</source>
+        <translation>Tarak</translation>
+    </message>
+    <message>
+        <source>Zipper</source>
+        <translation>Fermuar</translation>
+    </message>
+    <message>
+        <source>Tilted Zipper</source>
+        <translation>Eğik fermuar</translation>
+    </message>
+    <message>
+        <source>Zipper turned 45°</source>
+        <translation>Fermuar (45° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Zipper turned 90°</source>
+        <translation>Fermuar (90° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Zipper turned 135°</source>
+        <translation>Fermuar (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Zipper turned 180°</source>
+        <translation>Fermuar (180° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Zipper turned 225°</source>
+        <translation>Fermuar (225° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Zipper turned 270°</source>
+        <translation>Fermuar (270° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Pennant</source>
+        <translation>Flama</translation>
+    </message>
+    <message>
+        <source>Icicle</source>
+        <translation>Buz saçağı</translation>
+    </message>
+    <message>
+        <source>Leaning Sawtooth</source>
+        <translation>Eğik testere dişi</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 135°</source>
+        <translation>Testere dişi (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 225°</source>
+        <translation>Testere dişi (225° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 315°</source>
+        <translation>Testere dişi (315° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Sawtooth</source>
+        <translation>Testere dişi</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 90°</source>
+        <translation>Testere dişi (90° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 180°</source>
+        <translation>Testere dişi (180° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 270°</source>
+        <translation>Testere dişi (270° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Bracket</source>
+        <translation>Dirsek</translation>
+    </message>
+    <message>
+        <source>Notched Post</source>
+        <translation>Çentikli direk</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 90°</source>
+        <translation>Çentikli direk (90° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 180°</source>
+        <translation>Çentikli direk (180° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 270°</source>
+        <translation>Çentikli direk (270° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 90°</source>
+        <translation>Cırcır (90° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 180°</source>
+        <translation>Cırcır (180° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 270°</source>
+        <translation>Cırcır (270° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 90°</source>
+        <translation>Yırtık bayrak (90° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 180°</source>
+        <translation>Yırtık bayrak (180° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 270°</source>
+        <translation>Yırtık bayrak (270° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 45°</source>
+        <translation>Çentikli direk (45° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 135°</source>
+        <translation>Çentikli direk (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 225°</source>
+        <translation>Çentikli direk (225° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 315°</source>
+        <translation>Çentikli direk (315° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 45°</source>
+        <translation>Cırcır (45° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 135°</source>
+        <translation>Cırcır (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 225°</source>
+        <translation>Cırcır (225° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 315°</source>
+        <translation>Cırcır (315° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Bottle Opener</source>
+        <translation>Şişe açacağı</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 45°</source>
+        <translation>Yırtık bayrak (45° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 135°</source>
+        <translation>Yırtık bayrak (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 225°</source>
+        <translation>Yırtık bayrak (225° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 315°</source>
+        <translation>Yırtık bayrak (315° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 90°</source>
+        <translation>Şişe açacağı (90° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 180°</source>
+        <translation>Şişe açacağı (180° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 270°</source>
+        <translation>Şişe açacağı (270° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Comb turned 90°</source>
+        <translation>Tarak (90° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Comb turned 180°</source>
+        <translation>Tarak (180° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Comb turned 270°</source>
+        <translation>Tarak (270° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 45°</source>
+        <translation>Şişe açacağı (45° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 135°</source>
+        <translation>Şişe açacağı (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 225°</source>
+        <translation>Şişe açacağı (225° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 315°</source>
+        <translation>Şişe açacağı (315° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Comb turned 45°</source>
+        <translation>Tarak (45° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Comb turned 135°</source>
+        <translation>Tarak (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Comb turned 225°</source>
+        <translation>Tarak (225° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Comb turned 315°</source>
+        <translation>Tarak (315° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Pennant turned 90°</source>
+        <translation>Flama (90° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Pennant turned 180°</source>
+        <translation>Flama (180° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Pennant turned 270°</source>
+        <translation>Flama (270° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Icicle turned 90°</source>
+        <translation>Buz saçağı (90° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Icicle turned 180°</source>
+        <translation>Buz saçağı (180° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Icicle turned 270°</source>
+        <translation>Buz saçağı (270° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Icicle turned 45°</source>
+        <translation>Buz saçağı (45° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Icicle turned 135°</source>
+        <translation>Buz saçağı (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Icicle turned 225°</source>
+        <translation>Buz saçağı (225° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Icicle turned 315°</source>
+        <translation>Buz saçağı (315° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Spire</source>
+        <translation>Kule sivrisi</translation>
+    </message>
+    <message>
+        <source>Stake</source>
+        <translation>Kazık</translation>
+    </message>
+    <message>
+        <source>Bracket turned 90°</source>
+        <translation>Dirsek (90° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Bracket turned 180°</source>
+        <translation>Dirsek (180° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Bracket turned 270°</source>
+        <translation>Dirsek (270° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Spire turned 90°</source>
+        <translation>Kule sivrisi (90° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Spire turned 270°</source>
+        <translation>Kule sivrisi (270° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Pennant turned 45°</source>
+        <translation>Flama (45° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Pennant turned 135°</source>
+        <translation>Flama (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Pennant turned 225°</source>
+        <translation>Flama (225° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Pennant turned 315°</source>
+        <translation>Flama (315° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Leaning Spire</source>
+        <translation>Eğik kule sivrisi</translation>
+    </message>
+    <message>
+        <source>Slanted Bracket</source>
+        <translation>Eğik dirsek</translation>
+    </message>
+    <message>
+        <source>Bracket turned 135°</source>
+        <translation>Dirsek (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Bracket turned 225°</source>
+        <translation>Dirsek (225° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Bracket turned 315°</source>
+        <translation>Dirsek (315° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Spire turned 135°</source>
+        <translation>Kule sivrisi (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Spire turned 225°</source>
+        <translation>Kule sivrisi (225° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Spire turned 315°</source>
+        <translation>Kule sivrisi (315° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Stake turned 45°</source>
+        <translation>Kazık (45° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Stake turned 135°</source>
+        <translation>Kazık (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Stake turned 225°</source>
+        <translation>Kazık (225° döndürülmüş)</translation>
+    </message>
+</context>
+<context>
+    <name>FigureSeries</name>
+    <message>
+        <source>Simple shapes</source>
+        <translation>Basit şekiller</translation>
+    </message>
+    <message>
+        <source>Letters and digits</source>
+        <translation>Harfler ve rakamlar</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>Semboller</translation>
+    </message>
+    <message>
+        <source>Animals</source>
+        <translation>Hayvanlar</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>İnsanlar</translation>
+    </message>
+    <message>
+        <source>Objects and tools</source>
+        <translation>Eşyalar ve aletler</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>Binalar</translation>
+    </message>
+    <message>
+        <source>Boats and vehicles</source>
+        <translation>Tekneler ve taşıtlar</translation>
+    </message>
+    <message>
+        <source>Convex shapes</source>
+        <translation>Dışbükey şekiller</translation>
+    </message>
+    <message>
+        <source>Hard shapes</source>
+        <translation>Zor şekiller</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>%1

@@ -79,6 +79,1272 @@
     </message>
 </context>
 <context>
+    <name>FigureName</name>
+    <message>
+        <source>Zigzag</source>
+        <translation>之字形</translation>
+    </message>
+    <message>
+        <source>Lightning</source>
+        <translation>闪电</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>钩子</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>旗子</translation>
+    </message>
+    <message>
+        <source>Signpost</source>
+        <translation>路标</translation>
+    </message>
+    <message>
+        <source>Footstool</source>
+        <translation>脚凳</translation>
+    </message>
+    <message>
+        <source>Long Rectangle</source>
+        <translation>长矩形</translation>
+    </message>
+    <message>
+        <source>Plug</source>
+        <translation>插头</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid</source>
+        <translation>宽梯形</translation>
+    </message>
+    <message>
+        <source>Pendant</source>
+        <translation>吊坠</translation>
+    </message>
+    <message>
+        <source>Parallelogram</source>
+        <translation>平行四边形</translation>
+    </message>
+    <message>
+        <source>Trapezoid</source>
+        <translation>梯形</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>菱形</translation>
+    </message>
+    <message>
+        <source>Ramp</source>
+        <translation>坡道</translation>
+    </message>
+    <message>
+        <source>Hexagon</source>
+        <translation>六边形</translation>
+    </message>
+    <message>
+        <source>Right Triangle</source>
+        <translation>直角三角形</translation>
+    </message>
+    <message>
+        <source>Big Triangle</source>
+        <translation>大三角形</translation>
+    </message>
+    <message>
+        <source>Rhomboid</source>
+        <translation>长菱形</translation>
+    </message>
+    <message>
+        <source>Letter Y</source>
+        <translation>字母Y</translation>
+    </message>
+    <message>
+        <source>Letter F</source>
+        <translation>字母F</translation>
+    </message>
+    <message>
+        <source>Letter E</source>
+        <translation>字母E</translation>
+    </message>
+    <message>
+        <source>Letter N</source>
+        <translation>字母N</translation>
+    </message>
+    <message>
+        <source>Letter C</source>
+        <translation>字母C</translation>
+    </message>
+    <message>
+        <source>Digit 7</source>
+        <translation>数字7</translation>
+    </message>
+    <message>
+        <source>Letter U</source>
+        <translation>字母U</translation>
+    </message>
+    <message>
+        <source>Letter L</source>
+        <translation>字母L</translation>
+    </message>
+    <message>
+        <source>Letter T</source>
+        <translation>字母T</translation>
+    </message>
+    <message>
+        <source>Letter J</source>
+        <translation>字母J</translation>
+    </message>
+    <message>
+        <source>Digit 4</source>
+        <translation>数字4</translation>
+    </message>
+    <message>
+        <source>Digit 1</source>
+        <translation>数字1</translation>
+    </message>
+    <message>
+        <source>Letter Z</source>
+        <translation>字母Z</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up</source>
+        <translation>向上的箭头</translation>
+    </message>
+    <message>
+        <source>Arrow pointing left</source>
+        <translation>向左的箭头</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down</source>
+        <translation>向下的箭头</translation>
+    </message>
+    <message>
+        <source>Arrow pointing right</source>
+        <translation>向右的箭头</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up and left</source>
+        <translation>向左上的箭头</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down and left</source>
+        <translation>向左下的箭头</translation>
+    </message>
+    <message>
+        <source>Arrow pointing down and right</source>
+        <translation>向右下的箭头</translation>
+    </message>
+    <message>
+        <source>Arrow pointing up and right</source>
+        <translation>向右上的箭头</translation>
+    </message>
+    <message>
+        <source>Deer</source>
+        <translation>鹿</translation>
+    </message>
+    <message>
+        <source>Camel</source>
+        <translation>骆驼</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>老鼠</translation>
+    </message>
+    <message>
+        <source>Rabbit</source>
+        <translation>兔子</translation>
+    </message>
+    <message>
+        <source>Horse</source>
+        <translation>马</translation>
+    </message>
+    <message>
+        <source>Swan</source>
+        <translation>天鹅</translation>
+    </message>
+    <message>
+        <source>Fish</source>
+        <translation>鱼</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>海豹</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>恐龙</translation>
+    </message>
+    <message>
+        <source>Turtle</source>
+        <translation>乌龟</translation>
+    </message>
+    <message>
+        <source>Cat Lying Down</source>
+        <translation>卧着的猫</translation>
+    </message>
+    <message>
+        <source>Elephant</source>
+        <translation>大象</translation>
+    </message>
+    <message>
+        <source>Kangaroo</source>
+        <translation>袋鼠</translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>猫</translation>
+    </message>
+    <message>
+        <source>Squirrel</source>
+        <translation>松鼠</translation>
+    </message>
+    <message>
+        <source>Giraffe</source>
+        <translation>长颈鹿</translation>
+    </message>
+    <message>
+        <source>Owl</source>
+        <translation>猫头鹰</translation>
+    </message>
+    <message>
+        <source>Duck</source>
+        <translation>鸭子</translation>
+    </message>
+    <message>
+        <source>Dog</source>
+        <translation>狗</translation>
+    </message>
+    <message>
+        <source>Snail</source>
+        <translation>蜗牛</translation>
+    </message>
+    <message>
+        <source>Bear</source>
+        <translation>熊</translation>
+    </message>
+    <message>
+        <source>Penguin</source>
+        <translation>企鹅</translation>
+    </message>
+    <message>
+        <source>Dancer</source>
+        <translation>舞者</translation>
+    </message>
+    <message>
+        <source>Swimmer</source>
+        <translation>游泳者</translation>
+    </message>
+    <message>
+        <source>Hurdler</source>
+        <translation>跨栏运动员</translation>
+    </message>
+    <message>
+        <source>Archer</source>
+        <translation>弓箭手</translation>
+    </message>
+    <message>
+        <source>Walker</source>
+        <translation>行人</translation>
+    </message>
+    <message>
+        <source>Skater</source>
+        <translation>滑冰者</translation>
+    </message>
+    <message>
+        <source>Waving</source>
+        <translation>挥手</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>滑雪者</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>跪姿</translation>
+    </message>
+    <message>
+        <source>Kicker</source>
+        <translation>踢球者</translation>
+    </message>
+    <message>
+        <source>Cheerleader</source>
+        <translation>啦啦队员</translation>
+    </message>
+    <message>
+        <source>Runner</source>
+        <translation>跑步者</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>倒立</translation>
+    </message>
+    <message>
+        <source>Sitting</source>
+        <translation>坐姿</translation>
+    </message>
+    <message>
+        <source>Yoga</source>
+        <translation>瑜伽</translation>
+    </message>
+    <message>
+        <source>Watering Can</source>
+        <translation>洒水壶</translation>
+    </message>
+    <message>
+        <source>Hammer</source>
+        <translation>锤子</translation>
+    </message>
+    <message>
+        <source>Trophy</source>
+        <translation>奖杯</translation>
+    </message>
+    <message>
+        <source>Hammer tilted right</source>
+        <translation>向右倾斜的锤子</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>桌子</translation>
+    </message>
+    <message>
+        <source>Candlestick</source>
+        <translation>烛台</translation>
+    </message>
+    <message>
+        <source>Table Lamp</source>
+        <translation>台灯</translation>
+    </message>
+    <message>
+        <source>Teapot</source>
+        <translation>茶壶</translation>
+    </message>
+    <message>
+        <source>Funnel</source>
+        <translation>漏斗</translation>
+    </message>
+    <message>
+        <source>Hand Bell</source>
+        <translation>手摇铃</translation>
+    </message>
+    <message>
+        <source>Shovel</source>
+        <translation>铲子</translation>
+    </message>
+    <message>
+        <source>Tulip in a Pot</source>
+        <translation>盆栽郁金香</translation>
+    </message>
+    <message>
+        <source>Hammer tilted left</source>
+        <translation>向左倾斜的锤子</translation>
+    </message>
+    <message>
+        <source>Chair</source>
+        <translation>椅子</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>冷杉</translation>
+    </message>
+    <message>
+        <source>Umbrella</source>
+        <translation>雨伞</translation>
+    </message>
+    <message>
+        <source>Double Axe</source>
+        <translation>双刃斧</translation>
+    </message>
+    <message>
+        <source>Banner</source>
+        <translation>幡旗</translation>
+    </message>
+    <message>
+        <source>Drill</source>
+        <translation>电钻</translation>
+    </message>
+    <message>
+        <source>Bottle</source>
+        <translation>瓶子</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>铅笔</translation>
+    </message>
+    <message>
+        <source>Pencil pointing right</source>
+        <translation>向右的铅笔</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up</source>
+        <translation>向上的铅笔</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and left</source>
+        <translation>向左下的铅笔</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and right</source>
+        <translation>向右上的铅笔</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and left</source>
+        <translation>向左上的铅笔</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down</source>
+        <translation>向下的铅笔</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and right</source>
+        <translation>向右下的铅笔</translation>
+    </message>
+    <message>
+        <source>Temple</source>
+        <translation>神庙</translation>
+    </message>
+    <message>
+        <source>Tower</source>
+        <translation>塔楼</translation>
+    </message>
+    <message>
+        <source>Castle</source>
+        <translation>城堡</translation>
+    </message>
+    <message>
+        <source>House</source>
+        <translation>房子</translation>
+    </message>
+    <message>
+        <source>Church</source>
+        <translation>教堂</translation>
+    </message>
+    <message>
+        <source>Barn and Silo</source>
+        <translation>谷仓和筒仓</translation>
+    </message>
+    <message>
+        <source>Circus Tent</source>
+        <translation>马戏团帐篷</translation>
+    </message>
+    <message>
+        <source>Lighthouse</source>
+        <translation>灯塔</translation>
+    </message>
+    <message>
+        <source>Pagoda</source>
+        <translation>宝塔</translation>
+    </message>
+    <message>
+        <source>Pyramid</source>
+        <translation>金字塔</translation>
+    </message>
+    <message>
+        <source>Airplane</source>
+        <translation>飞机</translation>
+    </message>
+    <message>
+        <source>Airplane flying up and left</source>
+        <translation>向左上飞的飞机</translation>
+    </message>
+    <message>
+        <source>Airplane flying down and left</source>
+        <translation>向左下飞的飞机</translation>
+    </message>
+    <message>
+        <source>Airplane flying down and right</source>
+        <translation>向右下飞的飞机</translation>
+    </message>
+    <message>
+        <source>Airplane flying up and right</source>
+        <translation>向右上飞的飞机</translation>
+    </message>
+    <message>
+        <source>Airplane flying left</source>
+        <translation>向左飞的飞机</translation>
+    </message>
+    <message>
+        <source>Airplane flying down</source>
+        <translation>向下飞的飞机</translation>
+    </message>
+    <message>
+        <source>Airplane flying right</source>
+        <translation>向右飞的飞机</translation>
+    </message>
+    <message>
+        <source>Canoe</source>
+        <translation>独木舟</translation>
+    </message>
+    <message>
+        <source>Submarine</source>
+        <translation>潜水艇</translation>
+    </message>
+    <message>
+        <source>Tram</source>
+        <translation>有轨电车</translation>
+    </message>
+    <message>
+        <source>Rocket flying up and left</source>
+        <translation>向左上飞的火箭</translation>
+    </message>
+    <message>
+        <source>Rocket flying up and right</source>
+        <translation>向右上飞的火箭</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>火箭</translation>
+    </message>
+    <message>
+        <source>Rocket flying left</source>
+        <translation>向左飞的火箭</translation>
+    </message>
+    <message>
+        <source>Rocket flying right</source>
+        <translation>向右飞的火箭</translation>
+    </message>
+    <message>
+        <source>Sailboat</source>
+        <translation>小帆船</translation>
+    </message>
+    <message>
+        <source>Helicopter</source>
+        <translation>直升机</translation>
+    </message>
+    <message>
+        <source>Locomotive</source>
+        <translation>火车头</translation>
+    </message>
+    <message>
+        <source>Bus</source>
+        <translation>公交车</translation>
+    </message>
+    <message>
+        <source>Steamship</source>
+        <translation>汽船</translation>
+    </message>
+    <message>
+        <source>Truck</source>
+        <translation>卡车</translation>
+    </message>
+    <message>
+        <source>Yacht</source>
+        <translation>游艇</translation>
+    </message>
+    <message>
+        <source>Car</source>
+        <translation>汽车</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 90°</source>
+        <translation>平行四边形（旋转90°）</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 90°</source>
+        <translation>长矩形（旋转90°）</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 90°</source>
+        <translation>宽梯形（旋转90°）</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 180°</source>
+        <translation>宽梯形（旋转180°）</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 270°</source>
+        <translation>宽梯形（旋转270°）</translation>
+    </message>
+    <message>
+        <source>Pentagon</source>
+        <translation>五边形</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 45°</source>
+        <translation>大三角形（旋转45°）</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 135°</source>
+        <translation>大三角形（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 315°</source>
+        <translation>大三角形（旋转315°）</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 45°</source>
+        <translation>长菱形（旋转45°）</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 135°</source>
+        <translation>长菱形（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 45°</source>
+        <translation>宽梯形（旋转45°）</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 135°</source>
+        <translation>宽梯形（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 225°</source>
+        <translation>宽梯形（旋转225°）</translation>
+    </message>
+    <message>
+        <source>Wide Trapezoid turned 315°</source>
+        <translation>宽梯形（旋转315°）</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 90°</source>
+        <translation>大三角形（旋转90°）</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 270°</source>
+        <translation>大三角形（旋转270°）</translation>
+    </message>
+    <message>
+        <source>Rhomboid turned 90°</source>
+        <translation>长菱形（旋转90°）</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 45°</source>
+        <translation>平行四边形（旋转45°）</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 135°</source>
+        <translation>平行四边形（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 90°</source>
+        <translation>梯形（旋转90°）</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 180°</source>
+        <translation>梯形（旋转180°）</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 270°</source>
+        <translation>梯形（旋转270°）</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 45°</source>
+        <translation>长六边形（旋转45°）</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 135°</source>
+        <translation>长六边形（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 45°</source>
+        <translation>六边形（旋转45°）</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 135°</source>
+        <translation>六边形（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 45°</source>
+        <translation>五边形（旋转45°）</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 90°</source>
+        <translation>五边形（旋转90°）</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 135°</source>
+        <translation>五边形（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 180°</source>
+        <translation>五边形（旋转180°）</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 225°</source>
+        <translation>五边形（旋转225°）</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 270°</source>
+        <translation>五边形（旋转270°）</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 315°</source>
+        <translation>五边形（旋转315°）</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 90°</source>
+        <translation>长六边形（旋转90°）</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 180°</source>
+        <translation>长六边形（旋转180°）</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 45°</source>
+        <translation>长矩形（旋转45°）</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 135°</source>
+        <translation>长矩形（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 45°</source>
+        <translation>梯形（旋转45°）</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 135°</source>
+        <translation>梯形（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 225°</source>
+        <translation>梯形（旋转225°）</translation>
+    </message>
+    <message>
+        <source>Trapezoid turned 315°</source>
+        <translation>梯形（旋转315°）</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 90°</source>
+        <translation>六边形（旋转90°）</translation>
+    </message>
+    <message>
+        <source>Long Hexagon</source>
+        <translation>长六边形</translation>
+    </message>
+    <message>
+        <source>Anchor Post</source>
+        <translation>系缆桩</translation>
+    </message>
+    <message>
+        <source>Keyhole Post</source>
+        <translation>钥匙孔柱</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 90°</source>
+        <translation>系缆桩（旋转90°）</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 180°</source>
+        <translation>系缆桩（旋转180°）</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 270°</source>
+        <translation>系缆桩（旋转270°）</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 90°</source>
+        <translation>钥匙孔柱（旋转90°）</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 180°</source>
+        <translation>钥匙孔柱（旋转180°）</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 270°</source>
+        <translation>钥匙孔柱（旋转270°）</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 45°</source>
+        <translation>钥匙孔柱（旋转45°）</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 135°</source>
+        <translation>钥匙孔柱（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 225°</source>
+        <translation>钥匙孔柱（旋转225°）</translation>
+    </message>
+    <message>
+        <source>Keyhole Post turned 315°</source>
+        <translation>钥匙孔柱（旋转315°）</translation>
+    </message>
+    <message>
+        <source>Leaning Totem</source>
+        <translation>倾斜的图腾柱</translation>
+    </message>
+    <message>
+        <source>Totem turned 45°</source>
+        <translation>图腾柱（旋转45°）</translation>
+    </message>
+    <message>
+        <source>Totem turned 135°</source>
+        <translation>图腾柱（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Totem turned 225°</source>
+        <translation>图腾柱（旋转225°）</translation>
+    </message>
+    <message>
+        <source>Ratchet</source>
+        <translation>棘轮</translation>
+    </message>
+    <message>
+        <source>Torn Flag</source>
+        <translation>破旗</translation>
+    </message>
+    <message>
+        <source>Totem</source>
+        <translation>图腾柱</translation>
+    </message>
+    <message>
+        <source>Totem turned 90°</source>
+        <translation>图腾柱（旋转90°）</translation>
+    </message>
+    <message>
+        <source>Totem turned 180°</source>
+        <translation>图腾柱（旋转180°）</translation>
+    </message>
+    <message>
+        <source>Totem turned 270°</source>
+        <translation>图腾柱（旋转270°）</translation>
+    </message>
+    <message>
+        <source>Twin Peaks</source>
+        <translation>双峰</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 45°</source>
+        <translation>双峰（旋转45°）</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 90°</source>
+        <translation>双峰（旋转90°）</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 135°</source>
+        <translation>双峰（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 180°</source>
+        <translation>双峰（旋转180°）</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 225°</source>
+        <translation>双峰（旋转225°）</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 270°</source>
+        <translation>双峰（旋转270°）</translation>
+    </message>
+    <message>
+        <source>Twin Peaks turned 315°</source>
+        <translation>双峰（旋转315°）</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 45°</source>
+        <translation>系缆桩（旋转45°）</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 135°</source>
+        <translation>系缆桩（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 225°</source>
+        <translation>系缆桩（旋转225°）</translation>
+    </message>
+    <message>
+        <source>Anchor Post turned 315°</source>
+        <translation>系缆桩（旋转315°）</translation>
+    </message>
+    <message>
+        <source>Comb</source>
+        <translation>梳子</translation>
+    </message>
+    <message>
+        <source>Zipper</source>
+        <translation>拉链</translation>
+    </message>
+    <message>
+        <source>Tilted Zipper</source>
+        <translation>倾斜的拉链</translation>
+    </message>
+    <message>
+        <source>Zipper turned 45°</source>
+        <translation>拉链（旋转45°）</translation>
+    </message>
+    <message>
+        <source>Zipper turned 90°</source>
+        <translation>拉链（旋转90°）</translation>
+    </message>
+    <message>
+        <source>Zipper turned 135°</source>
+        <translation>拉链（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Zipper turned 180°</source>
+        <translation>拉链（旋转180°）</translation>
+    </message>
+    <message>
+        <source>Zipper turned 225°</source>
+        <translation>拉链（旋转225°）</translation>
+    </message>
+    <message>
+        <source>Zipper turned 270°</source>
+        <translation>拉链（旋转270°）</translation>
+    </message>
+    <message>
+        <source>Pennant</source>
+        <translation>三角旗</translation>
+    </message>
+    <message>
+        <source>Icicle</source>
+        <translation>冰柱</translation>
+    </message>
+    <message>
+        <source>Leaning Sawtooth</source>
+        <translation>倾斜的锯齿</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 135°</source>
+        <translation>锯齿（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 225°</source>
+        <translation>锯齿（旋转225°）</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 315°</source>
+        <translation>锯齿（旋转315°）</translation>
+    </message>
+    <message>
+        <source>Sawtooth</source>
+        <translation>锯齿</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 90°</source>
+        <translation>锯齿（旋转90°）</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 180°</source>
+        <translation>锯齿（旋转180°）</translation>
+    </message>
+    <message>
+        <source>Sawtooth turned 270°</source>
+        <translation>锯齿（旋转270°）</translation>
+    </message>
+    <message>
+        <source>Bracket</source>
+        <translation>支架</translation>
+    </message>
+    <message>
+        <source>Notched Post</source>
+        <translation>缺口柱</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 90°</source>
+        <translation>缺口柱（旋转90°）</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 180°</source>
+        <translation>缺口柱（旋转180°）</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 270°</source>
+        <translation>缺口柱（旋转270°）</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 90°</source>
+        <translation>棘轮（旋转90°）</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 180°</source>
+        <translation>棘轮（旋转180°）</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 270°</source>
+        <translation>棘轮（旋转270°）</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 90°</source>
+        <translation>破旗（旋转90°）</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 180°</source>
+        <translation>破旗（旋转180°）</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 270°</source>
+        <translation>破旗（旋转270°）</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 45°</source>
+        <translation>缺口柱（旋转45°）</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 135°</source>
+        <translation>缺口柱（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 225°</source>
+        <translation>缺口柱（旋转225°）</translation>
+    </message>
+    <message>
+        <source>Notched Post turned 315°</source>
+        <translation>缺口柱（旋转315°）</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 45°</source>
+        <translation>棘轮（旋转45°）</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 135°</source>
+        <translation>棘轮（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 225°</source>
+        <translation>棘轮（旋转225°）</translation>
+    </message>
+    <message>
+        <source>Ratchet turned 315°</source>
+        <translation>棘轮（旋转315°）</translation>
+    </message>
+    <message>
+        <source>Bottle Opener</source>
+        <translation>开瓶器</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 45°</source>
+        <translation>破旗（旋转45°）</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 135°</source>
+        <translation>破旗（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 225°</source>
+        <translation>破旗（旋转225°）</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 315°</source>
+        <translation>破旗（旋转315°）</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 90°</source>
+        <translation>开瓶器（旋转90°）</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 180°</source>
+        <translation>开瓶器（旋转180°）</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 270°</source>
+        <translation>开瓶器（旋转270°）</translation>
+    </message>
+    <message>
+        <source>Comb turned 90°</source>
+        <translation>梳子（旋转90°）</translation>
+    </message>
+    <message>
+        <source>Comb turned 180°</source>
+        <translation>梳子（旋转180°）</translation>
+    </message>
+    <message>
+        <source>Comb turned 270°</source>
+        <translation>梳子（旋转270°）</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 45°</source>
+        <translation>开瓶器（旋转45°）</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 135°</source>
+        <translation>开瓶器（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 225°</source>
+        <translation>开瓶器（旋转225°）</translation>
+    </message>
+    <message>
+        <source>Bottle Opener turned 315°</source>
+        <translation>开瓶器（旋转315°）</translation>
+    </message>
+    <message>
+        <source>Comb turned 45°</source>
+        <translation>梳子（旋转45°）</translation>
+    </message>
+    <message>
+        <source>Comb turned 135°</source>
+        <translation>梳子（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Comb turned 225°</source>
+        <translation>梳子（旋转225°）</translation>
+    </message>
+    <message>
+        <source>Comb turned 315°</source>
+        <translation>梳子（旋转315°）</translation>
+    </message>
+    <message>
+        <source>Pennant turned 90°</source>
+        <translation>三角旗（旋转90°）</translation>
+    </message>
+    <message>
+        <source>Pennant turned 180°</source>
+        <translation>三角旗（旋转180°）</translation>
+    </message>
+    <message>
+        <source>Pennant turned 270°</source>
+        <translation>三角旗（旋转270°）</translation>
+    </message>
+    <message>
+        <source>Icicle turned 90°</source>
+        <translation>冰柱（旋转90°）</translation>
+    </message>
+    <message>
+        <source>Icicle turned 180°</source>
+        <translation>冰柱（旋转180°）</translation>
+    </message>
+    <message>
+        <source>Icicle turned 270°</source>
+        <translation>冰柱（旋转270°）</translation>
+    </message>
+    <message>
+        <source>Icicle turned 45°</source>
+        <translation>冰柱（旋转45°）</translation>
+    </message>
+    <message>
+        <source>Icicle turned 135°</source>
+        <translation>冰柱（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Icicle turned 225°</source>
+        <translation>冰柱（旋转225°）</translation>
+    </message>
+    <message>
+        <source>Icicle turned 315°</source>
+        <translation>冰柱（旋转315°）</translation>
+    </message>
+    <message>
+        <source>Spire</source>
+        <translation>尖塔</translation>
+    </message>
+    <message>
+        <source>Stake</source>
+        <translation>木桩</translation>
+    </message>
+    <message>
+        <source>Bracket turned 90°</source>
+        <translation>支架（旋转90°）</translation>
+    </message>
+    <message>
+        <source>Bracket turned 180°</source>
+        <translation>支架（旋转180°）</translation>
+    </message>
+    <message>
+        <source>Bracket turned 270°</source>
+        <translation>支架（旋转270°）</translation>
+    </message>
+    <message>
+        <source>Spire turned 90°</source>
+        <translation>尖塔（旋转90°）</translation>
+    </message>
+    <message>
+        <source>Spire turned 270°</source>
+        <translation>尖塔（旋转270°）</translation>
+    </message>
+    <message>
+        <source>Pennant turned 45°</source>
+        <translation>三角旗（旋转45°）</translation>
+    </message>
+    <message>
+        <source>Pennant turned 135°</source>
+        <translation>三角旗（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Pennant turned 225°</source>
+        <translation>三角旗（旋转225°）</translation>
+    </message>
+    <message>
+        <source>Pennant turned 315°</source>
+        <translation>三角旗（旋转315°）</translation>
+    </message>
+    <message>
+        <source>Leaning Spire</source>
+        <translation>倾斜的尖塔</translation>
+    </message>
+    <message>
+        <source>Slanted Bracket</source>
+        <translation>倾斜的支架</translation>
+    </message>
+    <message>
+        <source>Bracket turned 135°</source>
+        <translation>支架（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Bracket turned 225°</source>
+        <translation>支架（旋转225°）</translation>
+    </message>
+    <message>
+        <source>Bracket turned 315°</source>
+        <translation>支架（旋转315°）</translation>
+    </message>
+    <message>
+        <source>Spire turned 135°</source>
+        <translation>尖塔（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Spire turned 225°</source>
+        <translation>尖塔（旋转225°）</translation>
+    </message>
+    <message>
+        <source>Spire turned 315°</source>
+        <translation>尖塔（旋转315°）</translation>
+    </message>
+    <message>
+        <source>Stake turned 45°</source>
+        <translation>木桩（旋转45°）</translation>
+    </message>
+    <message>
+        <source>Stake turned 135°</source>
+        <translation>木桩（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Stake turned 225°</source>
+        <translation>木桩（旋转225°）</translation>
+    </message>
+</context>
+<context>
+    <name>FigureSeries</name>
+    <message>
+        <source>Simple shapes</source>
+        <translation>简单形状</translation>
+    </message>
+    <message>
+        <source>Letters and digits</source>
+        <translation>字母和数字</translation>
+    </message>
+    <message>
+        <source>Symbols</source>
+        <translation>符号</translation>
+    </message>
+    <message>
+        <source>Animals</source>
+        <translation>动物</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>人物</translation>
+    </message>
+    <message>
+        <source>Objects and tools</source>
+        <translation>物品和工具</translation>
+    </message>
+    <message>
+        <source>Buildings</source>
+        <translation>建筑</translation>
+    </message>
+    <message>
+        <source>Boats and vehicles</source>
+        <translation>船和交通工具</translation>
+    </message>
+    <message>
+        <source>Convex shapes</source>
+        <translation>凸多边形</translation>
+    </message>
+    <message>
+        <source>Hard shapes</source>
+        <translation>高难度形状</translation>
+    </message>
+</context>
+<context>
     <name>FileDialogs</name>
     <message>
         <source>%1

@@ -3,6 +3,7 @@
 
 #include "FigureCellDelegate.h"
 #include "FigureGridView.h"
+#include "FigureNameText.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -40,7 +41,7 @@ FigureBrowser::FigureBrowser(const quadrel::FigureStore& figures, const quadrel:
     series_->setObjectName(QStringLiteral("SeriesFilter"));
     series_->addItem(tr("All series"), QString());
     for (const QString& series : model_->Series())
-        series_->addItem(series, series);
+        series_->addItem(ShownSeriesName(series.toStdString()), series);
     series_->setAccessibleName(tr("Series"));
     series_->setVisible(!model_->Series().isEmpty());
 

@@ -3,6 +3,7 @@
 
 #include "BitmapImage.h"
 #include "DurationText.h"
+#include "FigureNameText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -138,7 +139,7 @@ QString FigureListModel::Name(int figure) const
 {
     if (names_.empty())
         return {};
-    return QString::fromStdString(names_[static_cast<std::size_t>(figure)].Name);
+    return ShownFigureName(names_[static_cast<std::size_t>(figure)].Name);
 }
 
 QString FigureListModel::AccessibleText(int figure) const
@@ -191,8 +192,7 @@ QVariant FigureListModel::data(const QModelIndex& index, int role) const
     case NameRole:
         return Name(figure);
     case SeriesRole:
-        return names_.empty() ? QString()
-                              : QString::fromStdString(names_[std::size_t(figure)].Series);
+        return names_.empty() ? QString() : ShownSeriesName(names_[std::size_t(figure)].Series);
     case SolvedRole:
         return IsSolved(figure);
     case HintedRole: {

@@ -13,8 +13,9 @@
 #include <vector>
 
 // The figures of one puzzle as the browser lists them: number, name, solved mark, best time
-// and silhouette, narrowed by a filter, a series and a search text. The puzzle, the progress
-// and the names must stay as they are while the model lives (the browser is modal).
+// and silhouette, narrowed by a filter, a series and a search text; names and series in the
+// player's language. The puzzle, the progress and the names must stay as they are while the
+// model lives (the browser is modal).
 //
 // A row is fetched only when the view shows it, so a puzzle of a million figures opens at
 // once; only the filters that need it walk the whole puzzle.
@@ -48,14 +49,16 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
 
     void SetShown(Shown shown);
-    // Matches the figure's number (as digits) or its name, whatever the case; empty shows all.
+    // Matches the figure's number (as digits) or its name as shown, whatever the case; empty
+    // shows all.
     void SetSearch(const QString& text);
-    // Only figures of this series; empty shows every series.
+    // Only figures of this series (as the names file calls it); empty shows every series.
     void SetSeries(const QString& series);
 
     int FigureCount() const { return figureCount_; }
     int SolvedCount() const { return solvedCount_; }
-    // The series of the names file, in the order they first appear.
+    // The series of the names file as it calls them (ShownSeriesName shows them), in the order
+    // they first appear.
     const QStringList& Series() const { return series_; }
     bool HasNames() const { return !names_.empty(); }
     // The figure a row shows, and the row showing a figure (invalid when filtered out).

@@ -151,9 +151,16 @@ class LongGame:
             if self.dismiss_praise():
                 return False
             self.session.run(["xdotool", "windowactivate", self.game.window], check=False)
-            # The keys go where the X focus is. Now and then the window manager leaves its
-            # active-window property empty while the game's window has the focus and is shown
-            # as active; asking the property alone then waited for ever.
+            # The keys go where the X focus is. openbox can name no active window while the
+            # game has the X focus: its "focus nothing" (a press on the desktop, the wheel over
+            # a title bar) empties the property at once, then moves the X focus to a window of
+            # its own with the time of that press. Handled late on a busy machine, after a later
+            # activation, the X server drops that move as stale, the game keeps the focus, and
+            # openbox learns nothing until the focus really moves (activating the window that
+            # has it sends no event). Seen with openbox --debug-focus: focus_set_client 0x0 with
+            # no focus event, then only "Focusing client" for the game. The random play keeps
+            # the pointer in the play area so it does not happen here; should openbox get there
+            # another way, the X focus still tells where the keys go.
             if self.session.active_window() == self.game.window:
                 return True
             if self.focused_window() != self.game.window:
@@ -191,13 +198,21 @@ class LongGame:
 
     # --- random play -------------------------------------------------------------------------
 
+    def inside_play_area(self, x, y):
+        """The point itself, or the nearest one inside the play area. The pointer never leaves it:
+        a press on the desktop or the wheel over the title bar would work openbox's own bindings
+        (focus nothing, switch desktops, shade and unfocus the window), not the game."""
+        left, top, width, height = self.area
+        return (min(max(x, left + 1), left + width - 2), min(max(y, top + 1), top + height - 2))
+
     def drag(self):
         start = self.point_near_the_tiles()
         steps = []
         x, y = start
         for _ in range(DRAG_STEPS):
-            x += self.rng.randint(-LONGEST_DRAG, LONGEST_DRAG) // DRAG_STEPS
-            y += self.rng.randint(-LONGEST_DRAG, LONGEST_DRAG) // DRAG_STEPS
+            x, y = self.inside_play_area(
+                x + self.rng.randint(-LONGEST_DRAG, LONGEST_DRAG) // DRAG_STEPS,
+                y + self.rng.randint(-LONGEST_DRAG, LONGEST_DRAG) // DRAG_STEPS)
             steps += ["mousemove", str(x), str(y)]
         self.note(f"drag from {start} to {(x, y)}")
         self.queue("mousemove", str(start[0]), str(start[1]), "mousedown", "1", *steps,
@@ -206,7 +221,8 @@ class LongGame:
     def drag_empty_area(self):
         x, y, width, height = self.area
         start = (x + 5 + self.rng.randint(0, 20), y + 5 + self.rng.randint(0, 20))
-        end = (start[0] + self.rng.randint(-30, 30), start[1] + self.rng.randint(-30, 30))
+        end = self.inside_play_area(start[0] + self.rng.randint(-30, 30),
+                                    start[1] + self.rng.randint(-30, 30))
         self.note(f"drag the empty play area from {start} to {end}")
         self.queue("mousemove", str(start[0]), str(start[1]), "mousedown", "1",
                    "mousemove", str(end[0]), str(end[1]), "mouseup", "1")
@@ -217,10 +233,11 @@ class LongGame:
         self.queue("mousemove", str(point[0]), str(point[1]), "click", "3")
 
     def wheel(self):
+        point = self.point_near_the_tiles()
         button = self.rng.choice(["4", "5"])
         count = self.rng.randint(1, 3)
-        self.note(f"wheel {'up' if button == '4' else 'down'} {count}")
-        self.queue("click", "--repeat", str(count), button)
+        self.note(f"wheel {'up' if button == '4' else 'down'} {count} at {point}")
+        self.queue("mousemove", str(point[0]), str(point[1]), "click", "--repeat", str(count), button)
 
     def key(self):
         keys = [self.rng.choice(RANDOM_KEYS) for _ in range(self.rng.randint(1, 4))]

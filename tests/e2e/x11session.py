@@ -89,14 +89,32 @@ class X11Session:
         if self.window_manager:
             self.start(["openbox", "--sm-disable"])
             wait_until(self._window_manager_ready, 10, "openbox to manage the screen")
+            self._settle_keyboard()
 
     def _window_manager_ready(self):
         answer = self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], check=False)
         return "window id" in answer
 
+    def _settle_keyboard(self):
+        """The first key xdotool types makes the server's core keyboard take the key map of the
+        XTEST keyboard: every client gets a MappingNotify, and openbox lets go of all its key
+        bindings and grabs them again. A binding typed meanwhile (Alt+F4 in the tests) then
+        reaches the focused window as a plain key and openbox never sees it. So one harmless
+        key is typed here, and openbox is known to have handled the MappingNotify once it has
+        answered a request sent after it (it handles its events in order)."""
+        self.run(["xdotool", "key", "shift"])
+        for desktop in ("1", "0"):
+            # Asked again until answered: openbox may still be making its desktops.
+            def shown():
+                self.run(["xdotool", "set_desktop", desktop], check=False)
+                time.sleep(POLL_SECONDS)
+                return self.run(["xdotool", "get_desktop"], check=False).strip() == desktop
+            wait_until(shown, 10, f"openbox to show desktop {desktop}")
+
     def start(self, command, **options):
-        process = subprocess.Popen(command, env=self.env, stdout=subprocess.DEVNULL,
-                                   stderr=subprocess.DEVNULL, preexec_fn=_die_with_parent, **options)
+        options.setdefault("stdout", subprocess.DEVNULL)
+        options.setdefault("stderr", subprocess.DEVNULL)
+        process = subprocess.Popen(command, env=self.env, preexec_fn=_die_with_parent, **options)
         self.processes.append(process)
         return process
 

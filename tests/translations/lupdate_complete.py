@@ -13,7 +13,7 @@ import subprocess
 import sys
 import tempfile
 
-TRANSLATED_FOLDERS = ("src/app", "src/about", "src/media")
+TRANSLATED_FOLDERS = ("src/app", "src/about", "src/media", "translations/figure-names")
 
 
 def main():

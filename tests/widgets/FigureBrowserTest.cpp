@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Figures window on its own: what it selects when it opens, how a figure is chosen (Enter,
-// double click, Continue) or not (Esc), the count and what a screen reader hears.
+// double click, Continue) or not (Esc), the count, what a screen reader hears and the names in
+// the player's language.
 #include "FigureBrowser.h"
 
 #include "FigureGridView.h"
+#include "Translations.h"
 
 #include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace Qt::StringLiterals;
@@ -220,6 +224,54 @@ private slots:
         QAccessibleInterface* cell = table->cellAt(figure, 0);
         QVERIFY(cell);
         QCOMPARE(cell->text(QAccessible::Name), name);
+    }
+
+    // The names file speaks English; the window shows each name and series in the player's
+    // language, English where no translation is loaded or where it does not know the name (a
+    // puzzle of the player's own), and the search finds the name the player reads.
+    void namesInThePlayersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<QString>("search");
+        QTest::newRow("German") << u"de"_s << u"Buchstabe E"_s << u"Buchstaben und Ziffern"_s
+                                << u"buchstabe"_s;
+        QTest::newRow("no translation")
+            << QString() << u"Letter E"_s << u"Letters and digits"_s << u"letter"_s;
+    }
+    void namesInThePlayersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, letter);
+        QFETCH(QString, series);
+        QFETCH(QString, search);
+        QTranslator translator;
+        if (!language.isEmpty()) {
+            QVERIFY(translator.load(TranslationsFolder() + u"/quadrel_"_s + language + u".qm"_s));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const auto untranslate
+            = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+        std::vector<quadrel::FigureName> names = Names();
+        names[2] = { "Letters and digits", "Letter E" };
+        FigureBrowser browser(puzzle, progress, names, 0, std::nullopt);
+        const QAbstractItemModel* grid = browser.View()->model();
+
+        QCOMPARE(grid->index(2, 0).data().toString(), u"3 "_s + letter);
+        QCOMPARE(grid->index(3, 0).data().toString(), u"4 Shape 4"_s);
+
+        auto* seriesChoice = browser.findChild<QComboBox*>(u"SeriesFilter"_s);
+        const int item = seriesChoice->findText(series);
+        QVERIFY2(item > 0, qPrintable(series));
+        seriesChoice->setCurrentIndex(item);
+        QCOMPARE(grid->rowCount(), 1);
+        QCOMPARE(grid->index(0, 0).data().toString(), u"3 "_s + letter);
+        seriesChoice->setCurrentIndex(0);
+
+        browser.findChild<QLineEdit*>(u"Search"_s)->setText(search);
+        QCOMPARE(grid->rowCount(), 1);
+        QCOMPARE(browser.Model()->FigureAt(0), 2);
     }
 };
 

@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game speaks every language it ships: each translation loads and gives every menu caption
-// its own text, and the desktop's locale chooses the language, English where none fits.
+// its own text and every figure its name, and the desktop's locale chooses the language,
+// English where none fits.
 #include "Translations.h"
 
+#include "FigureNames.h"
 #include "FileError.h"
 #include "FileErrorText.h"
 #include "PraiseBox.h"
+#include "ProgramPaths.h"
 #include "StatusBarPanels.h"
 #include "TMainForm.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTranslator>
@@ -92,6 +96,39 @@ private slots:
                 qPrintable(u"no %1 for %2"_s.arg(language, english.at(index))));
             QCOMPARE(shown.at(index), expected);
         }
+    }
+
+    // The names file the build writes beside the default puzzle is English; every language has
+    // a name for each of its figures and series, so that a figure cannot ship untranslated.
+    void everyLanguageNamesEveryFigureAndSeries_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : ShippedLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void everyLanguageNamesEveryFigureAndSeries()
+    {
+        QFETCH(QString, language);
+        QFile file(ProgramPaths::ProgramFolder() + u"quadrel.names"_s);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const QByteArray text = file.readAll();
+        const quadrel::FigureNamesParse parse = quadrel::ParseFigureNames(
+            std::string_view(text.constData(), std::size_t(text.size())), int(text.count('\n')));
+        QVERIFY2(parse.Names && !parse.Names->empty(), parse.Problem.c_str());
+
+        QTranslator translator;
+        QVERIFY(translator.load(TranslationsFolder() + u"/quadrel_"_s + language + u".qm"_s));
+        QStringList untranslated;
+        for (const quadrel::FigureName& figure : *parse.Names) {
+            if (translator.translate("FigureName", figure.Name.c_str()).isEmpty())
+                untranslated << QString::fromStdString(figure.Name);
+            const QString series = QString::fromStdString(figure.Series);
+            if (translator.translate("FigureSeries", figure.Series.c_str()).isEmpty()
+                && !untranslated.contains(series))
+                untranslated << series;
+        }
+        QVERIFY2(untranslated.isEmpty(),
+            qPrintable(language + u" has no name for: "_s + untranslated.join(u"; "_s)));
     }
 
     // Texts made of a sentence and a value (a number, a path, a time) are translated as a whole,

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The series and figure names of figures/03-symbols.figures, for lupdate only (not compiled):
+// the Figures window shows them translated. Written by translations/figure_names.py from
+// the figure text; do not edit.
+static const char* const Names[] = {
+    QT_TRANSLATE_NOOP("FigureSeries", "Symbols"),
+    QT_TRANSLATE_NOOP("FigureName", "Arrow pointing up"),
+    QT_TRANSLATE_NOOP("FigureName", "Arrow pointing left"),
+    QT_TRANSLATE_NOOP("FigureName", "Arrow pointing down"),
+    QT_TRANSLATE_NOOP("FigureName", "Arrow pointing right"),
+    QT_TRANSLATE_NOOP("FigureName", "Arrow pointing up and left"),
+    QT_TRANSLATE_NOOP("FigureName", "Arrow pointing down and left"),
+    QT_TRANSLATE_NOOP("FigureName", "Arrow pointing down and right"),
+    QT_TRANSLATE_NOOP("FigureName", "Arrow pointing up and right"),
+};

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The series and figure names of figures/06-objects-and-tools.figures, for lupdate only (not compiled):
+// the Figures window shows them translated. Written by translations/figure_names.py from
+// the figure text; do not edit.
+static const char* const Names[] = {
+    QT_TRANSLATE_NOOP("FigureSeries", "Objects and tools"),
+    QT_TRANSLATE_NOOP("FigureName", "Watering Can"),
+    QT_TRANSLATE_NOOP("FigureName", "Hammer"),
+    QT_TRANSLATE_NOOP("FigureName", "Trophy"),
+    QT_TRANSLATE_NOOP("FigureName", "Hammer tilted right"),
+    QT_TRANSLATE_NOOP("FigureName", "Table"),
+    QT_TRANSLATE_NOOP("FigureName", "Candlestick"),
+    QT_TRANSLATE_NOOP("FigureName", "Table Lamp"),
+    QT_TRANSLATE_NOOP("FigureName", "Teapot"),
+    QT_TRANSLATE_NOOP("FigureName", "Funnel"),
+    QT_TRANSLATE_NOOP("FigureName", "Hand Bell"),
+    QT_TRANSLATE_NOOP("FigureName", "Shovel"),
+    QT_TRANSLATE_NOOP("FigureName", "Tulip in a Pot"),
+    QT_TRANSLATE_NOOP("FigureName", "Hammer tilted left"),
+    QT_TRANSLATE_NOOP("FigureName", "Chair"),
+    QT_TRANSLATE_NOOP("FigureName", "Fir Tree"),
+    QT_TRANSLATE_NOOP("FigureName", "Umbrella"),
+    QT_TRANSLATE_NOOP("FigureName", "Double Axe"),
+    QT_TRANSLATE_NOOP("FigureName", "Banner"),
+    QT_TRANSLATE_NOOP("FigureName", "Drill"),
+    QT_TRANSLATE_NOOP("FigureName", "Bottle"),
+    QT_TRANSLATE_NOOP("FigureName", "Pencil"),
+    QT_TRANSLATE_NOOP("FigureName", "Pencil pointing right"),
+    QT_TRANSLATE_NOOP("FigureName", "Pencil pointing up"),
+    QT_TRANSLATE_NOOP("FigureName", "Pencil pointing down and left"),
+    QT_TRANSLATE_NOOP("FigureName", "Pencil pointing up and right"),
+    QT_TRANSLATE_NOOP("FigureName", "Pencil pointing up and left"),
+    QT_TRANSLATE_NOOP("FigureName", "Pencil pointing down"),
+    QT_TRANSLATE_NOOP("FigureName", "Pencil pointing down and right"),
+};
