@@ -241,12 +241,20 @@
         <translation>Jelen</translation>
     </message>
     <message>
-        <source>Camel</source>
-        <translation>Velbloud</translation>
+        <source>Sitting Cat</source>
+        <translation>Sedící kočka</translation>
     </message>
     <message>
-        <source>Mouse</source>
-        <translation>Myš</translation>
+        <source>Walking Cat</source>
+        <translation>Kráčející kočka</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation>Husa</translation>
+    </message>
+    <message>
+        <source>Camel</source>
+        <translation>Velbloud</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -261,12 +269,12 @@
         <translation>Labuť</translation>
     </message>
     <message>
-        <source>Fish</source>
-        <translation>Ryba</translation>
-    </message>
-    <message>
         <source>Seal</source>
         <translation>Tuleň</translation>
+    </message>
+    <message>
+        <source>Arching Cat</source>
+        <translation>Kočka s vyhrbeným hřbetem</translation>
     </message>
     <message>
         <source>Dinosaur</source>
@@ -275,6 +283,10 @@
     <message>
         <source>Turtle</source>
         <translation>Želva</translation>
+    </message>
+    <message>
+        <source>Angelfish</source>
+        <translation>Skalára</translation>
     </message>
     <message>
         <source>Cat Lying Down</source>
@@ -287,6 +299,18 @@
     <message>
         <source>Kangaroo</source>
         <translation>Klokan</translation>
+    </message>
+    <message>
+        <source>Stretching Cat</source>
+        <translation>Protahující se kočka</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Pták</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Myš</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -325,20 +349,16 @@
         <translation>Tučňák</translation>
     </message>
     <message>
+        <source>Fish</source>
+        <translation>Ryba</translation>
+    </message>
+    <message>
         <source>Dancer</source>
         <translation>Tanečník</translation>
     </message>
     <message>
-        <source>Swimmer</source>
-        <translation>Plavec</translation>
-    </message>
-    <message>
         <source>Hurdler</source>
         <translation>Překážkář</translation>
-    </message>
-    <message>
-        <source>Archer</source>
-        <translation>Lukostřelec</translation>
     </message>
     <message>
         <source>Walker</source>
@@ -349,24 +369,24 @@
         <translation>Bruslař</translation>
     </message>
     <message>
-        <source>Waving</source>
-        <translation>Mávání</translation>
-    </message>
-    <message>
-        <source>Skier</source>
-        <translation>Lyžař</translation>
-    </message>
-    <message>
-        <source>Kneeling</source>
-        <translation>Klečení</translation>
-    </message>
-    <message>
         <source>Kicker</source>
         <translation>Fotbalista</translation>
     </message>
     <message>
         <source>Cheerleader</source>
         <translation>Roztleskávačka</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Klečení</translation>
+    </message>
+    <message>
+        <source>Pushing</source>
+        <translation>Tlačení</translation>
+    </message>
+    <message>
+        <source>Swimmer</source>
+        <translation>Plavec</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -377,8 +397,28 @@
         <translation>Stoj na rukou</translation>
     </message>
     <message>
+        <source>Archer</source>
+        <translation>Lukostřelec</translation>
+    </message>
+    <message>
+        <source>Weightlifter</source>
+        <translation>Vzpěrač</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Lyžař</translation>
+    </message>
+    <message>
+        <source>Fencer</source>
+        <translation>Šermíř</translation>
+    </message>
+    <message>
         <source>Sitting</source>
         <translation>Sezení</translation>
+    </message>
+    <message>
+        <source>Waving</source>
+        <translation>Mávání</translation>
     </message>
     <message>
         <source>Yoga</source>

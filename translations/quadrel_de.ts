@@ -241,12 +241,20 @@
         <translation>Hirsch</translation>
     </message>
     <message>
-        <source>Camel</source>
-        <translation>Kamel</translation>
+        <source>Sitting Cat</source>
+        <translation>Sitzende Katze</translation>
     </message>
     <message>
-        <source>Mouse</source>
-        <translation>Maus</translation>
+        <source>Walking Cat</source>
+        <translation>Laufende Katze</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation>Gans</translation>
+    </message>
+    <message>
+        <source>Camel</source>
+        <translation>Kamel</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -261,12 +269,12 @@
         <translation>Schwan</translation>
     </message>
     <message>
-        <source>Fish</source>
-        <translation>Fisch</translation>
-    </message>
-    <message>
         <source>Seal</source>
         <translation>Robbe</translation>
+    </message>
+    <message>
+        <source>Arching Cat</source>
+        <translation>Katze mit Buckel</translation>
     </message>
     <message>
         <source>Dinosaur</source>
@@ -275,6 +283,10 @@
     <message>
         <source>Turtle</source>
         <translation>Schildkröte</translation>
+    </message>
+    <message>
+        <source>Angelfish</source>
+        <translation>Skalar</translation>
     </message>
     <message>
         <source>Cat Lying Down</source>
@@ -287,6 +299,18 @@
     <message>
         <source>Kangaroo</source>
         <translation>Känguru</translation>
+    </message>
+    <message>
+        <source>Stretching Cat</source>
+        <translation>Sich streckende Katze</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Vogel</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Maus</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -325,20 +349,16 @@
         <translation>Pinguin</translation>
     </message>
     <message>
+        <source>Fish</source>
+        <translation>Fisch</translation>
+    </message>
+    <message>
         <source>Dancer</source>
         <translation>Tänzer</translation>
     </message>
     <message>
-        <source>Swimmer</source>
-        <translation>Schwimmer</translation>
-    </message>
-    <message>
         <source>Hurdler</source>
         <translation>Hürdenläufer</translation>
-    </message>
-    <message>
-        <source>Archer</source>
-        <translation>Bogenschütze</translation>
     </message>
     <message>
         <source>Walker</source>
@@ -349,24 +369,24 @@
         <translation>Eisläufer</translation>
     </message>
     <message>
-        <source>Waving</source>
-        <translation>Winken</translation>
-    </message>
-    <message>
-        <source>Skier</source>
-        <translation>Skifahrer</translation>
-    </message>
-    <message>
-        <source>Kneeling</source>
-        <translation>Knien</translation>
-    </message>
-    <message>
         <source>Kicker</source>
         <translation>Fußballer</translation>
     </message>
     <message>
         <source>Cheerleader</source>
         <translation>Cheerleaderin</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Knien</translation>
+    </message>
+    <message>
+        <source>Pushing</source>
+        <translation>Schieben</translation>
+    </message>
+    <message>
+        <source>Swimmer</source>
+        <translation>Schwimmer</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -377,8 +397,28 @@
         <translation>Handstand</translation>
     </message>
     <message>
+        <source>Archer</source>
+        <translation>Bogenschütze</translation>
+    </message>
+    <message>
+        <source>Weightlifter</source>
+        <translation>Gewichtheber</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Skifahrer</translation>
+    </message>
+    <message>
+        <source>Fencer</source>
+        <translation>Fechter</translation>
+    </message>
+    <message>
         <source>Sitting</source>
         <translation>Sitzen</translation>
+    </message>
+    <message>
+        <source>Waving</source>
+        <translation>Winken</translation>
     </message>
     <message>
         <source>Yoga</source>

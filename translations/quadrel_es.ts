@@ -241,12 +241,20 @@
         <translation>Ciervo</translation>
     </message>
     <message>
-        <source>Camel</source>
-        <translation>Camello</translation>
+        <source>Sitting Cat</source>
+        <translation>Gato sentado</translation>
     </message>
     <message>
-        <source>Mouse</source>
-        <translation>Ratón</translation>
+        <source>Walking Cat</source>
+        <translation>Gato caminando</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation>Ganso</translation>
+    </message>
+    <message>
+        <source>Camel</source>
+        <translation>Camello</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -261,12 +269,12 @@
         <translation>Cisne</translation>
     </message>
     <message>
-        <source>Fish</source>
-        <translation>Pez</translation>
-    </message>
-    <message>
         <source>Seal</source>
         <translation>Foca</translation>
+    </message>
+    <message>
+        <source>Arching Cat</source>
+        <translation>Gato arqueado</translation>
     </message>
     <message>
         <source>Dinosaur</source>
@@ -275,6 +283,10 @@
     <message>
         <source>Turtle</source>
         <translation>Tortuga</translation>
+    </message>
+    <message>
+        <source>Angelfish</source>
+        <translation>Pez ángel</translation>
     </message>
     <message>
         <source>Cat Lying Down</source>
@@ -287,6 +299,18 @@
     <message>
         <source>Kangaroo</source>
         <translation>Canguro</translation>
+    </message>
+    <message>
+        <source>Stretching Cat</source>
+        <translation>Gato estirándose</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Pájaro</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Ratón</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -325,20 +349,16 @@
         <translation>Pingüino</translation>
     </message>
     <message>
+        <source>Fish</source>
+        <translation>Pez</translation>
+    </message>
+    <message>
         <source>Dancer</source>
         <translation>Bailarín</translation>
     </message>
     <message>
-        <source>Swimmer</source>
-        <translation>Nadador</translation>
-    </message>
-    <message>
         <source>Hurdler</source>
         <translation>Vallista</translation>
-    </message>
-    <message>
-        <source>Archer</source>
-        <translation>Arquero</translation>
     </message>
     <message>
         <source>Walker</source>
@@ -349,24 +369,24 @@
         <translation>Patinador</translation>
     </message>
     <message>
-        <source>Waving</source>
-        <translation>Saludo</translation>
-    </message>
-    <message>
-        <source>Skier</source>
-        <translation>Esquiador</translation>
-    </message>
-    <message>
-        <source>Kneeling</source>
-        <translation>De rodillas</translation>
-    </message>
-    <message>
         <source>Kicker</source>
         <translation>Futbolista</translation>
     </message>
     <message>
         <source>Cheerleader</source>
         <translation>Animadora</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>De rodillas</translation>
+    </message>
+    <message>
+        <source>Pushing</source>
+        <translation>Empujando</translation>
+    </message>
+    <message>
+        <source>Swimmer</source>
+        <translation>Nadador</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -377,8 +397,28 @@
         <translation>Parada de manos</translation>
     </message>
     <message>
+        <source>Archer</source>
+        <translation>Arquero</translation>
+    </message>
+    <message>
+        <source>Weightlifter</source>
+        <translation>Levantador de pesas</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Esquiador</translation>
+    </message>
+    <message>
+        <source>Fencer</source>
+        <translation>Esgrimista</translation>
+    </message>
+    <message>
         <source>Sitting</source>
         <translation>Sentado</translation>
+    </message>
+    <message>
+        <source>Waving</source>
+        <translation>Saludo</translation>
     </message>
     <message>
         <source>Yoga</source>

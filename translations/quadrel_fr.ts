@@ -241,12 +241,20 @@
         <translation>Cerf</translation>
     </message>
     <message>
-        <source>Camel</source>
-        <translation>Chameau</translation>
+        <source>Sitting Cat</source>
+        <translation>Chat assis</translation>
     </message>
     <message>
-        <source>Mouse</source>
-        <translation>Souris</translation>
+        <source>Walking Cat</source>
+        <translation>Chat qui marche</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation>Oie</translation>
+    </message>
+    <message>
+        <source>Camel</source>
+        <translation>Chameau</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -261,12 +269,12 @@
         <translation>Cygne</translation>
     </message>
     <message>
-        <source>Fish</source>
-        <translation>Poisson</translation>
-    </message>
-    <message>
         <source>Seal</source>
         <translation>Phoque</translation>
+    </message>
+    <message>
+        <source>Arching Cat</source>
+        <translation>Chat qui fait le gros dos</translation>
     </message>
     <message>
         <source>Dinosaur</source>
@@ -275,6 +283,10 @@
     <message>
         <source>Turtle</source>
         <translation>Tortue</translation>
+    </message>
+    <message>
+        <source>Angelfish</source>
+        <translation>Scalaire</translation>
     </message>
     <message>
         <source>Cat Lying Down</source>
@@ -287,6 +299,18 @@
     <message>
         <source>Kangaroo</source>
         <translation>Kangourou</translation>
+    </message>
+    <message>
+        <source>Stretching Cat</source>
+        <translation>Chat qui s’étire</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Oiseau</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Souris</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -325,20 +349,16 @@
         <translation>Pingouin</translation>
     </message>
     <message>
+        <source>Fish</source>
+        <translation>Poisson</translation>
+    </message>
+    <message>
         <source>Dancer</source>
         <translation>Danseur</translation>
     </message>
     <message>
-        <source>Swimmer</source>
-        <translation>Nageur</translation>
-    </message>
-    <message>
         <source>Hurdler</source>
         <translation>Coureur de haies</translation>
-    </message>
-    <message>
-        <source>Archer</source>
-        <translation>Archer</translation>
     </message>
     <message>
         <source>Walker</source>
@@ -349,24 +369,24 @@
         <translation>Patineur</translation>
     </message>
     <message>
-        <source>Waving</source>
-        <translation>Salut de la main</translation>
-    </message>
-    <message>
-        <source>Skier</source>
-        <translation>Skieur</translation>
-    </message>
-    <message>
-        <source>Kneeling</source>
-        <translation>À genoux</translation>
-    </message>
-    <message>
         <source>Kicker</source>
         <translation>Footballeur</translation>
     </message>
     <message>
         <source>Cheerleader</source>
         <translation>Pom-pom girl</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>À genoux</translation>
+    </message>
+    <message>
+        <source>Pushing</source>
+        <translation>Poussée</translation>
+    </message>
+    <message>
+        <source>Swimmer</source>
+        <translation>Nageur</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -377,8 +397,28 @@
         <translation>Équilibre sur les mains</translation>
     </message>
     <message>
+        <source>Archer</source>
+        <translation>Archer</translation>
+    </message>
+    <message>
+        <source>Weightlifter</source>
+        <translation>Haltérophile</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Skieur</translation>
+    </message>
+    <message>
+        <source>Fencer</source>
+        <translation>Escrimeur</translation>
+    </message>
+    <message>
         <source>Sitting</source>
         <translation>Assis</translation>
+    </message>
+    <message>
+        <source>Waving</source>
+        <translation>Salut de la main</translation>
     </message>
     <message>
         <source>Yoga</source>

@@ -241,12 +241,20 @@
         <translation>Cervo</translation>
     </message>
     <message>
-        <source>Camel</source>
-        <translation>Cammello</translation>
+        <source>Sitting Cat</source>
+        <translation>Gatto seduto</translation>
     </message>
     <message>
-        <source>Mouse</source>
-        <translation>Topo</translation>
+        <source>Walking Cat</source>
+        <translation>Gatto che cammina</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation>Oca</translation>
+    </message>
+    <message>
+        <source>Camel</source>
+        <translation>Cammello</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -261,12 +269,12 @@
         <translation>Cigno</translation>
     </message>
     <message>
-        <source>Fish</source>
-        <translation>Pesce</translation>
-    </message>
-    <message>
         <source>Seal</source>
         <translation>Foca</translation>
+    </message>
+    <message>
+        <source>Arching Cat</source>
+        <translation>Gatto inarcato</translation>
     </message>
     <message>
         <source>Dinosaur</source>
@@ -275,6 +283,10 @@
     <message>
         <source>Turtle</source>
         <translation>Tartaruga</translation>
+    </message>
+    <message>
+        <source>Angelfish</source>
+        <translation>Pesce angelo</translation>
     </message>
     <message>
         <source>Cat Lying Down</source>
@@ -287,6 +299,18 @@
     <message>
         <source>Kangaroo</source>
         <translation>Canguro</translation>
+    </message>
+    <message>
+        <source>Stretching Cat</source>
+        <translation>Gatto che si stiracchia</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Uccello</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Topo</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -325,20 +349,16 @@
         <translation>Pinguino</translation>
     </message>
     <message>
+        <source>Fish</source>
+        <translation>Pesce</translation>
+    </message>
+    <message>
         <source>Dancer</source>
         <translation>Ballerino</translation>
     </message>
     <message>
-        <source>Swimmer</source>
-        <translation>Nuotatore</translation>
-    </message>
-    <message>
         <source>Hurdler</source>
         <translation>Ostacolista</translation>
-    </message>
-    <message>
-        <source>Archer</source>
-        <translation>Arciere</translation>
     </message>
     <message>
         <source>Walker</source>
@@ -349,24 +369,24 @@
         <translation>Pattinatore</translation>
     </message>
     <message>
-        <source>Waving</source>
-        <translation>Saluto</translation>
-    </message>
-    <message>
-        <source>Skier</source>
-        <translation>Sciatore</translation>
-    </message>
-    <message>
-        <source>Kneeling</source>
-        <translation>In ginocchio</translation>
-    </message>
-    <message>
         <source>Kicker</source>
         <translation>Calciatore</translation>
     </message>
     <message>
         <source>Cheerleader</source>
         <translation>Cheerleader</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>In ginocchio</translation>
+    </message>
+    <message>
+        <source>Pushing</source>
+        <translation>Spinta</translation>
+    </message>
+    <message>
+        <source>Swimmer</source>
+        <translation>Nuotatore</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -377,8 +397,28 @@
         <translation>Verticale</translation>
     </message>
     <message>
+        <source>Archer</source>
+        <translation>Arciere</translation>
+    </message>
+    <message>
+        <source>Weightlifter</source>
+        <translation>Sollevatore di pesi</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Sciatore</translation>
+    </message>
+    <message>
+        <source>Fencer</source>
+        <translation>Schermidore</translation>
+    </message>
+    <message>
         <source>Sitting</source>
         <translation>Seduto</translation>
+    </message>
+    <message>
+        <source>Waving</source>
+        <translation>Saluto</translation>
     </message>
     <message>
         <source>Yoga</source>

@@ -241,12 +241,20 @@
         <translation>シカ</translation>
     </message>
     <message>
-        <source>Camel</source>
-        <translation>ラクダ</translation>
+        <source>Sitting Cat</source>
+        <translation>座るネコ</translation>
     </message>
     <message>
-        <source>Mouse</source>
-        <translation>ネズミ</translation>
+        <source>Walking Cat</source>
+        <translation>歩くネコ</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation>ガチョウ</translation>
+    </message>
+    <message>
+        <source>Camel</source>
+        <translation>ラクダ</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -261,12 +269,12 @@
         <translation>ハクチョウ</translation>
     </message>
     <message>
-        <source>Fish</source>
-        <translation>魚</translation>
-    </message>
-    <message>
         <source>Seal</source>
         <translation>アザラシ</translation>
+    </message>
+    <message>
+        <source>Arching Cat</source>
+        <translation>背を丸めるネコ</translation>
     </message>
     <message>
         <source>Dinosaur</source>
@@ -275,6 +283,10 @@
     <message>
         <source>Turtle</source>
         <translation>カメ</translation>
+    </message>
+    <message>
+        <source>Angelfish</source>
+        <translation>エンゼルフィッシュ</translation>
     </message>
     <message>
         <source>Cat Lying Down</source>
@@ -287,6 +299,18 @@
     <message>
         <source>Kangaroo</source>
         <translation>カンガルー</translation>
+    </message>
+    <message>
+        <source>Stretching Cat</source>
+        <translation>伸びをするネコ</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>鳥</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>ネズミ</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -325,20 +349,16 @@
         <translation>ペンギン</translation>
     </message>
     <message>
+        <source>Fish</source>
+        <translation>魚</translation>
+    </message>
+    <message>
         <source>Dancer</source>
         <translation>ダンサー</translation>
     </message>
     <message>
-        <source>Swimmer</source>
-        <translation>泳ぐ人</translation>
-    </message>
-    <message>
         <source>Hurdler</source>
         <translation>ハードル走者</translation>
-    </message>
-    <message>
-        <source>Archer</source>
-        <translation>弓を射る人</translation>
     </message>
     <message>
         <source>Walker</source>
@@ -349,24 +369,24 @@
         <translation>スケーター</translation>
     </message>
     <message>
-        <source>Waving</source>
-        <translation>手を振る人</translation>
-    </message>
-    <message>
-        <source>Skier</source>
-        <translation>スキーヤー</translation>
-    </message>
-    <message>
-        <source>Kneeling</source>
-        <translation>ひざまずく人</translation>
-    </message>
-    <message>
         <source>Kicker</source>
         <translation>ボールを蹴る人</translation>
     </message>
     <message>
         <source>Cheerleader</source>
         <translation>チアリーダー</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>ひざまずく人</translation>
+    </message>
+    <message>
+        <source>Pushing</source>
+        <translation>押す人</translation>
+    </message>
+    <message>
+        <source>Swimmer</source>
+        <translation>泳ぐ人</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -377,8 +397,28 @@
         <translation>逆立ち</translation>
     </message>
     <message>
+        <source>Archer</source>
+        <translation>弓を射る人</translation>
+    </message>
+    <message>
+        <source>Weightlifter</source>
+        <translation>重量挙げ選手</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>スキーヤー</translation>
+    </message>
+    <message>
+        <source>Fencer</source>
+        <translation>フェンシング選手</translation>
+    </message>
+    <message>
         <source>Sitting</source>
         <translation>座る人</translation>
+    </message>
+    <message>
+        <source>Waving</source>
+        <translation>手を振る人</translation>
     </message>
     <message>
         <source>Yoga</source>

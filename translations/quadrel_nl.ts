@@ -241,12 +241,20 @@
         <translation>Hert</translation>
     </message>
     <message>
-        <source>Camel</source>
-        <translation>Kameel</translation>
+        <source>Sitting Cat</source>
+        <translation>Zittende kat</translation>
     </message>
     <message>
-        <source>Mouse</source>
-        <translation>Muis</translation>
+        <source>Walking Cat</source>
+        <translation>Lopende kat</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation>Gans</translation>
+    </message>
+    <message>
+        <source>Camel</source>
+        <translation>Kameel</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -261,12 +269,12 @@
         <translation>Zwaan</translation>
     </message>
     <message>
-        <source>Fish</source>
-        <translation>Vis</translation>
-    </message>
-    <message>
         <source>Seal</source>
         <translation>Zeehond</translation>
+    </message>
+    <message>
+        <source>Arching Cat</source>
+        <translation>Kat met hoge rug</translation>
     </message>
     <message>
         <source>Dinosaur</source>
@@ -275,6 +283,10 @@
     <message>
         <source>Turtle</source>
         <translation>Schildpad</translation>
+    </message>
+    <message>
+        <source>Angelfish</source>
+        <translation>Maanvis</translation>
     </message>
     <message>
         <source>Cat Lying Down</source>
@@ -287,6 +299,18 @@
     <message>
         <source>Kangaroo</source>
         <translation>Kangoeroe</translation>
+    </message>
+    <message>
+        <source>Stretching Cat</source>
+        <translation>Kat die zich uitrekt</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Vogel</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Muis</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -325,20 +349,16 @@
         <translation>Pinguïn</translation>
     </message>
     <message>
+        <source>Fish</source>
+        <translation>Vis</translation>
+    </message>
+    <message>
         <source>Dancer</source>
         <translation>Danser</translation>
     </message>
     <message>
-        <source>Swimmer</source>
-        <translation>Zwemmer</translation>
-    </message>
-    <message>
         <source>Hurdler</source>
         <translation>Hordeloper</translation>
-    </message>
-    <message>
-        <source>Archer</source>
-        <translation>Boogschutter</translation>
     </message>
     <message>
         <source>Walker</source>
@@ -349,24 +369,24 @@
         <translation>Schaatser</translation>
     </message>
     <message>
-        <source>Waving</source>
-        <translation>Zwaaien</translation>
-    </message>
-    <message>
-        <source>Skier</source>
-        <translation>Skiër</translation>
-    </message>
-    <message>
-        <source>Kneeling</source>
-        <translation>Knielen</translation>
-    </message>
-    <message>
         <source>Kicker</source>
         <translation>Voetballer</translation>
     </message>
     <message>
         <source>Cheerleader</source>
         <translation>Cheerleader</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Knielen</translation>
+    </message>
+    <message>
+        <source>Pushing</source>
+        <translation>Duwen</translation>
+    </message>
+    <message>
+        <source>Swimmer</source>
+        <translation>Zwemmer</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -377,8 +397,28 @@
         <translation>Handstand</translation>
     </message>
     <message>
+        <source>Archer</source>
+        <translation>Boogschutter</translation>
+    </message>
+    <message>
+        <source>Weightlifter</source>
+        <translation>Gewichtheffer</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Skiër</translation>
+    </message>
+    <message>
+        <source>Fencer</source>
+        <translation>Schermer</translation>
+    </message>
+    <message>
         <source>Sitting</source>
         <translation>Zitten</translation>
+    </message>
+    <message>
+        <source>Waving</source>
+        <translation>Zwaaien</translation>
     </message>
     <message>
         <source>Yoga</source>

@@ -241,12 +241,20 @@
         <translation>Jeleń</translation>
     </message>
     <message>
-        <source>Camel</source>
-        <translation>Wielbłąd</translation>
+        <source>Sitting Cat</source>
+        <translation>Siedzący kot</translation>
     </message>
     <message>
-        <source>Mouse</source>
-        <translation>Mysz</translation>
+        <source>Walking Cat</source>
+        <translation>Idący kot</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation>Gęś</translation>
+    </message>
+    <message>
+        <source>Camel</source>
+        <translation>Wielbłąd</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -261,12 +269,12 @@
         <translation>Łabędź</translation>
     </message>
     <message>
-        <source>Fish</source>
-        <translation>Ryba</translation>
-    </message>
-    <message>
         <source>Seal</source>
         <translation>Foka</translation>
+    </message>
+    <message>
+        <source>Arching Cat</source>
+        <translation>Kot z wygiętym grzbietem</translation>
     </message>
     <message>
         <source>Dinosaur</source>
@@ -275,6 +283,10 @@
     <message>
         <source>Turtle</source>
         <translation>Żółw</translation>
+    </message>
+    <message>
+        <source>Angelfish</source>
+        <translation>Skalar</translation>
     </message>
     <message>
         <source>Cat Lying Down</source>
@@ -287,6 +299,18 @@
     <message>
         <source>Kangaroo</source>
         <translation>Kangur</translation>
+    </message>
+    <message>
+        <source>Stretching Cat</source>
+        <translation>Przeciągający się kot</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Ptak</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mysz</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -325,20 +349,16 @@
         <translation>Pingwin</translation>
     </message>
     <message>
+        <source>Fish</source>
+        <translation>Ryba</translation>
+    </message>
+    <message>
         <source>Dancer</source>
         <translation>Tancerz</translation>
     </message>
     <message>
-        <source>Swimmer</source>
-        <translation>Pływak</translation>
-    </message>
-    <message>
         <source>Hurdler</source>
         <translation>Płotkarz</translation>
-    </message>
-    <message>
-        <source>Archer</source>
-        <translation>Łucznik</translation>
     </message>
     <message>
         <source>Walker</source>
@@ -349,24 +369,24 @@
         <translation>Łyżwiarz</translation>
     </message>
     <message>
-        <source>Waving</source>
-        <translation>Machanie</translation>
-    </message>
-    <message>
-        <source>Skier</source>
-        <translation>Narciarz</translation>
-    </message>
-    <message>
-        <source>Kneeling</source>
-        <translation>Klęczenie</translation>
-    </message>
-    <message>
         <source>Kicker</source>
         <translation>Piłkarz</translation>
     </message>
     <message>
         <source>Cheerleader</source>
         <translation>Cheerleaderka</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Klęczenie</translation>
+    </message>
+    <message>
+        <source>Pushing</source>
+        <translation>Pchanie</translation>
+    </message>
+    <message>
+        <source>Swimmer</source>
+        <translation>Pływak</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -377,8 +397,28 @@
         <translation>Stanie na rękach</translation>
     </message>
     <message>
+        <source>Archer</source>
+        <translation>Łucznik</translation>
+    </message>
+    <message>
+        <source>Weightlifter</source>
+        <translation>Sztangista</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Narciarz</translation>
+    </message>
+    <message>
+        <source>Fencer</source>
+        <translation>Szermierz</translation>
+    </message>
+    <message>
         <source>Sitting</source>
         <translation>Siedzenie</translation>
+    </message>
+    <message>
+        <source>Waving</source>
+        <translation>Machanie</translation>
     </message>
     <message>
         <source>Yoga</source>

@@ -241,12 +241,20 @@
         <translation>Veado</translation>
     </message>
     <message>
-        <source>Camel</source>
-        <translation>Camelo</translation>
+        <source>Sitting Cat</source>
+        <translation>Gato sentado</translation>
     </message>
     <message>
-        <source>Mouse</source>
-        <translation>Camundongo</translation>
+        <source>Walking Cat</source>
+        <translation>Gato andando</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation>Ganso</translation>
+    </message>
+    <message>
+        <source>Camel</source>
+        <translation>Camelo</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -261,12 +269,12 @@
         <translation>Cisne</translation>
     </message>
     <message>
-        <source>Fish</source>
-        <translation>Peixe</translation>
-    </message>
-    <message>
         <source>Seal</source>
         <translation>Foca</translation>
+    </message>
+    <message>
+        <source>Arching Cat</source>
+        <translation>Gato arqueado</translation>
     </message>
     <message>
         <source>Dinosaur</source>
@@ -275,6 +283,10 @@
     <message>
         <source>Turtle</source>
         <translation>Tartaruga</translation>
+    </message>
+    <message>
+        <source>Angelfish</source>
+        <translation>Peixe-anjo</translation>
     </message>
     <message>
         <source>Cat Lying Down</source>
@@ -287,6 +299,18 @@
     <message>
         <source>Kangaroo</source>
         <translation>Canguru</translation>
+    </message>
+    <message>
+        <source>Stretching Cat</source>
+        <translation>Gato se espreguiçando</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Pássaro</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Camundongo</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -325,20 +349,16 @@
         <translation>Pinguim</translation>
     </message>
     <message>
+        <source>Fish</source>
+        <translation>Peixe</translation>
+    </message>
+    <message>
         <source>Dancer</source>
         <translation>Dançarino</translation>
     </message>
     <message>
-        <source>Swimmer</source>
-        <translation>Nadador</translation>
-    </message>
-    <message>
         <source>Hurdler</source>
         <translation>Corredor de barreiras</translation>
-    </message>
-    <message>
-        <source>Archer</source>
-        <translation>Arqueiro</translation>
     </message>
     <message>
         <source>Walker</source>
@@ -349,24 +369,24 @@
         <translation>Patinador</translation>
     </message>
     <message>
-        <source>Waving</source>
-        <translation>Aceno</translation>
-    </message>
-    <message>
-        <source>Skier</source>
-        <translation>Esquiador</translation>
-    </message>
-    <message>
-        <source>Kneeling</source>
-        <translation>Ajoelhado</translation>
-    </message>
-    <message>
         <source>Kicker</source>
         <translation>Jogador de futebol</translation>
     </message>
     <message>
         <source>Cheerleader</source>
         <translation>Líder de torcida</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Ajoelhado</translation>
+    </message>
+    <message>
+        <source>Pushing</source>
+        <translation>Empurrando</translation>
+    </message>
+    <message>
+        <source>Swimmer</source>
+        <translation>Nadador</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -377,8 +397,28 @@
         <translation>Parada de mão</translation>
     </message>
     <message>
+        <source>Archer</source>
+        <translation>Arqueiro</translation>
+    </message>
+    <message>
+        <source>Weightlifter</source>
+        <translation>Levantador de peso</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Esquiador</translation>
+    </message>
+    <message>
+        <source>Fencer</source>
+        <translation>Esgrimista</translation>
+    </message>
+    <message>
         <source>Sitting</source>
         <translation>Sentado</translation>
+    </message>
+    <message>
+        <source>Waving</source>
+        <translation>Aceno</translation>
     </message>
     <message>
         <source>Yoga</source>

@@ -241,12 +241,20 @@
         <translation>Олень</translation>
     </message>
     <message>
-        <source>Camel</source>
-        <translation>Верблюд</translation>
+        <source>Sitting Cat</source>
+        <translation>Сидящая кошка</translation>
     </message>
     <message>
-        <source>Mouse</source>
-        <translation>Мышь</translation>
+        <source>Walking Cat</source>
+        <translation>Идущая кошка</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation>Гусь</translation>
+    </message>
+    <message>
+        <source>Camel</source>
+        <translation>Верблюд</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -261,12 +269,12 @@
         <translation>Лебедь</translation>
     </message>
     <message>
-        <source>Fish</source>
-        <translation>Рыба</translation>
-    </message>
-    <message>
         <source>Seal</source>
         <translation>Тюлень</translation>
+    </message>
+    <message>
+        <source>Arching Cat</source>
+        <translation>Кошка, выгнувшая спину</translation>
     </message>
     <message>
         <source>Dinosaur</source>
@@ -275,6 +283,10 @@
     <message>
         <source>Turtle</source>
         <translation>Черепаха</translation>
+    </message>
+    <message>
+        <source>Angelfish</source>
+        <translation>Скалярия</translation>
     </message>
     <message>
         <source>Cat Lying Down</source>
@@ -287,6 +299,18 @@
     <message>
         <source>Kangaroo</source>
         <translation>Кенгуру</translation>
+    </message>
+    <message>
+        <source>Stretching Cat</source>
+        <translation>Потягивающаяся кошка</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Птица</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Мышь</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -325,20 +349,16 @@
         <translation>Пингвин</translation>
     </message>
     <message>
+        <source>Fish</source>
+        <translation>Рыба</translation>
+    </message>
+    <message>
         <source>Dancer</source>
         <translation>Танцор</translation>
     </message>
     <message>
-        <source>Swimmer</source>
-        <translation>Пловец</translation>
-    </message>
-    <message>
         <source>Hurdler</source>
         <translation>Барьерист</translation>
-    </message>
-    <message>
-        <source>Archer</source>
-        <translation>Лучник</translation>
     </message>
     <message>
         <source>Walker</source>
@@ -349,24 +369,24 @@
         <translation>Конькобежец</translation>
     </message>
     <message>
-        <source>Waving</source>
-        <translation>Взмах рукой</translation>
-    </message>
-    <message>
-        <source>Skier</source>
-        <translation>Лыжник</translation>
-    </message>
-    <message>
-        <source>Kneeling</source>
-        <translation>На коленях</translation>
-    </message>
-    <message>
         <source>Kicker</source>
         <translation>Футболист</translation>
     </message>
     <message>
         <source>Cheerleader</source>
         <translation>Чирлидер</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>На коленях</translation>
+    </message>
+    <message>
+        <source>Pushing</source>
+        <translation>Толкание</translation>
+    </message>
+    <message>
+        <source>Swimmer</source>
+        <translation>Пловец</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -377,8 +397,28 @@
         <translation>Стойка на руках</translation>
     </message>
     <message>
+        <source>Archer</source>
+        <translation>Лучник</translation>
+    </message>
+    <message>
+        <source>Weightlifter</source>
+        <translation>Штангист</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Лыжник</translation>
+    </message>
+    <message>
+        <source>Fencer</source>
+        <translation>Фехтовальщик</translation>
+    </message>
+    <message>
         <source>Sitting</source>
         <translation>Сидящий</translation>
+    </message>
+    <message>
+        <source>Waving</source>
+        <translation>Взмах рукой</translation>
     </message>
     <message>
         <source>Yoga</source>

@@ -241,12 +241,20 @@
         <translation>Geyik</translation>
     </message>
     <message>
-        <source>Camel</source>
-        <translation>Deve</translation>
+        <source>Sitting Cat</source>
+        <translation>Oturan kedi</translation>
     </message>
     <message>
-        <source>Mouse</source>
-        <translation>Fare</translation>
+        <source>Walking Cat</source>
+        <translation>Yürüyen kedi</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation>Kaz</translation>
+    </message>
+    <message>
+        <source>Camel</source>
+        <translation>Deve</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -261,12 +269,12 @@
         <translation>Kuğu</translation>
     </message>
     <message>
-        <source>Fish</source>
-        <translation>Balık</translation>
-    </message>
-    <message>
         <source>Seal</source>
         <translation>Fok</translation>
+    </message>
+    <message>
+        <source>Arching Cat</source>
+        <translation>Sırtını kabartan kedi</translation>
     </message>
     <message>
         <source>Dinosaur</source>
@@ -275,6 +283,10 @@
     <message>
         <source>Turtle</source>
         <translation>Kaplumbağa</translation>
+    </message>
+    <message>
+        <source>Angelfish</source>
+        <translation>Melek balığı</translation>
     </message>
     <message>
         <source>Cat Lying Down</source>
@@ -287,6 +299,18 @@
     <message>
         <source>Kangaroo</source>
         <translation>Kanguru</translation>
+    </message>
+    <message>
+        <source>Stretching Cat</source>
+        <translation>Gerinen kedi</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Kuş</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Fare</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -325,20 +349,16 @@
         <translation>Penguen</translation>
     </message>
     <message>
+        <source>Fish</source>
+        <translation>Balık</translation>
+    </message>
+    <message>
         <source>Dancer</source>
         <translation>Dansçı</translation>
     </message>
     <message>
-        <source>Swimmer</source>
-        <translation>Yüzücü</translation>
-    </message>
-    <message>
         <source>Hurdler</source>
         <translation>Engelli koşucu</translation>
-    </message>
-    <message>
-        <source>Archer</source>
-        <translation>Okçu</translation>
     </message>
     <message>
         <source>Walker</source>
@@ -349,24 +369,24 @@
         <translation>Patenci</translation>
     </message>
     <message>
-        <source>Waving</source>
-        <translation>El sallama</translation>
-    </message>
-    <message>
-        <source>Skier</source>
-        <translation>Kayakçı</translation>
-    </message>
-    <message>
-        <source>Kneeling</source>
-        <translation>Diz çökme</translation>
-    </message>
-    <message>
         <source>Kicker</source>
         <translation>Futbolcu</translation>
     </message>
     <message>
         <source>Cheerleader</source>
         <translation>Ponpon kız</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Diz çökme</translation>
+    </message>
+    <message>
+        <source>Pushing</source>
+        <translation>İtme</translation>
+    </message>
+    <message>
+        <source>Swimmer</source>
+        <translation>Yüzücü</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -377,8 +397,28 @@
         <translation>Amuda kalkma</translation>
     </message>
     <message>
+        <source>Archer</source>
+        <translation>Okçu</translation>
+    </message>
+    <message>
+        <source>Weightlifter</source>
+        <translation>Halterci</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Kayakçı</translation>
+    </message>
+    <message>
+        <source>Fencer</source>
+        <translation>Eskrimci</translation>
+    </message>
+    <message>
         <source>Sitting</source>
         <translation>Oturma</translation>
+    </message>
+    <message>
+        <source>Waving</source>
+        <translation>El sallama</translation>
     </message>
     <message>
         <source>Yoga</source>

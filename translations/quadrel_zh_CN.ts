@@ -241,12 +241,20 @@
         <translation>鹿</translation>
     </message>
     <message>
-        <source>Camel</source>
-        <translation>骆驼</translation>
+        <source>Sitting Cat</source>
+        <translation>坐着的猫</translation>
     </message>
     <message>
-        <source>Mouse</source>
-        <translation>老鼠</translation>
+        <source>Walking Cat</source>
+        <translation>走路的猫</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation>鹅</translation>
+    </message>
+    <message>
+        <source>Camel</source>
+        <translation>骆驼</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -261,12 +269,12 @@
         <translation>天鹅</translation>
     </message>
     <message>
-        <source>Fish</source>
-        <translation>鱼</translation>
-    </message>
-    <message>
         <source>Seal</source>
         <translation>海豹</translation>
+    </message>
+    <message>
+        <source>Arching Cat</source>
+        <translation>弓背的猫</translation>
     </message>
     <message>
         <source>Dinosaur</source>
@@ -275,6 +283,10 @@
     <message>
         <source>Turtle</source>
         <translation>乌龟</translation>
+    </message>
+    <message>
+        <source>Angelfish</source>
+        <translation>神仙鱼</translation>
     </message>
     <message>
         <source>Cat Lying Down</source>
@@ -287,6 +299,18 @@
     <message>
         <source>Kangaroo</source>
         <translation>袋鼠</translation>
+    </message>
+    <message>
+        <source>Stretching Cat</source>
+        <translation>伸懒腰的猫</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>鸟</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>老鼠</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -325,20 +349,16 @@
         <translation>企鹅</translation>
     </message>
     <message>
+        <source>Fish</source>
+        <translation>鱼</translation>
+    </message>
+    <message>
         <source>Dancer</source>
         <translation>舞者</translation>
     </message>
     <message>
-        <source>Swimmer</source>
-        <translation>游泳者</translation>
-    </message>
-    <message>
         <source>Hurdler</source>
         <translation>跨栏运动员</translation>
-    </message>
-    <message>
-        <source>Archer</source>
-        <translation>弓箭手</translation>
     </message>
     <message>
         <source>Walker</source>
@@ -349,24 +369,24 @@
         <translation>滑冰者</translation>
     </message>
     <message>
-        <source>Waving</source>
-        <translation>挥手</translation>
-    </message>
-    <message>
-        <source>Skier</source>
-        <translation>滑雪者</translation>
-    </message>
-    <message>
-        <source>Kneeling</source>
-        <translation>跪姿</translation>
-    </message>
-    <message>
         <source>Kicker</source>
         <translation>踢球者</translation>
     </message>
     <message>
         <source>Cheerleader</source>
         <translation>啦啦队员</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>跪姿</translation>
+    </message>
+    <message>
+        <source>Pushing</source>
+        <translation>推箱子</translation>
+    </message>
+    <message>
+        <source>Swimmer</source>
+        <translation>游泳者</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -377,8 +397,28 @@
         <translation>倒立</translation>
     </message>
     <message>
+        <source>Archer</source>
+        <translation>弓箭手</translation>
+    </message>
+    <message>
+        <source>Weightlifter</source>
+        <translation>举重运动员</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>滑雪者</translation>
+    </message>
+    <message>
+        <source>Fencer</source>
+        <translation>击剑手</translation>
+    </message>
+    <message>
         <source>Sitting</source>
         <translation>坐姿</translation>
+    </message>
+    <message>
+        <source>Waving</source>
+        <translation>挥手</translation>
     </message>
     <message>
         <source>Yoga</source>
