@@ -6,7 +6,7 @@
     design/design-figures.py --preview /tmp/look  # and pictures to look at
     design/design-figures.py --only 04-animals    # one series (still checked against all)
     design/design-figures.py --corners            # the corner table of every tile
-    design/design-figures.py --count              # count the coverings not yet counted (slow)
+    design/design-figures.py --count              # count the coverings not yet counted
     design/design-figures.py --out /tmp/texts     # write the texts elsewhere
 
 A design file builds Figure objects (design/figure_design.py, design/figure_outline.py) and
@@ -14,9 +14,12 @@ lists them in FIGURES; SERIES is the series' name the player reads, HEADING the 
 the top of its text, LEADING (if given) how many figures open the series in the order
 listed. The rest follow from easy to hard by their measured difficulty
 (design/figure_measures.py). Every figure is checked as the game's checker would (overlaps,
-one piece, no duplicate), and joints that are only a point are noted. Coverings counted by
-the search are kept in design/figure-coverings.txt. The series and figure names are listed
-for translation in translations/figure-names (see translations/figure_names.py).
+one piece, no duplicate), and joints that are only a point are noted. Each figure's
+coverings are counted by `quadrel-figures coverings` (design/figure_coverings.py) from
+build/bin, or the tool named by --tool or $QUADREL_FIGURES, whenever the figure is new or
+changed, and kept in design/figure-coverings.txt; --count insists on it. The series and figure
+names are listed for translation in translations/figure-names (see
+translations/figure_names.py).
 """
 
 import argparse
@@ -28,8 +31,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+from figure_coverings import ToolMissing, count_coverings, find_tool, known_count  # noqa: E402
 from figure_measures import Measures  # noqa: E402
-from figure_outline import BOOK, record_key  # noqa: E402
+from figure_outline import BOOK  # noqa: E402
 from figure_design import (check_figure, design_picture, silhouette_picture, tile_pixels,  # noqa: E402
                            write_png)
 from figure_solver import traps  # noqa: E402
@@ -80,18 +84,30 @@ def series_text(series, module, figures):
             f"series {module.SERIES}\n\n" + "\n".join(f.text() for f in figures))
 
 
-def measure(figure, count):
-    """The figure's coverings (from the book, or searched for with count) and difficulty."""
+def measure(figure):
+    """The figure's coverings, as counted (0 while not), and its difficulty."""
     record = figure.record()
-    if not figure.coverings:
-        key = record_key(record)
-        known = BOOK.known(key)
-        if known is None and count:
-            pixels = set().union(*[p for p, _ in tile_pixels(record)])
-            known = BOOK.covering(key, pixels)
-        # The search misses coverings that lie off its grid: then the number is not known.
-        figure.coverings = known[0] if known else 0
+    figure.coverings = known_count(record)
     figure.difficulty = Measures(record, figure.coverings).difficulty
+
+
+def count_new(designs, options):
+    """Counts the coverings of the figures not counted yet; without --count only when the
+    tool is there. Answers False when --count could not count them."""
+    records = [f.record() for _, module in designs for f in module.FIGURES if not f.design_problems]
+    try:
+        counted = count_coverings(records, find_tool(options.tool))
+    except ToolMissing as missing:
+        if options.count:
+            print(f"cannot count the coverings: {missing}")
+            return False
+        uncounted = sum(1 for r in records if not known_count(r))
+        if uncounted:
+            print(f"note: {uncounted} figures not counted, their coverings read 0: {missing}")
+        return True
+    if counted:
+        print(f"counted the coverings of {counted} figures")
+    return True
 
 
 def easy_to_hard(module):
@@ -126,7 +142,10 @@ def main():
     parser.add_argument("--corners", action="store_true", help="print the corner table")
     parser.add_argument("--quiet", action="store_true", help="no notes, only problems")
     parser.add_argument("--count", action="store_true",
-                        help="search the coverings of figures not yet counted (slow)")
+                        help="count the coverings of figures not yet counted, and fail "
+                             "when they cannot be")
+    parser.add_argument("--tool", help="the quadrel-figures that counts coverings "
+                                       "(default: $QUADREL_FIGURES or build/bin/quadrel-figures)")
     parser.add_argument("--out", default=FIGURES, help="folder for the figure texts")
     parser.add_argument("--traps", action="store_true",
                         help="also search other coverings of each silhouette (slow); the game "
@@ -137,16 +156,16 @@ def main():
         return 0
 
     paths = sorted(os.path.join(DESIGNS, n) for n in os.listdir(DESIGNS) if n.endswith(".py"))
+    designs = [load_design(path) for path in paths]
     earlier = []
     names = set()
-    failed = False
+    failed = not count_new(designs, options)
     number = 0
-    for path in paths:
-        series, module = load_design(path)
+    for series, module in designs:
         chosen = not options.only or series in options.only
         entries = []
         for figure in module.FIGURES:
-            measure(figure, options.count and chosen)
+            measure(figure)
         module.FIGURES[:] = easy_to_hard(module)
         for figure in module.FIGURES:
             number += 1

@@ -469,10 +469,6 @@
         <translation>Lopata</translation>
     </message>
     <message>
-        <source>Tulip in a Pot</source>
-        <translation>Tulipán v květináči</translation>
-    </message>
-    <message>
         <source>Hammer tilted left</source>
         <translation>Kladivo nakloněné doleva</translation>
     </message>
@@ -481,16 +477,20 @@
         <translation>Židle</translation>
     </message>
     <message>
-        <source>Fir Tree</source>
-        <translation>Jedle</translation>
-    </message>
-    <message>
         <source>Umbrella</source>
         <translation>Deštník</translation>
     </message>
     <message>
+        <source>Candle</source>
+        <translation>Svíčka</translation>
+    </message>
+    <message>
         <source>Double Axe</source>
         <translation>Dvojitá sekera</translation>
+    </message>
+    <message>
+        <source>Anvil</source>
+        <translation>Kovadlina</translation>
     </message>
     <message>
         <source>Banner</source>
@@ -505,6 +505,10 @@
         <translation>Láhev</translation>
     </message>
     <message>
+        <source>Saucepan</source>
+        <translation>Rendlík</translation>
+    </message>
+    <message>
         <source>Pencil</source>
         <translation>Tužka</translation>
     </message>
@@ -515,6 +519,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Tužka nahoru</translation>
+    </message>
+    <message>
+        <source>Cup and Saucer</source>
+        <translation>Šálek s podšálkem</translation>
     </message>
     <message>
         <source>Pencil pointing down and left</source>
@@ -609,10 +617,6 @@
         <translation>Letadlo letící doprava</translation>
     </message>
     <message>
-        <source>Canoe</source>
-        <translation>Kánoe</translation>
-    </message>
-    <message>
         <source>Submarine</source>
         <translation>Ponorka</translation>
     </message>
@@ -645,6 +649,10 @@
         <translation>Plachetnice</translation>
     </message>
     <message>
+        <source>Canoe</source>
+        <translation>Kánoe</translation>
+    </message>
+    <message>
         <source>Helicopter</source>
         <translation>Vrtulník</translation>
     </message>
@@ -671,6 +679,18 @@
     <message>
         <source>Car</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>Jedle</translation>
+    </message>
+    <message>
+        <source>Tulip in a Pot</source>
+        <translation>Tulipán v květináči</translation>
+    </message>
+    <message>
+        <source>Mushroom</source>
+        <translation>Houba</translation>
     </message>
     <message>
         <source>Parallelogram turned 90°</source>
@@ -1374,6 +1394,10 @@
     <message>
         <source>Boats and vehicles</source>
         <translation>Lodě a vozidla</translation>
+    </message>
+    <message>
+        <source>Plants</source>
+        <translation>Rostliny</translation>
     </message>
     <message>
         <source>Convex shapes</source>

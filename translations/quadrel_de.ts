@@ -469,10 +469,6 @@
         <translation>Schaufel</translation>
     </message>
     <message>
-        <source>Tulip in a Pot</source>
-        <translation>Tulpe im Topf</translation>
-    </message>
-    <message>
         <source>Hammer tilted left</source>
         <translation>Hammer nach links geneigt</translation>
     </message>
@@ -481,16 +477,20 @@
         <translation>Stuhl</translation>
     </message>
     <message>
-        <source>Fir Tree</source>
-        <translation>Tannenbaum</translation>
-    </message>
-    <message>
         <source>Umbrella</source>
         <translation>Regenschirm</translation>
     </message>
     <message>
+        <source>Candle</source>
+        <translation>Kerze</translation>
+    </message>
+    <message>
         <source>Double Axe</source>
         <translation>Doppelaxt</translation>
+    </message>
+    <message>
+        <source>Anvil</source>
+        <translation>Amboss</translation>
     </message>
     <message>
         <source>Banner</source>
@@ -505,6 +505,10 @@
         <translation>Flasche</translation>
     </message>
     <message>
+        <source>Saucepan</source>
+        <translation>Stieltopf</translation>
+    </message>
+    <message>
         <source>Pencil</source>
         <translation>Bleistift</translation>
     </message>
@@ -515,6 +519,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Bleistift nach oben</translation>
+    </message>
+    <message>
+        <source>Cup and Saucer</source>
+        <translation>Tasse mit Untertasse</translation>
     </message>
     <message>
         <source>Pencil pointing down and left</source>
@@ -609,10 +617,6 @@
         <translation>Flugzeug nach rechts</translation>
     </message>
     <message>
-        <source>Canoe</source>
-        <translation>Kanu</translation>
-    </message>
-    <message>
         <source>Submarine</source>
         <translation>U-Boot</translation>
     </message>
@@ -645,6 +649,10 @@
         <translation>Segelboot</translation>
     </message>
     <message>
+        <source>Canoe</source>
+        <translation>Kanu</translation>
+    </message>
+    <message>
         <source>Helicopter</source>
         <translation>Hubschrauber</translation>
     </message>
@@ -671,6 +679,18 @@
     <message>
         <source>Car</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>Tannenbaum</translation>
+    </message>
+    <message>
+        <source>Tulip in a Pot</source>
+        <translation>Tulpe im Topf</translation>
+    </message>
+    <message>
+        <source>Mushroom</source>
+        <translation>Pilz</translation>
     </message>
     <message>
         <source>Parallelogram turned 90°</source>
@@ -1374,6 +1394,10 @@
     <message>
         <source>Boats and vehicles</source>
         <translation>Boote und Fahrzeuge</translation>
+    </message>
+    <message>
+        <source>Plants</source>
+        <translation>Pflanzen</translation>
     </message>
     <message>
         <source>Convex shapes</source>

@@ -469,10 +469,6 @@
         <translation>Pala</translation>
     </message>
     <message>
-        <source>Tulip in a Pot</source>
-        <translation>Tulipán en maceta</translation>
-    </message>
-    <message>
         <source>Hammer tilted left</source>
         <translation>Martillo inclinado a la izquierda</translation>
     </message>
@@ -481,16 +477,20 @@
         <translation>Silla</translation>
     </message>
     <message>
-        <source>Fir Tree</source>
-        <translation>Abeto</translation>
-    </message>
-    <message>
         <source>Umbrella</source>
         <translation>Paraguas</translation>
     </message>
     <message>
+        <source>Candle</source>
+        <translation>Vela</translation>
+    </message>
+    <message>
         <source>Double Axe</source>
         <translation>Hacha doble</translation>
+    </message>
+    <message>
+        <source>Anvil</source>
+        <translation>Yunque</translation>
     </message>
     <message>
         <source>Banner</source>
@@ -505,6 +505,10 @@
         <translation>Botella</translation>
     </message>
     <message>
+        <source>Saucepan</source>
+        <translation>Cazo</translation>
+    </message>
+    <message>
         <source>Pencil</source>
         <translation>Lápiz</translation>
     </message>
@@ -515,6 +519,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Lápiz hacia arriba</translation>
+    </message>
+    <message>
+        <source>Cup and Saucer</source>
+        <translation>Taza y platillo</translation>
     </message>
     <message>
         <source>Pencil pointing down and left</source>
@@ -609,10 +617,6 @@
         <translation>Avión volando hacia la derecha</translation>
     </message>
     <message>
-        <source>Canoe</source>
-        <translation>Canoa</translation>
-    </message>
-    <message>
         <source>Submarine</source>
         <translation>Submarino</translation>
     </message>
@@ -645,6 +649,10 @@
         <translation>Velero</translation>
     </message>
     <message>
+        <source>Canoe</source>
+        <translation>Canoa</translation>
+    </message>
+    <message>
         <source>Helicopter</source>
         <translation>Helicóptero</translation>
     </message>
@@ -671,6 +679,18 @@
     <message>
         <source>Car</source>
         <translation>Coche</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>Abeto</translation>
+    </message>
+    <message>
+        <source>Tulip in a Pot</source>
+        <translation>Tulipán en maceta</translation>
+    </message>
+    <message>
+        <source>Mushroom</source>
+        <translation>Seta</translation>
     </message>
     <message>
         <source>Parallelogram turned 90°</source>
@@ -1374,6 +1394,10 @@
     <message>
         <source>Boats and vehicles</source>
         <translation>Barcos y vehículos</translation>
+    </message>
+    <message>
+        <source>Plants</source>
+        <translation>Plantas</translation>
     </message>
     <message>
         <source>Convex shapes</source>

@@ -469,10 +469,6 @@
         <translation>Pelle</translation>
     </message>
     <message>
-        <source>Tulip in a Pot</source>
-        <translation>Tulipe en pot</translation>
-    </message>
-    <message>
         <source>Hammer tilted left</source>
         <translation>Marteau penché à gauche</translation>
     </message>
@@ -481,16 +477,20 @@
         <translation>Chaise</translation>
     </message>
     <message>
-        <source>Fir Tree</source>
-        <translation>Sapin</translation>
-    </message>
-    <message>
         <source>Umbrella</source>
         <translation>Parapluie</translation>
     </message>
     <message>
+        <source>Candle</source>
+        <translation>Bougie</translation>
+    </message>
+    <message>
         <source>Double Axe</source>
         <translation>Hache double</translation>
+    </message>
+    <message>
+        <source>Anvil</source>
+        <translation>Enclume</translation>
     </message>
     <message>
         <source>Banner</source>
@@ -505,6 +505,10 @@
         <translation>Bouteille</translation>
     </message>
     <message>
+        <source>Saucepan</source>
+        <translation>Casserole</translation>
+    </message>
+    <message>
         <source>Pencil</source>
         <translation>Crayon</translation>
     </message>
@@ -515,6 +519,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Crayon vers le haut</translation>
+    </message>
+    <message>
+        <source>Cup and Saucer</source>
+        <translation>Tasse et soucoupe</translation>
     </message>
     <message>
         <source>Pencil pointing down and left</source>
@@ -609,10 +617,6 @@
         <translation>Avion volant vers la droite</translation>
     </message>
     <message>
-        <source>Canoe</source>
-        <translation>Canoë</translation>
-    </message>
-    <message>
         <source>Submarine</source>
         <translation>Sous-marin</translation>
     </message>
@@ -645,6 +649,10 @@
         <translation>Voilier</translation>
     </message>
     <message>
+        <source>Canoe</source>
+        <translation>Canoë</translation>
+    </message>
+    <message>
         <source>Helicopter</source>
         <translation>Hélicoptère</translation>
     </message>
@@ -671,6 +679,18 @@
     <message>
         <source>Car</source>
         <translation>Voiture</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>Sapin</translation>
+    </message>
+    <message>
+        <source>Tulip in a Pot</source>
+        <translation>Tulipe en pot</translation>
+    </message>
+    <message>
+        <source>Mushroom</source>
+        <translation>Champignon</translation>
     </message>
     <message>
         <source>Parallelogram turned 90°</source>
@@ -1374,6 +1394,10 @@
     <message>
         <source>Boats and vehicles</source>
         <translation>Bateaux et véhicules</translation>
+    </message>
+    <message>
+        <source>Plants</source>
+        <translation>Plantes</translation>
     </message>
     <message>
         <source>Convex shapes</source>

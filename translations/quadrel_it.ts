@@ -469,10 +469,6 @@
         <translation>Pala</translation>
     </message>
     <message>
-        <source>Tulip in a Pot</source>
-        <translation>Tulipano in vaso</translation>
-    </message>
-    <message>
         <source>Hammer tilted left</source>
         <translation>Martello inclinato a sinistra</translation>
     </message>
@@ -481,16 +477,20 @@
         <translation>Sedia</translation>
     </message>
     <message>
-        <source>Fir Tree</source>
-        <translation>Abete</translation>
-    </message>
-    <message>
         <source>Umbrella</source>
         <translation>Ombrello</translation>
     </message>
     <message>
+        <source>Candle</source>
+        <translation>Candela</translation>
+    </message>
+    <message>
         <source>Double Axe</source>
         <translation>Ascia bipenne</translation>
+    </message>
+    <message>
+        <source>Anvil</source>
+        <translation>Incudine</translation>
     </message>
     <message>
         <source>Banner</source>
@@ -505,6 +505,10 @@
         <translation>Bottiglia</translation>
     </message>
     <message>
+        <source>Saucepan</source>
+        <translation>Pentolino</translation>
+    </message>
+    <message>
         <source>Pencil</source>
         <translation>Matita</translation>
     </message>
@@ -515,6 +519,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Matita verso l&apos;alto</translation>
+    </message>
+    <message>
+        <source>Cup and Saucer</source>
+        <translation>Tazza e piattino</translation>
     </message>
     <message>
         <source>Pencil pointing down and left</source>
@@ -609,10 +617,6 @@
         <translation>Aereo in volo verso destra</translation>
     </message>
     <message>
-        <source>Canoe</source>
-        <translation>Canoa</translation>
-    </message>
-    <message>
         <source>Submarine</source>
         <translation>Sottomarino</translation>
     </message>
@@ -645,6 +649,10 @@
         <translation>Barca a vela</translation>
     </message>
     <message>
+        <source>Canoe</source>
+        <translation>Canoa</translation>
+    </message>
+    <message>
         <source>Helicopter</source>
         <translation>Elicottero</translation>
     </message>
@@ -671,6 +679,18 @@
     <message>
         <source>Car</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>Abete</translation>
+    </message>
+    <message>
+        <source>Tulip in a Pot</source>
+        <translation>Tulipano in vaso</translation>
+    </message>
+    <message>
+        <source>Mushroom</source>
+        <translation>Fungo</translation>
     </message>
     <message>
         <source>Parallelogram turned 90°</source>
@@ -1374,6 +1394,10 @@
     <message>
         <source>Boats and vehicles</source>
         <translation>Barche e veicoli</translation>
+    </message>
+    <message>
+        <source>Plants</source>
+        <translation>Piante</translation>
     </message>
     <message>
         <source>Convex shapes</source>

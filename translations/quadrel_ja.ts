@@ -469,10 +469,6 @@
         <translation>シャベル</translation>
     </message>
     <message>
-        <source>Tulip in a Pot</source>
-        <translation>鉢植えのチューリップ</translation>
-    </message>
-    <message>
         <source>Hammer tilted left</source>
         <translation>左に傾いたハンマー</translation>
     </message>
@@ -481,16 +477,20 @@
         <translation>椅子</translation>
     </message>
     <message>
-        <source>Fir Tree</source>
-        <translation>モミの木</translation>
-    </message>
-    <message>
         <source>Umbrella</source>
         <translation>傘</translation>
     </message>
     <message>
+        <source>Candle</source>
+        <translation>ろうそく</translation>
+    </message>
+    <message>
         <source>Double Axe</source>
         <translation>両刃の斧</translation>
+    </message>
+    <message>
+        <source>Anvil</source>
+        <translation>金床</translation>
     </message>
     <message>
         <source>Banner</source>
@@ -505,6 +505,10 @@
         <translation>ボトル</translation>
     </message>
     <message>
+        <source>Saucepan</source>
+        <translation>片手鍋</translation>
+    </message>
+    <message>
         <source>Pencil</source>
         <translation>鉛筆</translation>
     </message>
@@ -515,6 +519,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>上向きの鉛筆</translation>
+    </message>
+    <message>
+        <source>Cup and Saucer</source>
+        <translation>カップとソーサー</translation>
     </message>
     <message>
         <source>Pencil pointing down and left</source>
@@ -609,10 +617,6 @@
         <translation>右へ飛ぶ飛行機</translation>
     </message>
     <message>
-        <source>Canoe</source>
-        <translation>カヌー</translation>
-    </message>
-    <message>
         <source>Submarine</source>
         <translation>潜水艦</translation>
     </message>
@@ -645,6 +649,10 @@
         <translation>帆船</translation>
     </message>
     <message>
+        <source>Canoe</source>
+        <translation>カヌー</translation>
+    </message>
+    <message>
         <source>Helicopter</source>
         <translation>ヘリコプター</translation>
     </message>
@@ -671,6 +679,18 @@
     <message>
         <source>Car</source>
         <translation>車</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>モミの木</translation>
+    </message>
+    <message>
+        <source>Tulip in a Pot</source>
+        <translation>鉢植えのチューリップ</translation>
+    </message>
+    <message>
+        <source>Mushroom</source>
+        <translation>キノコ</translation>
     </message>
     <message>
         <source>Parallelogram turned 90°</source>
@@ -1374,6 +1394,10 @@
     <message>
         <source>Boats and vehicles</source>
         <translation>船と乗り物</translation>
+    </message>
+    <message>
+        <source>Plants</source>
+        <translation>植物</translation>
     </message>
     <message>
         <source>Convex shapes</source>

@@ -469,10 +469,6 @@
         <translation>Schep</translation>
     </message>
     <message>
-        <source>Tulip in a Pot</source>
-        <translation>Tulp in een pot</translation>
-    </message>
-    <message>
         <source>Hammer tilted left</source>
         <translation>Hamer naar links gekanteld</translation>
     </message>
@@ -481,16 +477,20 @@
         <translation>Stoel</translation>
     </message>
     <message>
-        <source>Fir Tree</source>
-        <translation>Dennenboom</translation>
-    </message>
-    <message>
         <source>Umbrella</source>
         <translation>Paraplu</translation>
     </message>
     <message>
+        <source>Candle</source>
+        <translation>Kaars</translation>
+    </message>
+    <message>
         <source>Double Axe</source>
         <translation>Dubbele bijl</translation>
+    </message>
+    <message>
+        <source>Anvil</source>
+        <translation>Aambeeld</translation>
     </message>
     <message>
         <source>Banner</source>
@@ -505,6 +505,10 @@
         <translation>Fles</translation>
     </message>
     <message>
+        <source>Saucepan</source>
+        <translation>Steelpan</translation>
+    </message>
+    <message>
         <source>Pencil</source>
         <translation>Potlood</translation>
     </message>
@@ -515,6 +519,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Potlood omhoog</translation>
+    </message>
+    <message>
+        <source>Cup and Saucer</source>
+        <translation>Kop en schotel</translation>
     </message>
     <message>
         <source>Pencil pointing down and left</source>
@@ -609,10 +617,6 @@
         <translation>Vliegtuig naar rechts</translation>
     </message>
     <message>
-        <source>Canoe</source>
-        <translation>Kano</translation>
-    </message>
-    <message>
         <source>Submarine</source>
         <translation>Onderzeeër</translation>
     </message>
@@ -645,6 +649,10 @@
         <translation>Zeilboot</translation>
     </message>
     <message>
+        <source>Canoe</source>
+        <translation>Kano</translation>
+    </message>
+    <message>
         <source>Helicopter</source>
         <translation>Helikopter</translation>
     </message>
@@ -671,6 +679,18 @@
     <message>
         <source>Car</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>Dennenboom</translation>
+    </message>
+    <message>
+        <source>Tulip in a Pot</source>
+        <translation>Tulp in een pot</translation>
+    </message>
+    <message>
+        <source>Mushroom</source>
+        <translation>Paddenstoel</translation>
     </message>
     <message>
         <source>Parallelogram turned 90°</source>
@@ -1374,6 +1394,10 @@
     <message>
         <source>Boats and vehicles</source>
         <translation>Boten en voertuigen</translation>
+    </message>
+    <message>
+        <source>Plants</source>
+        <translation>Planten</translation>
     </message>
     <message>
         <source>Convex shapes</source>

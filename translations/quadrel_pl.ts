@@ -469,10 +469,6 @@
         <translation>Łopata</translation>
     </message>
     <message>
-        <source>Tulip in a Pot</source>
-        <translation>Tulipan w doniczce</translation>
-    </message>
-    <message>
         <source>Hammer tilted left</source>
         <translation>Młotek przechylony w lewo</translation>
     </message>
@@ -481,16 +477,20 @@
         <translation>Krzesło</translation>
     </message>
     <message>
-        <source>Fir Tree</source>
-        <translation>Choinka</translation>
-    </message>
-    <message>
         <source>Umbrella</source>
         <translation>Parasol</translation>
     </message>
     <message>
+        <source>Candle</source>
+        <translation>Świeca</translation>
+    </message>
+    <message>
         <source>Double Axe</source>
         <translation>Topór dwusieczny</translation>
+    </message>
+    <message>
+        <source>Anvil</source>
+        <translation>Kowadło</translation>
     </message>
     <message>
         <source>Banner</source>
@@ -505,6 +505,10 @@
         <translation>Butelka</translation>
     </message>
     <message>
+        <source>Saucepan</source>
+        <translation>Rondel</translation>
+    </message>
+    <message>
         <source>Pencil</source>
         <translation>Ołówek</translation>
     </message>
@@ -515,6 +519,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Ołówek w górę</translation>
+    </message>
+    <message>
+        <source>Cup and Saucer</source>
+        <translation>Filiżanka ze spodkiem</translation>
     </message>
     <message>
         <source>Pencil pointing down and left</source>
@@ -609,10 +617,6 @@
         <translation>Samolot lecący w prawo</translation>
     </message>
     <message>
-        <source>Canoe</source>
-        <translation>Kanu</translation>
-    </message>
-    <message>
         <source>Submarine</source>
         <translation>Łódź podwodna</translation>
     </message>
@@ -645,6 +649,10 @@
         <translation>Żaglówka</translation>
     </message>
     <message>
+        <source>Canoe</source>
+        <translation>Kanu</translation>
+    </message>
+    <message>
         <source>Helicopter</source>
         <translation>Helikopter</translation>
     </message>
@@ -671,6 +679,18 @@
     <message>
         <source>Car</source>
         <translation>Samochód</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>Choinka</translation>
+    </message>
+    <message>
+        <source>Tulip in a Pot</source>
+        <translation>Tulipan w doniczce</translation>
+    </message>
+    <message>
+        <source>Mushroom</source>
+        <translation>Grzyb</translation>
     </message>
     <message>
         <source>Parallelogram turned 90°</source>
@@ -1374,6 +1394,10 @@
     <message>
         <source>Boats and vehicles</source>
         <translation>Łodzie i pojazdy</translation>
+    </message>
+    <message>
+        <source>Plants</source>
+        <translation>Rośliny</translation>
     </message>
     <message>
         <source>Convex shapes</source>

@@ -469,10 +469,6 @@
         <translation>Pá</translation>
     </message>
     <message>
-        <source>Tulip in a Pot</source>
-        <translation>Tulipa no vaso</translation>
-    </message>
-    <message>
         <source>Hammer tilted left</source>
         <translation>Martelo inclinado para a esquerda</translation>
     </message>
@@ -481,16 +477,20 @@
         <translation>Cadeira</translation>
     </message>
     <message>
-        <source>Fir Tree</source>
-        <translation>Pinheiro</translation>
-    </message>
-    <message>
         <source>Umbrella</source>
         <translation>Guarda-chuva</translation>
     </message>
     <message>
+        <source>Candle</source>
+        <translation>Vela</translation>
+    </message>
+    <message>
         <source>Double Axe</source>
         <translation>Machado duplo</translation>
+    </message>
+    <message>
+        <source>Anvil</source>
+        <translation>Bigorna</translation>
     </message>
     <message>
         <source>Banner</source>
@@ -505,6 +505,10 @@
         <translation>Garrafa</translation>
     </message>
     <message>
+        <source>Saucepan</source>
+        <translation>Panela</translation>
+    </message>
+    <message>
         <source>Pencil</source>
         <translation>Lápis</translation>
     </message>
@@ -515,6 +519,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Lápis para cima</translation>
+    </message>
+    <message>
+        <source>Cup and Saucer</source>
+        <translation>Xícara e pires</translation>
     </message>
     <message>
         <source>Pencil pointing down and left</source>
@@ -609,10 +617,6 @@
         <translation>Avião voando para a direita</translation>
     </message>
     <message>
-        <source>Canoe</source>
-        <translation>Canoa</translation>
-    </message>
-    <message>
         <source>Submarine</source>
         <translation>Submarino</translation>
     </message>
@@ -645,6 +649,10 @@
         <translation>Veleiro</translation>
     </message>
     <message>
+        <source>Canoe</source>
+        <translation>Canoa</translation>
+    </message>
+    <message>
         <source>Helicopter</source>
         <translation>Helicóptero</translation>
     </message>
@@ -671,6 +679,18 @@
     <message>
         <source>Car</source>
         <translation>Carro</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>Pinheiro</translation>
+    </message>
+    <message>
+        <source>Tulip in a Pot</source>
+        <translation>Tulipa no vaso</translation>
+    </message>
+    <message>
+        <source>Mushroom</source>
+        <translation>Cogumelo</translation>
     </message>
     <message>
         <source>Parallelogram turned 90°</source>
@@ -1374,6 +1394,10 @@
     <message>
         <source>Boats and vehicles</source>
         <translation>Barcos e veículos</translation>
+    </message>
+    <message>
+        <source>Plants</source>
+        <translation>Plantas</translation>
     </message>
     <message>
         <source>Convex shapes</source>

@@ -469,10 +469,6 @@
         <translation>Лопата</translation>
     </message>
     <message>
-        <source>Tulip in a Pot</source>
-        <translation>Тюльпан в горшке</translation>
-    </message>
-    <message>
         <source>Hammer tilted left</source>
         <translation>Молоток с наклоном влево</translation>
     </message>
@@ -481,16 +477,20 @@
         <translation>Стул</translation>
     </message>
     <message>
-        <source>Fir Tree</source>
-        <translation>Ёлка</translation>
-    </message>
-    <message>
         <source>Umbrella</source>
         <translation>Зонт</translation>
     </message>
     <message>
+        <source>Candle</source>
+        <translation>Свеча</translation>
+    </message>
+    <message>
         <source>Double Axe</source>
         <translation>Двойной топор</translation>
+    </message>
+    <message>
+        <source>Anvil</source>
+        <translation>Наковальня</translation>
     </message>
     <message>
         <source>Banner</source>
@@ -505,6 +505,10 @@
         <translation>Бутылка</translation>
     </message>
     <message>
+        <source>Saucepan</source>
+        <translation>Ковшик</translation>
+    </message>
+    <message>
         <source>Pencil</source>
         <translation>Карандаш</translation>
     </message>
@@ -515,6 +519,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Карандаш вверх</translation>
+    </message>
+    <message>
+        <source>Cup and Saucer</source>
+        <translation>Чашка с блюдцем</translation>
     </message>
     <message>
         <source>Pencil pointing down and left</source>
@@ -609,10 +617,6 @@
         <translation>Самолёт, летящий вправо</translation>
     </message>
     <message>
-        <source>Canoe</source>
-        <translation>Каноэ</translation>
-    </message>
-    <message>
         <source>Submarine</source>
         <translation>Подводная лодка</translation>
     </message>
@@ -645,6 +649,10 @@
         <translation>Парусник</translation>
     </message>
     <message>
+        <source>Canoe</source>
+        <translation>Каноэ</translation>
+    </message>
+    <message>
         <source>Helicopter</source>
         <translation>Вертолёт</translation>
     </message>
@@ -671,6 +679,18 @@
     <message>
         <source>Car</source>
         <translation>Автомобиль</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>Ёлка</translation>
+    </message>
+    <message>
+        <source>Tulip in a Pot</source>
+        <translation>Тюльпан в горшке</translation>
+    </message>
+    <message>
+        <source>Mushroom</source>
+        <translation>Гриб</translation>
     </message>
     <message>
         <source>Parallelogram turned 90°</source>
@@ -1374,6 +1394,10 @@
     <message>
         <source>Boats and vehicles</source>
         <translation>Лодки и транспорт</translation>
+    </message>
+    <message>
+        <source>Plants</source>
+        <translation>Растения</translation>
     </message>
     <message>
         <source>Convex shapes</source>

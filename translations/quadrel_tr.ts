@@ -469,10 +469,6 @@
         <translation>Kürek</translation>
     </message>
     <message>
-        <source>Tulip in a Pot</source>
-        <translation>Saksıda lale</translation>
-    </message>
-    <message>
         <source>Hammer tilted left</source>
         <translation>Sola eğik çekiç</translation>
     </message>
@@ -481,16 +477,20 @@
         <translation>Sandalye</translation>
     </message>
     <message>
-        <source>Fir Tree</source>
-        <translation>Köknar</translation>
-    </message>
-    <message>
         <source>Umbrella</source>
         <translation>Şemsiye</translation>
     </message>
     <message>
+        <source>Candle</source>
+        <translation>Mum</translation>
+    </message>
+    <message>
         <source>Double Axe</source>
         <translation>Çift ağızlı balta</translation>
+    </message>
+    <message>
+        <source>Anvil</source>
+        <translation>Örs</translation>
     </message>
     <message>
         <source>Banner</source>
@@ -505,6 +505,10 @@
         <translation>Şişe</translation>
     </message>
     <message>
+        <source>Saucepan</source>
+        <translation>Tencere</translation>
+    </message>
+    <message>
         <source>Pencil</source>
         <translation>Kalem</translation>
     </message>
@@ -515,6 +519,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Yukarı bakan kalem</translation>
+    </message>
+    <message>
+        <source>Cup and Saucer</source>
+        <translation>Fincan ve tabak</translation>
     </message>
     <message>
         <source>Pencil pointing down and left</source>
@@ -609,10 +617,6 @@
         <translation>Sağa uçan uçak</translation>
     </message>
     <message>
-        <source>Canoe</source>
-        <translation>Kano</translation>
-    </message>
-    <message>
         <source>Submarine</source>
         <translation>Denizaltı</translation>
     </message>
@@ -645,6 +649,10 @@
         <translation>Yelkenli</translation>
     </message>
     <message>
+        <source>Canoe</source>
+        <translation>Kano</translation>
+    </message>
+    <message>
         <source>Helicopter</source>
         <translation>Helikopter</translation>
     </message>
@@ -671,6 +679,18 @@
     <message>
         <source>Car</source>
         <translation>Araba</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>Köknar</translation>
+    </message>
+    <message>
+        <source>Tulip in a Pot</source>
+        <translation>Saksıda lale</translation>
+    </message>
+    <message>
+        <source>Mushroom</source>
+        <translation>Mantar</translation>
     </message>
     <message>
         <source>Parallelogram turned 90°</source>
@@ -1374,6 +1394,10 @@
     <message>
         <source>Boats and vehicles</source>
         <translation>Tekneler ve taşıtlar</translation>
+    </message>
+    <message>
+        <source>Plants</source>
+        <translation>Bitkiler</translation>
     </message>
     <message>
         <source>Convex shapes</source>

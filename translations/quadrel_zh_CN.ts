@@ -469,10 +469,6 @@
         <translation>铲子</translation>
     </message>
     <message>
-        <source>Tulip in a Pot</source>
-        <translation>盆栽郁金香</translation>
-    </message>
-    <message>
         <source>Hammer tilted left</source>
         <translation>向左倾斜的锤子</translation>
     </message>
@@ -481,16 +477,20 @@
         <translation>椅子</translation>
     </message>
     <message>
-        <source>Fir Tree</source>
-        <translation>冷杉</translation>
-    </message>
-    <message>
         <source>Umbrella</source>
         <translation>雨伞</translation>
     </message>
     <message>
+        <source>Candle</source>
+        <translation>蜡烛</translation>
+    </message>
+    <message>
         <source>Double Axe</source>
         <translation>双刃斧</translation>
+    </message>
+    <message>
+        <source>Anvil</source>
+        <translation>铁砧</translation>
     </message>
     <message>
         <source>Banner</source>
@@ -505,6 +505,10 @@
         <translation>瓶子</translation>
     </message>
     <message>
+        <source>Saucepan</source>
+        <translation>奶锅</translation>
+    </message>
+    <message>
         <source>Pencil</source>
         <translation>铅笔</translation>
     </message>
@@ -515,6 +519,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>向上的铅笔</translation>
+    </message>
+    <message>
+        <source>Cup and Saucer</source>
+        <translation>杯子和茶碟</translation>
     </message>
     <message>
         <source>Pencil pointing down and left</source>
@@ -609,10 +617,6 @@
         <translation>向右飞的飞机</translation>
     </message>
     <message>
-        <source>Canoe</source>
-        <translation>独木舟</translation>
-    </message>
-    <message>
         <source>Submarine</source>
         <translation>潜水艇</translation>
     </message>
@@ -645,6 +649,10 @@
         <translation>小帆船</translation>
     </message>
     <message>
+        <source>Canoe</source>
+        <translation>独木舟</translation>
+    </message>
+    <message>
         <source>Helicopter</source>
         <translation>直升机</translation>
     </message>
@@ -671,6 +679,18 @@
     <message>
         <source>Car</source>
         <translation>汽车</translation>
+    </message>
+    <message>
+        <source>Fir Tree</source>
+        <translation>冷杉</translation>
+    </message>
+    <message>
+        <source>Tulip in a Pot</source>
+        <translation>盆栽郁金香</translation>
+    </message>
+    <message>
+        <source>Mushroom</source>
+        <translation>蘑菇</translation>
     </message>
     <message>
         <source>Parallelogram turned 90°</source>
@@ -1374,6 +1394,10 @@
     <message>
         <source>Boats and vehicles</source>
         <translation>船和交通工具</translation>
+    </message>
+    <message>
+        <source>Plants</source>
+        <translation>植物</translation>
     </message>
     <message>
         <source>Convex shapes</source>

@@ -69,11 +69,6 @@ f.put("st2", 225, (0, 0)); f.put("pg", 135, (0, 0)); f.put("st1", 45, (0, 90))
 f.put("ss", 45, (0, 135)); f.put("ls", 45, (45, 0)); f.put("lt1", 225, (109, 0))
 f.put("lt2", 315, (45, 64))
 
-f = figure("Fir Tree")
-f.grid("st1", 180, 1, 1); f.grid("ss", 0, 2, 0); f.grid("st2", 180, 3, 1)
-f.grid("lt1", 45, 0, 2); f.grid("ls", 45, 2, 2); f.grid("lt2", 315, 4, 2)
-f.near("pg", 135, (74, 128))
-
 f = figure("Table Lamp")
 f.grid("lt1", 45, 0, 0); f.grid("ls", 45, 2, 0); f.grid("lt2", 315, 4, 0)
 f.near("pg", 135, (74, 64)); f.near("ss", 45, (74, 200)); f.near("st1", 45, (29, 200))
@@ -102,10 +97,25 @@ f.put("ls", 45, (64, 64)); f.near("lt1", 225, (64, 0)); f.near("pg", 90, (128, 0
 f.near("st1", 90, (256, 0)); f.near("lt2", 270, (0, 64)); f.near("ss", 45, (74, 128))
 f.near("st2", 0, (64, -33))
 
-f = figure("Tulip in a Pot")
-f.put("ls", 0, (45, 0)); f.put("lt1", 90, f.corner("ls", "w"), "sw")
-f.put("lt2", 270, f.corner("ls", "e"), "se"); f.put("pg", 135, (45, 90))
-f.near("st1", 45, (0, 150)); f.near("st2", 315, (91, 150)); f.near("ss", 45, (45, 226))
+# A pan with its lid's knob and a long straight handle.
+f = figure("Saucepan")
+f.grid("ls", 45, 0, 0); f.grid("lt1", 135, 2, 0); f.grid("lt2", 315, 2, 0); f.grid("st2", 180, 1, -1)
+f.put("ss", 45, (128, 0)); f.put("st1", 315, (173, 0)); f.put("pg", 45, (173, 0))
+
+# The flame on its wick touches the candle by a point.
+f = figure("Candle")
+f.grid("ls", 45, 0, 0); f.grid("lt1", 225, 0, 2); f.grid("lt2", 45, 0, 2); f.grid("ss", 0, 0, -2)
+f.put("st1", 45, (-58, 128)); f.put("st2", 315, (-13, 128)); f.put("pg", 45, (-13, 128))
+
+# A horn at each end of the face, a narrow waist, a broad foot.
+f = figure("Anvil")
+f.grid("lt1", 135, 0, 0); f.grid("ls", 45, 2, 0); f.grid("lt2", 225, 4, 0)
+f.put("ss", 45, (74, 64)); f.put("st1", 45, (6, 109)); f.put("st2", 315, (51, 109)); f.put("pg", 45, (51, 109))
+
+# A wide cup, its handle a small square on its corner, on a saucer.
+f = figure("Cup and Saucer")
+f.grid("lt1", 135, 0, 0); f.grid("ls", 45, 2, 0); f.grid("lt2", 225, 4, 0); f.grid("ss", 0, 5, 0)
+f.put("pg", 45, (6, 64)); f.put("st1", 135, (96, 64)); f.put("st2", 225, (141, 64))
 
 # A pencil and a hammer are known at any slant.
 FIGURES.extend(pencil.headings(LEFT, "Pencil pointing {}"))

@@ -74,10 +74,10 @@ f = figure("Tram")
 f.grid("ls", 45, 0, 1); f.grid("lt1", 225, 2, 1); f.grid("pg", 90, 2, 1); f.grid("lt2", 45, 4, 1)
 f.grid("st1", 0, 0, 3); f.grid("st2", 0, 4, 3); f.near("ss", 0, (64, -32))
 
+# Low and long, its ends raised, one paddler kneeling amidships.
 f = figure("Canoe")
-f.grid("lt1", 135, 0, 3); f.grid("lt2", 225, 2, 3)
-f.near("ls", 45, (32, 32)); f.near("ss", 45, (42, -14)); f.near("pg", 0, (100, 30))
-f.near("st1", 45, (150, 150)); f.near("st2", 0, (0, 96))
+f.grid("lt1", 135, 0, 3); f.grid("ls", 45, 2, 3); f.grid("lt2", 225, 4, 3); f.grid("pg", 90, 4, 3)
+f.grid("st1", 180, 3, 2); f.grid("ss", 0, 3, 0); f.grid("st2", 180, 0, 2)
 
 # One big sail on a hull wider at the deck than at the keel.
 f = figure("Yacht")

@@ -30,6 +30,10 @@ inline constexpr Command BuildCommand { "build", "OUT.dat TEXT...", RunBuild };
 int RunCheck(Arguments arguments);
 inline constexpr Command CheckCommand { "check", "PUZZLE | TEXT...", RunCheck };
 
+int RunCoverings(Arguments arguments);
+inline constexpr Command CoveringsCommand { "coverings", "PUZZLE | TEXT... [--limit N] [--check]",
+    RunCoverings };
+
 int RunDump(Arguments arguments);
 inline constexpr Command DumpCommand { "dump", "PUZZLE", RunDump };
 

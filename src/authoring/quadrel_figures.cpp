@@ -12,7 +12,8 @@ namespace figures {
 
 namespace {
 
-constexpr std::array Commands { BuildCommand, CheckCommand, DumpCommand, RenderCommand, SnapCommand, TextCommand, TilesCommand };
+constexpr std::array Commands { BuildCommand, CheckCommand, CoveringsCommand, DumpCommand,
+    RenderCommand, SnapCommand, TextCommand, TilesCommand };
 
 void PrintUsageLine(const Command& command)
 {

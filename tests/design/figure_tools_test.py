@@ -112,18 +112,51 @@ class CheckAgreementTest(unittest.TestCase):
 
 
 class DesignsWriteTheTextsTest(unittest.TestCase):
+    """One run of every design, to a folder of its own: the texts it writes, and its verdict on
+    each series against the game's."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        cls.design_run = subprocess.run([sys.executable, os.path.join(SOURCE_DIR, "design", "design-figures.py"),
+                                  "--quiet", "--out", cls.folder.name, "--tool", FIGURES_TOOL],
+                                 capture_output=True, text=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
+
     def test_the_designs_write_the_figure_texts_the_build_compiles(self):
         figures = os.path.join(SOURCE_DIR, "figures")
-        with tempfile.TemporaryDirectory() as folder:
-            run = subprocess.run([sys.executable, os.path.join(SOURCE_DIR, "design", "design-figures.py"),
-                                  "--quiet", "--out", folder], capture_output=True, text=True)
-            self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
-            written = sorted(os.listdir(folder))
-            kept = sorted(n for n in os.listdir(figures) if n.endswith(".figures"))
-            self.assertEqual(written, kept)
-            for name in written:
-                with open(os.path.join(folder, name)) as a, open(os.path.join(figures, name)) as b:
-                    self.assertEqual(a.read(), b.read(), f"{name}: run design/design-figures.py")
+        self.assertEqual(self.design_run.returncode, 0, self.design_run.stdout + self.design_run.stderr)
+        written = sorted(os.listdir(self.folder.name))
+        kept = sorted(n for n in os.listdir(figures) if n.endswith(".figures"))
+        self.assertEqual(written, kept)
+        for name in written:
+            with open(os.path.join(self.folder.name, name)) as a, open(os.path.join(figures, name)) as b:
+                self.assertEqual(a.read(), b.read(), f"{name}: run design/design-figures.py")
+
+    def test_every_series_has_the_verdict_of_the_game(self):
+        """Series by series, the designs and quadrel-figures check count the same figures, and
+        over the whole puzzle (where a silhouette may repeat one of another series) they find
+        the same figures unsound."""
+        import re
+        designed = dict(re.findall(r"^(\d\d-[\w-]+): (\d+) figures$", self.design_run.stdout, re.M))
+        python_unsound = {int(n) for n in re.findall(r"^\d\d-[\w-]+ #(\d+) .*: (?!note:)",
+                                                      self.design_run.stdout, re.M)}
+        texts = sorted(os.path.join(self.folder.name, n) for n in os.listdir(self.folder.name))
+        self.assertEqual(sorted(designed), [os.path.basename(t)[:-len(".figures")] for t in texts])
+        for text in texts:
+            series = os.path.basename(text)[:-len(".figures")]
+            with self.subTest(series=series):
+                verdict = subprocess.run([FIGURES_TOOL, "check", text], capture_output=True,
+                                         text=True).stdout.splitlines()[-1]
+                counted = re.match(r"(?:all|\d+ of) (\d+) figures are (?:un)?sound$", verdict)
+                self.assertTrue(counted, verdict)
+                self.assertEqual(int(counted.group(1)), int(designed[series]), verdict)
+        whole = subprocess.run([FIGURES_TOOL, "check", *texts], capture_output=True, text=True)
+        game_unsound = {int(n) for n in re.findall(r": figure (\d+) \"", whole.stdout)}
+        self.assertEqual(python_unsound, game_unsound, self.design_run.stdout + whole.stdout)
 
 
 if __name__ == "__main__":

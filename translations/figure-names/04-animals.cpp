@@ -28,9 +28,9 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Giraffe"),
     QT_TRANSLATE_NOOP("FigureName", "Owl"),
     QT_TRANSLATE_NOOP("FigureName", "Duck"),
-    QT_TRANSLATE_NOOP("FigureName", "Dog"),
-    QT_TRANSLATE_NOOP("FigureName", "Snail"),
     QT_TRANSLATE_NOOP("FigureName", "Bear"),
+    QT_TRANSLATE_NOOP("FigureName", "Dog"),
     QT_TRANSLATE_NOOP("FigureName", "Penguin"),
+    QT_TRANSLATE_NOOP("FigureName", "Snail"),
     QT_TRANSLATE_NOOP("FigureName", "Fish"),
 };

@@ -8,10 +8,10 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Tower"),
     QT_TRANSLATE_NOOP("FigureName", "Castle"),
     QT_TRANSLATE_NOOP("FigureName", "House"),
+    QT_TRANSLATE_NOOP("FigureName", "Lighthouse"),
     QT_TRANSLATE_NOOP("FigureName", "Church"),
     QT_TRANSLATE_NOOP("FigureName", "Barn and Silo"),
     QT_TRANSLATE_NOOP("FigureName", "Circus Tent"),
-    QT_TRANSLATE_NOOP("FigureName", "Lighthouse"),
     QT_TRANSLATE_NOOP("FigureName", "Pagoda"),
     QT_TRANSLATE_NOOP("FigureName", "Pyramid"),
 };

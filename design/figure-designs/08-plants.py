@@ -1,0 +1,35 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+from figure_design import Figure
+
+SERIES = "Plants"
+HEADING = """
+Plants: trees, flowers and the fruit of the garden.
+"""
+
+FIGURES = []
+
+
+def figure(name):
+    f = Figure(name)
+    FIGURES.append(f)
+    return f
+
+
+f = figure("Fir Tree")
+f.grid("st1", 180, 1, 1); f.grid("ss", 0, 2, 0); f.grid("st2", 180, 3, 1)
+f.grid("lt1", 45, 0, 2); f.grid("ls", 45, 2, 2); f.grid("lt2", 315, 4, 2)
+f.near("pg", 135, (74, 128))
+
+# The tulip's cup of three petals is two large triangles with the small square between them.
+TULIP_HEAD = (("lt1", 315, 0, 0), ("ss", 0, 1, 0), ("lt2", 45, 2, 0))
+
+# Its stem bends down to a pot with two lugs.
+f = figure("Tulip in a Pot")
+for tile, angle, column, row in TULIP_HEAD:
+    f.grid(tile, angle, column, row)
+f.grid("pg", 90, -1, 2); f.grid("ls", 45, -1, 4); f.grid("st1", 270, -2, 4); f.grid("st2", 90, 1, 4)
+
+# A cap of three, a short stem on a tuft of grass.
+f = figure("Mushroom")
+f.grid("lt1", 45, 0, 0); f.grid("ls", 45, 2, 0); f.grid("lt2", 315, 4, 0); f.grid("st1", 180, 2, -1)
+f.put("ss", 45, (74, 64)); f.put("st2", 315, (29, 109)); f.put("pg", 45, (29, 109))
