@@ -41,7 +41,7 @@ for text in "$root"/figures/*.figures; do
     "$tool" render "$work/$series.dat" "$work/$series-$index.png" --figure "$index"
     # The label goes under its own silhouette, so the sheet keeps every one of them.
     "$convert" "$work/$series-$index.png" -background white -fill black -pointsize 12 \
-      label:"$number $name" -gravity center -append "$work/$series-$index-labelled.png"
+      label:"$number ${name//%/%%}" -gravity center -append "$work/$series-$index-labelled.png"
     tiles+=("$work/$series-$index-labelled.png")
   done < <(sed -n 's/^figure[[:space:]]\{1,\}//p' "$text")
   "$montage" -background white -geometry +10+10 -tile "${columns}x" "${tiles[@]}" \

@@ -90,6 +90,7 @@ struct ShapeAt {
     int shape = 0;
     int angle = 0;
     const TileMask* mask = nullptr;
+    int overlap = 0; // pixels it may press into the tiles laid before it
     std::vector<PixelPoint> anchors;
     // Whether the tile at each top-left corner within the silhouette's box lies within the
     // silhouette, worked out once: the same places come up again and again.
@@ -167,13 +168,19 @@ private:
         silhouette_ = PixelMask(left, top, right - left, bottom - top);
         for (std::size_t t = 0; t < TileCount; ++t)
             silhouette_.Paint(*masks[t], TileLayer::Piece, record_[t].X, record_[t].Y);
-        overlap_ = std::max(StaircaseOverlap, RecordOverlap(masks));
+        const std::array<int, TileCount> pressed = RecordOverlaps(masks);
         for (int shape = 0; shape < ShapeCount; ++shape) {
             for (int angle = 0; angle <= MaxAngle[static_cast<std::size_t>(shape)];
                  angle += AngleStep) {
+                int overlap = StaircaseOverlap;
+                for (std::size_t t = 0; t < TileCount; ++t) {
+                    if (TileShapeIndex[t] == shape && record_[t].Angle == angle)
+                        overlap = std::max(overlap, pressed[t]);
+                }
+                pressedTogether_ = pressedTogether_ || overlap > StaircaseOverlap;
                 const TileMask* mask = TileMaskAt(shape, angle);
                 shapes_[static_cast<std::size_t>(shape)].push_back(
-                    { shape, angle, mask, AnchorsOf(*mask, overlap_),
+                    { shape, angle, mask, overlap, AnchorsOf(*mask, overlap),
                         std::vector<ShapeAt::Fit>(
                             static_cast<std::size_t>(silhouette_.Width() * silhouette_.Height()),
                             ShapeAt::Fit::Unknown) });
@@ -185,12 +192,14 @@ private:
         return true;
     }
 
-    // How far the figure's own tiles press into each other: each tile's inside on the others'
-    // pieces, and its piece on their insides. Laid in any order, a tile meets no more of them
-    // than all the others, so the search allows this much and still lays the record.
-    int RecordOverlap(const std::array<const TileMask*, TileCount>& masks) const
+    // How far each of the figure's own tiles presses into the others: its inside on their
+    // pieces, or its piece on their insides. Laid in any order, a tile meets no more of them
+    // than all the others, so a tile of its shape at its angle is allowed this much (the
+    // staircase's pixels at least), and the search still lays the record.
+    std::array<int, TileCount> RecordOverlaps(
+        const std::array<const TileMask*, TileCount>& masks) const
     {
-        int largest = 0;
+        std::array<int, TileCount> pressed {};
         for (std::size_t t = 0; t < TileCount; ++t) {
             PixelMask pieces(
                 silhouette_.Left(), silhouette_.Top(), silhouette_.Width(), silhouette_.Height());
@@ -202,13 +211,12 @@ private:
                 insides.Paint(*masks[u], TileLayer::Inside, record_[u].X, record_[u].Y);
             }
             const int unbounded = masks[t]->PieceArea;
-            largest = std::max({ largest,
-                pieces.CountCommon(
-                    *masks[t], TileLayer::Inside, record_[t].X, record_[t].Y, unbounded),
+            pressed[t] = std::max(pieces.CountCommon(*masks[t], TileLayer::Inside, record_[t].X,
+                                      record_[t].Y, unbounded),
                 insides.CountCommon(
-                    *masks[t], TileLayer::Piece, record_[t].X, record_[t].Y, unbounded) });
+                    *masks[t], TileLayer::Piece, record_[t].X, record_[t].Y, unbounded));
         }
-        return largest;
+        return pressed;
     }
 
     bool Fits(ShapeAt& at, int x, int y) const
@@ -254,8 +262,7 @@ private:
 
     void Found()
     {
-        if (overlap_ > StaircaseOverlap && !LiesExactly(laid_)
-            && !SameCovering(laid_, recordCovering_))
+        if (pressedTogether_ && !LiesExactly(laid_) && !SameCovering(laid_, recordCovering_))
             return;
         if (std::none_of(found_.begin(), found_.end(),
                 [&](const Covering& known) { return SameCovering(known, laid_); }))
@@ -287,8 +294,10 @@ private:
                     const int x = gap->x - anchor.x;
                     const int y = gap->y - anchor.y;
                     if ((recordOnly_ && !InRecord(at, x, y)) || !Fits(at, x, y)
-                        || covered_.CountCommon(mask, TileLayer::Inside, x, y, overlap_) > overlap_
-                        || insides_.CountCommon(mask, TileLayer::Piece, x, y, overlap_) > overlap_)
+                        || covered_.CountCommon(mask, TileLayer::Inside, x, y, at.overlap)
+                            > at.overlap
+                        || insides_.CountCommon(mask, TileLayer::Piece, x, y, at.overlap)
+                            > at.overlap)
                         continue;
                     coveredBefore_[level] = covered_;
                     insidesBefore_[level] = insides_;
@@ -311,7 +320,7 @@ private:
     Covering recordCovering_;
     int limit_;
     bool recordOnly_;
-    int overlap_ = StaircaseOverlap;
+    bool pressedTogether_ = false; // some of the record's tiles press into others
     PixelMask silhouette_;
     PixelMask covered_; // pieces of the tiles laid so far
     PixelMask insides_; // their insides
