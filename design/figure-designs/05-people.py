@@ -36,11 +36,6 @@ f.near("pg", 90, (110, 80))
 f.near("lt1", 270, (60, 130)); f.near("lt2", 180, (20, 200))
 f.near("st1", 225, (0, 50)); f.near("st2", 315, (140, 40))
 
-f = figure("Dancer")
-f.put("pg", 135, (100, 150)); f.near("ls", 0, (80, 60)); f.near("ss", 45, (140, 20))
-f.near("lt1", 0, (0, 105)); f.near("st1", 135, (150, 30)); f.near("st2", 225, (40, 40))
-f.near("lt2", 0, (80, 270))
-
 f = figure("Sitting")
 f.put("ls", 45, (0, 40)); f.near("ss", 45, (10, -6))
 f.near("pg", 45, (64, 105)); f.near("lt1", 315, (0, 104)); f.near("lt2", 45, (-60, 104))
@@ -113,3 +108,14 @@ f = figure("Weightlifter")
 f.put("st1", 315, (0, 34)); f.put("st2", 45, (72, 45)); f.put("lt1", 225, (0, 162))
 f.put("lt2", 135, (64, 162)); f.put("ss", 0, (32, 34)); f.put("ls", 45, (32, 98))
 f.put("pg", 45, (30, 0))
+
+# Leaping with both arms flung up and the knees drawn in.
+f = figure("Jumper")
+f.put("st1", 180, (16, 112)); f.grid("st2", 90, 4, 3); f.put("lt1", 45, (117, 0))
+f.grid("lt2", 135, 2, 4); f.grid("ss", 0, 2, 0); f.grid("ls", 45, 2, 2); f.grid("pg", 0, 0, 0)
+
+# Balanced on one leg, the other stretched far out behind.
+f = figure("Dancer")
+f.put("st1", 90, (254, 64)); f.put("st2", 0, (189, 191)); f.put("lt1", 225, (190, 128))
+f.put("lt2", 135, (126, 64)); f.put("ss", 0, (222, 0)); f.put("ls", 45, (190, 64))
+f.grid("pg", 90, 0, 2)

@@ -4,8 +4,13 @@
 // the figure text; do not edit.
 static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureSeries", "Animals"),
+    QT_TRANSLATE_NOOP("FigureName", "Frog"),
+    QT_TRANSLATE_NOOP("FigureName", "Dinosaur"),
+    QT_TRANSLATE_NOOP("FigureName", "Donkey"),
+    QT_TRANSLATE_NOOP("FigureName", "Fox"),
     QT_TRANSLATE_NOOP("FigureName", "Deer"),
     QT_TRANSLATE_NOOP("FigureName", "Sitting Cat"),
+    QT_TRANSLATE_NOOP("FigureName", "Eagle"),
     QT_TRANSLATE_NOOP("FigureName", "Walking Cat"),
     QT_TRANSLATE_NOOP("FigureName", "Goose"),
     QT_TRANSLATE_NOOP("FigureName", "Camel"),
@@ -13,8 +18,8 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Horse"),
     QT_TRANSLATE_NOOP("FigureName", "Swan"),
     QT_TRANSLATE_NOOP("FigureName", "Seal"),
+    QT_TRANSLATE_NOOP("FigureName", "Bat"),
     QT_TRANSLATE_NOOP("FigureName", "Arching Cat"),
-    QT_TRANSLATE_NOOP("FigureName", "Dinosaur"),
     QT_TRANSLATE_NOOP("FigureName", "Turtle"),
     QT_TRANSLATE_NOOP("FigureName", "Angelfish"),
     QT_TRANSLATE_NOOP("FigureName", "Cat Lying Down"),

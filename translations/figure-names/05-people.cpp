@@ -4,11 +4,11 @@
 // the figure text; do not edit.
 static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureSeries", "People"),
-    QT_TRANSLATE_NOOP("FigureName", "Dancer"),
     QT_TRANSLATE_NOOP("FigureName", "Hurdler"),
     QT_TRANSLATE_NOOP("FigureName", "Kneeling"),
     QT_TRANSLATE_NOOP("FigureName", "Walker"),
     QT_TRANSLATE_NOOP("FigureName", "Skater"),
+    QT_TRANSLATE_NOOP("FigureName", "Dancer"),
     QT_TRANSLATE_NOOP("FigureName", "Pushing"),
     QT_TRANSLATE_NOOP("FigureName", "Kicker"),
     QT_TRANSLATE_NOOP("FigureName", "Cheerleader"),
@@ -20,6 +20,7 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Skier"),
     QT_TRANSLATE_NOOP("FigureName", "Fencer"),
     QT_TRANSLATE_NOOP("FigureName", "Sitting"),
+    QT_TRANSLATE_NOOP("FigureName", "Jumper"),
     QT_TRANSLATE_NOOP("FigureName", "Waving"),
     QT_TRANSLATE_NOOP("FigureName", "Yoga"),
 };
