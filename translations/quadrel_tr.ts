@@ -438,7 +438,7 @@
     </message>
     <message>
         <source>Jumper</source>
-        <translation>Atlet</translation>
+        <translation>Zıplayan adam</translation>
     </message>
     <message>
         <source>Waving</source>
