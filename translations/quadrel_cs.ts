@@ -289,6 +289,10 @@
         <translation>Labuť</translation>
     </message>
     <message>
+        <source>Swordfish</source>
+        <translation>Mečoun</translation>
+    </message>
+    <message>
         <source>Seal</source>
         <translation>Tuleň</translation>
     </message>

@@ -289,6 +289,10 @@
         <translation>Schwan</translation>
     </message>
     <message>
+        <source>Swordfish</source>
+        <translation>Schwertfisch</translation>
+    </message>
+    <message>
         <source>Seal</source>
         <translation>Robbe</translation>
     </message>

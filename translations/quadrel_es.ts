@@ -289,6 +289,10 @@
         <translation>Cisne</translation>
     </message>
     <message>
+        <source>Swordfish</source>
+        <translation>Pez espada</translation>
+    </message>
+    <message>
         <source>Seal</source>
         <translation>Foca</translation>
     </message>

@@ -289,6 +289,10 @@
         <translation>Cygne</translation>
     </message>
     <message>
+        <source>Swordfish</source>
+        <translation>Espadon</translation>
+    </message>
+    <message>
         <source>Seal</source>
         <translation>Phoque</translation>
     </message>

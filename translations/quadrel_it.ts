@@ -289,6 +289,10 @@
         <translation>Cigno</translation>
     </message>
     <message>
+        <source>Swordfish</source>
+        <translation>Pesce spada</translation>
+    </message>
+    <message>
         <source>Seal</source>
         <translation>Foca</translation>
     </message>

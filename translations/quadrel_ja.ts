@@ -289,6 +289,10 @@
         <translation>ハクチョウ</translation>
     </message>
     <message>
+        <source>Swordfish</source>
+        <translation>メカジキ</translation>
+    </message>
+    <message>
         <source>Seal</source>
         <translation>アザラシ</translation>
     </message>

@@ -289,6 +289,10 @@
         <translation>Zwaan</translation>
     </message>
     <message>
+        <source>Swordfish</source>
+        <translation>Zwaardvis</translation>
+    </message>
+    <message>
         <source>Seal</source>
         <translation>Zeehond</translation>
     </message>

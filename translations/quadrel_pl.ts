@@ -289,6 +289,10 @@
         <translation>Łabędź</translation>
     </message>
     <message>
+        <source>Swordfish</source>
+        <translation>Miecznik</translation>
+    </message>
+    <message>
         <source>Seal</source>
         <translation>Foka</translation>
     </message>

@@ -289,6 +289,10 @@
         <translation>Лебедь</translation>
     </message>
     <message>
+        <source>Swordfish</source>
+        <translation>Меч-рыба</translation>
+    </message>
+    <message>
         <source>Seal</source>
         <translation>Тюлень</translation>
     </message>

@@ -289,6 +289,10 @@
         <translation>Kuğu</translation>
     </message>
     <message>
+        <source>Swordfish</source>
+        <translation>Kılıç balığı</translation>
+    </message>
+    <message>
         <source>Seal</source>
         <translation>Fok</translation>
     </message>

@@ -289,6 +289,10 @@
         <translation>天鹅</translation>
     </message>
     <message>
+        <source>Swordfish</source>
+        <translation>剑鱼</translation>
+    </message>
+    <message>
         <source>Seal</source>
         <translation>海豹</translation>
     </message>

@@ -203,3 +203,9 @@ f.grid("lt2", 225, 4, 2); f.grid("ss", 0, 2, 1); f.grid("ls", 45, 2, 3); f.grid(
 f = figure("Dinosaur")
 f.put("st1", 180, (48, 176)); f.put("st2", 0, (48, 208)); f.grid("lt1", 225, 5, 4)
 f.grid("lt2", 135, 3, 6); f.grid("ss", 0, 0, 0); f.grid("ls", 45, 3, 4); f.grid("pg", 0, 1, 2)
+
+# A tall fin on its back and the long flat sword held straight ahead.
+f = figure("Swordfish")
+f.grid("st1", 90, 5, 2); f.grid("st2", 270, 2, 2); f.grid("lt1", 315, 3, 0)
+f.grid("lt2", 225, 3, 4); f.grid("ss", 0, 0, 2); f.grid("ls", 45, 3, 2)
+f.put("pg", 45, (165, 69))

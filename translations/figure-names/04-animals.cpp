@@ -17,6 +17,7 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Rabbit"),
     QT_TRANSLATE_NOOP("FigureName", "Horse"),
     QT_TRANSLATE_NOOP("FigureName", "Swan"),
+    QT_TRANSLATE_NOOP("FigureName", "Swordfish"),
     QT_TRANSLATE_NOOP("FigureName", "Seal"),
     QT_TRANSLATE_NOOP("FigureName", "Bat"),
     QT_TRANSLATE_NOOP("FigureName", "Arching Cat"),
