@@ -153,6 +153,10 @@
         <translation>Velký trojúhelník</translation>
     </message>
     <message>
+        <source>Letter Y</source>
+        <translation>Písmeno Y</translation>
+    </message>
+    <message>
         <source>Letter F</source>
         <translation>Písmeno F</translation>
     </message>
@@ -181,10 +185,6 @@
         <translation>Písmeno U</translation>
     </message>
     <message>
-        <source>Letter Y</source>
-        <translation>Písmeno Y</translation>
-    </message>
-    <message>
         <source>Letter T</source>
         <translation>Písmeno T</translation>
     </message>
@@ -197,44 +197,12 @@
         <translation>Písmeno J</translation>
     </message>
     <message>
-        <source>Letter R</source>
-        <translation>Písmeno R</translation>
-    </message>
-    <message>
         <source>Digit 4</source>
         <translation>Číslice 4</translation>
     </message>
     <message>
         <source>Digit 1</source>
         <translation>Číslice 1</translation>
-    </message>
-    <message>
-        <source>Letter A</source>
-        <translation>Písmeno A</translation>
-    </message>
-    <message>
-        <source>Letter S</source>
-        <translation>Písmeno S</translation>
-    </message>
-    <message>
-        <source>Digit 2</source>
-        <translation>Číslice 2</translation>
-    </message>
-    <message>
-        <source>Letter K</source>
-        <translation>Písmeno K</translation>
-    </message>
-    <message>
-        <source>Letter V</source>
-        <translation>Písmeno V</translation>
-    </message>
-    <message>
-        <source>Letter D</source>
-        <translation>Písmeno D</translation>
-    </message>
-    <message>
-        <source>Hourglass</source>
-        <translation>Přesýpací hodiny</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>
@@ -253,10 +221,6 @@
         <translation>Šipka doprava</translation>
     </message>
     <message>
-        <source>Crown</source>
-        <translation>Koruna</translation>
-    </message>
-    <message>
         <source>Arrow pointing up and left</source>
         <translation>Šipka nahoru doleva</translation>
     </message>
@@ -273,20 +237,44 @@
         <translation>Šipka nahoru doprava</translation>
     </message>
     <message>
+        <source>Frog</source>
+        <translation>Žába</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinosaurus</translation>
+    </message>
+    <message>
+        <source>Donkey</source>
+        <translation>Osel</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Liška</translation>
+    </message>
+    <message>
         <source>Deer</source>
         <translation>Jelen</translation>
     </message>
     <message>
-        <source>Fish</source>
-        <translation>Ryba</translation>
+        <source>Sitting Cat</source>
+        <translation>Sedící kočka</translation>
+    </message>
+    <message>
+        <source>Eagle</source>
+        <translation>Orel</translation>
+    </message>
+    <message>
+        <source>Walking Cat</source>
+        <translation>Kráčející kočka</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation>Husa</translation>
     </message>
     <message>
         <source>Camel</source>
         <translation>Velbloud</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Myš</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -301,16 +289,28 @@
         <translation>Labuť</translation>
     </message>
     <message>
+        <source>Swordfish</source>
+        <translation>Mečoun</translation>
+    </message>
+    <message>
         <source>Seal</source>
         <translation>Tuleň</translation>
     </message>
     <message>
-        <source>Dinosaur</source>
-        <translation>Dinosaurus</translation>
+        <source>Bat</source>
+        <translation>Netopýr</translation>
+    </message>
+    <message>
+        <source>Arching Cat</source>
+        <translation>Kočka s vyhrbeným hřbetem</translation>
     </message>
     <message>
         <source>Turtle</source>
         <translation>Želva</translation>
+    </message>
+    <message>
+        <source>Angelfish</source>
+        <translation>Skalára</translation>
     </message>
     <message>
         <source>Cat Lying Down</source>
@@ -323,6 +323,18 @@
     <message>
         <source>Kangaroo</source>
         <translation>Klokan</translation>
+    </message>
+    <message>
+        <source>Stretching Cat</source>
+        <translation>Protahující se kočka</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Pták</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Myš</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -361,20 +373,16 @@
         <translation>Šnek</translation>
     </message>
     <message>
-        <source>Dancer</source>
-        <translation>Tanečník</translation>
-    </message>
-    <message>
-        <source>Swimmer</source>
-        <translation>Plavec</translation>
+        <source>Fish</source>
+        <translation>Ryba</translation>
     </message>
     <message>
         <source>Hurdler</source>
         <translation>Překážkář</translation>
     </message>
     <message>
-        <source>Archer</source>
-        <translation>Lukostřelec</translation>
+        <source>Kneeling</source>
+        <translation>Klečení</translation>
     </message>
     <message>
         <source>Walker</source>
@@ -385,16 +393,12 @@
         <translation>Bruslař</translation>
     </message>
     <message>
-        <source>Waving</source>
-        <translation>Mávání</translation>
+        <source>Dancer</source>
+        <translation>Tanečník</translation>
     </message>
     <message>
-        <source>Skier</source>
-        <translation>Lyžař</translation>
-    </message>
-    <message>
-        <source>Kneeling</source>
-        <translation>Klečení</translation>
+        <source>Pushing</source>
+        <translation>Tlačení</translation>
     </message>
     <message>
         <source>Kicker</source>
@@ -405,6 +409,10 @@
         <translation>Roztleskávačka</translation>
     </message>
     <message>
+        <source>Swimmer</source>
+        <translation>Plavec</translation>
+    </message>
+    <message>
         <source>Runner</source>
         <translation>Běžec</translation>
     </message>
@@ -413,8 +421,32 @@
         <translation>Stoj na rukou</translation>
     </message>
     <message>
+        <source>Archer</source>
+        <translation>Lukostřelec</translation>
+    </message>
+    <message>
+        <source>Weightlifter</source>
+        <translation>Vzpěrač</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Lyžař</translation>
+    </message>
+    <message>
+        <source>Fencer</source>
+        <translation>Šermíř</translation>
+    </message>
+    <message>
         <source>Sitting</source>
         <translation>Sezení</translation>
+    </message>
+    <message>
+        <source>Jumper</source>
+        <translation>Skokan</translation>
+    </message>
+    <message>
+        <source>Waving</source>
+        <translation>Mávání</translation>
     </message>
     <message>
         <source>Yoga</source>

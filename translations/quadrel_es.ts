@@ -153,6 +153,10 @@
         <translation>Triángulo grande</translation>
     </message>
     <message>
+        <source>Letter Y</source>
+        <translation>Letra Y</translation>
+    </message>
+    <message>
         <source>Letter F</source>
         <translation>Letra F</translation>
     </message>
@@ -181,10 +185,6 @@
         <translation>Letra U</translation>
     </message>
     <message>
-        <source>Letter Y</source>
-        <translation>Letra Y</translation>
-    </message>
-    <message>
         <source>Letter T</source>
         <translation>Letra T</translation>
     </message>
@@ -197,44 +197,12 @@
         <translation>Letra J</translation>
     </message>
     <message>
-        <source>Letter R</source>
-        <translation>Letra R</translation>
-    </message>
-    <message>
         <source>Digit 4</source>
         <translation>Número 4</translation>
     </message>
     <message>
         <source>Digit 1</source>
         <translation>Número 1</translation>
-    </message>
-    <message>
-        <source>Letter A</source>
-        <translation>Letra A</translation>
-    </message>
-    <message>
-        <source>Letter S</source>
-        <translation>Letra S</translation>
-    </message>
-    <message>
-        <source>Digit 2</source>
-        <translation>Número 2</translation>
-    </message>
-    <message>
-        <source>Letter K</source>
-        <translation>Letra K</translation>
-    </message>
-    <message>
-        <source>Letter V</source>
-        <translation>Letra V</translation>
-    </message>
-    <message>
-        <source>Letter D</source>
-        <translation>Letra D</translation>
-    </message>
-    <message>
-        <source>Hourglass</source>
-        <translation>Reloj de arena</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>
@@ -253,10 +221,6 @@
         <translation>Flecha hacia la derecha</translation>
     </message>
     <message>
-        <source>Crown</source>
-        <translation>Corona</translation>
-    </message>
-    <message>
         <source>Arrow pointing up and left</source>
         <translation>Flecha hacia arriba a la izquierda</translation>
     </message>
@@ -273,20 +237,44 @@
         <translation>Flecha hacia arriba a la derecha</translation>
     </message>
     <message>
+        <source>Frog</source>
+        <translation>Rana</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinosaurio</translation>
+    </message>
+    <message>
+        <source>Donkey</source>
+        <translation>Burro</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Zorro</translation>
+    </message>
+    <message>
         <source>Deer</source>
         <translation>Ciervo</translation>
     </message>
     <message>
-        <source>Fish</source>
-        <translation>Pez</translation>
+        <source>Sitting Cat</source>
+        <translation>Gato sentado</translation>
+    </message>
+    <message>
+        <source>Eagle</source>
+        <translation>Águila</translation>
+    </message>
+    <message>
+        <source>Walking Cat</source>
+        <translation>Gato caminando</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation>Ganso</translation>
     </message>
     <message>
         <source>Camel</source>
         <translation>Camello</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Ratón</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -301,16 +289,28 @@
         <translation>Cisne</translation>
     </message>
     <message>
+        <source>Swordfish</source>
+        <translation>Pez espada</translation>
+    </message>
+    <message>
         <source>Seal</source>
         <translation>Foca</translation>
     </message>
     <message>
-        <source>Dinosaur</source>
-        <translation>Dinosaurio</translation>
+        <source>Bat</source>
+        <translation>Murciélago</translation>
+    </message>
+    <message>
+        <source>Arching Cat</source>
+        <translation>Gato arqueado</translation>
     </message>
     <message>
         <source>Turtle</source>
         <translation>Tortuga</translation>
+    </message>
+    <message>
+        <source>Angelfish</source>
+        <translation>Pez ángel</translation>
     </message>
     <message>
         <source>Cat Lying Down</source>
@@ -323,6 +323,18 @@
     <message>
         <source>Kangaroo</source>
         <translation>Canguro</translation>
+    </message>
+    <message>
+        <source>Stretching Cat</source>
+        <translation>Gato estirándose</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Pájaro</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Ratón</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -361,20 +373,16 @@
         <translation>Caracol</translation>
     </message>
     <message>
-        <source>Dancer</source>
-        <translation>Bailarín</translation>
-    </message>
-    <message>
-        <source>Swimmer</source>
-        <translation>Nadador</translation>
+        <source>Fish</source>
+        <translation>Pez</translation>
     </message>
     <message>
         <source>Hurdler</source>
         <translation>Vallista</translation>
     </message>
     <message>
-        <source>Archer</source>
-        <translation>Arquero</translation>
+        <source>Kneeling</source>
+        <translation>De rodillas</translation>
     </message>
     <message>
         <source>Walker</source>
@@ -385,16 +393,12 @@
         <translation>Patinador</translation>
     </message>
     <message>
-        <source>Waving</source>
-        <translation>Saludo</translation>
+        <source>Dancer</source>
+        <translation>Bailarín</translation>
     </message>
     <message>
-        <source>Skier</source>
-        <translation>Esquiador</translation>
-    </message>
-    <message>
-        <source>Kneeling</source>
-        <translation>De rodillas</translation>
+        <source>Pushing</source>
+        <translation>Empujando</translation>
     </message>
     <message>
         <source>Kicker</source>
@@ -405,6 +409,10 @@
         <translation>Animadora</translation>
     </message>
     <message>
+        <source>Swimmer</source>
+        <translation>Nadador</translation>
+    </message>
+    <message>
         <source>Runner</source>
         <translation>Corredor</translation>
     </message>
@@ -413,8 +421,32 @@
         <translation>Parada de manos</translation>
     </message>
     <message>
+        <source>Archer</source>
+        <translation>Arquero</translation>
+    </message>
+    <message>
+        <source>Weightlifter</source>
+        <translation>Levantador de pesas</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Esquiador</translation>
+    </message>
+    <message>
+        <source>Fencer</source>
+        <translation>Esgrimista</translation>
+    </message>
+    <message>
         <source>Sitting</source>
         <translation>Sentado</translation>
+    </message>
+    <message>
+        <source>Jumper</source>
+        <translation>Saltador</translation>
+    </message>
+    <message>
+        <source>Waving</source>
+        <translation>Saludo</translation>
     </message>
     <message>
         <source>Yoga</source>

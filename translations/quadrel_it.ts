@@ -153,6 +153,10 @@
         <translation>Triangolo grande</translation>
     </message>
     <message>
+        <source>Letter Y</source>
+        <translation>Lettera Y</translation>
+    </message>
+    <message>
         <source>Letter F</source>
         <translation>Lettera F</translation>
     </message>
@@ -181,10 +185,6 @@
         <translation>Lettera U</translation>
     </message>
     <message>
-        <source>Letter Y</source>
-        <translation>Lettera Y</translation>
-    </message>
-    <message>
         <source>Letter T</source>
         <translation>Lettera T</translation>
     </message>
@@ -197,44 +197,12 @@
         <translation>Lettera J</translation>
     </message>
     <message>
-        <source>Letter R</source>
-        <translation>Lettera R</translation>
-    </message>
-    <message>
         <source>Digit 4</source>
         <translation>Numero 4</translation>
     </message>
     <message>
         <source>Digit 1</source>
         <translation>Numero 1</translation>
-    </message>
-    <message>
-        <source>Letter A</source>
-        <translation>Lettera A</translation>
-    </message>
-    <message>
-        <source>Letter S</source>
-        <translation>Lettera S</translation>
-    </message>
-    <message>
-        <source>Digit 2</source>
-        <translation>Numero 2</translation>
-    </message>
-    <message>
-        <source>Letter K</source>
-        <translation>Lettera K</translation>
-    </message>
-    <message>
-        <source>Letter V</source>
-        <translation>Lettera V</translation>
-    </message>
-    <message>
-        <source>Letter D</source>
-        <translation>Lettera D</translation>
-    </message>
-    <message>
-        <source>Hourglass</source>
-        <translation>Clessidra</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>
@@ -253,10 +221,6 @@
         <translation>Freccia verso destra</translation>
     </message>
     <message>
-        <source>Crown</source>
-        <translation>Corona</translation>
-    </message>
-    <message>
         <source>Arrow pointing up and left</source>
         <translation>Freccia verso l&apos;alto a sinistra</translation>
     </message>
@@ -273,20 +237,44 @@
         <translation>Freccia verso l&apos;alto a destra</translation>
     </message>
     <message>
+        <source>Frog</source>
+        <translation>Rana</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinosauro</translation>
+    </message>
+    <message>
+        <source>Donkey</source>
+        <translation>Asino</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Volpe</translation>
+    </message>
+    <message>
         <source>Deer</source>
         <translation>Cervo</translation>
     </message>
     <message>
-        <source>Fish</source>
-        <translation>Pesce</translation>
+        <source>Sitting Cat</source>
+        <translation>Gatto seduto</translation>
+    </message>
+    <message>
+        <source>Eagle</source>
+        <translation>Aquila</translation>
+    </message>
+    <message>
+        <source>Walking Cat</source>
+        <translation>Gatto che cammina</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation>Oca</translation>
     </message>
     <message>
         <source>Camel</source>
         <translation>Cammello</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Topo</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -301,16 +289,28 @@
         <translation>Cigno</translation>
     </message>
     <message>
+        <source>Swordfish</source>
+        <translation>Pesce spada</translation>
+    </message>
+    <message>
         <source>Seal</source>
         <translation>Foca</translation>
     </message>
     <message>
-        <source>Dinosaur</source>
-        <translation>Dinosauro</translation>
+        <source>Bat</source>
+        <translation>Pipistrello</translation>
+    </message>
+    <message>
+        <source>Arching Cat</source>
+        <translation>Gatto inarcato</translation>
     </message>
     <message>
         <source>Turtle</source>
         <translation>Tartaruga</translation>
+    </message>
+    <message>
+        <source>Angelfish</source>
+        <translation>Pesce angelo</translation>
     </message>
     <message>
         <source>Cat Lying Down</source>
@@ -323,6 +323,18 @@
     <message>
         <source>Kangaroo</source>
         <translation>Canguro</translation>
+    </message>
+    <message>
+        <source>Stretching Cat</source>
+        <translation>Gatto che si stiracchia</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Uccello</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Topo</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -361,20 +373,16 @@
         <translation>Lumaca</translation>
     </message>
     <message>
-        <source>Dancer</source>
-        <translation>Ballerino</translation>
-    </message>
-    <message>
-        <source>Swimmer</source>
-        <translation>Nuotatore</translation>
+        <source>Fish</source>
+        <translation>Pesce</translation>
     </message>
     <message>
         <source>Hurdler</source>
         <translation>Ostacolista</translation>
     </message>
     <message>
-        <source>Archer</source>
-        <translation>Arciere</translation>
+        <source>Kneeling</source>
+        <translation>In ginocchio</translation>
     </message>
     <message>
         <source>Walker</source>
@@ -385,16 +393,12 @@
         <translation>Pattinatore</translation>
     </message>
     <message>
-        <source>Waving</source>
-        <translation>Saluto</translation>
+        <source>Dancer</source>
+        <translation>Ballerino</translation>
     </message>
     <message>
-        <source>Skier</source>
-        <translation>Sciatore</translation>
-    </message>
-    <message>
-        <source>Kneeling</source>
-        <translation>In ginocchio</translation>
+        <source>Pushing</source>
+        <translation>Spinta</translation>
     </message>
     <message>
         <source>Kicker</source>
@@ -405,6 +409,10 @@
         <translation>Cheerleader</translation>
     </message>
     <message>
+        <source>Swimmer</source>
+        <translation>Nuotatore</translation>
+    </message>
+    <message>
         <source>Runner</source>
         <translation>Corridore</translation>
     </message>
@@ -413,8 +421,32 @@
         <translation>Verticale</translation>
     </message>
     <message>
+        <source>Archer</source>
+        <translation>Arciere</translation>
+    </message>
+    <message>
+        <source>Weightlifter</source>
+        <translation>Sollevatore di pesi</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Sciatore</translation>
+    </message>
+    <message>
+        <source>Fencer</source>
+        <translation>Schermidore</translation>
+    </message>
+    <message>
         <source>Sitting</source>
         <translation>Seduto</translation>
+    </message>
+    <message>
+        <source>Jumper</source>
+        <translation>Saltatore</translation>
+    </message>
+    <message>
+        <source>Waving</source>
+        <translation>Saluto</translation>
     </message>
     <message>
         <source>Yoga</source>

@@ -153,6 +153,10 @@
         <translation>Duży trójkąt</translation>
     </message>
     <message>
+        <source>Letter Y</source>
+        <translation>Litera Y</translation>
+    </message>
+    <message>
         <source>Letter F</source>
         <translation>Litera F</translation>
     </message>
@@ -181,10 +185,6 @@
         <translation>Litera U</translation>
     </message>
     <message>
-        <source>Letter Y</source>
-        <translation>Litera Y</translation>
-    </message>
-    <message>
         <source>Letter T</source>
         <translation>Litera T</translation>
     </message>
@@ -197,44 +197,12 @@
         <translation>Litera J</translation>
     </message>
     <message>
-        <source>Letter R</source>
-        <translation>Litera R</translation>
-    </message>
-    <message>
         <source>Digit 4</source>
         <translation>Cyfra 4</translation>
     </message>
     <message>
         <source>Digit 1</source>
         <translation>Cyfra 1</translation>
-    </message>
-    <message>
-        <source>Letter A</source>
-        <translation>Litera A</translation>
-    </message>
-    <message>
-        <source>Letter S</source>
-        <translation>Litera S</translation>
-    </message>
-    <message>
-        <source>Digit 2</source>
-        <translation>Cyfra 2</translation>
-    </message>
-    <message>
-        <source>Letter K</source>
-        <translation>Litera K</translation>
-    </message>
-    <message>
-        <source>Letter V</source>
-        <translation>Litera V</translation>
-    </message>
-    <message>
-        <source>Letter D</source>
-        <translation>Litera D</translation>
-    </message>
-    <message>
-        <source>Hourglass</source>
-        <translation>Klepsydra</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>
@@ -253,10 +221,6 @@
         <translation>Strzałka w prawo</translation>
     </message>
     <message>
-        <source>Crown</source>
-        <translation>Korona</translation>
-    </message>
-    <message>
         <source>Arrow pointing up and left</source>
         <translation>Strzałka w górę i w lewo</translation>
     </message>
@@ -273,20 +237,44 @@
         <translation>Strzałka w górę i w prawo</translation>
     </message>
     <message>
+        <source>Frog</source>
+        <translation>Żaba</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinozaur</translation>
+    </message>
+    <message>
+        <source>Donkey</source>
+        <translation>Osioł</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Lis</translation>
+    </message>
+    <message>
         <source>Deer</source>
         <translation>Jeleń</translation>
     </message>
     <message>
-        <source>Fish</source>
-        <translation>Ryba</translation>
+        <source>Sitting Cat</source>
+        <translation>Siedzący kot</translation>
+    </message>
+    <message>
+        <source>Eagle</source>
+        <translation>Orzeł</translation>
+    </message>
+    <message>
+        <source>Walking Cat</source>
+        <translation>Idący kot</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation>Gęś</translation>
     </message>
     <message>
         <source>Camel</source>
         <translation>Wielbłąd</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Mysz</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -301,16 +289,28 @@
         <translation>Łabędź</translation>
     </message>
     <message>
+        <source>Swordfish</source>
+        <translation>Miecznik</translation>
+    </message>
+    <message>
         <source>Seal</source>
         <translation>Foka</translation>
     </message>
     <message>
-        <source>Dinosaur</source>
-        <translation>Dinozaur</translation>
+        <source>Bat</source>
+        <translation>Nietoperz</translation>
+    </message>
+    <message>
+        <source>Arching Cat</source>
+        <translation>Kot z wygiętym grzbietem</translation>
     </message>
     <message>
         <source>Turtle</source>
         <translation>Żółw</translation>
+    </message>
+    <message>
+        <source>Angelfish</source>
+        <translation>Skalar</translation>
     </message>
     <message>
         <source>Cat Lying Down</source>
@@ -323,6 +323,18 @@
     <message>
         <source>Kangaroo</source>
         <translation>Kangur</translation>
+    </message>
+    <message>
+        <source>Stretching Cat</source>
+        <translation>Przeciągający się kot</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Ptak</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mysz</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -361,20 +373,16 @@
         <translation>Ślimak</translation>
     </message>
     <message>
-        <source>Dancer</source>
-        <translation>Tancerz</translation>
-    </message>
-    <message>
-        <source>Swimmer</source>
-        <translation>Pływak</translation>
+        <source>Fish</source>
+        <translation>Ryba</translation>
     </message>
     <message>
         <source>Hurdler</source>
         <translation>Płotkarz</translation>
     </message>
     <message>
-        <source>Archer</source>
-        <translation>Łucznik</translation>
+        <source>Kneeling</source>
+        <translation>Klęczenie</translation>
     </message>
     <message>
         <source>Walker</source>
@@ -385,16 +393,12 @@
         <translation>Łyżwiarz</translation>
     </message>
     <message>
-        <source>Waving</source>
-        <translation>Machanie</translation>
+        <source>Dancer</source>
+        <translation>Tancerz</translation>
     </message>
     <message>
-        <source>Skier</source>
-        <translation>Narciarz</translation>
-    </message>
-    <message>
-        <source>Kneeling</source>
-        <translation>Klęczenie</translation>
+        <source>Pushing</source>
+        <translation>Pchanie</translation>
     </message>
     <message>
         <source>Kicker</source>
@@ -405,6 +409,10 @@
         <translation>Cheerleaderka</translation>
     </message>
     <message>
+        <source>Swimmer</source>
+        <translation>Pływak</translation>
+    </message>
+    <message>
         <source>Runner</source>
         <translation>Biegacz</translation>
     </message>
@@ -413,8 +421,32 @@
         <translation>Stanie na rękach</translation>
     </message>
     <message>
+        <source>Archer</source>
+        <translation>Łucznik</translation>
+    </message>
+    <message>
+        <source>Weightlifter</source>
+        <translation>Sztangista</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Narciarz</translation>
+    </message>
+    <message>
+        <source>Fencer</source>
+        <translation>Szermierz</translation>
+    </message>
+    <message>
         <source>Sitting</source>
         <translation>Siedzenie</translation>
+    </message>
+    <message>
+        <source>Jumper</source>
+        <translation>Skoczek</translation>
+    </message>
+    <message>
+        <source>Waving</source>
+        <translation>Machanie</translation>
     </message>
     <message>
         <source>Yoga</source>
