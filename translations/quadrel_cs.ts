@@ -237,20 +237,44 @@
         <translation>Šipka nahoru doprava</translation>
     </message>
     <message>
+        <source>Frog</source>
+        <translation>Žába</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinosaurus</translation>
+    </message>
+    <message>
+        <source>Donkey</source>
+        <translation>Osel</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Liška</translation>
+    </message>
+    <message>
         <source>Deer</source>
         <translation>Jelen</translation>
     </message>
     <message>
-        <source>Fish</source>
-        <translation>Ryba</translation>
+        <source>Sitting Cat</source>
+        <translation>Sedící kočka</translation>
+    </message>
+    <message>
+        <source>Eagle</source>
+        <translation>Orel</translation>
+    </message>
+    <message>
+        <source>Walking Cat</source>
+        <translation>Kráčející kočka</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation>Husa</translation>
     </message>
     <message>
         <source>Camel</source>
         <translation>Velbloud</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Myš</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -265,16 +289,28 @@
         <translation>Labuť</translation>
     </message>
     <message>
+        <source>Swordfish</source>
+        <translation>Mečoun</translation>
+    </message>
+    <message>
         <source>Seal</source>
         <translation>Tuleň</translation>
     </message>
     <message>
-        <source>Dinosaur</source>
-        <translation>Dinosaurus</translation>
+        <source>Bat</source>
+        <translation>Netopýr</translation>
+    </message>
+    <message>
+        <source>Arching Cat</source>
+        <translation>Kočka s vyhrbeným hřbetem</translation>
     </message>
     <message>
         <source>Turtle</source>
         <translation>Želva</translation>
+    </message>
+    <message>
+        <source>Angelfish</source>
+        <translation>Skalára</translation>
     </message>
     <message>
         <source>Cat Lying Down</source>
@@ -287,6 +323,18 @@
     <message>
         <source>Kangaroo</source>
         <translation>Klokan</translation>
+    </message>
+    <message>
+        <source>Stretching Cat</source>
+        <translation>Protahující se kočka</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Pták</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Myš</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -325,20 +373,16 @@
         <translation>Šnek</translation>
     </message>
     <message>
-        <source>Dancer</source>
-        <translation>Tanečník</translation>
-    </message>
-    <message>
-        <source>Swimmer</source>
-        <translation>Plavec</translation>
+        <source>Fish</source>
+        <translation>Ryba</translation>
     </message>
     <message>
         <source>Hurdler</source>
         <translation>Překážkář</translation>
     </message>
     <message>
-        <source>Archer</source>
-        <translation>Lukostřelec</translation>
+        <source>Kneeling</source>
+        <translation>Klečení</translation>
     </message>
     <message>
         <source>Walker</source>
@@ -349,16 +393,12 @@
         <translation>Bruslař</translation>
     </message>
     <message>
-        <source>Waving</source>
-        <translation>Mávání</translation>
+        <source>Dancer</source>
+        <translation>Tanečník</translation>
     </message>
     <message>
-        <source>Skier</source>
-        <translation>Lyžař</translation>
-    </message>
-    <message>
-        <source>Kneeling</source>
-        <translation>Klečení</translation>
+        <source>Pushing</source>
+        <translation>Tlačení</translation>
     </message>
     <message>
         <source>Kicker</source>
@@ -369,6 +409,10 @@
         <translation>Roztleskávačka</translation>
     </message>
     <message>
+        <source>Swimmer</source>
+        <translation>Plavec</translation>
+    </message>
+    <message>
         <source>Runner</source>
         <translation>Běžec</translation>
     </message>
@@ -377,8 +421,32 @@
         <translation>Stoj na rukou</translation>
     </message>
     <message>
+        <source>Archer</source>
+        <translation>Lukostřelec</translation>
+    </message>
+    <message>
+        <source>Weightlifter</source>
+        <translation>Vzpěrač</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Lyžař</translation>
+    </message>
+    <message>
+        <source>Fencer</source>
+        <translation>Šermíř</translation>
+    </message>
+    <message>
         <source>Sitting</source>
         <translation>Sezení</translation>
+    </message>
+    <message>
+        <source>Jumper</source>
+        <translation>Skokan</translation>
+    </message>
+    <message>
+        <source>Waving</source>
+        <translation>Mávání</translation>
     </message>
     <message>
         <source>Yoga</source>

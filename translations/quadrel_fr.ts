@@ -237,20 +237,44 @@
         <translation>Flèche vers le haut à droite</translation>
     </message>
     <message>
+        <source>Frog</source>
+        <translation>Grenouille</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinosaure</translation>
+    </message>
+    <message>
+        <source>Donkey</source>
+        <translation>Âne</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Renard</translation>
+    </message>
+    <message>
         <source>Deer</source>
         <translation>Cerf</translation>
     </message>
     <message>
-        <source>Fish</source>
-        <translation>Poisson</translation>
+        <source>Sitting Cat</source>
+        <translation>Chat assis</translation>
+    </message>
+    <message>
+        <source>Eagle</source>
+        <translation>Aigle</translation>
+    </message>
+    <message>
+        <source>Walking Cat</source>
+        <translation>Chat qui marche</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation>Oie</translation>
     </message>
     <message>
         <source>Camel</source>
         <translation>Chameau</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Souris</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -265,16 +289,28 @@
         <translation>Cygne</translation>
     </message>
     <message>
+        <source>Swordfish</source>
+        <translation>Espadon</translation>
+    </message>
+    <message>
         <source>Seal</source>
         <translation>Phoque</translation>
     </message>
     <message>
-        <source>Dinosaur</source>
-        <translation>Dinosaure</translation>
+        <source>Bat</source>
+        <translation>Chauve-souris</translation>
+    </message>
+    <message>
+        <source>Arching Cat</source>
+        <translation>Chat qui fait le gros dos</translation>
     </message>
     <message>
         <source>Turtle</source>
         <translation>Tortue</translation>
+    </message>
+    <message>
+        <source>Angelfish</source>
+        <translation>Scalaire</translation>
     </message>
     <message>
         <source>Cat Lying Down</source>
@@ -287,6 +323,18 @@
     <message>
         <source>Kangaroo</source>
         <translation>Kangourou</translation>
+    </message>
+    <message>
+        <source>Stretching Cat</source>
+        <translation>Chat qui s’étire</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Oiseau</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Souris</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -325,20 +373,16 @@
         <translation>Escargot</translation>
     </message>
     <message>
-        <source>Dancer</source>
-        <translation>Danseur</translation>
-    </message>
-    <message>
-        <source>Swimmer</source>
-        <translation>Nageur</translation>
+        <source>Fish</source>
+        <translation>Poisson</translation>
     </message>
     <message>
         <source>Hurdler</source>
         <translation>Coureur de haies</translation>
     </message>
     <message>
-        <source>Archer</source>
-        <translation>Archer</translation>
+        <source>Kneeling</source>
+        <translation>À genoux</translation>
     </message>
     <message>
         <source>Walker</source>
@@ -349,16 +393,12 @@
         <translation>Patineur</translation>
     </message>
     <message>
-        <source>Waving</source>
-        <translation>Salut de la main</translation>
+        <source>Dancer</source>
+        <translation>Danseur</translation>
     </message>
     <message>
-        <source>Skier</source>
-        <translation>Skieur</translation>
-    </message>
-    <message>
-        <source>Kneeling</source>
-        <translation>À genoux</translation>
+        <source>Pushing</source>
+        <translation>Poussée</translation>
     </message>
     <message>
         <source>Kicker</source>
@@ -369,6 +409,10 @@
         <translation>Pom-pom girl</translation>
     </message>
     <message>
+        <source>Swimmer</source>
+        <translation>Nageur</translation>
+    </message>
+    <message>
         <source>Runner</source>
         <translation>Coureur</translation>
     </message>
@@ -377,8 +421,32 @@
         <translation>Équilibre sur les mains</translation>
     </message>
     <message>
+        <source>Archer</source>
+        <translation>Archer</translation>
+    </message>
+    <message>
+        <source>Weightlifter</source>
+        <translation>Haltérophile</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Skieur</translation>
+    </message>
+    <message>
+        <source>Fencer</source>
+        <translation>Escrimeur</translation>
+    </message>
+    <message>
         <source>Sitting</source>
         <translation>Assis</translation>
+    </message>
+    <message>
+        <source>Jumper</source>
+        <translation>Sauteur</translation>
+    </message>
+    <message>
+        <source>Waving</source>
+        <translation>Salut de la main</translation>
     </message>
     <message>
         <source>Yoga</source>

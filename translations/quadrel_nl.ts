@@ -237,20 +237,44 @@
         <translation>Pijl naar rechtsboven</translation>
     </message>
     <message>
+        <source>Frog</source>
+        <translation>Kikker</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinosaurus</translation>
+    </message>
+    <message>
+        <source>Donkey</source>
+        <translation>Ezel</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Vos</translation>
+    </message>
+    <message>
         <source>Deer</source>
         <translation>Hert</translation>
     </message>
     <message>
-        <source>Fish</source>
-        <translation>Vis</translation>
+        <source>Sitting Cat</source>
+        <translation>Zittende kat</translation>
+    </message>
+    <message>
+        <source>Eagle</source>
+        <translation>Adelaar</translation>
+    </message>
+    <message>
+        <source>Walking Cat</source>
+        <translation>Lopende kat</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation>Gans</translation>
     </message>
     <message>
         <source>Camel</source>
         <translation>Kameel</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Muis</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -265,16 +289,28 @@
         <translation>Zwaan</translation>
     </message>
     <message>
+        <source>Swordfish</source>
+        <translation>Zwaardvis</translation>
+    </message>
+    <message>
         <source>Seal</source>
         <translation>Zeehond</translation>
     </message>
     <message>
-        <source>Dinosaur</source>
-        <translation>Dinosaurus</translation>
+        <source>Bat</source>
+        <translation>Vleermuis</translation>
+    </message>
+    <message>
+        <source>Arching Cat</source>
+        <translation>Kat met hoge rug</translation>
     </message>
     <message>
         <source>Turtle</source>
         <translation>Schildpad</translation>
+    </message>
+    <message>
+        <source>Angelfish</source>
+        <translation>Maanvis</translation>
     </message>
     <message>
         <source>Cat Lying Down</source>
@@ -287,6 +323,18 @@
     <message>
         <source>Kangaroo</source>
         <translation>Kangoeroe</translation>
+    </message>
+    <message>
+        <source>Stretching Cat</source>
+        <translation>Kat die zich uitrekt</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Vogel</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Muis</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -325,20 +373,16 @@
         <translation>Slak</translation>
     </message>
     <message>
-        <source>Dancer</source>
-        <translation>Danser</translation>
-    </message>
-    <message>
-        <source>Swimmer</source>
-        <translation>Zwemmer</translation>
+        <source>Fish</source>
+        <translation>Vis</translation>
     </message>
     <message>
         <source>Hurdler</source>
         <translation>Hordeloper</translation>
     </message>
     <message>
-        <source>Archer</source>
-        <translation>Boogschutter</translation>
+        <source>Kneeling</source>
+        <translation>Knielen</translation>
     </message>
     <message>
         <source>Walker</source>
@@ -349,16 +393,12 @@
         <translation>Schaatser</translation>
     </message>
     <message>
-        <source>Waving</source>
-        <translation>Zwaaien</translation>
+        <source>Dancer</source>
+        <translation>Danser</translation>
     </message>
     <message>
-        <source>Skier</source>
-        <translation>Skiër</translation>
-    </message>
-    <message>
-        <source>Kneeling</source>
-        <translation>Knielen</translation>
+        <source>Pushing</source>
+        <translation>Duwen</translation>
     </message>
     <message>
         <source>Kicker</source>
@@ -369,6 +409,10 @@
         <translation>Cheerleader</translation>
     </message>
     <message>
+        <source>Swimmer</source>
+        <translation>Zwemmer</translation>
+    </message>
+    <message>
         <source>Runner</source>
         <translation>Hardloper</translation>
     </message>
@@ -377,8 +421,32 @@
         <translation>Handstand</translation>
     </message>
     <message>
+        <source>Archer</source>
+        <translation>Boogschutter</translation>
+    </message>
+    <message>
+        <source>Weightlifter</source>
+        <translation>Gewichtheffer</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Skiër</translation>
+    </message>
+    <message>
+        <source>Fencer</source>
+        <translation>Schermer</translation>
+    </message>
+    <message>
         <source>Sitting</source>
         <translation>Zitten</translation>
+    </message>
+    <message>
+        <source>Jumper</source>
+        <translation>Springer</translation>
+    </message>
+    <message>
+        <source>Waving</source>
+        <translation>Zwaaien</translation>
     </message>
     <message>
         <source>Yoga</source>

@@ -237,20 +237,44 @@
         <translation>Strzałka w górę i w prawo</translation>
     </message>
     <message>
+        <source>Frog</source>
+        <translation>Żaba</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinozaur</translation>
+    </message>
+    <message>
+        <source>Donkey</source>
+        <translation>Osioł</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Lis</translation>
+    </message>
+    <message>
         <source>Deer</source>
         <translation>Jeleń</translation>
     </message>
     <message>
-        <source>Fish</source>
-        <translation>Ryba</translation>
+        <source>Sitting Cat</source>
+        <translation>Siedzący kot</translation>
+    </message>
+    <message>
+        <source>Eagle</source>
+        <translation>Orzeł</translation>
+    </message>
+    <message>
+        <source>Walking Cat</source>
+        <translation>Idący kot</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation>Gęś</translation>
     </message>
     <message>
         <source>Camel</source>
         <translation>Wielbłąd</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Mysz</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -265,16 +289,28 @@
         <translation>Łabędź</translation>
     </message>
     <message>
+        <source>Swordfish</source>
+        <translation>Miecznik</translation>
+    </message>
+    <message>
         <source>Seal</source>
         <translation>Foka</translation>
     </message>
     <message>
-        <source>Dinosaur</source>
-        <translation>Dinozaur</translation>
+        <source>Bat</source>
+        <translation>Nietoperz</translation>
+    </message>
+    <message>
+        <source>Arching Cat</source>
+        <translation>Kot z wygiętym grzbietem</translation>
     </message>
     <message>
         <source>Turtle</source>
         <translation>Żółw</translation>
+    </message>
+    <message>
+        <source>Angelfish</source>
+        <translation>Skalar</translation>
     </message>
     <message>
         <source>Cat Lying Down</source>
@@ -287,6 +323,18 @@
     <message>
         <source>Kangaroo</source>
         <translation>Kangur</translation>
+    </message>
+    <message>
+        <source>Stretching Cat</source>
+        <translation>Przeciągający się kot</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Ptak</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mysz</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -325,20 +373,16 @@
         <translation>Ślimak</translation>
     </message>
     <message>
-        <source>Dancer</source>
-        <translation>Tancerz</translation>
-    </message>
-    <message>
-        <source>Swimmer</source>
-        <translation>Pływak</translation>
+        <source>Fish</source>
+        <translation>Ryba</translation>
     </message>
     <message>
         <source>Hurdler</source>
         <translation>Płotkarz</translation>
     </message>
     <message>
-        <source>Archer</source>
-        <translation>Łucznik</translation>
+        <source>Kneeling</source>
+        <translation>Klęczenie</translation>
     </message>
     <message>
         <source>Walker</source>
@@ -349,16 +393,12 @@
         <translation>Łyżwiarz</translation>
     </message>
     <message>
-        <source>Waving</source>
-        <translation>Machanie</translation>
+        <source>Dancer</source>
+        <translation>Tancerz</translation>
     </message>
     <message>
-        <source>Skier</source>
-        <translation>Narciarz</translation>
-    </message>
-    <message>
-        <source>Kneeling</source>
-        <translation>Klęczenie</translation>
+        <source>Pushing</source>
+        <translation>Pchanie</translation>
     </message>
     <message>
         <source>Kicker</source>
@@ -369,6 +409,10 @@
         <translation>Cheerleaderka</translation>
     </message>
     <message>
+        <source>Swimmer</source>
+        <translation>Pływak</translation>
+    </message>
+    <message>
         <source>Runner</source>
         <translation>Biegacz</translation>
     </message>
@@ -377,8 +421,32 @@
         <translation>Stanie na rękach</translation>
     </message>
     <message>
+        <source>Archer</source>
+        <translation>Łucznik</translation>
+    </message>
+    <message>
+        <source>Weightlifter</source>
+        <translation>Sztangista</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Narciarz</translation>
+    </message>
+    <message>
+        <source>Fencer</source>
+        <translation>Szermierz</translation>
+    </message>
+    <message>
         <source>Sitting</source>
         <translation>Siedzenie</translation>
+    </message>
+    <message>
+        <source>Jumper</source>
+        <translation>Skoczek</translation>
+    </message>
+    <message>
+        <source>Waving</source>
+        <translation>Machanie</translation>
     </message>
     <message>
         <source>Yoga</source>

@@ -237,20 +237,44 @@
         <translation>向右上的箭头</translation>
     </message>
     <message>
+        <source>Frog</source>
+        <translation>青蛙</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>恐龙</translation>
+    </message>
+    <message>
+        <source>Donkey</source>
+        <translation>驴</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>狐狸</translation>
+    </message>
+    <message>
         <source>Deer</source>
         <translation>鹿</translation>
     </message>
     <message>
-        <source>Fish</source>
-        <translation>鱼</translation>
+        <source>Sitting Cat</source>
+        <translation>坐着的猫</translation>
+    </message>
+    <message>
+        <source>Eagle</source>
+        <translation>鹰</translation>
+    </message>
+    <message>
+        <source>Walking Cat</source>
+        <translation>走路的猫</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation>鹅</translation>
     </message>
     <message>
         <source>Camel</source>
         <translation>骆驼</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>老鼠</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -265,16 +289,28 @@
         <translation>天鹅</translation>
     </message>
     <message>
+        <source>Swordfish</source>
+        <translation>剑鱼</translation>
+    </message>
+    <message>
         <source>Seal</source>
         <translation>海豹</translation>
     </message>
     <message>
-        <source>Dinosaur</source>
-        <translation>恐龙</translation>
+        <source>Bat</source>
+        <translation>蝙蝠</translation>
+    </message>
+    <message>
+        <source>Arching Cat</source>
+        <translation>弓背的猫</translation>
     </message>
     <message>
         <source>Turtle</source>
         <translation>乌龟</translation>
+    </message>
+    <message>
+        <source>Angelfish</source>
+        <translation>神仙鱼</translation>
     </message>
     <message>
         <source>Cat Lying Down</source>
@@ -287,6 +323,18 @@
     <message>
         <source>Kangaroo</source>
         <translation>袋鼠</translation>
+    </message>
+    <message>
+        <source>Stretching Cat</source>
+        <translation>伸懒腰的猫</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>鸟</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>老鼠</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -325,20 +373,16 @@
         <translation>蜗牛</translation>
     </message>
     <message>
-        <source>Dancer</source>
-        <translation>舞者</translation>
-    </message>
-    <message>
-        <source>Swimmer</source>
-        <translation>游泳者</translation>
+        <source>Fish</source>
+        <translation>鱼</translation>
     </message>
     <message>
         <source>Hurdler</source>
         <translation>跨栏运动员</translation>
     </message>
     <message>
-        <source>Archer</source>
-        <translation>弓箭手</translation>
+        <source>Kneeling</source>
+        <translation>跪姿</translation>
     </message>
     <message>
         <source>Walker</source>
@@ -349,16 +393,12 @@
         <translation>滑冰者</translation>
     </message>
     <message>
-        <source>Waving</source>
-        <translation>挥手</translation>
+        <source>Dancer</source>
+        <translation>舞者</translation>
     </message>
     <message>
-        <source>Skier</source>
-        <translation>滑雪者</translation>
-    </message>
-    <message>
-        <source>Kneeling</source>
-        <translation>跪姿</translation>
+        <source>Pushing</source>
+        <translation>推箱子</translation>
     </message>
     <message>
         <source>Kicker</source>
@@ -369,6 +409,10 @@
         <translation>啦啦队员</translation>
     </message>
     <message>
+        <source>Swimmer</source>
+        <translation>游泳者</translation>
+    </message>
+    <message>
         <source>Runner</source>
         <translation>跑步者</translation>
     </message>
@@ -377,8 +421,32 @@
         <translation>倒立</translation>
     </message>
     <message>
+        <source>Archer</source>
+        <translation>弓箭手</translation>
+    </message>
+    <message>
+        <source>Weightlifter</source>
+        <translation>举重运动员</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>滑雪者</translation>
+    </message>
+    <message>
+        <source>Fencer</source>
+        <translation>击剑手</translation>
+    </message>
+    <message>
         <source>Sitting</source>
         <translation>坐姿</translation>
+    </message>
+    <message>
+        <source>Jumper</source>
+        <translation>跳跃者</translation>
+    </message>
+    <message>
+        <source>Waving</source>
+        <translation>挥手</translation>
     </message>
     <message>
         <source>Yoga</source>
