@@ -389,6 +389,10 @@
         <translation>Chodec</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>Strašák</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Bruslař</translation>
     </message>

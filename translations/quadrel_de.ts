@@ -389,6 +389,10 @@
         <translation>Spaziergänger</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>Vogelscheuche</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Eisläufer</translation>
     </message>

@@ -389,6 +389,10 @@
         <translation>Caminante</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>Espantapájaros</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Patinador</translation>
     </message>

@@ -389,6 +389,10 @@
         <translation>Marcheur</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>Épouvantail</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Patineur</translation>
     </message>

@@ -389,6 +389,10 @@
         <translation>Camminatore</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>Spaventapasseri</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Pattinatore</translation>
     </message>

@@ -389,6 +389,10 @@
         <translation>歩く人</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>かかし</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>スケーター</translation>
     </message>

@@ -389,6 +389,10 @@
         <translation>Wandelaar</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>Vogelverschrikker</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Schaatser</translation>
     </message>

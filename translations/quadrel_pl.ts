@@ -389,6 +389,10 @@
         <translation>Piechur</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>Strach na wróble</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Łyżwiarz</translation>
     </message>

@@ -389,6 +389,10 @@
         <translation>Caminhante</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>Espantalho</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Patinador</translation>
     </message>

@@ -389,6 +389,10 @@
         <translation>Пешеход</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>Пугало</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Конькобежец</translation>
     </message>

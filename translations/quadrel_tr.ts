@@ -389,6 +389,10 @@
         <translation>Yürüyen adam</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>Korkuluk</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Patenci</translation>
     </message>

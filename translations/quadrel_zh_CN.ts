@@ -389,6 +389,10 @@
         <translation>行人</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>稻草人</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>滑冰者</translation>
     </message>
