@@ -425,6 +425,10 @@
         <translation>Chodec</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>Strašák</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Bruslař</translation>
     </message>
@@ -487,10 +491,6 @@
     <message>
         <source>Yoga</source>
         <translation>Jóga</translation>
-    </message>
-    <message>
-        <source>Watering Can</source>
-        <translation>Konev</translation>
     </message>
     <message>
         <source>Candle</source>
@@ -581,6 +581,18 @@
         <translation>Láhev nakloněná doprava</translation>
     </message>
     <message>
+        <source>Key pointing up</source>
+        <translation>Klíč nahoru</translation>
+    </message>
+    <message>
+        <source>Key pointing left</source>
+        <translation>Klíč doleva</translation>
+    </message>
+    <message>
+        <source>Key pointing down</source>
+        <translation>Klíč dolů</translation>
+    </message>
+    <message>
         <source>Shovel tilted left</source>
         <translation>Lopata nakloněná doleva</translation>
     </message>
@@ -627,10 +639,6 @@
     <message>
         <source>Key</source>
         <translation>Klíč</translation>
-    </message>
-    <message>
-        <source>Temple</source>
-        <translation>Chrám</translation>
     </message>
     <message>
         <source>Tower</source>
@@ -803,6 +811,10 @@
     <message>
         <source>Yacht sailing right</source>
         <translation>Jachta plující doprava</translation>
+    </message>
+    <message>
+        <source>Excavator facing left</source>
+        <translation>Bagr otočený doleva</translation>
     </message>
     <message>
         <source>Car facing left</source>

@@ -425,6 +425,10 @@
         <translation>Spaziergänger</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>Vogelscheuche</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Eisläufer</translation>
     </message>
@@ -487,10 +491,6 @@
     <message>
         <source>Yoga</source>
         <translation>Yoga</translation>
-    </message>
-    <message>
-        <source>Watering Can</source>
-        <translation>Gießkanne</translation>
     </message>
     <message>
         <source>Candle</source>
@@ -581,6 +581,18 @@
         <translation>Flasche nach rechts geneigt</translation>
     </message>
     <message>
+        <source>Key pointing up</source>
+        <translation>Schlüssel nach oben</translation>
+    </message>
+    <message>
+        <source>Key pointing left</source>
+        <translation>Schlüssel nach links</translation>
+    </message>
+    <message>
+        <source>Key pointing down</source>
+        <translation>Schlüssel nach unten</translation>
+    </message>
+    <message>
         <source>Shovel tilted left</source>
         <translation>Schaufel nach links geneigt</translation>
     </message>
@@ -627,10 +639,6 @@
     <message>
         <source>Key</source>
         <translation>Schlüssel</translation>
-    </message>
-    <message>
-        <source>Temple</source>
-        <translation>Tempel</translation>
     </message>
     <message>
         <source>Tower</source>
@@ -803,6 +811,10 @@
     <message>
         <source>Yacht sailing right</source>
         <translation>Yacht nach rechts</translation>
+    </message>
+    <message>
+        <source>Excavator facing left</source>
+        <translation>Bagger nach links</translation>
     </message>
     <message>
         <source>Car facing left</source>

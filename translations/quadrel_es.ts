@@ -425,6 +425,10 @@
         <translation>Caminante</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>Espantapájaros</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Patinador</translation>
     </message>
@@ -487,10 +491,6 @@
     <message>
         <source>Yoga</source>
         <translation>Yoga</translation>
-    </message>
-    <message>
-        <source>Watering Can</source>
-        <translation>Regadera</translation>
     </message>
     <message>
         <source>Candle</source>
@@ -581,6 +581,18 @@
         <translation>Botella inclinada a la derecha</translation>
     </message>
     <message>
+        <source>Key pointing up</source>
+        <translation>Llave hacia arriba</translation>
+    </message>
+    <message>
+        <source>Key pointing left</source>
+        <translation>Llave hacia la izquierda</translation>
+    </message>
+    <message>
+        <source>Key pointing down</source>
+        <translation>Llave hacia abajo</translation>
+    </message>
+    <message>
         <source>Shovel tilted left</source>
         <translation>Pala inclinada a la izquierda</translation>
     </message>
@@ -627,10 +639,6 @@
     <message>
         <source>Key</source>
         <translation>Llave</translation>
-    </message>
-    <message>
-        <source>Temple</source>
-        <translation>Templo</translation>
     </message>
     <message>
         <source>Tower</source>
@@ -803,6 +811,10 @@
     <message>
         <source>Yacht sailing right</source>
         <translation>Yate navegando hacia la derecha</translation>
+    </message>
+    <message>
+        <source>Excavator facing left</source>
+        <translation>Excavadora hacia la izquierda</translation>
     </message>
     <message>
         <source>Car facing left</source>

@@ -425,6 +425,10 @@
         <translation>Marcheur</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>Épouvantail</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Patineur</translation>
     </message>
@@ -487,10 +491,6 @@
     <message>
         <source>Yoga</source>
         <translation>Yoga</translation>
-    </message>
-    <message>
-        <source>Watering Can</source>
-        <translation>Arrosoir</translation>
     </message>
     <message>
         <source>Candle</source>
@@ -581,6 +581,18 @@
         <translation>Bouteille penchée à droite</translation>
     </message>
     <message>
+        <source>Key pointing up</source>
+        <translation>Clé vers le haut</translation>
+    </message>
+    <message>
+        <source>Key pointing left</source>
+        <translation>Clé vers la gauche</translation>
+    </message>
+    <message>
+        <source>Key pointing down</source>
+        <translation>Clé vers le bas</translation>
+    </message>
+    <message>
         <source>Shovel tilted left</source>
         <translation>Pelle penchée à gauche</translation>
     </message>
@@ -627,10 +639,6 @@
     <message>
         <source>Key</source>
         <translation>Clé</translation>
-    </message>
-    <message>
-        <source>Temple</source>
-        <translation>Temple</translation>
     </message>
     <message>
         <source>Tower</source>
@@ -803,6 +811,10 @@
     <message>
         <source>Yacht sailing right</source>
         <translation>Yacht naviguant vers la droite</translation>
+    </message>
+    <message>
+        <source>Excavator facing left</source>
+        <translation>Pelleteuse vers la gauche</translation>
     </message>
     <message>
         <source>Car facing left</source>

@@ -425,6 +425,10 @@
         <translation>Camminatore</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>Spaventapasseri</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Pattinatore</translation>
     </message>
@@ -487,10 +491,6 @@
     <message>
         <source>Yoga</source>
         <translation>Yoga</translation>
-    </message>
-    <message>
-        <source>Watering Can</source>
-        <translation>Annaffiatoio</translation>
     </message>
     <message>
         <source>Candle</source>
@@ -581,6 +581,18 @@
         <translation>Bottiglia inclinata a destra</translation>
     </message>
     <message>
+        <source>Key pointing up</source>
+        <translation>Chiave verso l&apos;alto</translation>
+    </message>
+    <message>
+        <source>Key pointing left</source>
+        <translation>Chiave verso sinistra</translation>
+    </message>
+    <message>
+        <source>Key pointing down</source>
+        <translation>Chiave verso il basso</translation>
+    </message>
+    <message>
         <source>Shovel tilted left</source>
         <translation>Pala inclinata a sinistra</translation>
     </message>
@@ -627,10 +639,6 @@
     <message>
         <source>Key</source>
         <translation>Chiave</translation>
-    </message>
-    <message>
-        <source>Temple</source>
-        <translation>Tempio</translation>
     </message>
     <message>
         <source>Tower</source>
@@ -803,6 +811,10 @@
     <message>
         <source>Yacht sailing right</source>
         <translation>Yacht in navigazione verso destra</translation>
+    </message>
+    <message>
+        <source>Excavator facing left</source>
+        <translation>Escavatore verso sinistra</translation>
     </message>
     <message>
         <source>Car facing left</source>

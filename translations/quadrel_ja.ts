@@ -425,6 +425,10 @@
         <translation>歩く人</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>かかし</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>スケーター</translation>
     </message>
@@ -487,10 +491,6 @@
     <message>
         <source>Yoga</source>
         <translation>ヨガ</translation>
-    </message>
-    <message>
-        <source>Watering Can</source>
-        <translation>じょうろ</translation>
     </message>
     <message>
         <source>Candle</source>
@@ -581,6 +581,18 @@
         <translation>右に傾いたボトル</translation>
     </message>
     <message>
+        <source>Key pointing up</source>
+        <translation>上向きの鍵</translation>
+    </message>
+    <message>
+        <source>Key pointing left</source>
+        <translation>左向きの鍵</translation>
+    </message>
+    <message>
+        <source>Key pointing down</source>
+        <translation>下向きの鍵</translation>
+    </message>
+    <message>
         <source>Shovel tilted left</source>
         <translation>左に傾いたシャベル</translation>
     </message>
@@ -627,10 +639,6 @@
     <message>
         <source>Key</source>
         <translation>鍵</translation>
-    </message>
-    <message>
-        <source>Temple</source>
-        <translation>神殿</translation>
     </message>
     <message>
         <source>Tower</source>
@@ -803,6 +811,10 @@
     <message>
         <source>Yacht sailing right</source>
         <translation>右へ進むヨット</translation>
+    </message>
+    <message>
+        <source>Excavator facing left</source>
+        <translation>左向きのショベルカー</translation>
     </message>
     <message>
         <source>Car facing left</source>

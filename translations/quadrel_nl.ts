@@ -425,6 +425,10 @@
         <translation>Wandelaar</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>Vogelverschrikker</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Schaatser</translation>
     </message>
@@ -487,10 +491,6 @@
     <message>
         <source>Yoga</source>
         <translation>Yoga</translation>
-    </message>
-    <message>
-        <source>Watering Can</source>
-        <translation>Gieter</translation>
     </message>
     <message>
         <source>Candle</source>
@@ -581,6 +581,18 @@
         <translation>Fles naar rechts gekanteld</translation>
     </message>
     <message>
+        <source>Key pointing up</source>
+        <translation>Sleutel omhoog</translation>
+    </message>
+    <message>
+        <source>Key pointing left</source>
+        <translation>Sleutel naar links</translation>
+    </message>
+    <message>
+        <source>Key pointing down</source>
+        <translation>Sleutel omlaag</translation>
+    </message>
+    <message>
         <source>Shovel tilted left</source>
         <translation>Schep naar links gekanteld</translation>
     </message>
@@ -627,10 +639,6 @@
     <message>
         <source>Key</source>
         <translation>Sleutel</translation>
-    </message>
-    <message>
-        <source>Temple</source>
-        <translation>Tempel</translation>
     </message>
     <message>
         <source>Tower</source>
@@ -803,6 +811,10 @@
     <message>
         <source>Yacht sailing right</source>
         <translation>Jacht naar rechts</translation>
+    </message>
+    <message>
+        <source>Excavator facing left</source>
+        <translation>Graafmachine naar links</translation>
     </message>
     <message>
         <source>Car facing left</source>

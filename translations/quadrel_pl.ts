@@ -425,6 +425,10 @@
         <translation>Piechur</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>Strach na wróble</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Łyżwiarz</translation>
     </message>
@@ -487,10 +491,6 @@
     <message>
         <source>Yoga</source>
         <translation>Joga</translation>
-    </message>
-    <message>
-        <source>Watering Can</source>
-        <translation>Konewka</translation>
     </message>
     <message>
         <source>Candle</source>
@@ -581,6 +581,18 @@
         <translation>Butelka przechylona w prawo</translation>
     </message>
     <message>
+        <source>Key pointing up</source>
+        <translation>Klucz w górę</translation>
+    </message>
+    <message>
+        <source>Key pointing left</source>
+        <translation>Klucz w lewo</translation>
+    </message>
+    <message>
+        <source>Key pointing down</source>
+        <translation>Klucz w dół</translation>
+    </message>
+    <message>
         <source>Shovel tilted left</source>
         <translation>Łopata przechylona w lewo</translation>
     </message>
@@ -627,10 +639,6 @@
     <message>
         <source>Key</source>
         <translation>Klucz</translation>
-    </message>
-    <message>
-        <source>Temple</source>
-        <translation>Świątynia</translation>
     </message>
     <message>
         <source>Tower</source>
@@ -803,6 +811,10 @@
     <message>
         <source>Yacht sailing right</source>
         <translation>Jacht płynący w prawo</translation>
+    </message>
+    <message>
+        <source>Excavator facing left</source>
+        <translation>Koparka zwrócona w lewo</translation>
     </message>
     <message>
         <source>Car facing left</source>

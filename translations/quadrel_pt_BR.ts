@@ -425,6 +425,10 @@
         <translation>Caminhante</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>Espantalho</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Patinador</translation>
     </message>
@@ -487,10 +491,6 @@
     <message>
         <source>Yoga</source>
         <translation>Ioga</translation>
-    </message>
-    <message>
-        <source>Watering Can</source>
-        <translation>Regador</translation>
     </message>
     <message>
         <source>Candle</source>
@@ -581,6 +581,18 @@
         <translation>Garrafa inclinada para a direita</translation>
     </message>
     <message>
+        <source>Key pointing up</source>
+        <translation>Chave para cima</translation>
+    </message>
+    <message>
+        <source>Key pointing left</source>
+        <translation>Chave para a esquerda</translation>
+    </message>
+    <message>
+        <source>Key pointing down</source>
+        <translation>Chave para baixo</translation>
+    </message>
+    <message>
         <source>Shovel tilted left</source>
         <translation>Pá inclinada para a esquerda</translation>
     </message>
@@ -627,10 +639,6 @@
     <message>
         <source>Key</source>
         <translation>Chave</translation>
-    </message>
-    <message>
-        <source>Temple</source>
-        <translation>Templo</translation>
     </message>
     <message>
         <source>Tower</source>
@@ -803,6 +811,10 @@
     <message>
         <source>Yacht sailing right</source>
         <translation>Iate navegando para a direita</translation>
+    </message>
+    <message>
+        <source>Excavator facing left</source>
+        <translation>Escavadeira virada para a esquerda</translation>
     </message>
     <message>
         <source>Car facing left</source>

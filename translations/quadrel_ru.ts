@@ -425,6 +425,10 @@
         <translation>Пешеход</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>Пугало</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Конькобежец</translation>
     </message>
@@ -487,10 +491,6 @@
     <message>
         <source>Yoga</source>
         <translation>Йога</translation>
-    </message>
-    <message>
-        <source>Watering Can</source>
-        <translation>Лейка</translation>
     </message>
     <message>
         <source>Candle</source>
@@ -581,6 +581,18 @@
         <translation>Бутылка с наклоном вправо</translation>
     </message>
     <message>
+        <source>Key pointing up</source>
+        <translation>Ключ вверх</translation>
+    </message>
+    <message>
+        <source>Key pointing left</source>
+        <translation>Ключ влево</translation>
+    </message>
+    <message>
+        <source>Key pointing down</source>
+        <translation>Ключ вниз</translation>
+    </message>
+    <message>
         <source>Shovel tilted left</source>
         <translation>Лопата с наклоном влево</translation>
     </message>
@@ -627,10 +639,6 @@
     <message>
         <source>Key</source>
         <translation>Ключ</translation>
-    </message>
-    <message>
-        <source>Temple</source>
-        <translation>Храм</translation>
     </message>
     <message>
         <source>Tower</source>
@@ -803,6 +811,10 @@
     <message>
         <source>Yacht sailing right</source>
         <translation>Яхта, плывущая вправо</translation>
+    </message>
+    <message>
+        <source>Excavator facing left</source>
+        <translation>Экскаватор, обращённый влево</translation>
     </message>
     <message>
         <source>Car facing left</source>

@@ -425,6 +425,10 @@
         <translation>Yürüyen adam</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>Korkuluk</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Patenci</translation>
     </message>
@@ -487,10 +491,6 @@
     <message>
         <source>Yoga</source>
         <translation>Yoga</translation>
-    </message>
-    <message>
-        <source>Watering Can</source>
-        <translation>Sulama kabı</translation>
     </message>
     <message>
         <source>Candle</source>
@@ -581,6 +581,18 @@
         <translation>Sağa eğik şişe</translation>
     </message>
     <message>
+        <source>Key pointing up</source>
+        <translation>Yukarı bakan anahtar</translation>
+    </message>
+    <message>
+        <source>Key pointing left</source>
+        <translation>Sola bakan anahtar</translation>
+    </message>
+    <message>
+        <source>Key pointing down</source>
+        <translation>Aşağı bakan anahtar</translation>
+    </message>
+    <message>
         <source>Shovel tilted left</source>
         <translation>Sola eğik kürek</translation>
     </message>
@@ -627,10 +639,6 @@
     <message>
         <source>Key</source>
         <translation>Anahtar</translation>
-    </message>
-    <message>
-        <source>Temple</source>
-        <translation>Tapınak</translation>
     </message>
     <message>
         <source>Tower</source>
@@ -803,6 +811,10 @@
     <message>
         <source>Yacht sailing right</source>
         <translation>Sağa giden yat</translation>
+    </message>
+    <message>
+        <source>Excavator facing left</source>
+        <translation>Sola dönük ekskavatör</translation>
     </message>
     <message>
         <source>Car facing left</source>

@@ -425,6 +425,10 @@
         <translation>行人</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>稻草人</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>滑冰者</translation>
     </message>
@@ -487,10 +491,6 @@
     <message>
         <source>Yoga</source>
         <translation>瑜伽</translation>
-    </message>
-    <message>
-        <source>Watering Can</source>
-        <translation>洒水壶</translation>
     </message>
     <message>
         <source>Candle</source>
@@ -581,6 +581,18 @@
         <translation>向右倾斜的瓶子</translation>
     </message>
     <message>
+        <source>Key pointing up</source>
+        <translation>向上的钥匙</translation>
+    </message>
+    <message>
+        <source>Key pointing left</source>
+        <translation>向左的钥匙</translation>
+    </message>
+    <message>
+        <source>Key pointing down</source>
+        <translation>向下的钥匙</translation>
+    </message>
+    <message>
         <source>Shovel tilted left</source>
         <translation>向左倾斜的铲子</translation>
     </message>
@@ -627,10 +639,6 @@
     <message>
         <source>Key</source>
         <translation>钥匙</translation>
-    </message>
-    <message>
-        <source>Temple</source>
-        <translation>神庙</translation>
     </message>
     <message>
         <source>Tower</source>
@@ -803,6 +811,10 @@
     <message>
         <source>Yacht sailing right</source>
         <translation>向右航行的游艇</translation>
+    </message>
+    <message>
+        <source>Excavator facing left</source>
+        <translation>朝左的挖掘机</translation>
     </message>
     <message>
         <source>Car facing left</source>

@@ -119,3 +119,9 @@ f = figure("Dancer")
 f.put("st1", 90, (254, 64)); f.put("st2", 0, (189, 191)); f.put("lt1", 225, (190, 128))
 f.put("lt2", 135, (126, 64)); f.put("ss", 0, (222, 0)); f.put("ls", 45, (190, 64))
 f.grid("pg", 90, 0, 2)
+
+# Arms stretched out straight, the hands hanging, standing on its single post.
+f = figure("Scarecrow")
+f.put("st1", 270, (0, 63)); f.put("st2", 90, (222, 63)); f.put("lt1", 135, (31, 64))
+f.put("lt2", 225, (159, 64)); f.put("ss", 0, (95, 0)); f.put("ls", 45, (95, 64))
+f.put("pg", 0, (84, 117))

@@ -7,6 +7,7 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Hurdler"),
     QT_TRANSLATE_NOOP("FigureName", "Kneeling"),
     QT_TRANSLATE_NOOP("FigureName", "Walker"),
+    QT_TRANSLATE_NOOP("FigureName", "Scarecrow"),
     QT_TRANSLATE_NOOP("FigureName", "Skater"),
     QT_TRANSLATE_NOOP("FigureName", "Dancer"),
     QT_TRANSLATE_NOOP("FigureName", "Pushing"),
