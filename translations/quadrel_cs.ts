@@ -465,6 +465,14 @@
         <translation>Láhev</translation>
     </message>
     <message>
+        <source>Shovel tilted left</source>
+        <translation>Lopata nakloněná doleva</translation>
+    </message>
+    <message>
+        <source>Shovel tilted right</source>
+        <translation>Lopata nakloněná doprava</translation>
+    </message>
+    <message>
         <source>Saucepan</source>
         <translation>Rendlík</translation>
     </message>
@@ -495,6 +503,18 @@
     <message>
         <source>Pencil pointing up and left</source>
         <translation>Tužka nahoru doleva</translation>
+    </message>
+    <message>
+        <source>Bottle tilted left</source>
+        <translation>Láhev nakloněná doleva</translation>
+    </message>
+    <message>
+        <source>Bottle tilted right</source>
+        <translation>Láhev nakloněná doprava</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Klíč</translation>
     </message>
     <message>
         <source>Pencil pointing down</source>
@@ -537,12 +557,36 @@
         <translation>Maják</translation>
     </message>
     <message>
+        <source>Factory</source>
+        <translation>Továrna</translation>
+    </message>
+    <message>
         <source>Pagoda</source>
         <translation>Pagoda</translation>
     </message>
     <message>
+        <source>Skyscraper</source>
+        <translation>Mrakodrap</translation>
+    </message>
+    <message>
         <source>Pyramid</source>
         <translation>Pyramida</translation>
+    </message>
+    <message>
+        <source>Tent</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>Chalet</source>
+        <translation>Horská chata</translation>
+    </message>
+    <message>
+        <source>Igloo</source>
+        <translation>Iglú</translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation>Traktor</translation>
     </message>
     <message>
         <source>Airplane</source>
@@ -633,12 +677,36 @@
         <translation>Nákladní auto</translation>
     </message>
     <message>
+        <source>Submarine facing right</source>
+        <translation>Ponorka otočená doprava</translation>
+    </message>
+    <message>
         <source>Yacht</source>
         <translation>Jachta</translation>
     </message>
     <message>
+        <source>Yacht sailing right</source>
+        <translation>Jachta plující doprava</translation>
+    </message>
+    <message>
+        <source>Excavator</source>
+        <translation>Bagr</translation>
+    </message>
+    <message>
+        <source>Car facing left</source>
+        <translation>Auto otočené doleva</translation>
+    </message>
+    <message>
         <source>Car</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Truck facing right</source>
+        <translation>Nákladní auto otočené doprava</translation>
+    </message>
+    <message>
+        <source>Bus facing left</source>
+        <translation>Autobus otočený doleva</translation>
     </message>
     <message>
         <source>Fir Tree</source>
@@ -651,6 +719,14 @@
     <message>
         <source>Mushroom</source>
         <translation>Houba</translation>
+    </message>
+    <message>
+        <source>Tree</source>
+        <translation>Strom</translation>
+    </message>
+    <message>
+        <source>Leaf</source>
+        <translation>List</translation>
     </message>
     <message>
         <source>Parallelogram turned 90°</source>

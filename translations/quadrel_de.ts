@@ -465,6 +465,14 @@
         <translation>Flasche</translation>
     </message>
     <message>
+        <source>Shovel tilted left</source>
+        <translation>Schaufel nach links geneigt</translation>
+    </message>
+    <message>
+        <source>Shovel tilted right</source>
+        <translation>Schaufel nach rechts geneigt</translation>
+    </message>
+    <message>
         <source>Saucepan</source>
         <translation>Stieltopf</translation>
     </message>
@@ -495,6 +503,18 @@
     <message>
         <source>Pencil pointing up and left</source>
         <translation>Bleistift nach links oben</translation>
+    </message>
+    <message>
+        <source>Bottle tilted left</source>
+        <translation>Flasche nach links geneigt</translation>
+    </message>
+    <message>
+        <source>Bottle tilted right</source>
+        <translation>Flasche nach rechts geneigt</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Schlüssel</translation>
     </message>
     <message>
         <source>Pencil pointing down</source>
@@ -537,12 +557,36 @@
         <translation>Leuchtturm</translation>
     </message>
     <message>
+        <source>Factory</source>
+        <translation>Fabrik</translation>
+    </message>
+    <message>
         <source>Pagoda</source>
         <translation>Pagode</translation>
     </message>
     <message>
+        <source>Skyscraper</source>
+        <translation>Wolkenkratzer</translation>
+    </message>
+    <message>
         <source>Pyramid</source>
         <translation>Pyramide</translation>
+    </message>
+    <message>
+        <source>Tent</source>
+        <translation>Zelt</translation>
+    </message>
+    <message>
+        <source>Chalet</source>
+        <translation>Chalet</translation>
+    </message>
+    <message>
+        <source>Igloo</source>
+        <translation>Iglu</translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation>Traktor</translation>
     </message>
     <message>
         <source>Airplane</source>
@@ -633,12 +677,36 @@
         <translation>Lastwagen</translation>
     </message>
     <message>
+        <source>Submarine facing right</source>
+        <translation>U-Boot nach rechts</translation>
+    </message>
+    <message>
         <source>Yacht</source>
         <translation>Yacht</translation>
     </message>
     <message>
+        <source>Yacht sailing right</source>
+        <translation>Yacht nach rechts</translation>
+    </message>
+    <message>
+        <source>Excavator</source>
+        <translation>Bagger</translation>
+    </message>
+    <message>
+        <source>Car facing left</source>
+        <translation>Auto nach links</translation>
+    </message>
+    <message>
         <source>Car</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Truck facing right</source>
+        <translation>Lastwagen nach rechts</translation>
+    </message>
+    <message>
+        <source>Bus facing left</source>
+        <translation>Bus nach links</translation>
     </message>
     <message>
         <source>Fir Tree</source>
@@ -651,6 +719,14 @@
     <message>
         <source>Mushroom</source>
         <translation>Pilz</translation>
+    </message>
+    <message>
+        <source>Tree</source>
+        <translation>Baum</translation>
+    </message>
+    <message>
+        <source>Leaf</source>
+        <translation>Blatt</translation>
     </message>
     <message>
         <source>Parallelogram turned 90°</source>

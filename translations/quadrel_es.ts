@@ -465,6 +465,14 @@
         <translation>Botella</translation>
     </message>
     <message>
+        <source>Shovel tilted left</source>
+        <translation>Pala inclinada a la izquierda</translation>
+    </message>
+    <message>
+        <source>Shovel tilted right</source>
+        <translation>Pala inclinada a la derecha</translation>
+    </message>
+    <message>
         <source>Saucepan</source>
         <translation>Cazo</translation>
     </message>
@@ -495,6 +503,18 @@
     <message>
         <source>Pencil pointing up and left</source>
         <translation>Lápiz hacia arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>Bottle tilted left</source>
+        <translation>Botella inclinada a la izquierda</translation>
+    </message>
+    <message>
+        <source>Bottle tilted right</source>
+        <translation>Botella inclinada a la derecha</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Llave</translation>
     </message>
     <message>
         <source>Pencil pointing down</source>
@@ -537,12 +557,36 @@
         <translation>Faro</translation>
     </message>
     <message>
+        <source>Factory</source>
+        <translation>Fábrica</translation>
+    </message>
+    <message>
         <source>Pagoda</source>
         <translation>Pagoda</translation>
     </message>
     <message>
+        <source>Skyscraper</source>
+        <translation>Rascacielos</translation>
+    </message>
+    <message>
         <source>Pyramid</source>
         <translation>Pirámide</translation>
+    </message>
+    <message>
+        <source>Tent</source>
+        <translation>Tienda de campaña</translation>
+    </message>
+    <message>
+        <source>Chalet</source>
+        <translation>Chalé</translation>
+    </message>
+    <message>
+        <source>Igloo</source>
+        <translation>Iglú</translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation>Tractor</translation>
     </message>
     <message>
         <source>Airplane</source>
@@ -633,12 +677,36 @@
         <translation>Camión</translation>
     </message>
     <message>
+        <source>Submarine facing right</source>
+        <translation>Submarino hacia la derecha</translation>
+    </message>
+    <message>
         <source>Yacht</source>
         <translation>Yate</translation>
     </message>
     <message>
+        <source>Yacht sailing right</source>
+        <translation>Yate navegando hacia la derecha</translation>
+    </message>
+    <message>
+        <source>Excavator</source>
+        <translation>Excavadora</translation>
+    </message>
+    <message>
+        <source>Car facing left</source>
+        <translation>Coche hacia la izquierda</translation>
+    </message>
+    <message>
         <source>Car</source>
         <translation>Coche</translation>
+    </message>
+    <message>
+        <source>Truck facing right</source>
+        <translation>Camión hacia la derecha</translation>
+    </message>
+    <message>
+        <source>Bus facing left</source>
+        <translation>Autobús hacia la izquierda</translation>
     </message>
     <message>
         <source>Fir Tree</source>
@@ -651,6 +719,14 @@
     <message>
         <source>Mushroom</source>
         <translation>Seta</translation>
+    </message>
+    <message>
+        <source>Tree</source>
+        <translation>Árbol</translation>
+    </message>
+    <message>
+        <source>Leaf</source>
+        <translation>Hoja</translation>
     </message>
     <message>
         <source>Parallelogram turned 90°</source>

@@ -465,6 +465,14 @@
         <translation>Bouteille</translation>
     </message>
     <message>
+        <source>Shovel tilted left</source>
+        <translation>Pelle penchée à gauche</translation>
+    </message>
+    <message>
+        <source>Shovel tilted right</source>
+        <translation>Pelle penchée à droite</translation>
+    </message>
+    <message>
         <source>Saucepan</source>
         <translation>Casserole</translation>
     </message>
@@ -495,6 +503,18 @@
     <message>
         <source>Pencil pointing up and left</source>
         <translation>Crayon vers le haut à gauche</translation>
+    </message>
+    <message>
+        <source>Bottle tilted left</source>
+        <translation>Bouteille penchée à gauche</translation>
+    </message>
+    <message>
+        <source>Bottle tilted right</source>
+        <translation>Bouteille penchée à droite</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Clé</translation>
     </message>
     <message>
         <source>Pencil pointing down</source>
@@ -537,12 +557,36 @@
         <translation>Phare</translation>
     </message>
     <message>
+        <source>Factory</source>
+        <translation>Usine</translation>
+    </message>
+    <message>
         <source>Pagoda</source>
         <translation>Pagode</translation>
     </message>
     <message>
+        <source>Skyscraper</source>
+        <translation>Gratte-ciel</translation>
+    </message>
+    <message>
         <source>Pyramid</source>
         <translation>Pyramide</translation>
+    </message>
+    <message>
+        <source>Tent</source>
+        <translation>Tente</translation>
+    </message>
+    <message>
+        <source>Chalet</source>
+        <translation>Chalet</translation>
+    </message>
+    <message>
+        <source>Igloo</source>
+        <translation>Igloo</translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation>Tracteur</translation>
     </message>
     <message>
         <source>Airplane</source>
@@ -633,12 +677,36 @@
         <translation>Camion</translation>
     </message>
     <message>
+        <source>Submarine facing right</source>
+        <translation>Sous-marin vers la droite</translation>
+    </message>
+    <message>
         <source>Yacht</source>
         <translation>Yacht</translation>
     </message>
     <message>
+        <source>Yacht sailing right</source>
+        <translation>Yacht naviguant vers la droite</translation>
+    </message>
+    <message>
+        <source>Excavator</source>
+        <translation>Pelleteuse</translation>
+    </message>
+    <message>
+        <source>Car facing left</source>
+        <translation>Voiture vers la gauche</translation>
+    </message>
+    <message>
         <source>Car</source>
         <translation>Voiture</translation>
+    </message>
+    <message>
+        <source>Truck facing right</source>
+        <translation>Camion vers la droite</translation>
+    </message>
+    <message>
+        <source>Bus facing left</source>
+        <translation>Autobus vers la gauche</translation>
     </message>
     <message>
         <source>Fir Tree</source>
@@ -651,6 +719,14 @@
     <message>
         <source>Mushroom</source>
         <translation>Champignon</translation>
+    </message>
+    <message>
+        <source>Tree</source>
+        <translation>Arbre</translation>
+    </message>
+    <message>
+        <source>Leaf</source>
+        <translation>Feuille</translation>
     </message>
     <message>
         <source>Parallelogram turned 90°</source>

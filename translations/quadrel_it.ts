@@ -465,6 +465,14 @@
         <translation>Bottiglia</translation>
     </message>
     <message>
+        <source>Shovel tilted left</source>
+        <translation>Pala inclinata a sinistra</translation>
+    </message>
+    <message>
+        <source>Shovel tilted right</source>
+        <translation>Pala inclinata a destra</translation>
+    </message>
+    <message>
         <source>Saucepan</source>
         <translation>Pentolino</translation>
     </message>
@@ -495,6 +503,18 @@
     <message>
         <source>Pencil pointing up and left</source>
         <translation>Matita verso l&apos;alto a sinistra</translation>
+    </message>
+    <message>
+        <source>Bottle tilted left</source>
+        <translation>Bottiglia inclinata a sinistra</translation>
+    </message>
+    <message>
+        <source>Bottle tilted right</source>
+        <translation>Bottiglia inclinata a destra</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Chiave</translation>
     </message>
     <message>
         <source>Pencil pointing down</source>
@@ -537,12 +557,36 @@
         <translation>Faro</translation>
     </message>
     <message>
+        <source>Factory</source>
+        <translation>Fabbrica</translation>
+    </message>
+    <message>
         <source>Pagoda</source>
         <translation>Pagoda</translation>
     </message>
     <message>
+        <source>Skyscraper</source>
+        <translation>Grattacielo</translation>
+    </message>
+    <message>
         <source>Pyramid</source>
         <translation>Piramide</translation>
+    </message>
+    <message>
+        <source>Tent</source>
+        <translation>Tenda</translation>
+    </message>
+    <message>
+        <source>Chalet</source>
+        <translation>Chalet</translation>
+    </message>
+    <message>
+        <source>Igloo</source>
+        <translation>Igloo</translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation>Trattore</translation>
     </message>
     <message>
         <source>Airplane</source>
@@ -633,12 +677,36 @@
         <translation>Camion</translation>
     </message>
     <message>
+        <source>Submarine facing right</source>
+        <translation>Sottomarino verso destra</translation>
+    </message>
+    <message>
         <source>Yacht</source>
         <translation>Yacht</translation>
     </message>
     <message>
+        <source>Yacht sailing right</source>
+        <translation>Yacht in navigazione verso destra</translation>
+    </message>
+    <message>
+        <source>Excavator</source>
+        <translation>Escavatore</translation>
+    </message>
+    <message>
+        <source>Car facing left</source>
+        <translation>Auto verso sinistra</translation>
+    </message>
+    <message>
         <source>Car</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Truck facing right</source>
+        <translation>Camion verso destra</translation>
+    </message>
+    <message>
+        <source>Bus facing left</source>
+        <translation>Autobus verso sinistra</translation>
     </message>
     <message>
         <source>Fir Tree</source>
@@ -651,6 +719,14 @@
     <message>
         <source>Mushroom</source>
         <translation>Fungo</translation>
+    </message>
+    <message>
+        <source>Tree</source>
+        <translation>Albero</translation>
+    </message>
+    <message>
+        <source>Leaf</source>
+        <translation>Foglia</translation>
     </message>
     <message>
         <source>Parallelogram turned 90°</source>

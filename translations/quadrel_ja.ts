@@ -465,6 +465,14 @@
         <translation>ボトル</translation>
     </message>
     <message>
+        <source>Shovel tilted left</source>
+        <translation>左に傾いたシャベル</translation>
+    </message>
+    <message>
+        <source>Shovel tilted right</source>
+        <translation>右に傾いたシャベル</translation>
+    </message>
+    <message>
         <source>Saucepan</source>
         <translation>片手鍋</translation>
     </message>
@@ -495,6 +503,18 @@
     <message>
         <source>Pencil pointing up and left</source>
         <translation>左上向きの鉛筆</translation>
+    </message>
+    <message>
+        <source>Bottle tilted left</source>
+        <translation>左に傾いたボトル</translation>
+    </message>
+    <message>
+        <source>Bottle tilted right</source>
+        <translation>右に傾いたボトル</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>鍵</translation>
     </message>
     <message>
         <source>Pencil pointing down</source>
@@ -537,12 +557,36 @@
         <translation>灯台</translation>
     </message>
     <message>
+        <source>Factory</source>
+        <translation>工場</translation>
+    </message>
+    <message>
         <source>Pagoda</source>
         <translation>パゴダ</translation>
     </message>
     <message>
+        <source>Skyscraper</source>
+        <translation>超高層ビル</translation>
+    </message>
+    <message>
         <source>Pyramid</source>
         <translation>ピラミッド</translation>
+    </message>
+    <message>
+        <source>Tent</source>
+        <translation>テント</translation>
+    </message>
+    <message>
+        <source>Chalet</source>
+        <translation>山小屋</translation>
+    </message>
+    <message>
+        <source>Igloo</source>
+        <translation>イグルー</translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation>トラクター</translation>
     </message>
     <message>
         <source>Airplane</source>
@@ -633,12 +677,36 @@
         <translation>トラック</translation>
     </message>
     <message>
+        <source>Submarine facing right</source>
+        <translation>右向きの潜水艦</translation>
+    </message>
+    <message>
         <source>Yacht</source>
         <translation>ヨット</translation>
     </message>
     <message>
+        <source>Yacht sailing right</source>
+        <translation>右へ進むヨット</translation>
+    </message>
+    <message>
+        <source>Excavator</source>
+        <translation>ショベルカー</translation>
+    </message>
+    <message>
+        <source>Car facing left</source>
+        <translation>左向きの車</translation>
+    </message>
+    <message>
         <source>Car</source>
         <translation>車</translation>
+    </message>
+    <message>
+        <source>Truck facing right</source>
+        <translation>右向きのトラック</translation>
+    </message>
+    <message>
+        <source>Bus facing left</source>
+        <translation>左向きのバス</translation>
     </message>
     <message>
         <source>Fir Tree</source>
@@ -651,6 +719,14 @@
     <message>
         <source>Mushroom</source>
         <translation>キノコ</translation>
+    </message>
+    <message>
+        <source>Tree</source>
+        <translation>木</translation>
+    </message>
+    <message>
+        <source>Leaf</source>
+        <translation>葉</translation>
     </message>
     <message>
         <source>Parallelogram turned 90°</source>

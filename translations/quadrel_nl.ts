@@ -465,6 +465,14 @@
         <translation>Fles</translation>
     </message>
     <message>
+        <source>Shovel tilted left</source>
+        <translation>Schep naar links gekanteld</translation>
+    </message>
+    <message>
+        <source>Shovel tilted right</source>
+        <translation>Schep naar rechts gekanteld</translation>
+    </message>
+    <message>
         <source>Saucepan</source>
         <translation>Steelpan</translation>
     </message>
@@ -495,6 +503,18 @@
     <message>
         <source>Pencil pointing up and left</source>
         <translation>Potlood naar linksboven</translation>
+    </message>
+    <message>
+        <source>Bottle tilted left</source>
+        <translation>Fles naar links gekanteld</translation>
+    </message>
+    <message>
+        <source>Bottle tilted right</source>
+        <translation>Fles naar rechts gekanteld</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Sleutel</translation>
     </message>
     <message>
         <source>Pencil pointing down</source>
@@ -537,12 +557,36 @@
         <translation>Vuurtoren</translation>
     </message>
     <message>
+        <source>Factory</source>
+        <translation>Fabriek</translation>
+    </message>
+    <message>
         <source>Pagoda</source>
         <translation>Pagode</translation>
     </message>
     <message>
+        <source>Skyscraper</source>
+        <translation>Wolkenkrabber</translation>
+    </message>
+    <message>
         <source>Pyramid</source>
         <translation>Piramide</translation>
+    </message>
+    <message>
+        <source>Tent</source>
+        <translation>Tent</translation>
+    </message>
+    <message>
+        <source>Chalet</source>
+        <translation>Chalet</translation>
+    </message>
+    <message>
+        <source>Igloo</source>
+        <translation>Iglo</translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation>Tractor</translation>
     </message>
     <message>
         <source>Airplane</source>
@@ -633,12 +677,36 @@
         <translation>Vrachtwagen</translation>
     </message>
     <message>
+        <source>Submarine facing right</source>
+        <translation>Onderzeeër naar rechts</translation>
+    </message>
+    <message>
         <source>Yacht</source>
         <translation>Jacht</translation>
     </message>
     <message>
+        <source>Yacht sailing right</source>
+        <translation>Jacht naar rechts</translation>
+    </message>
+    <message>
+        <source>Excavator</source>
+        <translation>Graafmachine</translation>
+    </message>
+    <message>
+        <source>Car facing left</source>
+        <translation>Auto naar links</translation>
+    </message>
+    <message>
         <source>Car</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Truck facing right</source>
+        <translation>Vrachtwagen naar rechts</translation>
+    </message>
+    <message>
+        <source>Bus facing left</source>
+        <translation>Bus naar links</translation>
     </message>
     <message>
         <source>Fir Tree</source>
@@ -651,6 +719,14 @@
     <message>
         <source>Mushroom</source>
         <translation>Paddenstoel</translation>
+    </message>
+    <message>
+        <source>Tree</source>
+        <translation>Boom</translation>
+    </message>
+    <message>
+        <source>Leaf</source>
+        <translation>Blad</translation>
     </message>
     <message>
         <source>Parallelogram turned 90°</source>

@@ -465,6 +465,14 @@
         <translation>Butelka</translation>
     </message>
     <message>
+        <source>Shovel tilted left</source>
+        <translation>Łopata przechylona w lewo</translation>
+    </message>
+    <message>
+        <source>Shovel tilted right</source>
+        <translation>Łopata przechylona w prawo</translation>
+    </message>
+    <message>
         <source>Saucepan</source>
         <translation>Rondel</translation>
     </message>
@@ -495,6 +503,18 @@
     <message>
         <source>Pencil pointing up and left</source>
         <translation>Ołówek w górę i w lewo</translation>
+    </message>
+    <message>
+        <source>Bottle tilted left</source>
+        <translation>Butelka przechylona w lewo</translation>
+    </message>
+    <message>
+        <source>Bottle tilted right</source>
+        <translation>Butelka przechylona w prawo</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Klucz</translation>
     </message>
     <message>
         <source>Pencil pointing down</source>
@@ -537,12 +557,36 @@
         <translation>Latarnia morska</translation>
     </message>
     <message>
+        <source>Factory</source>
+        <translation>Fabryka</translation>
+    </message>
+    <message>
         <source>Pagoda</source>
         <translation>Pagoda</translation>
     </message>
     <message>
+        <source>Skyscraper</source>
+        <translation>Wieżowiec</translation>
+    </message>
+    <message>
         <source>Pyramid</source>
         <translation>Piramida</translation>
+    </message>
+    <message>
+        <source>Tent</source>
+        <translation>Namiot</translation>
+    </message>
+    <message>
+        <source>Chalet</source>
+        <translation>Chata</translation>
+    </message>
+    <message>
+        <source>Igloo</source>
+        <translation>Igloo</translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation>Traktor</translation>
     </message>
     <message>
         <source>Airplane</source>
@@ -633,12 +677,36 @@
         <translation>Ciężarówka</translation>
     </message>
     <message>
+        <source>Submarine facing right</source>
+        <translation>Łódź podwodna zwrócona w prawo</translation>
+    </message>
+    <message>
         <source>Yacht</source>
         <translation>Jacht</translation>
     </message>
     <message>
+        <source>Yacht sailing right</source>
+        <translation>Jacht płynący w prawo</translation>
+    </message>
+    <message>
+        <source>Excavator</source>
+        <translation>Koparka</translation>
+    </message>
+    <message>
+        <source>Car facing left</source>
+        <translation>Samochód zwrócony w lewo</translation>
+    </message>
+    <message>
         <source>Car</source>
         <translation>Samochód</translation>
+    </message>
+    <message>
+        <source>Truck facing right</source>
+        <translation>Ciężarówka zwrócona w prawo</translation>
+    </message>
+    <message>
+        <source>Bus facing left</source>
+        <translation>Autobus zwrócony w lewo</translation>
     </message>
     <message>
         <source>Fir Tree</source>
@@ -651,6 +719,14 @@
     <message>
         <source>Mushroom</source>
         <translation>Grzyb</translation>
+    </message>
+    <message>
+        <source>Tree</source>
+        <translation>Drzewo</translation>
+    </message>
+    <message>
+        <source>Leaf</source>
+        <translation>Liść</translation>
     </message>
     <message>
         <source>Parallelogram turned 90°</source>

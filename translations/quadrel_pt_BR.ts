@@ -465,6 +465,14 @@
         <translation>Garrafa</translation>
     </message>
     <message>
+        <source>Shovel tilted left</source>
+        <translation>Pá inclinada para a esquerda</translation>
+    </message>
+    <message>
+        <source>Shovel tilted right</source>
+        <translation>Pá inclinada para a direita</translation>
+    </message>
+    <message>
         <source>Saucepan</source>
         <translation>Panela</translation>
     </message>
@@ -495,6 +503,18 @@
     <message>
         <source>Pencil pointing up and left</source>
         <translation>Lápis para cima e à esquerda</translation>
+    </message>
+    <message>
+        <source>Bottle tilted left</source>
+        <translation>Garrafa inclinada para a esquerda</translation>
+    </message>
+    <message>
+        <source>Bottle tilted right</source>
+        <translation>Garrafa inclinada para a direita</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Chave</translation>
     </message>
     <message>
         <source>Pencil pointing down</source>
@@ -537,12 +557,36 @@
         <translation>Farol</translation>
     </message>
     <message>
+        <source>Factory</source>
+        <translation>Fábrica</translation>
+    </message>
+    <message>
         <source>Pagoda</source>
         <translation>Pagode</translation>
     </message>
     <message>
+        <source>Skyscraper</source>
+        <translation>Arranha-céu</translation>
+    </message>
+    <message>
         <source>Pyramid</source>
         <translation>Pirâmide</translation>
+    </message>
+    <message>
+        <source>Tent</source>
+        <translation>Barraca</translation>
+    </message>
+    <message>
+        <source>Chalet</source>
+        <translation>Chalé</translation>
+    </message>
+    <message>
+        <source>Igloo</source>
+        <translation>Iglu</translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation>Trator</translation>
     </message>
     <message>
         <source>Airplane</source>
@@ -633,12 +677,36 @@
         <translation>Caminhão</translation>
     </message>
     <message>
+        <source>Submarine facing right</source>
+        <translation>Submarino virado para a direita</translation>
+    </message>
+    <message>
         <source>Yacht</source>
         <translation>Iate</translation>
     </message>
     <message>
+        <source>Yacht sailing right</source>
+        <translation>Iate navegando para a direita</translation>
+    </message>
+    <message>
+        <source>Excavator</source>
+        <translation>Escavadeira</translation>
+    </message>
+    <message>
+        <source>Car facing left</source>
+        <translation>Carro virado para a esquerda</translation>
+    </message>
+    <message>
         <source>Car</source>
         <translation>Carro</translation>
+    </message>
+    <message>
+        <source>Truck facing right</source>
+        <translation>Caminhão virado para a direita</translation>
+    </message>
+    <message>
+        <source>Bus facing left</source>
+        <translation>Ônibus virado para a esquerda</translation>
     </message>
     <message>
         <source>Fir Tree</source>
@@ -651,6 +719,14 @@
     <message>
         <source>Mushroom</source>
         <translation>Cogumelo</translation>
+    </message>
+    <message>
+        <source>Tree</source>
+        <translation>Árvore</translation>
+    </message>
+    <message>
+        <source>Leaf</source>
+        <translation>Folha</translation>
     </message>
     <message>
         <source>Parallelogram turned 90°</source>

@@ -465,6 +465,14 @@
         <translation>Бутылка</translation>
     </message>
     <message>
+        <source>Shovel tilted left</source>
+        <translation>Лопата с наклоном влево</translation>
+    </message>
+    <message>
+        <source>Shovel tilted right</source>
+        <translation>Лопата с наклоном вправо</translation>
+    </message>
+    <message>
         <source>Saucepan</source>
         <translation>Ковшик</translation>
     </message>
@@ -495,6 +503,18 @@
     <message>
         <source>Pencil pointing up and left</source>
         <translation>Карандаш вверх и влево</translation>
+    </message>
+    <message>
+        <source>Bottle tilted left</source>
+        <translation>Бутылка с наклоном влево</translation>
+    </message>
+    <message>
+        <source>Bottle tilted right</source>
+        <translation>Бутылка с наклоном вправо</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Ключ</translation>
     </message>
     <message>
         <source>Pencil pointing down</source>
@@ -537,12 +557,36 @@
         <translation>Маяк</translation>
     </message>
     <message>
+        <source>Factory</source>
+        <translation>Завод</translation>
+    </message>
+    <message>
         <source>Pagoda</source>
         <translation>Пагода</translation>
     </message>
     <message>
+        <source>Skyscraper</source>
+        <translation>Небоскрёб</translation>
+    </message>
+    <message>
         <source>Pyramid</source>
         <translation>Пирамида</translation>
+    </message>
+    <message>
+        <source>Tent</source>
+        <translation>Палатка</translation>
+    </message>
+    <message>
+        <source>Chalet</source>
+        <translation>Шале</translation>
+    </message>
+    <message>
+        <source>Igloo</source>
+        <translation>Иглу</translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation>Трактор</translation>
     </message>
     <message>
         <source>Airplane</source>
@@ -633,12 +677,36 @@
         <translation>Грузовик</translation>
     </message>
     <message>
+        <source>Submarine facing right</source>
+        <translation>Подводная лодка, обращённая вправо</translation>
+    </message>
+    <message>
         <source>Yacht</source>
         <translation>Яхта</translation>
     </message>
     <message>
+        <source>Yacht sailing right</source>
+        <translation>Яхта, плывущая вправо</translation>
+    </message>
+    <message>
+        <source>Excavator</source>
+        <translation>Экскаватор</translation>
+    </message>
+    <message>
+        <source>Car facing left</source>
+        <translation>Автомобиль, обращённый влево</translation>
+    </message>
+    <message>
         <source>Car</source>
         <translation>Автомобиль</translation>
+    </message>
+    <message>
+        <source>Truck facing right</source>
+        <translation>Грузовик, обращённый вправо</translation>
+    </message>
+    <message>
+        <source>Bus facing left</source>
+        <translation>Автобус, обращённый влево</translation>
     </message>
     <message>
         <source>Fir Tree</source>
@@ -651,6 +719,14 @@
     <message>
         <source>Mushroom</source>
         <translation>Гриб</translation>
+    </message>
+    <message>
+        <source>Tree</source>
+        <translation>Дерево</translation>
+    </message>
+    <message>
+        <source>Leaf</source>
+        <translation>Лист</translation>
     </message>
     <message>
         <source>Parallelogram turned 90°</source>

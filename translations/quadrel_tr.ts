@@ -465,6 +465,14 @@
         <translation>Şişe</translation>
     </message>
     <message>
+        <source>Shovel tilted left</source>
+        <translation>Sola eğik kürek</translation>
+    </message>
+    <message>
+        <source>Shovel tilted right</source>
+        <translation>Sağa eğik kürek</translation>
+    </message>
+    <message>
         <source>Saucepan</source>
         <translation>Tencere</translation>
     </message>
@@ -495,6 +503,18 @@
     <message>
         <source>Pencil pointing up and left</source>
         <translation>Sol yukarı bakan kalem</translation>
+    </message>
+    <message>
+        <source>Bottle tilted left</source>
+        <translation>Sola eğik şişe</translation>
+    </message>
+    <message>
+        <source>Bottle tilted right</source>
+        <translation>Sağa eğik şişe</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Anahtar</translation>
     </message>
     <message>
         <source>Pencil pointing down</source>
@@ -537,12 +557,36 @@
         <translation>Deniz feneri</translation>
     </message>
     <message>
+        <source>Factory</source>
+        <translation>Fabrika</translation>
+    </message>
+    <message>
         <source>Pagoda</source>
         <translation>Pagoda</translation>
     </message>
     <message>
+        <source>Skyscraper</source>
+        <translation>Gökdelen</translation>
+    </message>
+    <message>
         <source>Pyramid</source>
         <translation>Piramit</translation>
+    </message>
+    <message>
+        <source>Tent</source>
+        <translation>Çadır</translation>
+    </message>
+    <message>
+        <source>Chalet</source>
+        <translation>Dağ evi</translation>
+    </message>
+    <message>
+        <source>Igloo</source>
+        <translation>İglo</translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation>Traktör</translation>
     </message>
     <message>
         <source>Airplane</source>
@@ -633,12 +677,36 @@
         <translation>Kamyon</translation>
     </message>
     <message>
+        <source>Submarine facing right</source>
+        <translation>Sağa dönük denizaltı</translation>
+    </message>
+    <message>
         <source>Yacht</source>
         <translation>Yat</translation>
     </message>
     <message>
+        <source>Yacht sailing right</source>
+        <translation>Sağa giden yat</translation>
+    </message>
+    <message>
+        <source>Excavator</source>
+        <translation>Ekskavatör</translation>
+    </message>
+    <message>
+        <source>Car facing left</source>
+        <translation>Sola dönük araba</translation>
+    </message>
+    <message>
         <source>Car</source>
         <translation>Araba</translation>
+    </message>
+    <message>
+        <source>Truck facing right</source>
+        <translation>Sağa dönük kamyon</translation>
+    </message>
+    <message>
+        <source>Bus facing left</source>
+        <translation>Sola dönük otobüs</translation>
     </message>
     <message>
         <source>Fir Tree</source>
@@ -651,6 +719,14 @@
     <message>
         <source>Mushroom</source>
         <translation>Mantar</translation>
+    </message>
+    <message>
+        <source>Tree</source>
+        <translation>Ağaç</translation>
+    </message>
+    <message>
+        <source>Leaf</source>
+        <translation>Yaprak</translation>
     </message>
     <message>
         <source>Parallelogram turned 90°</source>

@@ -465,6 +465,14 @@
         <translation>瓶子</translation>
     </message>
     <message>
+        <source>Shovel tilted left</source>
+        <translation>向左倾斜的铲子</translation>
+    </message>
+    <message>
+        <source>Shovel tilted right</source>
+        <translation>向右倾斜的铲子</translation>
+    </message>
+    <message>
         <source>Saucepan</source>
         <translation>奶锅</translation>
     </message>
@@ -495,6 +503,18 @@
     <message>
         <source>Pencil pointing up and left</source>
         <translation>向左上的铅笔</translation>
+    </message>
+    <message>
+        <source>Bottle tilted left</source>
+        <translation>向左倾斜的瓶子</translation>
+    </message>
+    <message>
+        <source>Bottle tilted right</source>
+        <translation>向右倾斜的瓶子</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>钥匙</translation>
     </message>
     <message>
         <source>Pencil pointing down</source>
@@ -537,12 +557,36 @@
         <translation>灯塔</translation>
     </message>
     <message>
+        <source>Factory</source>
+        <translation>工厂</translation>
+    </message>
+    <message>
         <source>Pagoda</source>
         <translation>宝塔</translation>
     </message>
     <message>
+        <source>Skyscraper</source>
+        <translation>摩天大楼</translation>
+    </message>
+    <message>
         <source>Pyramid</source>
         <translation>金字塔</translation>
+    </message>
+    <message>
+        <source>Tent</source>
+        <translation>帐篷</translation>
+    </message>
+    <message>
+        <source>Chalet</source>
+        <translation>木屋</translation>
+    </message>
+    <message>
+        <source>Igloo</source>
+        <translation>冰屋</translation>
+    </message>
+    <message>
+        <source>Tractor</source>
+        <translation>拖拉机</translation>
     </message>
     <message>
         <source>Airplane</source>
@@ -633,12 +677,36 @@
         <translation>卡车</translation>
     </message>
     <message>
+        <source>Submarine facing right</source>
+        <translation>朝右的潜水艇</translation>
+    </message>
+    <message>
         <source>Yacht</source>
         <translation>游艇</translation>
     </message>
     <message>
+        <source>Yacht sailing right</source>
+        <translation>向右航行的游艇</translation>
+    </message>
+    <message>
+        <source>Excavator</source>
+        <translation>挖掘机</translation>
+    </message>
+    <message>
+        <source>Car facing left</source>
+        <translation>朝左的汽车</translation>
+    </message>
+    <message>
         <source>Car</source>
         <translation>汽车</translation>
+    </message>
+    <message>
+        <source>Truck facing right</source>
+        <translation>朝右的卡车</translation>
+    </message>
+    <message>
+        <source>Bus facing left</source>
+        <translation>朝左的公交车</translation>
     </message>
     <message>
         <source>Fir Tree</source>
@@ -651,6 +719,14 @@
     <message>
         <source>Mushroom</source>
         <translation>蘑菇</translation>
+    </message>
+    <message>
+        <source>Tree</source>
+        <translation>树</translation>
+    </message>
+    <message>
+        <source>Leaf</source>
+        <translation>叶子</translation>
     </message>
     <message>
         <source>Parallelogram turned 90°</source>

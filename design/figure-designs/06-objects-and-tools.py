@@ -1,5 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 from figure_design import LEFT, Figure
+from figure_outline import BOOK, pixels_key, place_covering
+from figure_solver import polygon_pixels
 
 SERIES = "Objects and tools"
 HEADING = """
@@ -15,6 +17,20 @@ def figure(name):
     return f
 
 
+def covered(name, corners, unit=45):
+    """A figure of the outline with these corners (in units of `unit` pixels), placed as the
+    covering search first found it; the search's results are kept in the book of coverings."""
+    f = Figure(name)
+    pixels = polygon_pixels([(round(x * unit), round(y * unit)) for x, y in corners])
+    count, first = BOOK.covering(pixels_key("outline", pixels), pixels)
+    FIGURES.append(f)
+    if first is None:
+        f.design_problems.append("the seven tiles cannot cover the outline")
+        return place_covering(f, [(0, 0, 0)] * 7)
+    f.coverings = count
+    return place_covering(f, first)
+
+
 f = figure("Pencil")
 f.grid("ls", 45, 1, 0); f.grid("lt1", 225, 3, 0); f.grid("pg", 90, 3, 0); f.grid("lt2", 45, 5, 0)
 f.grid("st1", 90, 7, 0); f.near("ss", 45, (19, 9)); f.near("st2", 270, (-20, 0))
@@ -27,6 +43,7 @@ f.near("st2", 90, (31, 0))
 hammer = f
 
 f = figure("Bottle")
+bottle = f
 f.grid("lt1", 135, 0, 3); f.grid("pg", 0, 0, 3); f.grid("lt2", 315, 0, 5); f.grid("ls", 45, 0, 7)
 f.near("st1", 180, (0, 63)); f.near("ss", 45, (10, 18)); f.near("st2", 180, (0, -14))
 
@@ -83,6 +100,7 @@ f.grid("st1", 180, 4, 5); f.grid("st2", 180, 2, 5); f.grid("lt1", 135, 2, 0); f.
 f.grid("ss", 0, 3, 4); f.grid("ls", 45, 2, 2); f.grid("pg", 90, 0, 4)
 
 f = figure("Shovel")
+shovel = f
 f.put("ls", 45, (0, 180)); f.near("st1", 0, (0, 244)); f.near("ss", 45, (10, 135))
 f.near("pg", 135, (10, 0)); f.near("st2", 45, (10, 90)); f.near("lt1", 180, (-13, -46))
 f.near("lt2", 0, (-13, -20))
@@ -117,6 +135,11 @@ f = figure("Cup and Saucer")
 f.grid("lt1", 135, 0, 0); f.grid("ls", 45, 2, 0); f.grid("lt2", 225, 4, 0); f.grid("ss", 0, 5, 0)
 f.put("pg", 45, (6, 64)); f.put("st1", 135, (96, 64)); f.put("st2", 225, (141, 64))
 
+# A key's bow, its shaft and its bit, in units of the small square's side.
+covered("Key", [(1, 0), (2, 1), (5, 1), (5, 3), (4, 3), (4, 2), (2, 2), (1, 3), (0, 2), (0, 1)])
+
 # A pencil and a hammer are known at any slant.
 FIGURES.extend(pencil.headings(LEFT, "Pencil pointing {}"))
 FIGURES.extend([hammer.turned("Hammer tilted left", 1), hammer.turned("Hammer tilted right", 7)])
+FIGURES.extend([shovel.turned("Shovel tilted left", 1), shovel.turned("Shovel tilted right", 7)])
+FIGURES.extend([bottle.turned("Bottle tilted left", 1), bottle.turned("Bottle tilted right", 7)])

@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 from figure_design import UP, Figure
+from figure_outline import mirrored
 
 SERIES = "Boats and vehicles"
 HEADING = """
@@ -23,6 +24,7 @@ f.grid("st1", 90, 3, 0); f.grid("ss", 0, 3, 1); f.grid("st2", 90, 3, 2)
 f.grid("pg", 0, 1, 0)
 
 f = figure("Car")
+car = f
 f.grid("lt1", 225, 0, 1); f.grid("pg", 90, 0, 1); f.grid("lt2", 45, 2, 1)
 f.grid("ls", 45, 0, -1)
 f.grid("st1", 0, 0, 3); f.grid("st2", 0, 3, 3)
@@ -35,6 +37,7 @@ f.grid("st1", 0, 1, 3); f.grid("st2", 0, 4, 3)
 f.near("ss", 45, (150, 0))
 
 f = figure("Truck")
+truck = f
 f.grid("ls", 45, 0, 1); f.grid("lt1", 225, 2, 0); f.grid("pg", 90, 2, 0); f.grid("lt2", 45, 4, 0)
 f.near("ss", 45, (-45, 40)); f.grid("st1", 0, 0, 3); f.grid("st2", 0, 4, 2)
 
@@ -45,6 +48,7 @@ f.put("pg", 135, (73, 96)); f.put("st2", 45, (73, 186)); f.put("ss", 0, (63, 231
 airplane = f
 
 f = figure("Submarine")
+submarine = f
 f.grid("lt1", 225, 0, 1); f.grid("pg", 90, 0, 1); f.grid("lt2", 45, 2, 1)
 f.grid("ls", 45, 4, 1); f.near("ss", 45, (80, 19)); f.near("st1", 90, (90, -30))
 f.near("st2", 270, (-32, 32))
@@ -67,6 +71,7 @@ f.near("st1", 90, (128, 30)); f.near("lt2", 0, (-13, 110)); f.near("ss", 45, (-4
 f.near("st2", 270, (-90, 60))
 
 f = figure("Bus")
+bus = f
 f.grid("ls", 45, 0, 0); f.grid("lt1", 225, 2, 0); f.grid("pg", 90, 2, 0); f.grid("lt2", 45, 4, 0)
 f.grid("st1", 0, 0, 2); f.grid("st2", 0, 4, 2); f.near("ss", 45, (192, 19))
 
@@ -81,8 +86,24 @@ f.grid("st1", 180, 3, 2); f.grid("ss", 0, 3, 0); f.grid("st2", 180, 0, 2)
 
 # One big sail on a hull wider at the deck than at the keel.
 f = figure("Yacht")
+yacht = f
 f.grid("pg", 0, 2, 0); f.grid("lt1", 315, 2, 2); f.grid("st1", 90, 4, 2); f.grid("ss", 0, 4, 3)
 f.grid("st2", 90, 4, 4); f.grid("ls", 45, 2, 4); f.grid("lt2", 135, 0, 4)
+
+# A cab over the big rear wheel, the bonnet over the small front one, the exhaust upright.
+f = figure("Tractor")
+f.grid("lt1", 225, 0, 0); f.grid("lt2", 45, 0, 0); f.put("ls", 0, (-10, 64))
+f.put("st1", 315, (64, 45)); f.put("pg", 45, (64, 45)); f.put("ss", 0, (130, 90)); f.put("st2", 315, (100, 0))
+
+# The parallelogram cannot be turned over, so a vehicle facing the other way is a new puzzle.
+FIGURES.extend([mirrored(truck, "Truck facing right"), mirrored(submarine, "Submarine facing right"),
+                mirrored(car, "Car facing left"), mirrored(bus, "Bus facing left"),
+                mirrored(yacht, "Yacht sailing right")])
+
+# Tracks with rounded ends, a small cab and the boom raised.
+f = figure("Excavator")
+f.grid("st1", 270, -1, 2); f.grid("ls", 45, 0, 2); f.grid("lt1", 135, 2, 2); f.grid("lt2", 315, 2, 2)
+f.grid("st2", 90, 4, 2); f.grid("pg", 90, 2, 0); f.put("ss", 45, (10, 19))
 
 # Seen from above, a plane reads the same whichever way it flies; a rocket climbs.
 FIGURES.extend(airplane.headings(UP, "Airplane flying {}"))

@@ -1,5 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 from figure_design import Figure
+from figure_outline import BOOK, pixels_key, place_covering
+from figure_solver import polygon_pixels
 
 SERIES = "Plants"
 HEADING = """
@@ -13,6 +15,20 @@ def figure(name):
     f = Figure(name)
     FIGURES.append(f)
     return f
+
+
+def covered(name, corners, unit=45):
+    """A figure of the outline with these corners (in units of `unit` pixels), placed as the
+    covering search first found it; the search's results are kept in the book of coverings."""
+    f = Figure(name)
+    pixels = polygon_pixels([(round(x * unit), round(y * unit)) for x, y in corners])
+    count, first = BOOK.covering(pixels_key("outline", pixels), pixels)
+    FIGURES.append(f)
+    if first is None:
+        f.design_problems.append("the seven tiles cannot cover the outline")
+        return place_covering(f, [(0, 0, 0)] * 7)
+    f.coverings = count
+    return place_covering(f, first)
 
 
 f = figure("Fir Tree")
@@ -33,3 +49,7 @@ f.grid("pg", 90, -1, 2); f.grid("ls", 45, -1, 4); f.grid("st1", 270, -2, 4); f.g
 f = figure("Mushroom")
 f.grid("lt1", 45, 0, 0); f.grid("ls", 45, 2, 0); f.grid("lt2", 315, 4, 0); f.grid("st1", 180, 2, -1)
 f.put("ss", 45, (74, 64)); f.put("st2", 315, (29, 109)); f.put("pg", 45, (29, 109))
+
+# In units of the small square's side: a broad crown on a thin trunk; a leaf on its stalk.
+covered("Tree", [(1, 0), (3, 0), (4, 1), (3, 2), (3, 4), (2, 4), (2, 2), (1, 2), (0, 1)])
+covered("Leaf", [(1, 0), (2, 1), (2, 5), (1, 6), (1, 4), (0, 3), (0, 1)])

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Figure.h"
 #include "GameModel.h"
-#include "ToolRunner.h"
+#include "ToolProcess.h"
 
 #include <QColor>
 #include <QImage>
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-using figures::test::FreshFolder;
-using figures::test::RunTool;
+using quadrel::testing::FreshFolder;
+using quadrel::testing::RunFiguresTool;
 
 namespace {
 
@@ -73,13 +73,14 @@ quadrel::TFigure LoneParallelogram()
 TEST_F(RenderCommandTest, OneFigureAtItsExactSize)
 {
     const std::string puzzle = std::string(QUADREL_TEST_DATA) + "/home-figure.pzl";
-    ASSERT_EQ(RunTool("render " + puzzle + " " + Output() + " --figure 1").status, 0);
+    ASSERT_EQ(RunFiguresTool("render " + puzzle + " " + Output() + " --figure 1").status, 0);
     const QImage image(QString::fromStdString(Output()));
     ASSERT_EQ(image.size(), QSize(64, 64));
     EXPECT_EQ(Count(image, Yellow), 64 * 64);
 
     const std::string lone = Puzzle({ quadrel::HomeFigure, LoneParallelogram() });
-    ASSERT_EQ(RunTool("render " + lone + " " + Output("lone.png") + " --figure 2").status, 0);
+    ASSERT_EQ(
+        RunFiguresTool("render " + lone + " " + Output("lone.png") + " --figure 2").status, 0);
     const QImage loneImage(QString::fromStdString(Output("lone.png")));
     ASSERT_EQ(loneImage.size(), QSize(32, 64));
     EXPECT_EQ(Count(loneImage, Yellow) + Count(loneImage, Qt::white), 32 * 64);
@@ -108,9 +109,9 @@ TEST_F(RenderCommandTest, ContactSheetHoldsEverySilhouette)
 
     for (const auto& [columns, wide] : { std::pair { 3, true }, std::pair { 1, false } }) {
         const std::string output = Output("sheet" + std::to_string(columns) + ".png");
-        ASSERT_EQ(
-            RunTool("render " + puzzle + " " + output + " --columns " + std::to_string(columns))
-                .status,
+        ASSERT_EQ(RunFiguresTool(
+                      "render " + puzzle + " " + output + " --columns " + std::to_string(columns))
+                      .status,
             0);
         const QImage sheet(QString::fromStdString(output));
         ASSERT_FALSE(sheet.isNull());
@@ -142,7 +143,7 @@ TEST_P(RenderFailureTest, OneLineAndAStatus)
     replace("FOLDER", folder.string());
     replace("OUT", Output());
 
-    const figures::test::ToolResult result = RunTool("render " + arguments);
+    const quadrel::testing::ToolRun result = RunFiguresTool("render " + arguments);
     EXPECT_EQ(result.status, GetParam().status);
     EXPECT_EQ(std::count(result.errors.begin(), result.errors.end(), '\n'), 1) << result.errors;
     EXPECT_FALSE(std::filesystem::exists(Output()));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Bitmap.h"
-#include "ToolRunner.h"
+#include "ToolProcess.h"
 
 #include <filesystem>
 #include <fstream>
@@ -62,12 +62,12 @@ const ToolCase ToolCases[] = {
 
 int RunTool(const std::string& arguments)
 {
-    return figures::test::RunTool(arguments).status;
+    return quadrel::testing::RunFiguresTool(arguments).status;
 }
 
-using figures::test::FreshFolder;
+using quadrel::testing::FreshFolder;
 
-class TilesCommandTest : public testing::TestWithParam<ToolCase> { };
+class TilesCommandTest : public ::testing::TestWithParam<ToolCase> { };
 
 TEST_P(TilesCommandTest, WritesTheImagesWithTheirSizesAndColours)
 {
@@ -109,8 +109,8 @@ TEST_P(TilesCommandTest, WritesTheImagesWithTheirSizesAndColours)
     std::filesystem::remove_all(folder);
 }
 
-INSTANTIATE_TEST_SUITE_P(Angles, TilesCommandTest, testing::ValuesIn(ToolCases),
-    [](const testing::TestParamInfo<ToolCase>& testCase) {
+INSTANTIATE_TEST_SUITE_P(Angles, TilesCommandTest, ::testing::ValuesIn(ToolCases),
+    [](const ::testing::TestParamInfo<ToolCase>& testCase) {
         return std::string(testCase.param.name);
     });
 

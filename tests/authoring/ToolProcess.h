@@ -44,4 +44,13 @@ inline ToolRun RunFiguresTool(const std::string& arguments)
     return run;
 }
 
+// A folder of its own for one test, removed first if an earlier run left it behind.
+inline std::filesystem::path FreshFolder(const std::string& name)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path()
+        / ("quadrel-figures-test-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    return folder;
+}
+
 } // namespace quadrel::testing

@@ -23,53 +23,6 @@ namespace {
 
 const QRgb Silver = qRgb(192, 192, 192);
 
-// What the Select Skin dialog showed before the test answered it.
-struct SeenFileDialog {
-    bool Seen = false;
-    QString Title;
-    QStringList Filters;
-    QString DefaultSuffix;
-    QString Folder;
-    QFileDialog::FileMode Mode = QFileDialog::AnyFile;
-    QFileDialog::AcceptMode Accept = QFileDialog::AcceptSave;
-    bool Native = true;
-    QTimer Poll;
-};
-
-// Waits for the next modal file dialog, records it and picks chosen in it, or cancels it when
-// chosen is empty.
-std::shared_ptr<SeenFileDialog> AnswerNextFileDialog(const QString& chosen)
-{
-    constexpr int PollInterval = 10;
-    auto seen = std::make_shared<SeenFileDialog>();
-    const std::weak_ptr<SeenFileDialog> watch = seen;
-    QObject::connect(&seen->Poll, &QTimer::timeout, [watch, chosen] {
-        const auto record = watch.lock();
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!record || !dialog)
-            return;
-        record->Seen = true;
-        record->Title = dialog->windowTitle();
-        record->Filters = dialog->nameFilters();
-        record->DefaultSuffix = dialog->defaultSuffix();
-        record->Folder = dialog->directory().absolutePath();
-        record->Mode = dialog->fileMode();
-        record->Accept = dialog->acceptMode();
-        record->Native = !dialog->testOption(QFileDialog::DontUseNativeDialog);
-        record->Poll.stop();
-        if (chosen.isEmpty()) {
-            dialog->reject();
-        } else {
-            // The player types the full path into the file name box and presses Open.
-            if (auto* fileName = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s))
-                fileName->setText(chosen);
-            static_cast<QDialog*>(dialog)->accept();
-        }
-    });
-    seen->Poll.start(PollInterval);
-    return seen;
-}
-
 // A small skin whose every pixel has its own colour, none of them silver, so a test can tell
 // where the pattern starts.
 QImage NumberedSkin(QSize size)
@@ -319,10 +272,10 @@ private slots:
             ActionOf(form, "ActionSelectSkin")->trigger();
             QVERIFY(seen->Seen);
             QCOMPARE(seen->Title, u"Select Skin"_s);
-            QCOMPARE(seen->Filters, QStringList { u"Select Skin (*.bmp)"_s });
+            QCOMPARE(seen->NameFilters, QStringList { u"Select Skin (*.bmp)"_s });
             QCOMPARE(seen->DefaultSuffix, u"bmp"_s);
-            QCOMPARE(seen->Mode, QFileDialog::ExistingFile);
-            QCOMPARE(seen->Accept, QFileDialog::AcceptOpen);
+            QCOMPARE(seen->FileMode, QFileDialog::ExistingFile);
+            QCOMPARE(seen->AcceptMode, QFileDialog::AcceptOpen);
             QVERIFY(!seen->Native);
             // The dialog opens among the skins that come with the game.
             const QDir shipped(form.ProgramFolder() + u"skins"_s);

@@ -11,6 +11,54 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <memory>
+
+// What a modal box or file dialog showed when it was answered.
+struct SeenModal {
+    QString Title;
+    QString Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons Buttons;
+    bool IsFileDialog = false;
+    QStringList NameFilters;
+    QString DefaultSuffix;
+    QString Folder;
+    QString InitialFileName;
+    QFileDialog::AcceptMode AcceptMode = QFileDialog::AcceptOpen;
+    QFileDialog::FileMode FileMode = QFileDialog::AnyFile;
+    bool Native = true;
+    bool ConfirmsOverwrite = false;
+    bool PlacesShown = true;
+};
+
+inline SeenModal SeenBox(const QMessageBox* box)
+{
+    SeenModal seen;
+    seen.Title = box->windowTitle();
+    seen.Text = box->text();
+    seen.Icon = box->icon();
+    seen.Buttons = box->standardButtons();
+    return seen;
+}
+
+inline SeenModal SeenDialog(const QFileDialog* dialog)
+{
+    SeenModal seen;
+    seen.IsFileDialog = true;
+    seen.Title = dialog->windowTitle();
+    seen.NameFilters = dialog->nameFilters();
+    seen.DefaultSuffix = dialog->defaultSuffix();
+    seen.Folder = dialog->directory().absolutePath();
+    seen.AcceptMode = dialog->acceptMode();
+    seen.FileMode = dialog->fileMode();
+    seen.Native = !dialog->testOption(QFileDialog::DontUseNativeDialog);
+    seen.ConfirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+    const auto* nameField = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    seen.InitialFileName = nameField ? nameField->text() : QStringLiteral("<no name field>");
+    const QWidget* places = dialog->findChild<QWidget*>(QStringLiteral("sidebar"));
+    seen.PlacesShown = places && places->isVisible();
+    return seen;
+}
 
 // Answers the modal boxes and file dialogs a command opens, one after the other, the way a
 // player would: clicking a box's button, or typing a name into a file dialog and pressing its
@@ -19,23 +67,7 @@
 // or "cancel". Windows nobody expected are recorded and cancelled, so a test never hangs on them.
 class ModalAnswers : public QObject {
 public:
-    // What a modal window showed when it was answered.
-    struct Seen {
-        QString Title;
-        QString Text;
-        QMessageBox::Icon Icon = QMessageBox::NoIcon;
-        QMessageBox::StandardButtons Buttons;
-        bool IsFileDialog = false;
-        QStringList NameFilters;
-        QString DefaultSuffix;
-        QString Folder;
-        QString InitialFileName;
-        QFileDialog::AcceptMode AcceptMode = QFileDialog::AcceptOpen;
-        QFileDialog::FileMode FileMode = QFileDialog::AnyFile;
-        bool Native = true;
-        bool ConfirmsOverwrite = false;
-        bool PlacesShown = true;
-    };
+    using Seen = SeenModal;
 
     explicit ModalAnswers(QStringList script)
         : Script(std::move(script))
@@ -76,12 +108,7 @@ private:
 
     void AnswerBox(QMessageBox* box, const QString& answer)
     {
-        Seen seen;
-        seen.Title = box->windowTitle();
-        seen.Text = box->text();
-        seen.Icon = box->icon();
-        seen.Buttons = box->standardButtons();
-        Answered << seen;
+        Answered << SeenBox(box);
         QAbstractButton* button = nullptr;
         for (QAbstractButton* candidate : box->buttons()) {
             const auto standard = box->standardButton(candidate);
@@ -101,21 +128,8 @@ private:
 
     void AnswerDialog(QFileDialog* dialog, const QString& answer)
     {
-        Seen seen;
-        seen.IsFileDialog = true;
-        seen.Title = dialog->windowTitle();
-        seen.NameFilters = dialog->nameFilters();
-        seen.DefaultSuffix = dialog->defaultSuffix();
-        seen.Folder = dialog->directory().absolutePath();
-        seen.AcceptMode = dialog->acceptMode();
-        seen.FileMode = dialog->fileMode();
-        seen.Native = !dialog->testOption(QFileDialog::DontUseNativeDialog);
-        seen.ConfirmsOverwrite = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+        Answered << SeenDialog(dialog);
         auto* nameField = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        seen.InitialFileName = nameField ? nameField->text() : QStringLiteral("<no name field>");
-        const QWidget* places = dialog->findChild<QWidget*>(QStringLiteral("sidebar"));
-        seen.PlacesShown = places && places->isVisible();
-        Answered << seen;
         QPointer<QFileDialog> watched(dialog);
         QTimer::singleShot(0, dialog, [watched, nameField, answer] {
             if (!watched)
@@ -177,3 +191,55 @@ private:
     QTimer Poll;
     QPointer<QWidget> BeingAnswered;
 };
+
+// The next modal box or file dialog, once one of the watches below has met it: what it showed,
+// and whether it came at all. The watch ends with this record.
+struct NextModal : SeenModal {
+    bool Seen = false;
+    QTimer Poll;
+};
+
+// Waits for the next modal window of type Window, records what it showed and answers it at once.
+template <typename Window, typename Record, typename Answer>
+std::shared_ptr<NextModal> WatchNextModal(Record record, Answer answer)
+{
+    constexpr int PollInterval = 10;
+    auto seen = std::make_shared<NextModal>();
+    const std::weak_ptr<NextModal> watch = seen;
+    QObject::connect(&seen->Poll, &QTimer::timeout, [watch, record, answer] {
+        const auto next = watch.lock();
+        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+        if (!next || !window)
+            return;
+        static_cast<SeenModal&>(*next) = record(window);
+        next->Seen = true;
+        next->Poll.stop();
+        answer(window);
+    });
+    seen->Poll.start(PollInterval);
+    return seen;
+}
+
+// Clicks answer on the next modal message box, as a player would.
+inline std::shared_ptr<NextModal> AnswerNextMessageBox(QMessageBox::StandardButton answer)
+{
+    return WatchNextModal<QMessageBox>(SeenBox, [answer](QMessageBox* box) {
+        if (QAbstractButton* button = box->button(answer))
+            button->click();
+    });
+}
+
+// Picks chosen in the next modal file dialog (the player types the full path into the file name
+// box and presses Open), or cancels it when chosen is empty.
+inline std::shared_ptr<NextModal> AnswerNextFileDialog(const QString& chosen)
+{
+    return WatchNextModal<QFileDialog>(SeenDialog, [chosen](QFileDialog* dialog) {
+        if (chosen.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        if (auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            fileName->setText(chosen);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+}

@@ -25,6 +25,10 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Cup and Saucer"),
     QT_TRANSLATE_NOOP("FigureName", "Banner"),
     QT_TRANSLATE_NOOP("FigureName", "Bottle"),
+    QT_TRANSLATE_NOOP("FigureName", "Bottle tilted left"),
+    QT_TRANSLATE_NOOP("FigureName", "Bottle tilted right"),
+    QT_TRANSLATE_NOOP("FigureName", "Shovel tilted left"),
+    QT_TRANSLATE_NOOP("FigureName", "Shovel tilted right"),
     QT_TRANSLATE_NOOP("FigureName", "Shovel"),
     QT_TRANSLATE_NOOP("FigureName", "Pencil"),
     QT_TRANSLATE_NOOP("FigureName", "Pencil pointing down"),
@@ -34,4 +38,5 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Pencil pointing down and right"),
     QT_TRANSLATE_NOOP("FigureName", "Pencil pointing up and right"),
     QT_TRANSLATE_NOOP("FigureName", "Pencil pointing up and left"),
+    QT_TRANSLATE_NOOP("FigureName", "Key"),
 };

@@ -12,6 +12,11 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Church"),
     QT_TRANSLATE_NOOP("FigureName", "Barn and Silo"),
     QT_TRANSLATE_NOOP("FigureName", "Circus Tent"),
+    QT_TRANSLATE_NOOP("FigureName", "Factory"),
+    QT_TRANSLATE_NOOP("FigureName", "Skyscraper"),
     QT_TRANSLATE_NOOP("FigureName", "Pagoda"),
+    QT_TRANSLATE_NOOP("FigureName", "Chalet"),
     QT_TRANSLATE_NOOP("FigureName", "Pyramid"),
+    QT_TRANSLATE_NOOP("FigureName", "Tent"),
+    QT_TRANSLATE_NOOP("FigureName", "Igloo"),
 };

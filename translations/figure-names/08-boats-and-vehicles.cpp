@@ -4,6 +4,7 @@
 // the figure text; do not edit.
 static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureSeries", "Boats and vehicles"),
+    QT_TRANSLATE_NOOP("FigureName", "Tractor"),
     QT_TRANSLATE_NOOP("FigureName", "Airplane"),
     QT_TRANSLATE_NOOP("FigureName", "Airplane flying up and left"),
     QT_TRANSLATE_NOOP("FigureName", "Airplane flying down and left"),
@@ -19,6 +20,7 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Rocket"),
     QT_TRANSLATE_NOOP("FigureName", "Rocket flying left"),
     QT_TRANSLATE_NOOP("FigureName", "Rocket flying right"),
+    QT_TRANSLATE_NOOP("FigureName", "Excavator"),
     QT_TRANSLATE_NOOP("FigureName", "Sailboat"),
     QT_TRANSLATE_NOOP("FigureName", "Canoe"),
     QT_TRANSLATE_NOOP("FigureName", "Helicopter"),
@@ -26,6 +28,11 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Bus"),
     QT_TRANSLATE_NOOP("FigureName", "Steamship"),
     QT_TRANSLATE_NOOP("FigureName", "Truck"),
+    QT_TRANSLATE_NOOP("FigureName", "Submarine facing right"),
     QT_TRANSLATE_NOOP("FigureName", "Car"),
     QT_TRANSLATE_NOOP("FigureName", "Yacht"),
+    QT_TRANSLATE_NOOP("FigureName", "Truck facing right"),
+    QT_TRANSLATE_NOOP("FigureName", "Yacht sailing right"),
+    QT_TRANSLATE_NOOP("FigureName", "Car facing left"),
+    QT_TRANSLATE_NOOP("FigureName", "Bus facing left"),
 };

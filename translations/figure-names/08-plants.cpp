@@ -7,4 +7,6 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Fir Tree"),
     QT_TRANSLATE_NOOP("FigureName", "Tulip in a Pot"),
     QT_TRANSLATE_NOOP("FigureName", "Mushroom"),
+    QT_TRANSLATE_NOOP("FigureName", "Tree"),
+    QT_TRANSLATE_NOOP("FigureName", "Leaf"),
 };
