@@ -121,24 +121,56 @@
         <translation>Přívěsek</translation>
     </message>
     <message>
-        <source>Parallelogram</source>
-        <translation>Rovnoběžník</translation>
+        <source>Ramp</source>
+        <translation>Rampa</translation>
     </message>
     <message>
         <source>Trapezoid</source>
         <translation>Lichoběžník</translation>
     </message>
     <message>
+        <source>Parallelogram</source>
+        <translation>Rovnoběžník</translation>
+    </message>
+    <message>
+        <source>Chevron</source>
+        <translation>Krokev</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>Kosočtverec</translation>
     </message>
     <message>
-        <source>Ramp</source>
-        <translation>Rampa</translation>
+        <source>Bow Tie</source>
+        <translation>Motýlek</translation>
+    </message>
+    <message>
+        <source>Hourglass</source>
+        <translation>Přesýpací hodiny</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Stupínek</translation>
+    </message>
+    <message>
+        <source>Rhomboid</source>
+        <translation>Kosodélník</translation>
+    </message>
+    <message>
+        <source>Bench</source>
+        <translation>Lavice</translation>
     </message>
     <message>
         <source>Hexagon</source>
         <translation>Šestiúhelník</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>Oblouk</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>Schodiště</translation>
     </message>
     <message>
         <source>Right Triangle</source>
@@ -147,10 +179,6 @@
     <message>
         <source>Big Triangle</source>
         <translation>Velký trojúhelník</translation>
-    </message>
-    <message>
-        <source>Rhomboid</source>
-        <translation>Kosodélník</translation>
     </message>
     <message>
         <source>Letter Y</source>
@@ -169,24 +197,28 @@
         <translation>Písmeno N</translation>
     </message>
     <message>
-        <source>Letter C</source>
-        <translation>Písmeno C</translation>
+        <source>Letter Z</source>
+        <translation>Písmeno Z</translation>
     </message>
     <message>
         <source>Digit 7</source>
         <translation>Číslice 7</translation>
     </message>
     <message>
+        <source>Letter C</source>
+        <translation>Písmeno C</translation>
+    </message>
+    <message>
         <source>Letter U</source>
         <translation>Písmeno U</translation>
     </message>
     <message>
-        <source>Letter L</source>
-        <translation>Písmeno L</translation>
-    </message>
-    <message>
         <source>Letter T</source>
         <translation>Písmeno T</translation>
+    </message>
+    <message>
+        <source>Letter L</source>
+        <translation>Písmeno L</translation>
     </message>
     <message>
         <source>Letter J</source>
@@ -199,10 +231,6 @@
     <message>
         <source>Digit 1</source>
         <translation>Číslice 1</translation>
-    </message>
-    <message>
-        <source>Letter Z</source>
-        <translation>Písmeno Z</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>
@@ -241,6 +269,10 @@
         <translation>Jelen</translation>
     </message>
     <message>
+        <source>Fish</source>
+        <translation>Ryba</translation>
+    </message>
+    <message>
         <source>Camel</source>
         <translation>Velbloud</translation>
     </message>
@@ -259,10 +291,6 @@
     <message>
         <source>Swan</source>
         <translation>Labuť</translation>
-    </message>
-    <message>
-        <source>Fish</source>
-        <translation>Ryba</translation>
     </message>
     <message>
         <source>Seal</source>
@@ -309,20 +337,20 @@
         <translation>Kachna</translation>
     </message>
     <message>
-        <source>Dog</source>
-        <translation>Pes</translation>
-    </message>
-    <message>
-        <source>Snail</source>
-        <translation>Šnek</translation>
-    </message>
-    <message>
         <source>Bear</source>
         <translation>Medvěd</translation>
     </message>
     <message>
+        <source>Dog</source>
+        <translation>Pes</translation>
+    </message>
+    <message>
         <source>Penguin</source>
         <translation>Tučňák</translation>
+    </message>
+    <message>
+        <source>Snail</source>
+        <translation>Šnek</translation>
     </message>
     <message>
         <source>Dancer</source>
@@ -389,16 +417,20 @@
         <translation>Konev</translation>
     </message>
     <message>
+        <source>Candle</source>
+        <translation>Svíčka</translation>
+    </message>
+    <message>
         <source>Hammer</source>
         <translation>Kladivo</translation>
     </message>
     <message>
-        <source>Trophy</source>
-        <translation>Pohár</translation>
+        <source>Hammer tilted left</source>
+        <translation>Kladivo nakloněné doleva</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Kladivo nakloněné doprava</translation>
+        <source>Trophy</source>
+        <translation>Pohár</translation>
     </message>
     <message>
         <source>Table</source>
@@ -417,6 +449,10 @@
         <translation>Čajová konvice</translation>
     </message>
     <message>
+        <source>Anvil</source>
+        <translation>Kovadlina</translation>
+    </message>
+    <message>
         <source>Funnel</source>
         <translation>Trychtýř</translation>
     </message>
@@ -425,84 +461,40 @@
         <translation>Zvonek</translation>
     </message>
     <message>
-        <source>Shovel</source>
-        <translation>Lopata</translation>
-    </message>
-    <message>
-        <source>Hammer tilted left</source>
-        <translation>Kladivo nakloněné doleva</translation>
-    </message>
-    <message>
         <source>Chair</source>
         <translation>Židle</translation>
     </message>
     <message>
-        <source>Umbrella</source>
-        <translation>Deštník</translation>
-    </message>
-    <message>
-        <source>Candle</source>
-        <translation>Svíčka</translation>
+        <source>Hammer tilted right</source>
+        <translation>Kladivo nakloněné doprava</translation>
     </message>
     <message>
         <source>Double Axe</source>
         <translation>Dvojitá sekera</translation>
     </message>
     <message>
-        <source>Anvil</source>
-        <translation>Kovadlina</translation>
-    </message>
-    <message>
-        <source>Banner</source>
-        <translation>Prapor</translation>
-    </message>
-    <message>
-        <source>Drill</source>
-        <translation>Vrtačka</translation>
-    </message>
-    <message>
-        <source>Bottle</source>
-        <translation>Láhev</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Lopata nakloněná doleva</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Lopata nakloněná doprava</translation>
+        <source>Umbrella</source>
+        <translation>Deštník</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Rendlík</translation>
     </message>
     <message>
-        <source>Pencil</source>
-        <translation>Tužka</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Tužka doprava</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up</source>
-        <translation>Tužka nahoru</translation>
+        <source>Drill</source>
+        <translation>Vrtačka</translation>
     </message>
     <message>
         <source>Cup and Saucer</source>
         <translation>Šálek s podšálkem</translation>
     </message>
     <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Tužka dolů doleva</translation>
+        <source>Banner</source>
+        <translation>Prapor</translation>
     </message>
     <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Tužka nahoru doprava</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Tužka nahoru doleva</translation>
+        <source>Bottle</source>
+        <translation>Láhev</translation>
     </message>
     <message>
         <source>Bottle tilted left</source>
@@ -513,16 +505,52 @@
         <translation>Láhev nakloněná doprava</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Klíč</translation>
+        <source>Shovel tilted left</source>
+        <translation>Lopata nakloněná doleva</translation>
+    </message>
+    <message>
+        <source>Shovel tilted right</source>
+        <translation>Lopata nakloněná doprava</translation>
+    </message>
+    <message>
+        <source>Shovel</source>
+        <translation>Lopata</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Tužka</translation>
     </message>
     <message>
         <source>Pencil pointing down</source>
         <translation>Tužka dolů</translation>
     </message>
     <message>
+        <source>Pencil pointing right</source>
+        <translation>Tužka doprava</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up</source>
+        <translation>Tužka nahoru</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and left</source>
+        <translation>Tužka dolů doleva</translation>
+    </message>
+    <message>
         <source>Pencil pointing down and right</source>
         <translation>Tužka dolů doprava</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and right</source>
+        <translation>Tužka nahoru doprava</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and left</source>
+        <translation>Tužka nahoru doleva</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Klíč</translation>
     </message>
     <message>
         <source>Temple</source>
@@ -541,6 +569,10 @@
         <translation>Dům</translation>
     </message>
     <message>
+        <source>Lighthouse</source>
+        <translation>Maják</translation>
+    </message>
+    <message>
         <source>Church</source>
         <translation>Kostel</translation>
     </message>
@@ -553,20 +585,20 @@
         <translation>Cirkusový stan</translation>
     </message>
     <message>
-        <source>Lighthouse</source>
-        <translation>Maják</translation>
-    </message>
-    <message>
         <source>Factory</source>
         <translation>Továrna</translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation>Mrakodrap</translation>
     </message>
     <message>
         <source>Pagoda</source>
         <translation>Pagoda</translation>
     </message>
     <message>
-        <source>Skyscraper</source>
-        <translation>Mrakodrap</translation>
+        <source>Chalet</source>
+        <translation>Horská chata</translation>
     </message>
     <message>
         <source>Pyramid</source>
@@ -575,10 +607,6 @@
     <message>
         <source>Tent</source>
         <translation>Stan</translation>
-    </message>
-    <message>
-        <source>Chalet</source>
-        <translation>Horská chata</translation>
     </message>
     <message>
         <source>Igloo</source>
@@ -649,6 +677,10 @@
         <translation>Raketa letící doprava</translation>
     </message>
     <message>
+        <source>Excavator</source>
+        <translation>Bagr</translation>
+    </message>
+    <message>
         <source>Sailboat</source>
         <translation>Plachetnice</translation>
     </message>
@@ -681,28 +713,24 @@
         <translation>Ponorka otočená doprava</translation>
     </message>
     <message>
+        <source>Car</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
         <source>Yacht</source>
         <translation>Jachta</translation>
+    </message>
+    <message>
+        <source>Truck facing right</source>
+        <translation>Nákladní auto otočené doprava</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
         <translation>Jachta plující doprava</translation>
     </message>
     <message>
-        <source>Excavator</source>
-        <translation>Bagr</translation>
-    </message>
-    <message>
         <source>Car facing left</source>
         <translation>Auto otočené doleva</translation>
-    </message>
-    <message>
-        <source>Car</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Truck facing right</source>
-        <translation>Nákladní auto otočené doprava</translation>
     </message>
     <message>
         <source>Bus facing left</source>
@@ -729,10 +757,6 @@
         <translation>List</translation>
     </message>
     <message>
-        <source>Parallelogram turned 90°</source>
-        <translation>Rovnoběžník otočený o 90°</translation>
-    </message>
-    <message>
         <source>Long Rectangle turned 90°</source>
         <translation>Dlouhý obdélník otočený o 90°</translation>
     </message>
@@ -749,28 +773,20 @@
         <translation>Široký lichoběžník otočený o 270°</translation>
     </message>
     <message>
-        <source>Pentagon</source>
-        <translation>Pětiúhelník</translation>
+        <source>Trapezoid turned 90°</source>
+        <translation>Lichoběžník otočený o 90°</translation>
     </message>
     <message>
-        <source>Big Triangle turned 45°</source>
-        <translation>Velký trojúhelník otočený o 45°</translation>
+        <source>Trapezoid turned 180°</source>
+        <translation>Lichoběžník otočený o 180°</translation>
     </message>
     <message>
-        <source>Big Triangle turned 135°</source>
-        <translation>Velký trojúhelník otočený o 135°</translation>
+        <source>Trapezoid turned 270°</source>
+        <translation>Lichoběžník otočený o 270°</translation>
     </message>
     <message>
-        <source>Big Triangle turned 315°</source>
-        <translation>Velký trojúhelník otočený o 315°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 45°</source>
-        <translation>Kosodélník otočený o 45°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 135°</source>
-        <translation>Kosodélník otočený o 135°</translation>
+        <source>Parallelogram turned 90°</source>
+        <translation>Rovnoběžník otočený o 90°</translation>
     </message>
     <message>
         <source>Wide Trapezoid turned 45°</source>
@@ -789,96 +805,28 @@
         <translation>Široký lichoběžník otočený o 315°</translation>
     </message>
     <message>
-        <source>Big Triangle turned 90°</source>
-        <translation>Velký trojúhelník otočený o 90°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 270°</source>
-        <translation>Velký trojúhelník otočený o 270°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 90°</source>
-        <translation>Kosodélník otočený o 90°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 45°</source>
-        <translation>Rovnoběžník otočený o 45°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 135°</source>
-        <translation>Rovnoběžník otočený o 135°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 90°</source>
-        <translation>Lichoběžník otočený o 90°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 180°</source>
-        <translation>Lichoběžník otočený o 180°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 270°</source>
-        <translation>Lichoběžník otočený o 270°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 45°</source>
-        <translation>Dlouhý šestiúhelník otočený o 45°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 135°</source>
-        <translation>Dlouhý šestiúhelník otočený o 135°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 45°</source>
-        <translation>Šestiúhelník otočený o 45°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 135°</source>
-        <translation>Šestiúhelník otočený o 135°</translation>
-    </message>
-    <message>
         <source>Pentagon turned 45°</source>
         <translation>Pětiúhelník otočený o 45°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 90°</source>
-        <translation>Pětiúhelník otočený o 90°</translation>
     </message>
     <message>
         <source>Pentagon turned 135°</source>
         <translation>Pětiúhelník otočený o 135°</translation>
     </message>
     <message>
-        <source>Pentagon turned 180°</source>
-        <translation>Pětiúhelník otočený o 180°</translation>
-    </message>
-    <message>
         <source>Pentagon turned 225°</source>
         <translation>Pětiúhelník otočený o 225°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 270°</source>
-        <translation>Pětiúhelník otočený o 270°</translation>
     </message>
     <message>
         <source>Pentagon turned 315°</source>
         <translation>Pětiúhelník otočený o 315°</translation>
     </message>
     <message>
-        <source>Long Hexagon turned 90°</source>
-        <translation>Dlouhý šestiúhelník otočený o 90°</translation>
+        <source>Rhomboid turned 45°</source>
+        <translation>Kosodélník otočený o 45°</translation>
     </message>
     <message>
-        <source>Long Hexagon turned 180°</source>
-        <translation>Dlouhý šestiúhelník otočený o 180°</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 45°</source>
-        <translation>Dlouhý obdélník otočený o 45°</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 135°</source>
-        <translation>Dlouhý obdélník otočený o 135°</translation>
+        <source>Rhomboid turned 135°</source>
+        <translation>Kosodélník otočený o 135°</translation>
     </message>
     <message>
         <source>Trapezoid turned 45°</source>
@@ -897,12 +845,92 @@
         <translation>Lichoběžník otočený o 315°</translation>
     </message>
     <message>
+        <source>Rhomboid turned 90°</source>
+        <translation>Kosodélník otočený o 90°</translation>
+    </message>
+    <message>
         <source>Hexagon turned 90°</source>
         <translation>Šestiúhelník otočený o 90°</translation>
     </message>
     <message>
+        <source>Long Rectangle turned 45°</source>
+        <translation>Dlouhý obdélník otočený o 45°</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 135°</source>
+        <translation>Dlouhý obdélník otočený o 135°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 45°</source>
+        <translation>Velký trojúhelník otočený o 45°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 135°</source>
+        <translation>Velký trojúhelník otočený o 135°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 315°</source>
+        <translation>Velký trojúhelník otočený o 315°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 90°</source>
+        <translation>Velký trojúhelník otočený o 90°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 270°</source>
+        <translation>Velký trojúhelník otočený o 270°</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 45°</source>
+        <translation>Rovnoběžník otočený o 45°</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 135°</source>
+        <translation>Rovnoběžník otočený o 135°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 45°</source>
+        <translation>Dlouhý šestiúhelník otočený o 45°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 135°</source>
+        <translation>Dlouhý šestiúhelník otočený o 135°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 45°</source>
+        <translation>Šestiúhelník otočený o 45°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 135°</source>
+        <translation>Šestiúhelník otočený o 135°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 90°</source>
+        <translation>Pětiúhelník otočený o 90°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 180°</source>
+        <translation>Pětiúhelník otočený o 180°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 270°</source>
+        <translation>Pětiúhelník otočený o 270°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 90°</source>
+        <translation>Dlouhý šestiúhelník otočený o 90°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 180°</source>
+        <translation>Dlouhý šestiúhelník otočený o 180°</translation>
+    </message>
+    <message>
         <source>Long Hexagon</source>
         <translation>Dlouhý šestiúhelník</translation>
+    </message>
+    <message>
+        <source>Pentagon</source>
+        <translation>Pětiúhelník</translation>
     </message>
     <message>
         <source>Anchor Post</source>
@@ -935,6 +963,22 @@
     <message>
         <source>Keyhole Post turned 270°</source>
         <translation>Sloupek s klíčovou dírkou otočený o 270°</translation>
+    </message>
+    <message>
+        <source>Pennant</source>
+        <translation>Praporek</translation>
+    </message>
+    <message>
+        <source>Pennant turned 90°</source>
+        <translation>Praporek otočený o 90°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 180°</source>
+        <translation>Praporek otočený o 180°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 270°</source>
+        <translation>Praporek otočený o 270°</translation>
     </message>
     <message>
         <source>Keyhole Post turned 45°</source>
@@ -979,6 +1023,18 @@
     <message>
         <source>Totem</source>
         <translation>Totem</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 90°</source>
+        <translation>Roztrhaná vlajka otočená o 90°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 180°</source>
+        <translation>Roztrhaná vlajka otočená o 180°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 270°</source>
+        <translation>Roztrhaná vlajka otočená o 270°</translation>
     </message>
     <message>
         <source>Totem turned 90°</source>
@@ -1041,6 +1097,22 @@
         <translation>Kotevní sloupek otočený o 315°</translation>
     </message>
     <message>
+        <source>Torn Flag turned 45°</source>
+        <translation>Roztrhaná vlajka otočená o 45°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 135°</source>
+        <translation>Roztrhaná vlajka otočená o 135°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 225°</source>
+        <translation>Roztrhaná vlajka otočená o 225°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 315°</source>
+        <translation>Roztrhaná vlajka otočená o 315°</translation>
+    </message>
+    <message>
         <source>Comb</source>
         <translation>Hřeben</translation>
     </message>
@@ -1051,6 +1123,18 @@
     <message>
         <source>Tilted Zipper</source>
         <translation>Šikmý zip</translation>
+    </message>
+    <message>
+        <source>Comb turned 90°</source>
+        <translation>Hřeben otočený o 90°</translation>
+    </message>
+    <message>
+        <source>Comb turned 180°</source>
+        <translation>Hřeben otočený o 180°</translation>
+    </message>
+    <message>
+        <source>Comb turned 270°</source>
+        <translation>Hřeben otočený o 270°</translation>
     </message>
     <message>
         <source>Zipper turned 45°</source>
@@ -1077,10 +1161,6 @@
         <translation>Zip otočený o 270°</translation>
     </message>
     <message>
-        <source>Pennant</source>
-        <translation>Praporek</translation>
-    </message>
-    <message>
         <source>Icicle</source>
         <translation>Rampouch</translation>
     </message>
@@ -1101,6 +1181,22 @@
         <translation>Pilový zub otočený o 315°</translation>
     </message>
     <message>
+        <source>Comb turned 45°</source>
+        <translation>Hřeben otočený o 45°</translation>
+    </message>
+    <message>
+        <source>Comb turned 135°</source>
+        <translation>Hřeben otočený o 135°</translation>
+    </message>
+    <message>
+        <source>Comb turned 225°</source>
+        <translation>Hřeben otočený o 225°</translation>
+    </message>
+    <message>
+        <source>Comb turned 315°</source>
+        <translation>Hřeben otočený o 315°</translation>
+    </message>
+    <message>
         <source>Sawtooth</source>
         <translation>Pilový zub</translation>
     </message>
@@ -1119,6 +1215,18 @@
     <message>
         <source>Bracket</source>
         <translation>Konzola</translation>
+    </message>
+    <message>
+        <source>Bracket turned 90°</source>
+        <translation>Konzola otočená o 90°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 180°</source>
+        <translation>Konzola otočená o 180°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 270°</source>
+        <translation>Konzola otočená o 270°</translation>
     </message>
     <message>
         <source>Notched Post</source>
@@ -1147,18 +1255,6 @@
     <message>
         <source>Ratchet turned 270°</source>
         <translation>Ráčna otočená o 270°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 90°</source>
-        <translation>Roztrhaná vlajka otočená o 90°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 180°</source>
-        <translation>Roztrhaná vlajka otočená o 180°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 270°</source>
-        <translation>Roztrhaná vlajka otočená o 270°</translation>
     </message>
     <message>
         <source>Notched Post turned 45°</source>
@@ -1197,20 +1293,20 @@
         <translation>Otvírák na láhve</translation>
     </message>
     <message>
-        <source>Torn Flag turned 45°</source>
-        <translation>Roztrhaná vlajka otočená o 45°</translation>
+        <source>Pennant turned 45°</source>
+        <translation>Praporek otočený o 45°</translation>
     </message>
     <message>
-        <source>Torn Flag turned 135°</source>
-        <translation>Roztrhaná vlajka otočená o 135°</translation>
+        <source>Pennant turned 135°</source>
+        <translation>Praporek otočený o 135°</translation>
     </message>
     <message>
-        <source>Torn Flag turned 225°</source>
-        <translation>Roztrhaná vlajka otočená o 225°</translation>
+        <source>Pennant turned 225°</source>
+        <translation>Praporek otočený o 225°</translation>
     </message>
     <message>
-        <source>Torn Flag turned 315°</source>
-        <translation>Roztrhaná vlajka otočená o 315°</translation>
+        <source>Pennant turned 315°</source>
+        <translation>Praporek otočený o 315°</translation>
     </message>
     <message>
         <source>Bottle Opener turned 90°</source>
@@ -1223,18 +1319,6 @@
     <message>
         <source>Bottle Opener turned 270°</source>
         <translation>Otvírák na láhve otočený o 270°</translation>
-    </message>
-    <message>
-        <source>Comb turned 90°</source>
-        <translation>Hřeben otočený o 90°</translation>
-    </message>
-    <message>
-        <source>Comb turned 180°</source>
-        <translation>Hřeben otočený o 180°</translation>
-    </message>
-    <message>
-        <source>Comb turned 270°</source>
-        <translation>Hřeben otočený o 270°</translation>
     </message>
     <message>
         <source>Bottle Opener turned 45°</source>
@@ -1251,34 +1335,6 @@
     <message>
         <source>Bottle Opener turned 315°</source>
         <translation>Otvírák na láhve otočený o 315°</translation>
-    </message>
-    <message>
-        <source>Comb turned 45°</source>
-        <translation>Hřeben otočený o 45°</translation>
-    </message>
-    <message>
-        <source>Comb turned 135°</source>
-        <translation>Hřeben otočený o 135°</translation>
-    </message>
-    <message>
-        <source>Comb turned 225°</source>
-        <translation>Hřeben otočený o 225°</translation>
-    </message>
-    <message>
-        <source>Comb turned 315°</source>
-        <translation>Hřeben otočený o 315°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 90°</source>
-        <translation>Praporek otočený o 90°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 180°</source>
-        <translation>Praporek otočený o 180°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 270°</source>
-        <translation>Praporek otočený o 270°</translation>
     </message>
     <message>
         <source>Icicle turned 90°</source>
@@ -1317,40 +1373,12 @@
         <translation>Kolík</translation>
     </message>
     <message>
-        <source>Bracket turned 90°</source>
-        <translation>Konzola otočená o 90°</translation>
-    </message>
-    <message>
-        <source>Bracket turned 180°</source>
-        <translation>Konzola otočená o 180°</translation>
-    </message>
-    <message>
-        <source>Bracket turned 270°</source>
-        <translation>Konzola otočená o 270°</translation>
-    </message>
-    <message>
         <source>Spire turned 90°</source>
         <translation>Špička věže otočená o 90°</translation>
     </message>
     <message>
         <source>Spire turned 270°</source>
         <translation>Špička věže otočená o 270°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 45°</source>
-        <translation>Praporek otočený o 45°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 135°</source>
-        <translation>Praporek otočený o 135°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 225°</source>
-        <translation>Praporek otočený o 225°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 315°</source>
-        <translation>Praporek otočený o 315°</translation>
     </message>
     <message>
         <source>Leaning Spire</source>

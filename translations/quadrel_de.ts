@@ -121,24 +121,56 @@
         <translation>Anhänger</translation>
     </message>
     <message>
-        <source>Parallelogram</source>
-        <translation>Parallelogramm</translation>
+        <source>Ramp</source>
+        <translation>Rampe</translation>
     </message>
     <message>
         <source>Trapezoid</source>
         <translation>Trapez</translation>
     </message>
     <message>
+        <source>Parallelogram</source>
+        <translation>Parallelogramm</translation>
+    </message>
+    <message>
+        <source>Chevron</source>
+        <translation>Sparren</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>Raute</translation>
     </message>
     <message>
-        <source>Ramp</source>
-        <translation>Rampe</translation>
+        <source>Bow Tie</source>
+        <translation>Fliege</translation>
+    </message>
+    <message>
+        <source>Hourglass</source>
+        <translation>Sanduhr</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Podest</translation>
+    </message>
+    <message>
+        <source>Rhomboid</source>
+        <translation>Rhomboid</translation>
+    </message>
+    <message>
+        <source>Bench</source>
+        <translation>Bank</translation>
     </message>
     <message>
         <source>Hexagon</source>
         <translation>Sechseck</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>Bogen</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>Treppe</translation>
     </message>
     <message>
         <source>Right Triangle</source>
@@ -147,10 +179,6 @@
     <message>
         <source>Big Triangle</source>
         <translation>Großes Dreieck</translation>
-    </message>
-    <message>
-        <source>Rhomboid</source>
-        <translation>Rhomboid</translation>
     </message>
     <message>
         <source>Letter Y</source>
@@ -169,24 +197,28 @@
         <translation>Buchstabe N</translation>
     </message>
     <message>
-        <source>Letter C</source>
-        <translation>Buchstabe C</translation>
+        <source>Letter Z</source>
+        <translation>Buchstabe Z</translation>
     </message>
     <message>
         <source>Digit 7</source>
         <translation>Ziffer 7</translation>
     </message>
     <message>
+        <source>Letter C</source>
+        <translation>Buchstabe C</translation>
+    </message>
+    <message>
         <source>Letter U</source>
         <translation>Buchstabe U</translation>
     </message>
     <message>
-        <source>Letter L</source>
-        <translation>Buchstabe L</translation>
-    </message>
-    <message>
         <source>Letter T</source>
         <translation>Buchstabe T</translation>
+    </message>
+    <message>
+        <source>Letter L</source>
+        <translation>Buchstabe L</translation>
     </message>
     <message>
         <source>Letter J</source>
@@ -199,10 +231,6 @@
     <message>
         <source>Digit 1</source>
         <translation>Ziffer 1</translation>
-    </message>
-    <message>
-        <source>Letter Z</source>
-        <translation>Buchstabe Z</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>
@@ -241,6 +269,10 @@
         <translation>Hirsch</translation>
     </message>
     <message>
+        <source>Fish</source>
+        <translation>Fisch</translation>
+    </message>
+    <message>
         <source>Camel</source>
         <translation>Kamel</translation>
     </message>
@@ -259,10 +291,6 @@
     <message>
         <source>Swan</source>
         <translation>Schwan</translation>
-    </message>
-    <message>
-        <source>Fish</source>
-        <translation>Fisch</translation>
     </message>
     <message>
         <source>Seal</source>
@@ -309,20 +337,20 @@
         <translation>Ente</translation>
     </message>
     <message>
-        <source>Dog</source>
-        <translation>Hund</translation>
-    </message>
-    <message>
-        <source>Snail</source>
-        <translation>Schnecke</translation>
-    </message>
-    <message>
         <source>Bear</source>
         <translation>Bär</translation>
     </message>
     <message>
+        <source>Dog</source>
+        <translation>Hund</translation>
+    </message>
+    <message>
         <source>Penguin</source>
         <translation>Pinguin</translation>
+    </message>
+    <message>
+        <source>Snail</source>
+        <translation>Schnecke</translation>
     </message>
     <message>
         <source>Dancer</source>
@@ -389,16 +417,20 @@
         <translation>Gießkanne</translation>
     </message>
     <message>
+        <source>Candle</source>
+        <translation>Kerze</translation>
+    </message>
+    <message>
         <source>Hammer</source>
         <translation>Hammer</translation>
     </message>
     <message>
-        <source>Trophy</source>
-        <translation>Pokal</translation>
+        <source>Hammer tilted left</source>
+        <translation>Hammer nach links geneigt</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Hammer nach rechts geneigt</translation>
+        <source>Trophy</source>
+        <translation>Pokal</translation>
     </message>
     <message>
         <source>Table</source>
@@ -417,6 +449,10 @@
         <translation>Teekanne</translation>
     </message>
     <message>
+        <source>Anvil</source>
+        <translation>Amboss</translation>
+    </message>
+    <message>
         <source>Funnel</source>
         <translation>Trichter</translation>
     </message>
@@ -425,84 +461,40 @@
         <translation>Handglocke</translation>
     </message>
     <message>
-        <source>Shovel</source>
-        <translation>Schaufel</translation>
-    </message>
-    <message>
-        <source>Hammer tilted left</source>
-        <translation>Hammer nach links geneigt</translation>
-    </message>
-    <message>
         <source>Chair</source>
         <translation>Stuhl</translation>
     </message>
     <message>
-        <source>Umbrella</source>
-        <translation>Regenschirm</translation>
-    </message>
-    <message>
-        <source>Candle</source>
-        <translation>Kerze</translation>
+        <source>Hammer tilted right</source>
+        <translation>Hammer nach rechts geneigt</translation>
     </message>
     <message>
         <source>Double Axe</source>
         <translation>Doppelaxt</translation>
     </message>
     <message>
-        <source>Anvil</source>
-        <translation>Amboss</translation>
-    </message>
-    <message>
-        <source>Banner</source>
-        <translation>Banner</translation>
-    </message>
-    <message>
-        <source>Drill</source>
-        <translation>Bohrmaschine</translation>
-    </message>
-    <message>
-        <source>Bottle</source>
-        <translation>Flasche</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Schaufel nach links geneigt</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Schaufel nach rechts geneigt</translation>
+        <source>Umbrella</source>
+        <translation>Regenschirm</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Stieltopf</translation>
     </message>
     <message>
-        <source>Pencil</source>
-        <translation>Bleistift</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Bleistift nach rechts</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up</source>
-        <translation>Bleistift nach oben</translation>
+        <source>Drill</source>
+        <translation>Bohrmaschine</translation>
     </message>
     <message>
         <source>Cup and Saucer</source>
         <translation>Tasse mit Untertasse</translation>
     </message>
     <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Bleistift nach links unten</translation>
+        <source>Banner</source>
+        <translation>Banner</translation>
     </message>
     <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Bleistift nach rechts oben</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Bleistift nach links oben</translation>
+        <source>Bottle</source>
+        <translation>Flasche</translation>
     </message>
     <message>
         <source>Bottle tilted left</source>
@@ -513,16 +505,52 @@
         <translation>Flasche nach rechts geneigt</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Schlüssel</translation>
+        <source>Shovel tilted left</source>
+        <translation>Schaufel nach links geneigt</translation>
+    </message>
+    <message>
+        <source>Shovel tilted right</source>
+        <translation>Schaufel nach rechts geneigt</translation>
+    </message>
+    <message>
+        <source>Shovel</source>
+        <translation>Schaufel</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Bleistift</translation>
     </message>
     <message>
         <source>Pencil pointing down</source>
         <translation>Bleistift nach unten</translation>
     </message>
     <message>
+        <source>Pencil pointing right</source>
+        <translation>Bleistift nach rechts</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up</source>
+        <translation>Bleistift nach oben</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and left</source>
+        <translation>Bleistift nach links unten</translation>
+    </message>
+    <message>
         <source>Pencil pointing down and right</source>
         <translation>Bleistift nach rechts unten</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and right</source>
+        <translation>Bleistift nach rechts oben</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and left</source>
+        <translation>Bleistift nach links oben</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Schlüssel</translation>
     </message>
     <message>
         <source>Temple</source>
@@ -541,6 +569,10 @@
         <translation>Haus</translation>
     </message>
     <message>
+        <source>Lighthouse</source>
+        <translation>Leuchtturm</translation>
+    </message>
+    <message>
         <source>Church</source>
         <translation>Kirche</translation>
     </message>
@@ -553,20 +585,20 @@
         <translation>Zirkuszelt</translation>
     </message>
     <message>
-        <source>Lighthouse</source>
-        <translation>Leuchtturm</translation>
-    </message>
-    <message>
         <source>Factory</source>
         <translation>Fabrik</translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation>Wolkenkratzer</translation>
     </message>
     <message>
         <source>Pagoda</source>
         <translation>Pagode</translation>
     </message>
     <message>
-        <source>Skyscraper</source>
-        <translation>Wolkenkratzer</translation>
+        <source>Chalet</source>
+        <translation>Chalet</translation>
     </message>
     <message>
         <source>Pyramid</source>
@@ -575,10 +607,6 @@
     <message>
         <source>Tent</source>
         <translation>Zelt</translation>
-    </message>
-    <message>
-        <source>Chalet</source>
-        <translation>Chalet</translation>
     </message>
     <message>
         <source>Igloo</source>
@@ -649,6 +677,10 @@
         <translation>Rakete nach rechts</translation>
     </message>
     <message>
+        <source>Excavator</source>
+        <translation>Bagger</translation>
+    </message>
+    <message>
         <source>Sailboat</source>
         <translation>Segelboot</translation>
     </message>
@@ -681,28 +713,24 @@
         <translation>U-Boot nach rechts</translation>
     </message>
     <message>
+        <source>Car</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
         <source>Yacht</source>
         <translation>Yacht</translation>
+    </message>
+    <message>
+        <source>Truck facing right</source>
+        <translation>Lastwagen nach rechts</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
         <translation>Yacht nach rechts</translation>
     </message>
     <message>
-        <source>Excavator</source>
-        <translation>Bagger</translation>
-    </message>
-    <message>
         <source>Car facing left</source>
         <translation>Auto nach links</translation>
-    </message>
-    <message>
-        <source>Car</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Truck facing right</source>
-        <translation>Lastwagen nach rechts</translation>
     </message>
     <message>
         <source>Bus facing left</source>
@@ -729,10 +757,6 @@
         <translation>Blatt</translation>
     </message>
     <message>
-        <source>Parallelogram turned 90°</source>
-        <translation>Parallelogramm, um 90° gedreht</translation>
-    </message>
-    <message>
         <source>Long Rectangle turned 90°</source>
         <translation>Langes Rechteck, um 90° gedreht</translation>
     </message>
@@ -749,28 +773,20 @@
         <translation>Breites Trapez, um 270° gedreht</translation>
     </message>
     <message>
-        <source>Pentagon</source>
-        <translation>Fünfeck</translation>
+        <source>Trapezoid turned 90°</source>
+        <translation>Trapez, um 90° gedreht</translation>
     </message>
     <message>
-        <source>Big Triangle turned 45°</source>
-        <translation>Großes Dreieck, um 45° gedreht</translation>
+        <source>Trapezoid turned 180°</source>
+        <translation>Trapez, um 180° gedreht</translation>
     </message>
     <message>
-        <source>Big Triangle turned 135°</source>
-        <translation>Großes Dreieck, um 135° gedreht</translation>
+        <source>Trapezoid turned 270°</source>
+        <translation>Trapez, um 270° gedreht</translation>
     </message>
     <message>
-        <source>Big Triangle turned 315°</source>
-        <translation>Großes Dreieck, um 315° gedreht</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 45°</source>
-        <translation>Rhomboid, um 45° gedreht</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 135°</source>
-        <translation>Rhomboid, um 135° gedreht</translation>
+        <source>Parallelogram turned 90°</source>
+        <translation>Parallelogramm, um 90° gedreht</translation>
     </message>
     <message>
         <source>Wide Trapezoid turned 45°</source>
@@ -789,96 +805,28 @@
         <translation>Breites Trapez, um 315° gedreht</translation>
     </message>
     <message>
-        <source>Big Triangle turned 90°</source>
-        <translation>Großes Dreieck, um 90° gedreht</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 270°</source>
-        <translation>Großes Dreieck, um 270° gedreht</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 90°</source>
-        <translation>Rhomboid, um 90° gedreht</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 45°</source>
-        <translation>Parallelogramm, um 45° gedreht</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 135°</source>
-        <translation>Parallelogramm, um 135° gedreht</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 90°</source>
-        <translation>Trapez, um 90° gedreht</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 180°</source>
-        <translation>Trapez, um 180° gedreht</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 270°</source>
-        <translation>Trapez, um 270° gedreht</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 45°</source>
-        <translation>Langes Sechseck, um 45° gedreht</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 135°</source>
-        <translation>Langes Sechseck, um 135° gedreht</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 45°</source>
-        <translation>Sechseck, um 45° gedreht</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 135°</source>
-        <translation>Sechseck, um 135° gedreht</translation>
-    </message>
-    <message>
         <source>Pentagon turned 45°</source>
         <translation>Fünfeck, um 45° gedreht</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 90°</source>
-        <translation>Fünfeck, um 90° gedreht</translation>
     </message>
     <message>
         <source>Pentagon turned 135°</source>
         <translation>Fünfeck, um 135° gedreht</translation>
     </message>
     <message>
-        <source>Pentagon turned 180°</source>
-        <translation>Fünfeck, um 180° gedreht</translation>
-    </message>
-    <message>
         <source>Pentagon turned 225°</source>
         <translation>Fünfeck, um 225° gedreht</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 270°</source>
-        <translation>Fünfeck, um 270° gedreht</translation>
     </message>
     <message>
         <source>Pentagon turned 315°</source>
         <translation>Fünfeck, um 315° gedreht</translation>
     </message>
     <message>
-        <source>Long Hexagon turned 90°</source>
-        <translation>Langes Sechseck, um 90° gedreht</translation>
+        <source>Rhomboid turned 45°</source>
+        <translation>Rhomboid, um 45° gedreht</translation>
     </message>
     <message>
-        <source>Long Hexagon turned 180°</source>
-        <translation>Langes Sechseck, um 180° gedreht</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 45°</source>
-        <translation>Langes Rechteck, um 45° gedreht</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 135°</source>
-        <translation>Langes Rechteck, um 135° gedreht</translation>
+        <source>Rhomboid turned 135°</source>
+        <translation>Rhomboid, um 135° gedreht</translation>
     </message>
     <message>
         <source>Trapezoid turned 45°</source>
@@ -897,12 +845,92 @@
         <translation>Trapez, um 315° gedreht</translation>
     </message>
     <message>
+        <source>Rhomboid turned 90°</source>
+        <translation>Rhomboid, um 90° gedreht</translation>
+    </message>
+    <message>
         <source>Hexagon turned 90°</source>
         <translation>Sechseck, um 90° gedreht</translation>
     </message>
     <message>
+        <source>Long Rectangle turned 45°</source>
+        <translation>Langes Rechteck, um 45° gedreht</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 135°</source>
+        <translation>Langes Rechteck, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 45°</source>
+        <translation>Großes Dreieck, um 45° gedreht</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 135°</source>
+        <translation>Großes Dreieck, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 315°</source>
+        <translation>Großes Dreieck, um 315° gedreht</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 90°</source>
+        <translation>Großes Dreieck, um 90° gedreht</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 270°</source>
+        <translation>Großes Dreieck, um 270° gedreht</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 45°</source>
+        <translation>Parallelogramm, um 45° gedreht</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 135°</source>
+        <translation>Parallelogramm, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 45°</source>
+        <translation>Langes Sechseck, um 45° gedreht</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 135°</source>
+        <translation>Langes Sechseck, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 45°</source>
+        <translation>Sechseck, um 45° gedreht</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 135°</source>
+        <translation>Sechseck, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 90°</source>
+        <translation>Fünfeck, um 90° gedreht</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 180°</source>
+        <translation>Fünfeck, um 180° gedreht</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 270°</source>
+        <translation>Fünfeck, um 270° gedreht</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 90°</source>
+        <translation>Langes Sechseck, um 90° gedreht</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 180°</source>
+        <translation>Langes Sechseck, um 180° gedreht</translation>
+    </message>
+    <message>
         <source>Long Hexagon</source>
         <translation>Langes Sechseck</translation>
+    </message>
+    <message>
+        <source>Pentagon</source>
+        <translation>Fünfeck</translation>
     </message>
     <message>
         <source>Anchor Post</source>
@@ -935,6 +963,22 @@
     <message>
         <source>Keyhole Post turned 270°</source>
         <translation>Schlüssellochpfosten, um 270° gedreht</translation>
+    </message>
+    <message>
+        <source>Pennant</source>
+        <translation>Wimpel</translation>
+    </message>
+    <message>
+        <source>Pennant turned 90°</source>
+        <translation>Wimpel, um 90° gedreht</translation>
+    </message>
+    <message>
+        <source>Pennant turned 180°</source>
+        <translation>Wimpel, um 180° gedreht</translation>
+    </message>
+    <message>
+        <source>Pennant turned 270°</source>
+        <translation>Wimpel, um 270° gedreht</translation>
     </message>
     <message>
         <source>Keyhole Post turned 45°</source>
@@ -979,6 +1023,18 @@
     <message>
         <source>Totem</source>
         <translation>Totem</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 90°</source>
+        <translation>Zerrissene Flagge, um 90° gedreht</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 180°</source>
+        <translation>Zerrissene Flagge, um 180° gedreht</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 270°</source>
+        <translation>Zerrissene Flagge, um 270° gedreht</translation>
     </message>
     <message>
         <source>Totem turned 90°</source>
@@ -1041,6 +1097,22 @@
         <translation>Ankerpfahl, um 315° gedreht</translation>
     </message>
     <message>
+        <source>Torn Flag turned 45°</source>
+        <translation>Zerrissene Flagge, um 45° gedreht</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 135°</source>
+        <translation>Zerrissene Flagge, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 225°</source>
+        <translation>Zerrissene Flagge, um 225° gedreht</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 315°</source>
+        <translation>Zerrissene Flagge, um 315° gedreht</translation>
+    </message>
+    <message>
         <source>Comb</source>
         <translation>Kamm</translation>
     </message>
@@ -1051,6 +1123,18 @@
     <message>
         <source>Tilted Zipper</source>
         <translation>Schräger Reißverschluss</translation>
+    </message>
+    <message>
+        <source>Comb turned 90°</source>
+        <translation>Kamm, um 90° gedreht</translation>
+    </message>
+    <message>
+        <source>Comb turned 180°</source>
+        <translation>Kamm, um 180° gedreht</translation>
+    </message>
+    <message>
+        <source>Comb turned 270°</source>
+        <translation>Kamm, um 270° gedreht</translation>
     </message>
     <message>
         <source>Zipper turned 45°</source>
@@ -1077,10 +1161,6 @@
         <translation>Reißverschluss, um 270° gedreht</translation>
     </message>
     <message>
-        <source>Pennant</source>
-        <translation>Wimpel</translation>
-    </message>
-    <message>
         <source>Icicle</source>
         <translation>Eiszapfen</translation>
     </message>
@@ -1101,6 +1181,22 @@
         <translation>Sägezahn, um 315° gedreht</translation>
     </message>
     <message>
+        <source>Comb turned 45°</source>
+        <translation>Kamm, um 45° gedreht</translation>
+    </message>
+    <message>
+        <source>Comb turned 135°</source>
+        <translation>Kamm, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Comb turned 225°</source>
+        <translation>Kamm, um 225° gedreht</translation>
+    </message>
+    <message>
+        <source>Comb turned 315°</source>
+        <translation>Kamm, um 315° gedreht</translation>
+    </message>
+    <message>
         <source>Sawtooth</source>
         <translation>Sägezahn</translation>
     </message>
@@ -1119,6 +1215,18 @@
     <message>
         <source>Bracket</source>
         <translation>Halterung</translation>
+    </message>
+    <message>
+        <source>Bracket turned 90°</source>
+        <translation>Halterung, um 90° gedreht</translation>
+    </message>
+    <message>
+        <source>Bracket turned 180°</source>
+        <translation>Halterung, um 180° gedreht</translation>
+    </message>
+    <message>
+        <source>Bracket turned 270°</source>
+        <translation>Halterung, um 270° gedreht</translation>
     </message>
     <message>
         <source>Notched Post</source>
@@ -1147,18 +1255,6 @@
     <message>
         <source>Ratchet turned 270°</source>
         <translation>Ratsche, um 270° gedreht</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 90°</source>
-        <translation>Zerrissene Flagge, um 90° gedreht</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 180°</source>
-        <translation>Zerrissene Flagge, um 180° gedreht</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 270°</source>
-        <translation>Zerrissene Flagge, um 270° gedreht</translation>
     </message>
     <message>
         <source>Notched Post turned 45°</source>
@@ -1197,20 +1293,20 @@
         <translation>Flaschenöffner</translation>
     </message>
     <message>
-        <source>Torn Flag turned 45°</source>
-        <translation>Zerrissene Flagge, um 45° gedreht</translation>
+        <source>Pennant turned 45°</source>
+        <translation>Wimpel, um 45° gedreht</translation>
     </message>
     <message>
-        <source>Torn Flag turned 135°</source>
-        <translation>Zerrissene Flagge, um 135° gedreht</translation>
+        <source>Pennant turned 135°</source>
+        <translation>Wimpel, um 135° gedreht</translation>
     </message>
     <message>
-        <source>Torn Flag turned 225°</source>
-        <translation>Zerrissene Flagge, um 225° gedreht</translation>
+        <source>Pennant turned 225°</source>
+        <translation>Wimpel, um 225° gedreht</translation>
     </message>
     <message>
-        <source>Torn Flag turned 315°</source>
-        <translation>Zerrissene Flagge, um 315° gedreht</translation>
+        <source>Pennant turned 315°</source>
+        <translation>Wimpel, um 315° gedreht</translation>
     </message>
     <message>
         <source>Bottle Opener turned 90°</source>
@@ -1223,18 +1319,6 @@
     <message>
         <source>Bottle Opener turned 270°</source>
         <translation>Flaschenöffner, um 270° gedreht</translation>
-    </message>
-    <message>
-        <source>Comb turned 90°</source>
-        <translation>Kamm, um 90° gedreht</translation>
-    </message>
-    <message>
-        <source>Comb turned 180°</source>
-        <translation>Kamm, um 180° gedreht</translation>
-    </message>
-    <message>
-        <source>Comb turned 270°</source>
-        <translation>Kamm, um 270° gedreht</translation>
     </message>
     <message>
         <source>Bottle Opener turned 45°</source>
@@ -1251,34 +1335,6 @@
     <message>
         <source>Bottle Opener turned 315°</source>
         <translation>Flaschenöffner, um 315° gedreht</translation>
-    </message>
-    <message>
-        <source>Comb turned 45°</source>
-        <translation>Kamm, um 45° gedreht</translation>
-    </message>
-    <message>
-        <source>Comb turned 135°</source>
-        <translation>Kamm, um 135° gedreht</translation>
-    </message>
-    <message>
-        <source>Comb turned 225°</source>
-        <translation>Kamm, um 225° gedreht</translation>
-    </message>
-    <message>
-        <source>Comb turned 315°</source>
-        <translation>Kamm, um 315° gedreht</translation>
-    </message>
-    <message>
-        <source>Pennant turned 90°</source>
-        <translation>Wimpel, um 90° gedreht</translation>
-    </message>
-    <message>
-        <source>Pennant turned 180°</source>
-        <translation>Wimpel, um 180° gedreht</translation>
-    </message>
-    <message>
-        <source>Pennant turned 270°</source>
-        <translation>Wimpel, um 270° gedreht</translation>
     </message>
     <message>
         <source>Icicle turned 90°</source>
@@ -1317,40 +1373,12 @@
         <translation>Pflock</translation>
     </message>
     <message>
-        <source>Bracket turned 90°</source>
-        <translation>Halterung, um 90° gedreht</translation>
-    </message>
-    <message>
-        <source>Bracket turned 180°</source>
-        <translation>Halterung, um 180° gedreht</translation>
-    </message>
-    <message>
-        <source>Bracket turned 270°</source>
-        <translation>Halterung, um 270° gedreht</translation>
-    </message>
-    <message>
         <source>Spire turned 90°</source>
         <translation>Turmspitze, um 90° gedreht</translation>
     </message>
     <message>
         <source>Spire turned 270°</source>
         <translation>Turmspitze, um 270° gedreht</translation>
-    </message>
-    <message>
-        <source>Pennant turned 45°</source>
-        <translation>Wimpel, um 45° gedreht</translation>
-    </message>
-    <message>
-        <source>Pennant turned 135°</source>
-        <translation>Wimpel, um 135° gedreht</translation>
-    </message>
-    <message>
-        <source>Pennant turned 225°</source>
-        <translation>Wimpel, um 225° gedreht</translation>
-    </message>
-    <message>
-        <source>Pennant turned 315°</source>
-        <translation>Wimpel, um 315° gedreht</translation>
     </message>
     <message>
         <source>Leaning Spire</source>

@@ -121,24 +121,56 @@
         <translation>Colgante</translation>
     </message>
     <message>
-        <source>Parallelogram</source>
-        <translation>Paralelogramo</translation>
+        <source>Ramp</source>
+        <translation>Rampa</translation>
     </message>
     <message>
         <source>Trapezoid</source>
         <translation>Trapecio</translation>
     </message>
     <message>
+        <source>Parallelogram</source>
+        <translation>Paralelogramo</translation>
+    </message>
+    <message>
+        <source>Chevron</source>
+        <translation>Cheurón</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>Rombo</translation>
     </message>
     <message>
-        <source>Ramp</source>
-        <translation>Rampa</translation>
+        <source>Bow Tie</source>
+        <translation>Pajarita</translation>
+    </message>
+    <message>
+        <source>Hourglass</source>
+        <translation>Reloj de arena</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Podio</translation>
+    </message>
+    <message>
+        <source>Rhomboid</source>
+        <translation>Romboide</translation>
+    </message>
+    <message>
+        <source>Bench</source>
+        <translation>Banco</translation>
     </message>
     <message>
         <source>Hexagon</source>
         <translation>Hexágono</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>Arco</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>Escalera</translation>
     </message>
     <message>
         <source>Right Triangle</source>
@@ -147,10 +179,6 @@
     <message>
         <source>Big Triangle</source>
         <translation>Triángulo grande</translation>
-    </message>
-    <message>
-        <source>Rhomboid</source>
-        <translation>Romboide</translation>
     </message>
     <message>
         <source>Letter Y</source>
@@ -169,24 +197,28 @@
         <translation>Letra N</translation>
     </message>
     <message>
-        <source>Letter C</source>
-        <translation>Letra C</translation>
+        <source>Letter Z</source>
+        <translation>Letra Z</translation>
     </message>
     <message>
         <source>Digit 7</source>
         <translation>Número 7</translation>
     </message>
     <message>
+        <source>Letter C</source>
+        <translation>Letra C</translation>
+    </message>
+    <message>
         <source>Letter U</source>
         <translation>Letra U</translation>
     </message>
     <message>
-        <source>Letter L</source>
-        <translation>Letra L</translation>
-    </message>
-    <message>
         <source>Letter T</source>
         <translation>Letra T</translation>
+    </message>
+    <message>
+        <source>Letter L</source>
+        <translation>Letra L</translation>
     </message>
     <message>
         <source>Letter J</source>
@@ -199,10 +231,6 @@
     <message>
         <source>Digit 1</source>
         <translation>Número 1</translation>
-    </message>
-    <message>
-        <source>Letter Z</source>
-        <translation>Letra Z</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>
@@ -241,6 +269,10 @@
         <translation>Ciervo</translation>
     </message>
     <message>
+        <source>Fish</source>
+        <translation>Pez</translation>
+    </message>
+    <message>
         <source>Camel</source>
         <translation>Camello</translation>
     </message>
@@ -259,10 +291,6 @@
     <message>
         <source>Swan</source>
         <translation>Cisne</translation>
-    </message>
-    <message>
-        <source>Fish</source>
-        <translation>Pez</translation>
     </message>
     <message>
         <source>Seal</source>
@@ -309,20 +337,20 @@
         <translation>Pato</translation>
     </message>
     <message>
-        <source>Dog</source>
-        <translation>Perro</translation>
-    </message>
-    <message>
-        <source>Snail</source>
-        <translation>Caracol</translation>
-    </message>
-    <message>
         <source>Bear</source>
         <translation>Oso</translation>
     </message>
     <message>
+        <source>Dog</source>
+        <translation>Perro</translation>
+    </message>
+    <message>
         <source>Penguin</source>
         <translation>Pingüino</translation>
+    </message>
+    <message>
+        <source>Snail</source>
+        <translation>Caracol</translation>
     </message>
     <message>
         <source>Dancer</source>
@@ -389,16 +417,20 @@
         <translation>Regadera</translation>
     </message>
     <message>
+        <source>Candle</source>
+        <translation>Vela</translation>
+    </message>
+    <message>
         <source>Hammer</source>
         <translation>Martillo</translation>
     </message>
     <message>
-        <source>Trophy</source>
-        <translation>Trofeo</translation>
+        <source>Hammer tilted left</source>
+        <translation>Martillo inclinado a la izquierda</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Martillo inclinado a la derecha</translation>
+        <source>Trophy</source>
+        <translation>Trofeo</translation>
     </message>
     <message>
         <source>Table</source>
@@ -417,6 +449,10 @@
         <translation>Tetera</translation>
     </message>
     <message>
+        <source>Anvil</source>
+        <translation>Yunque</translation>
+    </message>
+    <message>
         <source>Funnel</source>
         <translation>Embudo</translation>
     </message>
@@ -425,84 +461,40 @@
         <translation>Campanilla</translation>
     </message>
     <message>
-        <source>Shovel</source>
-        <translation>Pala</translation>
-    </message>
-    <message>
-        <source>Hammer tilted left</source>
-        <translation>Martillo inclinado a la izquierda</translation>
-    </message>
-    <message>
         <source>Chair</source>
         <translation>Silla</translation>
     </message>
     <message>
-        <source>Umbrella</source>
-        <translation>Paraguas</translation>
-    </message>
-    <message>
-        <source>Candle</source>
-        <translation>Vela</translation>
+        <source>Hammer tilted right</source>
+        <translation>Martillo inclinado a la derecha</translation>
     </message>
     <message>
         <source>Double Axe</source>
         <translation>Hacha doble</translation>
     </message>
     <message>
-        <source>Anvil</source>
-        <translation>Yunque</translation>
-    </message>
-    <message>
-        <source>Banner</source>
-        <translation>Estandarte</translation>
-    </message>
-    <message>
-        <source>Drill</source>
-        <translation>Taladro</translation>
-    </message>
-    <message>
-        <source>Bottle</source>
-        <translation>Botella</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Pala inclinada a la izquierda</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Pala inclinada a la derecha</translation>
+        <source>Umbrella</source>
+        <translation>Paraguas</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Cazo</translation>
     </message>
     <message>
-        <source>Pencil</source>
-        <translation>Lápiz</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Lápiz hacia la derecha</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up</source>
-        <translation>Lápiz hacia arriba</translation>
+        <source>Drill</source>
+        <translation>Taladro</translation>
     </message>
     <message>
         <source>Cup and Saucer</source>
         <translation>Taza y platillo</translation>
     </message>
     <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Lápiz hacia abajo a la izquierda</translation>
+        <source>Banner</source>
+        <translation>Estandarte</translation>
     </message>
     <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Lápiz hacia arriba a la derecha</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Lápiz hacia arriba a la izquierda</translation>
+        <source>Bottle</source>
+        <translation>Botella</translation>
     </message>
     <message>
         <source>Bottle tilted left</source>
@@ -513,16 +505,52 @@
         <translation>Botella inclinada a la derecha</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Llave</translation>
+        <source>Shovel tilted left</source>
+        <translation>Pala inclinada a la izquierda</translation>
+    </message>
+    <message>
+        <source>Shovel tilted right</source>
+        <translation>Pala inclinada a la derecha</translation>
+    </message>
+    <message>
+        <source>Shovel</source>
+        <translation>Pala</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Lápiz</translation>
     </message>
     <message>
         <source>Pencil pointing down</source>
         <translation>Lápiz hacia abajo</translation>
     </message>
     <message>
+        <source>Pencil pointing right</source>
+        <translation>Lápiz hacia la derecha</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up</source>
+        <translation>Lápiz hacia arriba</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and left</source>
+        <translation>Lápiz hacia abajo a la izquierda</translation>
+    </message>
+    <message>
         <source>Pencil pointing down and right</source>
         <translation>Lápiz hacia abajo a la derecha</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and right</source>
+        <translation>Lápiz hacia arriba a la derecha</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and left</source>
+        <translation>Lápiz hacia arriba a la izquierda</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Llave</translation>
     </message>
     <message>
         <source>Temple</source>
@@ -541,6 +569,10 @@
         <translation>Casa</translation>
     </message>
     <message>
+        <source>Lighthouse</source>
+        <translation>Faro</translation>
+    </message>
+    <message>
         <source>Church</source>
         <translation>Iglesia</translation>
     </message>
@@ -553,20 +585,20 @@
         <translation>Carpa de circo</translation>
     </message>
     <message>
-        <source>Lighthouse</source>
-        <translation>Faro</translation>
-    </message>
-    <message>
         <source>Factory</source>
         <translation>Fábrica</translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation>Rascacielos</translation>
     </message>
     <message>
         <source>Pagoda</source>
         <translation>Pagoda</translation>
     </message>
     <message>
-        <source>Skyscraper</source>
-        <translation>Rascacielos</translation>
+        <source>Chalet</source>
+        <translation>Chalé</translation>
     </message>
     <message>
         <source>Pyramid</source>
@@ -575,10 +607,6 @@
     <message>
         <source>Tent</source>
         <translation>Tienda de campaña</translation>
-    </message>
-    <message>
-        <source>Chalet</source>
-        <translation>Chalé</translation>
     </message>
     <message>
         <source>Igloo</source>
@@ -649,6 +677,10 @@
         <translation>Cohete volando hacia la derecha</translation>
     </message>
     <message>
+        <source>Excavator</source>
+        <translation>Excavadora</translation>
+    </message>
+    <message>
         <source>Sailboat</source>
         <translation>Velero</translation>
     </message>
@@ -681,28 +713,24 @@
         <translation>Submarino hacia la derecha</translation>
     </message>
     <message>
+        <source>Car</source>
+        <translation>Coche</translation>
+    </message>
+    <message>
         <source>Yacht</source>
         <translation>Yate</translation>
+    </message>
+    <message>
+        <source>Truck facing right</source>
+        <translation>Camión hacia la derecha</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
         <translation>Yate navegando hacia la derecha</translation>
     </message>
     <message>
-        <source>Excavator</source>
-        <translation>Excavadora</translation>
-    </message>
-    <message>
         <source>Car facing left</source>
         <translation>Coche hacia la izquierda</translation>
-    </message>
-    <message>
-        <source>Car</source>
-        <translation>Coche</translation>
-    </message>
-    <message>
-        <source>Truck facing right</source>
-        <translation>Camión hacia la derecha</translation>
     </message>
     <message>
         <source>Bus facing left</source>
@@ -729,10 +757,6 @@
         <translation>Hoja</translation>
     </message>
     <message>
-        <source>Parallelogram turned 90°</source>
-        <translation>Paralelogramo girado 90°</translation>
-    </message>
-    <message>
         <source>Long Rectangle turned 90°</source>
         <translation>Rectángulo largo girado 90°</translation>
     </message>
@@ -749,28 +773,20 @@
         <translation>Trapecio ancho girado 270°</translation>
     </message>
     <message>
-        <source>Pentagon</source>
-        <translation>Pentágono</translation>
+        <source>Trapezoid turned 90°</source>
+        <translation>Trapecio girado 90°</translation>
     </message>
     <message>
-        <source>Big Triangle turned 45°</source>
-        <translation>Triángulo grande girado 45°</translation>
+        <source>Trapezoid turned 180°</source>
+        <translation>Trapecio girado 180°</translation>
     </message>
     <message>
-        <source>Big Triangle turned 135°</source>
-        <translation>Triángulo grande girado 135°</translation>
+        <source>Trapezoid turned 270°</source>
+        <translation>Trapecio girado 270°</translation>
     </message>
     <message>
-        <source>Big Triangle turned 315°</source>
-        <translation>Triángulo grande girado 315°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 45°</source>
-        <translation>Romboide girado 45°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 135°</source>
-        <translation>Romboide girado 135°</translation>
+        <source>Parallelogram turned 90°</source>
+        <translation>Paralelogramo girado 90°</translation>
     </message>
     <message>
         <source>Wide Trapezoid turned 45°</source>
@@ -789,96 +805,28 @@
         <translation>Trapecio ancho girado 315°</translation>
     </message>
     <message>
-        <source>Big Triangle turned 90°</source>
-        <translation>Triángulo grande girado 90°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 270°</source>
-        <translation>Triángulo grande girado 270°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 90°</source>
-        <translation>Romboide girado 90°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 45°</source>
-        <translation>Paralelogramo girado 45°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 135°</source>
-        <translation>Paralelogramo girado 135°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 90°</source>
-        <translation>Trapecio girado 90°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 180°</source>
-        <translation>Trapecio girado 180°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 270°</source>
-        <translation>Trapecio girado 270°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 45°</source>
-        <translation>Hexágono largo girado 45°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 135°</source>
-        <translation>Hexágono largo girado 135°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 45°</source>
-        <translation>Hexágono girado 45°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 135°</source>
-        <translation>Hexágono girado 135°</translation>
-    </message>
-    <message>
         <source>Pentagon turned 45°</source>
         <translation>Pentágono girado 45°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 90°</source>
-        <translation>Pentágono girado 90°</translation>
     </message>
     <message>
         <source>Pentagon turned 135°</source>
         <translation>Pentágono girado 135°</translation>
     </message>
     <message>
-        <source>Pentagon turned 180°</source>
-        <translation>Pentágono girado 180°</translation>
-    </message>
-    <message>
         <source>Pentagon turned 225°</source>
         <translation>Pentágono girado 225°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 270°</source>
-        <translation>Pentágono girado 270°</translation>
     </message>
     <message>
         <source>Pentagon turned 315°</source>
         <translation>Pentágono girado 315°</translation>
     </message>
     <message>
-        <source>Long Hexagon turned 90°</source>
-        <translation>Hexágono largo girado 90°</translation>
+        <source>Rhomboid turned 45°</source>
+        <translation>Romboide girado 45°</translation>
     </message>
     <message>
-        <source>Long Hexagon turned 180°</source>
-        <translation>Hexágono largo girado 180°</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 45°</source>
-        <translation>Rectángulo largo girado 45°</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 135°</source>
-        <translation>Rectángulo largo girado 135°</translation>
+        <source>Rhomboid turned 135°</source>
+        <translation>Romboide girado 135°</translation>
     </message>
     <message>
         <source>Trapezoid turned 45°</source>
@@ -897,12 +845,92 @@
         <translation>Trapecio girado 315°</translation>
     </message>
     <message>
+        <source>Rhomboid turned 90°</source>
+        <translation>Romboide girado 90°</translation>
+    </message>
+    <message>
         <source>Hexagon turned 90°</source>
         <translation>Hexágono girado 90°</translation>
     </message>
     <message>
+        <source>Long Rectangle turned 45°</source>
+        <translation>Rectángulo largo girado 45°</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 135°</source>
+        <translation>Rectángulo largo girado 135°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 45°</source>
+        <translation>Triángulo grande girado 45°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 135°</source>
+        <translation>Triángulo grande girado 135°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 315°</source>
+        <translation>Triángulo grande girado 315°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 90°</source>
+        <translation>Triángulo grande girado 90°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 270°</source>
+        <translation>Triángulo grande girado 270°</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 45°</source>
+        <translation>Paralelogramo girado 45°</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 135°</source>
+        <translation>Paralelogramo girado 135°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 45°</source>
+        <translation>Hexágono largo girado 45°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 135°</source>
+        <translation>Hexágono largo girado 135°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 45°</source>
+        <translation>Hexágono girado 45°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 135°</source>
+        <translation>Hexágono girado 135°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 90°</source>
+        <translation>Pentágono girado 90°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 180°</source>
+        <translation>Pentágono girado 180°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 270°</source>
+        <translation>Pentágono girado 270°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 90°</source>
+        <translation>Hexágono largo girado 90°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 180°</source>
+        <translation>Hexágono largo girado 180°</translation>
+    </message>
+    <message>
         <source>Long Hexagon</source>
         <translation>Hexágono largo</translation>
+    </message>
+    <message>
+        <source>Pentagon</source>
+        <translation>Pentágono</translation>
     </message>
     <message>
         <source>Anchor Post</source>
@@ -935,6 +963,22 @@
     <message>
         <source>Keyhole Post turned 270°</source>
         <translation>Poste con cerradura girado 270°</translation>
+    </message>
+    <message>
+        <source>Pennant</source>
+        <translation>Banderín</translation>
+    </message>
+    <message>
+        <source>Pennant turned 90°</source>
+        <translation>Banderín girado 90°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 180°</source>
+        <translation>Banderín girado 180°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 270°</source>
+        <translation>Banderín girado 270°</translation>
     </message>
     <message>
         <source>Keyhole Post turned 45°</source>
@@ -979,6 +1023,18 @@
     <message>
         <source>Totem</source>
         <translation>Tótem</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 90°</source>
+        <translation>Bandera rota girada 90°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 180°</source>
+        <translation>Bandera rota girada 180°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 270°</source>
+        <translation>Bandera rota girada 270°</translation>
     </message>
     <message>
         <source>Totem turned 90°</source>
@@ -1041,6 +1097,22 @@
         <translation>Poste de anclaje girado 315°</translation>
     </message>
     <message>
+        <source>Torn Flag turned 45°</source>
+        <translation>Bandera rota girada 45°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 135°</source>
+        <translation>Bandera rota girada 135°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 225°</source>
+        <translation>Bandera rota girada 225°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 315°</source>
+        <translation>Bandera rota girada 315°</translation>
+    </message>
+    <message>
         <source>Comb</source>
         <translation>Peine</translation>
     </message>
@@ -1051,6 +1123,18 @@
     <message>
         <source>Tilted Zipper</source>
         <translation>Cremallera inclinada</translation>
+    </message>
+    <message>
+        <source>Comb turned 90°</source>
+        <translation>Peine girado 90°</translation>
+    </message>
+    <message>
+        <source>Comb turned 180°</source>
+        <translation>Peine girado 180°</translation>
+    </message>
+    <message>
+        <source>Comb turned 270°</source>
+        <translation>Peine girado 270°</translation>
     </message>
     <message>
         <source>Zipper turned 45°</source>
@@ -1077,10 +1161,6 @@
         <translation>Cremallera girada 270°</translation>
     </message>
     <message>
-        <source>Pennant</source>
-        <translation>Banderín</translation>
-    </message>
-    <message>
         <source>Icicle</source>
         <translation>Carámbano</translation>
     </message>
@@ -1101,6 +1181,22 @@
         <translation>Diente de sierra girado 315°</translation>
     </message>
     <message>
+        <source>Comb turned 45°</source>
+        <translation>Peine girado 45°</translation>
+    </message>
+    <message>
+        <source>Comb turned 135°</source>
+        <translation>Peine girado 135°</translation>
+    </message>
+    <message>
+        <source>Comb turned 225°</source>
+        <translation>Peine girado 225°</translation>
+    </message>
+    <message>
+        <source>Comb turned 315°</source>
+        <translation>Peine girado 315°</translation>
+    </message>
+    <message>
         <source>Sawtooth</source>
         <translation>Diente de sierra</translation>
     </message>
@@ -1119,6 +1215,18 @@
     <message>
         <source>Bracket</source>
         <translation>Escuadra</translation>
+    </message>
+    <message>
+        <source>Bracket turned 90°</source>
+        <translation>Escuadra girada 90°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 180°</source>
+        <translation>Escuadra girada 180°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 270°</source>
+        <translation>Escuadra girada 270°</translation>
     </message>
     <message>
         <source>Notched Post</source>
@@ -1147,18 +1255,6 @@
     <message>
         <source>Ratchet turned 270°</source>
         <translation>Trinquete girado 270°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 90°</source>
-        <translation>Bandera rota girada 90°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 180°</source>
-        <translation>Bandera rota girada 180°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 270°</source>
-        <translation>Bandera rota girada 270°</translation>
     </message>
     <message>
         <source>Notched Post turned 45°</source>
@@ -1197,20 +1293,20 @@
         <translation>Abrebotellas</translation>
     </message>
     <message>
-        <source>Torn Flag turned 45°</source>
-        <translation>Bandera rota girada 45°</translation>
+        <source>Pennant turned 45°</source>
+        <translation>Banderín girado 45°</translation>
     </message>
     <message>
-        <source>Torn Flag turned 135°</source>
-        <translation>Bandera rota girada 135°</translation>
+        <source>Pennant turned 135°</source>
+        <translation>Banderín girado 135°</translation>
     </message>
     <message>
-        <source>Torn Flag turned 225°</source>
-        <translation>Bandera rota girada 225°</translation>
+        <source>Pennant turned 225°</source>
+        <translation>Banderín girado 225°</translation>
     </message>
     <message>
-        <source>Torn Flag turned 315°</source>
-        <translation>Bandera rota girada 315°</translation>
+        <source>Pennant turned 315°</source>
+        <translation>Banderín girado 315°</translation>
     </message>
     <message>
         <source>Bottle Opener turned 90°</source>
@@ -1223,18 +1319,6 @@
     <message>
         <source>Bottle Opener turned 270°</source>
         <translation>Abrebotellas girado 270°</translation>
-    </message>
-    <message>
-        <source>Comb turned 90°</source>
-        <translation>Peine girado 90°</translation>
-    </message>
-    <message>
-        <source>Comb turned 180°</source>
-        <translation>Peine girado 180°</translation>
-    </message>
-    <message>
-        <source>Comb turned 270°</source>
-        <translation>Peine girado 270°</translation>
     </message>
     <message>
         <source>Bottle Opener turned 45°</source>
@@ -1251,34 +1335,6 @@
     <message>
         <source>Bottle Opener turned 315°</source>
         <translation>Abrebotellas girado 315°</translation>
-    </message>
-    <message>
-        <source>Comb turned 45°</source>
-        <translation>Peine girado 45°</translation>
-    </message>
-    <message>
-        <source>Comb turned 135°</source>
-        <translation>Peine girado 135°</translation>
-    </message>
-    <message>
-        <source>Comb turned 225°</source>
-        <translation>Peine girado 225°</translation>
-    </message>
-    <message>
-        <source>Comb turned 315°</source>
-        <translation>Peine girado 315°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 90°</source>
-        <translation>Banderín girado 90°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 180°</source>
-        <translation>Banderín girado 180°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 270°</source>
-        <translation>Banderín girado 270°</translation>
     </message>
     <message>
         <source>Icicle turned 90°</source>
@@ -1317,40 +1373,12 @@
         <translation>Estaca</translation>
     </message>
     <message>
-        <source>Bracket turned 90°</source>
-        <translation>Escuadra girada 90°</translation>
-    </message>
-    <message>
-        <source>Bracket turned 180°</source>
-        <translation>Escuadra girada 180°</translation>
-    </message>
-    <message>
-        <source>Bracket turned 270°</source>
-        <translation>Escuadra girada 270°</translation>
-    </message>
-    <message>
         <source>Spire turned 90°</source>
         <translation>Aguja girada 90°</translation>
     </message>
     <message>
         <source>Spire turned 270°</source>
         <translation>Aguja girada 270°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 45°</source>
-        <translation>Banderín girado 45°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 135°</source>
-        <translation>Banderín girado 135°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 225°</source>
-        <translation>Banderín girado 225°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 315°</source>
-        <translation>Banderín girado 315°</translation>
     </message>
     <message>
         <source>Leaning Spire</source>

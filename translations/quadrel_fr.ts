@@ -121,24 +121,56 @@
         <translation>Pendentif</translation>
     </message>
     <message>
-        <source>Parallelogram</source>
-        <translation>Parallélogramme</translation>
+        <source>Ramp</source>
+        <translation>Rampe</translation>
     </message>
     <message>
         <source>Trapezoid</source>
         <translation>Trapèze</translation>
     </message>
     <message>
+        <source>Parallelogram</source>
+        <translation>Parallélogramme</translation>
+    </message>
+    <message>
+        <source>Chevron</source>
+        <translation>Chevron</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>Losange</translation>
     </message>
     <message>
-        <source>Ramp</source>
-        <translation>Rampe</translation>
+        <source>Bow Tie</source>
+        <translation>Nœud papillon</translation>
+    </message>
+    <message>
+        <source>Hourglass</source>
+        <translation>Sablier</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Podium</translation>
+    </message>
+    <message>
+        <source>Rhomboid</source>
+        <translation>Rhomboïde</translation>
+    </message>
+    <message>
+        <source>Bench</source>
+        <translation>Banc</translation>
     </message>
     <message>
         <source>Hexagon</source>
         <translation>Hexagone</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>Arche</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>Escalier</translation>
     </message>
     <message>
         <source>Right Triangle</source>
@@ -147,10 +179,6 @@
     <message>
         <source>Big Triangle</source>
         <translation>Grand triangle</translation>
-    </message>
-    <message>
-        <source>Rhomboid</source>
-        <translation>Rhomboïde</translation>
     </message>
     <message>
         <source>Letter Y</source>
@@ -169,24 +197,28 @@
         <translation>Lettre N</translation>
     </message>
     <message>
-        <source>Letter C</source>
-        <translation>Lettre C</translation>
+        <source>Letter Z</source>
+        <translation>Lettre Z</translation>
     </message>
     <message>
         <source>Digit 7</source>
         <translation>Chiffre 7</translation>
     </message>
     <message>
+        <source>Letter C</source>
+        <translation>Lettre C</translation>
+    </message>
+    <message>
         <source>Letter U</source>
         <translation>Lettre U</translation>
     </message>
     <message>
-        <source>Letter L</source>
-        <translation>Lettre L</translation>
-    </message>
-    <message>
         <source>Letter T</source>
         <translation>Lettre T</translation>
+    </message>
+    <message>
+        <source>Letter L</source>
+        <translation>Lettre L</translation>
     </message>
     <message>
         <source>Letter J</source>
@@ -199,10 +231,6 @@
     <message>
         <source>Digit 1</source>
         <translation>Chiffre 1</translation>
-    </message>
-    <message>
-        <source>Letter Z</source>
-        <translation>Lettre Z</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>
@@ -241,6 +269,10 @@
         <translation>Cerf</translation>
     </message>
     <message>
+        <source>Fish</source>
+        <translation>Poisson</translation>
+    </message>
+    <message>
         <source>Camel</source>
         <translation>Chameau</translation>
     </message>
@@ -259,10 +291,6 @@
     <message>
         <source>Swan</source>
         <translation>Cygne</translation>
-    </message>
-    <message>
-        <source>Fish</source>
-        <translation>Poisson</translation>
     </message>
     <message>
         <source>Seal</source>
@@ -309,20 +337,20 @@
         <translation>Canard</translation>
     </message>
     <message>
-        <source>Dog</source>
-        <translation>Chien</translation>
-    </message>
-    <message>
-        <source>Snail</source>
-        <translation>Escargot</translation>
-    </message>
-    <message>
         <source>Bear</source>
         <translation>Ours</translation>
     </message>
     <message>
+        <source>Dog</source>
+        <translation>Chien</translation>
+    </message>
+    <message>
         <source>Penguin</source>
         <translation>Pingouin</translation>
+    </message>
+    <message>
+        <source>Snail</source>
+        <translation>Escargot</translation>
     </message>
     <message>
         <source>Dancer</source>
@@ -389,16 +417,20 @@
         <translation>Arrosoir</translation>
     </message>
     <message>
+        <source>Candle</source>
+        <translation>Bougie</translation>
+    </message>
+    <message>
         <source>Hammer</source>
         <translation>Marteau</translation>
     </message>
     <message>
-        <source>Trophy</source>
-        <translation>Trophée</translation>
+        <source>Hammer tilted left</source>
+        <translation>Marteau penché à gauche</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Marteau penché à droite</translation>
+        <source>Trophy</source>
+        <translation>Trophée</translation>
     </message>
     <message>
         <source>Table</source>
@@ -417,6 +449,10 @@
         <translation>Théière</translation>
     </message>
     <message>
+        <source>Anvil</source>
+        <translation>Enclume</translation>
+    </message>
+    <message>
         <source>Funnel</source>
         <translation>Entonnoir</translation>
     </message>
@@ -425,84 +461,40 @@
         <translation>Clochette</translation>
     </message>
     <message>
-        <source>Shovel</source>
-        <translation>Pelle</translation>
-    </message>
-    <message>
-        <source>Hammer tilted left</source>
-        <translation>Marteau penché à gauche</translation>
-    </message>
-    <message>
         <source>Chair</source>
         <translation>Chaise</translation>
     </message>
     <message>
-        <source>Umbrella</source>
-        <translation>Parapluie</translation>
-    </message>
-    <message>
-        <source>Candle</source>
-        <translation>Bougie</translation>
+        <source>Hammer tilted right</source>
+        <translation>Marteau penché à droite</translation>
     </message>
     <message>
         <source>Double Axe</source>
         <translation>Hache double</translation>
     </message>
     <message>
-        <source>Anvil</source>
-        <translation>Enclume</translation>
-    </message>
-    <message>
-        <source>Banner</source>
-        <translation>Bannière</translation>
-    </message>
-    <message>
-        <source>Drill</source>
-        <translation>Perceuse</translation>
-    </message>
-    <message>
-        <source>Bottle</source>
-        <translation>Bouteille</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Pelle penchée à gauche</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Pelle penchée à droite</translation>
+        <source>Umbrella</source>
+        <translation>Parapluie</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Casserole</translation>
     </message>
     <message>
-        <source>Pencil</source>
-        <translation>Crayon</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Crayon vers la droite</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up</source>
-        <translation>Crayon vers le haut</translation>
+        <source>Drill</source>
+        <translation>Perceuse</translation>
     </message>
     <message>
         <source>Cup and Saucer</source>
         <translation>Tasse et soucoupe</translation>
     </message>
     <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Crayon vers le bas à gauche</translation>
+        <source>Banner</source>
+        <translation>Bannière</translation>
     </message>
     <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Crayon vers le haut à droite</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Crayon vers le haut à gauche</translation>
+        <source>Bottle</source>
+        <translation>Bouteille</translation>
     </message>
     <message>
         <source>Bottle tilted left</source>
@@ -513,16 +505,52 @@
         <translation>Bouteille penchée à droite</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Clé</translation>
+        <source>Shovel tilted left</source>
+        <translation>Pelle penchée à gauche</translation>
+    </message>
+    <message>
+        <source>Shovel tilted right</source>
+        <translation>Pelle penchée à droite</translation>
+    </message>
+    <message>
+        <source>Shovel</source>
+        <translation>Pelle</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Crayon</translation>
     </message>
     <message>
         <source>Pencil pointing down</source>
         <translation>Crayon vers le bas</translation>
     </message>
     <message>
+        <source>Pencil pointing right</source>
+        <translation>Crayon vers la droite</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up</source>
+        <translation>Crayon vers le haut</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and left</source>
+        <translation>Crayon vers le bas à gauche</translation>
+    </message>
+    <message>
         <source>Pencil pointing down and right</source>
         <translation>Crayon vers le bas à droite</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and right</source>
+        <translation>Crayon vers le haut à droite</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and left</source>
+        <translation>Crayon vers le haut à gauche</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Clé</translation>
     </message>
     <message>
         <source>Temple</source>
@@ -541,6 +569,10 @@
         <translation>Maison</translation>
     </message>
     <message>
+        <source>Lighthouse</source>
+        <translation>Phare</translation>
+    </message>
+    <message>
         <source>Church</source>
         <translation>Église</translation>
     </message>
@@ -553,20 +585,20 @@
         <translation>Chapiteau</translation>
     </message>
     <message>
-        <source>Lighthouse</source>
-        <translation>Phare</translation>
-    </message>
-    <message>
         <source>Factory</source>
         <translation>Usine</translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation>Gratte-ciel</translation>
     </message>
     <message>
         <source>Pagoda</source>
         <translation>Pagode</translation>
     </message>
     <message>
-        <source>Skyscraper</source>
-        <translation>Gratte-ciel</translation>
+        <source>Chalet</source>
+        <translation>Chalet</translation>
     </message>
     <message>
         <source>Pyramid</source>
@@ -575,10 +607,6 @@
     <message>
         <source>Tent</source>
         <translation>Tente</translation>
-    </message>
-    <message>
-        <source>Chalet</source>
-        <translation>Chalet</translation>
     </message>
     <message>
         <source>Igloo</source>
@@ -649,6 +677,10 @@
         <translation>Fusée volant vers la droite</translation>
     </message>
     <message>
+        <source>Excavator</source>
+        <translation>Pelleteuse</translation>
+    </message>
+    <message>
         <source>Sailboat</source>
         <translation>Voilier</translation>
     </message>
@@ -681,28 +713,24 @@
         <translation>Sous-marin vers la droite</translation>
     </message>
     <message>
+        <source>Car</source>
+        <translation>Voiture</translation>
+    </message>
+    <message>
         <source>Yacht</source>
         <translation>Yacht</translation>
+    </message>
+    <message>
+        <source>Truck facing right</source>
+        <translation>Camion vers la droite</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
         <translation>Yacht naviguant vers la droite</translation>
     </message>
     <message>
-        <source>Excavator</source>
-        <translation>Pelleteuse</translation>
-    </message>
-    <message>
         <source>Car facing left</source>
         <translation>Voiture vers la gauche</translation>
-    </message>
-    <message>
-        <source>Car</source>
-        <translation>Voiture</translation>
-    </message>
-    <message>
-        <source>Truck facing right</source>
-        <translation>Camion vers la droite</translation>
     </message>
     <message>
         <source>Bus facing left</source>
@@ -729,10 +757,6 @@
         <translation>Feuille</translation>
     </message>
     <message>
-        <source>Parallelogram turned 90°</source>
-        <translation>Parallélogramme tourné de 90°</translation>
-    </message>
-    <message>
         <source>Long Rectangle turned 90°</source>
         <translation>Rectangle long tourné de 90°</translation>
     </message>
@@ -749,28 +773,20 @@
         <translation>Trapèze large tourné de 270°</translation>
     </message>
     <message>
-        <source>Pentagon</source>
-        <translation>Pentagone</translation>
+        <source>Trapezoid turned 90°</source>
+        <translation>Trapèze tourné de 90°</translation>
     </message>
     <message>
-        <source>Big Triangle turned 45°</source>
-        <translation>Grand triangle tourné de 45°</translation>
+        <source>Trapezoid turned 180°</source>
+        <translation>Trapèze tourné de 180°</translation>
     </message>
     <message>
-        <source>Big Triangle turned 135°</source>
-        <translation>Grand triangle tourné de 135°</translation>
+        <source>Trapezoid turned 270°</source>
+        <translation>Trapèze tourné de 270°</translation>
     </message>
     <message>
-        <source>Big Triangle turned 315°</source>
-        <translation>Grand triangle tourné de 315°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 45°</source>
-        <translation>Rhomboïde tourné de 45°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 135°</source>
-        <translation>Rhomboïde tourné de 135°</translation>
+        <source>Parallelogram turned 90°</source>
+        <translation>Parallélogramme tourné de 90°</translation>
     </message>
     <message>
         <source>Wide Trapezoid turned 45°</source>
@@ -789,96 +805,28 @@
         <translation>Trapèze large tourné de 315°</translation>
     </message>
     <message>
-        <source>Big Triangle turned 90°</source>
-        <translation>Grand triangle tourné de 90°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 270°</source>
-        <translation>Grand triangle tourné de 270°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 90°</source>
-        <translation>Rhomboïde tourné de 90°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 45°</source>
-        <translation>Parallélogramme tourné de 45°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 135°</source>
-        <translation>Parallélogramme tourné de 135°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 90°</source>
-        <translation>Trapèze tourné de 90°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 180°</source>
-        <translation>Trapèze tourné de 180°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 270°</source>
-        <translation>Trapèze tourné de 270°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 45°</source>
-        <translation>Hexagone long tourné de 45°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 135°</source>
-        <translation>Hexagone long tourné de 135°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 45°</source>
-        <translation>Hexagone tourné de 45°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 135°</source>
-        <translation>Hexagone tourné de 135°</translation>
-    </message>
-    <message>
         <source>Pentagon turned 45°</source>
         <translation>Pentagone tourné de 45°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 90°</source>
-        <translation>Pentagone tourné de 90°</translation>
     </message>
     <message>
         <source>Pentagon turned 135°</source>
         <translation>Pentagone tourné de 135°</translation>
     </message>
     <message>
-        <source>Pentagon turned 180°</source>
-        <translation>Pentagone tourné de 180°</translation>
-    </message>
-    <message>
         <source>Pentagon turned 225°</source>
         <translation>Pentagone tourné de 225°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 270°</source>
-        <translation>Pentagone tourné de 270°</translation>
     </message>
     <message>
         <source>Pentagon turned 315°</source>
         <translation>Pentagone tourné de 315°</translation>
     </message>
     <message>
-        <source>Long Hexagon turned 90°</source>
-        <translation>Hexagone long tourné de 90°</translation>
+        <source>Rhomboid turned 45°</source>
+        <translation>Rhomboïde tourné de 45°</translation>
     </message>
     <message>
-        <source>Long Hexagon turned 180°</source>
-        <translation>Hexagone long tourné de 180°</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 45°</source>
-        <translation>Rectangle long tourné de 45°</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 135°</source>
-        <translation>Rectangle long tourné de 135°</translation>
+        <source>Rhomboid turned 135°</source>
+        <translation>Rhomboïde tourné de 135°</translation>
     </message>
     <message>
         <source>Trapezoid turned 45°</source>
@@ -897,12 +845,92 @@
         <translation>Trapèze tourné de 315°</translation>
     </message>
     <message>
+        <source>Rhomboid turned 90°</source>
+        <translation>Rhomboïde tourné de 90°</translation>
+    </message>
+    <message>
         <source>Hexagon turned 90°</source>
         <translation>Hexagone tourné de 90°</translation>
     </message>
     <message>
+        <source>Long Rectangle turned 45°</source>
+        <translation>Rectangle long tourné de 45°</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 135°</source>
+        <translation>Rectangle long tourné de 135°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 45°</source>
+        <translation>Grand triangle tourné de 45°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 135°</source>
+        <translation>Grand triangle tourné de 135°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 315°</source>
+        <translation>Grand triangle tourné de 315°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 90°</source>
+        <translation>Grand triangle tourné de 90°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 270°</source>
+        <translation>Grand triangle tourné de 270°</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 45°</source>
+        <translation>Parallélogramme tourné de 45°</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 135°</source>
+        <translation>Parallélogramme tourné de 135°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 45°</source>
+        <translation>Hexagone long tourné de 45°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 135°</source>
+        <translation>Hexagone long tourné de 135°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 45°</source>
+        <translation>Hexagone tourné de 45°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 135°</source>
+        <translation>Hexagone tourné de 135°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 90°</source>
+        <translation>Pentagone tourné de 90°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 180°</source>
+        <translation>Pentagone tourné de 180°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 270°</source>
+        <translation>Pentagone tourné de 270°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 90°</source>
+        <translation>Hexagone long tourné de 90°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 180°</source>
+        <translation>Hexagone long tourné de 180°</translation>
+    </message>
+    <message>
         <source>Long Hexagon</source>
         <translation>Hexagone long</translation>
+    </message>
+    <message>
+        <source>Pentagon</source>
+        <translation>Pentagone</translation>
     </message>
     <message>
         <source>Anchor Post</source>
@@ -935,6 +963,22 @@
     <message>
         <source>Keyhole Post turned 270°</source>
         <translation>Poteau à serrure tourné de 270°</translation>
+    </message>
+    <message>
+        <source>Pennant</source>
+        <translation>Fanion</translation>
+    </message>
+    <message>
+        <source>Pennant turned 90°</source>
+        <translation>Fanion tourné de 90°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 180°</source>
+        <translation>Fanion tourné de 180°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 270°</source>
+        <translation>Fanion tourné de 270°</translation>
     </message>
     <message>
         <source>Keyhole Post turned 45°</source>
@@ -979,6 +1023,18 @@
     <message>
         <source>Totem</source>
         <translation>Totem</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 90°</source>
+        <translation>Drapeau déchiré tourné de 90°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 180°</source>
+        <translation>Drapeau déchiré tourné de 180°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 270°</source>
+        <translation>Drapeau déchiré tourné de 270°</translation>
     </message>
     <message>
         <source>Totem turned 90°</source>
@@ -1041,6 +1097,22 @@
         <translation>Poteau d&apos;ancrage tourné de 315°</translation>
     </message>
     <message>
+        <source>Torn Flag turned 45°</source>
+        <translation>Drapeau déchiré tourné de 45°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 135°</source>
+        <translation>Drapeau déchiré tourné de 135°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 225°</source>
+        <translation>Drapeau déchiré tourné de 225°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 315°</source>
+        <translation>Drapeau déchiré tourné de 315°</translation>
+    </message>
+    <message>
         <source>Comb</source>
         <translation>Peigne</translation>
     </message>
@@ -1051,6 +1123,18 @@
     <message>
         <source>Tilted Zipper</source>
         <translation>Fermeture éclair inclinée</translation>
+    </message>
+    <message>
+        <source>Comb turned 90°</source>
+        <translation>Peigne tourné de 90°</translation>
+    </message>
+    <message>
+        <source>Comb turned 180°</source>
+        <translation>Peigne tourné de 180°</translation>
+    </message>
+    <message>
+        <source>Comb turned 270°</source>
+        <translation>Peigne tourné de 270°</translation>
     </message>
     <message>
         <source>Zipper turned 45°</source>
@@ -1077,10 +1161,6 @@
         <translation>Fermeture éclair tournée de 270°</translation>
     </message>
     <message>
-        <source>Pennant</source>
-        <translation>Fanion</translation>
-    </message>
-    <message>
         <source>Icicle</source>
         <translation>Glaçon</translation>
     </message>
@@ -1101,6 +1181,22 @@
         <translation>Dent de scie tournée de 315°</translation>
     </message>
     <message>
+        <source>Comb turned 45°</source>
+        <translation>Peigne tourné de 45°</translation>
+    </message>
+    <message>
+        <source>Comb turned 135°</source>
+        <translation>Peigne tourné de 135°</translation>
+    </message>
+    <message>
+        <source>Comb turned 225°</source>
+        <translation>Peigne tourné de 225°</translation>
+    </message>
+    <message>
+        <source>Comb turned 315°</source>
+        <translation>Peigne tourné de 315°</translation>
+    </message>
+    <message>
         <source>Sawtooth</source>
         <translation>Dent de scie</translation>
     </message>
@@ -1119,6 +1215,18 @@
     <message>
         <source>Bracket</source>
         <translation>Équerre</translation>
+    </message>
+    <message>
+        <source>Bracket turned 90°</source>
+        <translation>Équerre tournée de 90°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 180°</source>
+        <translation>Équerre tournée de 180°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 270°</source>
+        <translation>Équerre tournée de 270°</translation>
     </message>
     <message>
         <source>Notched Post</source>
@@ -1147,18 +1255,6 @@
     <message>
         <source>Ratchet turned 270°</source>
         <translation>Cliquet tourné de 270°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 90°</source>
-        <translation>Drapeau déchiré tourné de 90°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 180°</source>
-        <translation>Drapeau déchiré tourné de 180°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 270°</source>
-        <translation>Drapeau déchiré tourné de 270°</translation>
     </message>
     <message>
         <source>Notched Post turned 45°</source>
@@ -1197,20 +1293,20 @@
         <translation>Décapsuleur</translation>
     </message>
     <message>
-        <source>Torn Flag turned 45°</source>
-        <translation>Drapeau déchiré tourné de 45°</translation>
+        <source>Pennant turned 45°</source>
+        <translation>Fanion tourné de 45°</translation>
     </message>
     <message>
-        <source>Torn Flag turned 135°</source>
-        <translation>Drapeau déchiré tourné de 135°</translation>
+        <source>Pennant turned 135°</source>
+        <translation>Fanion tourné de 135°</translation>
     </message>
     <message>
-        <source>Torn Flag turned 225°</source>
-        <translation>Drapeau déchiré tourné de 225°</translation>
+        <source>Pennant turned 225°</source>
+        <translation>Fanion tourné de 225°</translation>
     </message>
     <message>
-        <source>Torn Flag turned 315°</source>
-        <translation>Drapeau déchiré tourné de 315°</translation>
+        <source>Pennant turned 315°</source>
+        <translation>Fanion tourné de 315°</translation>
     </message>
     <message>
         <source>Bottle Opener turned 90°</source>
@@ -1223,18 +1319,6 @@
     <message>
         <source>Bottle Opener turned 270°</source>
         <translation>Décapsuleur tourné de 270°</translation>
-    </message>
-    <message>
-        <source>Comb turned 90°</source>
-        <translation>Peigne tourné de 90°</translation>
-    </message>
-    <message>
-        <source>Comb turned 180°</source>
-        <translation>Peigne tourné de 180°</translation>
-    </message>
-    <message>
-        <source>Comb turned 270°</source>
-        <translation>Peigne tourné de 270°</translation>
     </message>
     <message>
         <source>Bottle Opener turned 45°</source>
@@ -1251,34 +1335,6 @@
     <message>
         <source>Bottle Opener turned 315°</source>
         <translation>Décapsuleur tourné de 315°</translation>
-    </message>
-    <message>
-        <source>Comb turned 45°</source>
-        <translation>Peigne tourné de 45°</translation>
-    </message>
-    <message>
-        <source>Comb turned 135°</source>
-        <translation>Peigne tourné de 135°</translation>
-    </message>
-    <message>
-        <source>Comb turned 225°</source>
-        <translation>Peigne tourné de 225°</translation>
-    </message>
-    <message>
-        <source>Comb turned 315°</source>
-        <translation>Peigne tourné de 315°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 90°</source>
-        <translation>Fanion tourné de 90°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 180°</source>
-        <translation>Fanion tourné de 180°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 270°</source>
-        <translation>Fanion tourné de 270°</translation>
     </message>
     <message>
         <source>Icicle turned 90°</source>
@@ -1317,40 +1373,12 @@
         <translation>Piquet</translation>
     </message>
     <message>
-        <source>Bracket turned 90°</source>
-        <translation>Équerre tournée de 90°</translation>
-    </message>
-    <message>
-        <source>Bracket turned 180°</source>
-        <translation>Équerre tournée de 180°</translation>
-    </message>
-    <message>
-        <source>Bracket turned 270°</source>
-        <translation>Équerre tournée de 270°</translation>
-    </message>
-    <message>
         <source>Spire turned 90°</source>
         <translation>Aiguille tournée de 90°</translation>
     </message>
     <message>
         <source>Spire turned 270°</source>
         <translation>Aiguille tournée de 270°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 45°</source>
-        <translation>Fanion tourné de 45°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 135°</source>
-        <translation>Fanion tourné de 135°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 225°</source>
-        <translation>Fanion tourné de 225°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 315°</source>
-        <translation>Fanion tourné de 315°</translation>
     </message>
     <message>
         <source>Leaning Spire</source>

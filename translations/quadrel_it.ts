@@ -121,24 +121,56 @@
         <translation>Ciondolo</translation>
     </message>
     <message>
-        <source>Parallelogram</source>
-        <translation>Parallelogramma</translation>
+        <source>Ramp</source>
+        <translation>Rampa</translation>
     </message>
     <message>
         <source>Trapezoid</source>
         <translation>Trapezio</translation>
     </message>
     <message>
+        <source>Parallelogram</source>
+        <translation>Parallelogramma</translation>
+    </message>
+    <message>
+        <source>Chevron</source>
+        <translation>Gallone</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>Rombo</translation>
     </message>
     <message>
-        <source>Ramp</source>
-        <translation>Rampa</translation>
+        <source>Bow Tie</source>
+        <translation>Papillon</translation>
+    </message>
+    <message>
+        <source>Hourglass</source>
+        <translation>Clessidra</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Podio</translation>
+    </message>
+    <message>
+        <source>Rhomboid</source>
+        <translation>Romboide</translation>
+    </message>
+    <message>
+        <source>Bench</source>
+        <translation>Panca</translation>
     </message>
     <message>
         <source>Hexagon</source>
         <translation>Esagono</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>Arco</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>Scala</translation>
     </message>
     <message>
         <source>Right Triangle</source>
@@ -147,10 +179,6 @@
     <message>
         <source>Big Triangle</source>
         <translation>Triangolo grande</translation>
-    </message>
-    <message>
-        <source>Rhomboid</source>
-        <translation>Romboide</translation>
     </message>
     <message>
         <source>Letter Y</source>
@@ -169,24 +197,28 @@
         <translation>Lettera N</translation>
     </message>
     <message>
-        <source>Letter C</source>
-        <translation>Lettera C</translation>
+        <source>Letter Z</source>
+        <translation>Lettera Z</translation>
     </message>
     <message>
         <source>Digit 7</source>
         <translation>Numero 7</translation>
     </message>
     <message>
+        <source>Letter C</source>
+        <translation>Lettera C</translation>
+    </message>
+    <message>
         <source>Letter U</source>
         <translation>Lettera U</translation>
     </message>
     <message>
-        <source>Letter L</source>
-        <translation>Lettera L</translation>
-    </message>
-    <message>
         <source>Letter T</source>
         <translation>Lettera T</translation>
+    </message>
+    <message>
+        <source>Letter L</source>
+        <translation>Lettera L</translation>
     </message>
     <message>
         <source>Letter J</source>
@@ -199,10 +231,6 @@
     <message>
         <source>Digit 1</source>
         <translation>Numero 1</translation>
-    </message>
-    <message>
-        <source>Letter Z</source>
-        <translation>Lettera Z</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>
@@ -241,6 +269,10 @@
         <translation>Cervo</translation>
     </message>
     <message>
+        <source>Fish</source>
+        <translation>Pesce</translation>
+    </message>
+    <message>
         <source>Camel</source>
         <translation>Cammello</translation>
     </message>
@@ -259,10 +291,6 @@
     <message>
         <source>Swan</source>
         <translation>Cigno</translation>
-    </message>
-    <message>
-        <source>Fish</source>
-        <translation>Pesce</translation>
     </message>
     <message>
         <source>Seal</source>
@@ -309,20 +337,20 @@
         <translation>Anatra</translation>
     </message>
     <message>
-        <source>Dog</source>
-        <translation>Cane</translation>
-    </message>
-    <message>
-        <source>Snail</source>
-        <translation>Lumaca</translation>
-    </message>
-    <message>
         <source>Bear</source>
         <translation>Orso</translation>
     </message>
     <message>
+        <source>Dog</source>
+        <translation>Cane</translation>
+    </message>
+    <message>
         <source>Penguin</source>
         <translation>Pinguino</translation>
+    </message>
+    <message>
+        <source>Snail</source>
+        <translation>Lumaca</translation>
     </message>
     <message>
         <source>Dancer</source>
@@ -389,16 +417,20 @@
         <translation>Annaffiatoio</translation>
     </message>
     <message>
+        <source>Candle</source>
+        <translation>Candela</translation>
+    </message>
+    <message>
         <source>Hammer</source>
         <translation>Martello</translation>
     </message>
     <message>
-        <source>Trophy</source>
-        <translation>Coppa</translation>
+        <source>Hammer tilted left</source>
+        <translation>Martello inclinato a sinistra</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Martello inclinato a destra</translation>
+        <source>Trophy</source>
+        <translation>Coppa</translation>
     </message>
     <message>
         <source>Table</source>
@@ -417,6 +449,10 @@
         <translation>Teiera</translation>
     </message>
     <message>
+        <source>Anvil</source>
+        <translation>Incudine</translation>
+    </message>
+    <message>
         <source>Funnel</source>
         <translation>Imbuto</translation>
     </message>
@@ -425,84 +461,40 @@
         <translation>Campanella</translation>
     </message>
     <message>
-        <source>Shovel</source>
-        <translation>Pala</translation>
-    </message>
-    <message>
-        <source>Hammer tilted left</source>
-        <translation>Martello inclinato a sinistra</translation>
-    </message>
-    <message>
         <source>Chair</source>
         <translation>Sedia</translation>
     </message>
     <message>
-        <source>Umbrella</source>
-        <translation>Ombrello</translation>
-    </message>
-    <message>
-        <source>Candle</source>
-        <translation>Candela</translation>
+        <source>Hammer tilted right</source>
+        <translation>Martello inclinato a destra</translation>
     </message>
     <message>
         <source>Double Axe</source>
         <translation>Ascia bipenne</translation>
     </message>
     <message>
-        <source>Anvil</source>
-        <translation>Incudine</translation>
-    </message>
-    <message>
-        <source>Banner</source>
-        <translation>Stendardo</translation>
-    </message>
-    <message>
-        <source>Drill</source>
-        <translation>Trapano</translation>
-    </message>
-    <message>
-        <source>Bottle</source>
-        <translation>Bottiglia</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Pala inclinata a sinistra</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Pala inclinata a destra</translation>
+        <source>Umbrella</source>
+        <translation>Ombrello</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Pentolino</translation>
     </message>
     <message>
-        <source>Pencil</source>
-        <translation>Matita</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Matita verso destra</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up</source>
-        <translation>Matita verso l&apos;alto</translation>
+        <source>Drill</source>
+        <translation>Trapano</translation>
     </message>
     <message>
         <source>Cup and Saucer</source>
         <translation>Tazza e piattino</translation>
     </message>
     <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Matita verso il basso a sinistra</translation>
+        <source>Banner</source>
+        <translation>Stendardo</translation>
     </message>
     <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Matita verso l&apos;alto a destra</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Matita verso l&apos;alto a sinistra</translation>
+        <source>Bottle</source>
+        <translation>Bottiglia</translation>
     </message>
     <message>
         <source>Bottle tilted left</source>
@@ -513,16 +505,52 @@
         <translation>Bottiglia inclinata a destra</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Chiave</translation>
+        <source>Shovel tilted left</source>
+        <translation>Pala inclinata a sinistra</translation>
+    </message>
+    <message>
+        <source>Shovel tilted right</source>
+        <translation>Pala inclinata a destra</translation>
+    </message>
+    <message>
+        <source>Shovel</source>
+        <translation>Pala</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Matita</translation>
     </message>
     <message>
         <source>Pencil pointing down</source>
         <translation>Matita verso il basso</translation>
     </message>
     <message>
+        <source>Pencil pointing right</source>
+        <translation>Matita verso destra</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up</source>
+        <translation>Matita verso l&apos;alto</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and left</source>
+        <translation>Matita verso il basso a sinistra</translation>
+    </message>
+    <message>
         <source>Pencil pointing down and right</source>
         <translation>Matita verso il basso a destra</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and right</source>
+        <translation>Matita verso l&apos;alto a destra</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and left</source>
+        <translation>Matita verso l&apos;alto a sinistra</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Chiave</translation>
     </message>
     <message>
         <source>Temple</source>
@@ -541,6 +569,10 @@
         <translation>Casa</translation>
     </message>
     <message>
+        <source>Lighthouse</source>
+        <translation>Faro</translation>
+    </message>
+    <message>
         <source>Church</source>
         <translation>Chiesa</translation>
     </message>
@@ -553,20 +585,20 @@
         <translation>Tendone del circo</translation>
     </message>
     <message>
-        <source>Lighthouse</source>
-        <translation>Faro</translation>
-    </message>
-    <message>
         <source>Factory</source>
         <translation>Fabbrica</translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation>Grattacielo</translation>
     </message>
     <message>
         <source>Pagoda</source>
         <translation>Pagoda</translation>
     </message>
     <message>
-        <source>Skyscraper</source>
-        <translation>Grattacielo</translation>
+        <source>Chalet</source>
+        <translation>Chalet</translation>
     </message>
     <message>
         <source>Pyramid</source>
@@ -575,10 +607,6 @@
     <message>
         <source>Tent</source>
         <translation>Tenda</translation>
-    </message>
-    <message>
-        <source>Chalet</source>
-        <translation>Chalet</translation>
     </message>
     <message>
         <source>Igloo</source>
@@ -649,6 +677,10 @@
         <translation>Razzo in volo verso destra</translation>
     </message>
     <message>
+        <source>Excavator</source>
+        <translation>Escavatore</translation>
+    </message>
+    <message>
         <source>Sailboat</source>
         <translation>Barca a vela</translation>
     </message>
@@ -681,28 +713,24 @@
         <translation>Sottomarino verso destra</translation>
     </message>
     <message>
+        <source>Car</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
         <source>Yacht</source>
         <translation>Yacht</translation>
+    </message>
+    <message>
+        <source>Truck facing right</source>
+        <translation>Camion verso destra</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
         <translation>Yacht in navigazione verso destra</translation>
     </message>
     <message>
-        <source>Excavator</source>
-        <translation>Escavatore</translation>
-    </message>
-    <message>
         <source>Car facing left</source>
         <translation>Auto verso sinistra</translation>
-    </message>
-    <message>
-        <source>Car</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Truck facing right</source>
-        <translation>Camion verso destra</translation>
     </message>
     <message>
         <source>Bus facing left</source>
@@ -729,10 +757,6 @@
         <translation>Foglia</translation>
     </message>
     <message>
-        <source>Parallelogram turned 90°</source>
-        <translation>Parallelogramma ruotato di 90°</translation>
-    </message>
-    <message>
         <source>Long Rectangle turned 90°</source>
         <translation>Rettangolo lungo ruotato di 90°</translation>
     </message>
@@ -749,28 +773,20 @@
         <translation>Trapezio largo ruotato di 270°</translation>
     </message>
     <message>
-        <source>Pentagon</source>
-        <translation>Pentagono</translation>
+        <source>Trapezoid turned 90°</source>
+        <translation>Trapezio ruotato di 90°</translation>
     </message>
     <message>
-        <source>Big Triangle turned 45°</source>
-        <translation>Triangolo grande ruotato di 45°</translation>
+        <source>Trapezoid turned 180°</source>
+        <translation>Trapezio ruotato di 180°</translation>
     </message>
     <message>
-        <source>Big Triangle turned 135°</source>
-        <translation>Triangolo grande ruotato di 135°</translation>
+        <source>Trapezoid turned 270°</source>
+        <translation>Trapezio ruotato di 270°</translation>
     </message>
     <message>
-        <source>Big Triangle turned 315°</source>
-        <translation>Triangolo grande ruotato di 315°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 45°</source>
-        <translation>Romboide ruotato di 45°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 135°</source>
-        <translation>Romboide ruotato di 135°</translation>
+        <source>Parallelogram turned 90°</source>
+        <translation>Parallelogramma ruotato di 90°</translation>
     </message>
     <message>
         <source>Wide Trapezoid turned 45°</source>
@@ -789,96 +805,28 @@
         <translation>Trapezio largo ruotato di 315°</translation>
     </message>
     <message>
-        <source>Big Triangle turned 90°</source>
-        <translation>Triangolo grande ruotato di 90°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 270°</source>
-        <translation>Triangolo grande ruotato di 270°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 90°</source>
-        <translation>Romboide ruotato di 90°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 45°</source>
-        <translation>Parallelogramma ruotato di 45°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 135°</source>
-        <translation>Parallelogramma ruotato di 135°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 90°</source>
-        <translation>Trapezio ruotato di 90°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 180°</source>
-        <translation>Trapezio ruotato di 180°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 270°</source>
-        <translation>Trapezio ruotato di 270°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 45°</source>
-        <translation>Esagono lungo ruotato di 45°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 135°</source>
-        <translation>Esagono lungo ruotato di 135°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 45°</source>
-        <translation>Esagono ruotato di 45°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 135°</source>
-        <translation>Esagono ruotato di 135°</translation>
-    </message>
-    <message>
         <source>Pentagon turned 45°</source>
         <translation>Pentagono ruotato di 45°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 90°</source>
-        <translation>Pentagono ruotato di 90°</translation>
     </message>
     <message>
         <source>Pentagon turned 135°</source>
         <translation>Pentagono ruotato di 135°</translation>
     </message>
     <message>
-        <source>Pentagon turned 180°</source>
-        <translation>Pentagono ruotato di 180°</translation>
-    </message>
-    <message>
         <source>Pentagon turned 225°</source>
         <translation>Pentagono ruotato di 225°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 270°</source>
-        <translation>Pentagono ruotato di 270°</translation>
     </message>
     <message>
         <source>Pentagon turned 315°</source>
         <translation>Pentagono ruotato di 315°</translation>
     </message>
     <message>
-        <source>Long Hexagon turned 90°</source>
-        <translation>Esagono lungo ruotato di 90°</translation>
+        <source>Rhomboid turned 45°</source>
+        <translation>Romboide ruotato di 45°</translation>
     </message>
     <message>
-        <source>Long Hexagon turned 180°</source>
-        <translation>Esagono lungo ruotato di 180°</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 45°</source>
-        <translation>Rettangolo lungo ruotato di 45°</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 135°</source>
-        <translation>Rettangolo lungo ruotato di 135°</translation>
+        <source>Rhomboid turned 135°</source>
+        <translation>Romboide ruotato di 135°</translation>
     </message>
     <message>
         <source>Trapezoid turned 45°</source>
@@ -897,12 +845,92 @@
         <translation>Trapezio ruotato di 315°</translation>
     </message>
     <message>
+        <source>Rhomboid turned 90°</source>
+        <translation>Romboide ruotato di 90°</translation>
+    </message>
+    <message>
         <source>Hexagon turned 90°</source>
         <translation>Esagono ruotato di 90°</translation>
     </message>
     <message>
+        <source>Long Rectangle turned 45°</source>
+        <translation>Rettangolo lungo ruotato di 45°</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 135°</source>
+        <translation>Rettangolo lungo ruotato di 135°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 45°</source>
+        <translation>Triangolo grande ruotato di 45°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 135°</source>
+        <translation>Triangolo grande ruotato di 135°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 315°</source>
+        <translation>Triangolo grande ruotato di 315°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 90°</source>
+        <translation>Triangolo grande ruotato di 90°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 270°</source>
+        <translation>Triangolo grande ruotato di 270°</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 45°</source>
+        <translation>Parallelogramma ruotato di 45°</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 135°</source>
+        <translation>Parallelogramma ruotato di 135°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 45°</source>
+        <translation>Esagono lungo ruotato di 45°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 135°</source>
+        <translation>Esagono lungo ruotato di 135°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 45°</source>
+        <translation>Esagono ruotato di 45°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 135°</source>
+        <translation>Esagono ruotato di 135°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 90°</source>
+        <translation>Pentagono ruotato di 90°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 180°</source>
+        <translation>Pentagono ruotato di 180°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 270°</source>
+        <translation>Pentagono ruotato di 270°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 90°</source>
+        <translation>Esagono lungo ruotato di 90°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 180°</source>
+        <translation>Esagono lungo ruotato di 180°</translation>
+    </message>
+    <message>
         <source>Long Hexagon</source>
         <translation>Esagono lungo</translation>
+    </message>
+    <message>
+        <source>Pentagon</source>
+        <translation>Pentagono</translation>
     </message>
     <message>
         <source>Anchor Post</source>
@@ -935,6 +963,22 @@
     <message>
         <source>Keyhole Post turned 270°</source>
         <translation>Palo a serratura ruotato di 270°</translation>
+    </message>
+    <message>
+        <source>Pennant</source>
+        <translation>Gagliardetto</translation>
+    </message>
+    <message>
+        <source>Pennant turned 90°</source>
+        <translation>Gagliardetto ruotato di 90°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 180°</source>
+        <translation>Gagliardetto ruotato di 180°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 270°</source>
+        <translation>Gagliardetto ruotato di 270°</translation>
     </message>
     <message>
         <source>Keyhole Post turned 45°</source>
@@ -979,6 +1023,18 @@
     <message>
         <source>Totem</source>
         <translation>Totem</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 90°</source>
+        <translation>Bandiera strappata ruotata di 90°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 180°</source>
+        <translation>Bandiera strappata ruotata di 180°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 270°</source>
+        <translation>Bandiera strappata ruotata di 270°</translation>
     </message>
     <message>
         <source>Totem turned 90°</source>
@@ -1041,6 +1097,22 @@
         <translation>Palo d&apos;ancoraggio ruotato di 315°</translation>
     </message>
     <message>
+        <source>Torn Flag turned 45°</source>
+        <translation>Bandiera strappata ruotata di 45°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 135°</source>
+        <translation>Bandiera strappata ruotata di 135°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 225°</source>
+        <translation>Bandiera strappata ruotata di 225°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 315°</source>
+        <translation>Bandiera strappata ruotata di 315°</translation>
+    </message>
+    <message>
         <source>Comb</source>
         <translation>Pettine</translation>
     </message>
@@ -1051,6 +1123,18 @@
     <message>
         <source>Tilted Zipper</source>
         <translation>Cerniera lampo inclinata</translation>
+    </message>
+    <message>
+        <source>Comb turned 90°</source>
+        <translation>Pettine ruotato di 90°</translation>
+    </message>
+    <message>
+        <source>Comb turned 180°</source>
+        <translation>Pettine ruotato di 180°</translation>
+    </message>
+    <message>
+        <source>Comb turned 270°</source>
+        <translation>Pettine ruotato di 270°</translation>
     </message>
     <message>
         <source>Zipper turned 45°</source>
@@ -1077,10 +1161,6 @@
         <translation>Cerniera lampo ruotata di 270°</translation>
     </message>
     <message>
-        <source>Pennant</source>
-        <translation>Gagliardetto</translation>
-    </message>
-    <message>
         <source>Icicle</source>
         <translation>Ghiacciolo</translation>
     </message>
@@ -1101,6 +1181,22 @@
         <translation>Dente di sega ruotato di 315°</translation>
     </message>
     <message>
+        <source>Comb turned 45°</source>
+        <translation>Pettine ruotato di 45°</translation>
+    </message>
+    <message>
+        <source>Comb turned 135°</source>
+        <translation>Pettine ruotato di 135°</translation>
+    </message>
+    <message>
+        <source>Comb turned 225°</source>
+        <translation>Pettine ruotato di 225°</translation>
+    </message>
+    <message>
+        <source>Comb turned 315°</source>
+        <translation>Pettine ruotato di 315°</translation>
+    </message>
+    <message>
         <source>Sawtooth</source>
         <translation>Dente di sega</translation>
     </message>
@@ -1119,6 +1215,18 @@
     <message>
         <source>Bracket</source>
         <translation>Staffa</translation>
+    </message>
+    <message>
+        <source>Bracket turned 90°</source>
+        <translation>Staffa ruotata di 90°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 180°</source>
+        <translation>Staffa ruotata di 180°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 270°</source>
+        <translation>Staffa ruotata di 270°</translation>
     </message>
     <message>
         <source>Notched Post</source>
@@ -1147,18 +1255,6 @@
     <message>
         <source>Ratchet turned 270°</source>
         <translation>Cricchetto ruotato di 270°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 90°</source>
-        <translation>Bandiera strappata ruotata di 90°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 180°</source>
-        <translation>Bandiera strappata ruotata di 180°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 270°</source>
-        <translation>Bandiera strappata ruotata di 270°</translation>
     </message>
     <message>
         <source>Notched Post turned 45°</source>
@@ -1197,20 +1293,20 @@
         <translation>Apribottiglie</translation>
     </message>
     <message>
-        <source>Torn Flag turned 45°</source>
-        <translation>Bandiera strappata ruotata di 45°</translation>
+        <source>Pennant turned 45°</source>
+        <translation>Gagliardetto ruotato di 45°</translation>
     </message>
     <message>
-        <source>Torn Flag turned 135°</source>
-        <translation>Bandiera strappata ruotata di 135°</translation>
+        <source>Pennant turned 135°</source>
+        <translation>Gagliardetto ruotato di 135°</translation>
     </message>
     <message>
-        <source>Torn Flag turned 225°</source>
-        <translation>Bandiera strappata ruotata di 225°</translation>
+        <source>Pennant turned 225°</source>
+        <translation>Gagliardetto ruotato di 225°</translation>
     </message>
     <message>
-        <source>Torn Flag turned 315°</source>
-        <translation>Bandiera strappata ruotata di 315°</translation>
+        <source>Pennant turned 315°</source>
+        <translation>Gagliardetto ruotato di 315°</translation>
     </message>
     <message>
         <source>Bottle Opener turned 90°</source>
@@ -1223,18 +1319,6 @@
     <message>
         <source>Bottle Opener turned 270°</source>
         <translation>Apribottiglie ruotato di 270°</translation>
-    </message>
-    <message>
-        <source>Comb turned 90°</source>
-        <translation>Pettine ruotato di 90°</translation>
-    </message>
-    <message>
-        <source>Comb turned 180°</source>
-        <translation>Pettine ruotato di 180°</translation>
-    </message>
-    <message>
-        <source>Comb turned 270°</source>
-        <translation>Pettine ruotato di 270°</translation>
     </message>
     <message>
         <source>Bottle Opener turned 45°</source>
@@ -1251,34 +1335,6 @@
     <message>
         <source>Bottle Opener turned 315°</source>
         <translation>Apribottiglie ruotato di 315°</translation>
-    </message>
-    <message>
-        <source>Comb turned 45°</source>
-        <translation>Pettine ruotato di 45°</translation>
-    </message>
-    <message>
-        <source>Comb turned 135°</source>
-        <translation>Pettine ruotato di 135°</translation>
-    </message>
-    <message>
-        <source>Comb turned 225°</source>
-        <translation>Pettine ruotato di 225°</translation>
-    </message>
-    <message>
-        <source>Comb turned 315°</source>
-        <translation>Pettine ruotato di 315°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 90°</source>
-        <translation>Gagliardetto ruotato di 90°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 180°</source>
-        <translation>Gagliardetto ruotato di 180°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 270°</source>
-        <translation>Gagliardetto ruotato di 270°</translation>
     </message>
     <message>
         <source>Icicle turned 90°</source>
@@ -1317,40 +1373,12 @@
         <translation>Paletto</translation>
     </message>
     <message>
-        <source>Bracket turned 90°</source>
-        <translation>Staffa ruotata di 90°</translation>
-    </message>
-    <message>
-        <source>Bracket turned 180°</source>
-        <translation>Staffa ruotata di 180°</translation>
-    </message>
-    <message>
-        <source>Bracket turned 270°</source>
-        <translation>Staffa ruotata di 270°</translation>
-    </message>
-    <message>
         <source>Spire turned 90°</source>
         <translation>Guglia ruotata di 90°</translation>
     </message>
     <message>
         <source>Spire turned 270°</source>
         <translation>Guglia ruotata di 270°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 45°</source>
-        <translation>Gagliardetto ruotato di 45°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 135°</source>
-        <translation>Gagliardetto ruotato di 135°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 225°</source>
-        <translation>Gagliardetto ruotato di 225°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 315°</source>
-        <translation>Gagliardetto ruotato di 315°</translation>
     </message>
     <message>
         <source>Leaning Spire</source>

@@ -121,24 +121,56 @@
         <translation>ペンダント</translation>
     </message>
     <message>
-        <source>Parallelogram</source>
-        <translation>平行四辺形</translation>
+        <source>Ramp</source>
+        <translation>スロープ</translation>
     </message>
     <message>
         <source>Trapezoid</source>
         <translation>台形</translation>
     </message>
     <message>
+        <source>Parallelogram</source>
+        <translation>平行四辺形</translation>
+    </message>
+    <message>
+        <source>Chevron</source>
+        <translation>山形</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>ひし形</translation>
     </message>
     <message>
-        <source>Ramp</source>
-        <translation>スロープ</translation>
+        <source>Bow Tie</source>
+        <translation>蝶ネクタイ</translation>
+    </message>
+    <message>
+        <source>Hourglass</source>
+        <translation>砂時計</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>表彰台</translation>
+    </message>
+    <message>
+        <source>Rhomboid</source>
+        <translation>長斜方形</translation>
+    </message>
+    <message>
+        <source>Bench</source>
+        <translation>ベンチ</translation>
     </message>
     <message>
         <source>Hexagon</source>
         <translation>六角形</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>アーチ</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>階段</translation>
     </message>
     <message>
         <source>Right Triangle</source>
@@ -147,10 +179,6 @@
     <message>
         <source>Big Triangle</source>
         <translation>大きな三角形</translation>
-    </message>
-    <message>
-        <source>Rhomboid</source>
-        <translation>長斜方形</translation>
     </message>
     <message>
         <source>Letter Y</source>
@@ -169,24 +197,28 @@
         <translation>文字N</translation>
     </message>
     <message>
-        <source>Letter C</source>
-        <translation>文字C</translation>
+        <source>Letter Z</source>
+        <translation>文字Z</translation>
     </message>
     <message>
         <source>Digit 7</source>
         <translation>数字7</translation>
     </message>
     <message>
+        <source>Letter C</source>
+        <translation>文字C</translation>
+    </message>
+    <message>
         <source>Letter U</source>
         <translation>文字U</translation>
     </message>
     <message>
-        <source>Letter L</source>
-        <translation>文字L</translation>
-    </message>
-    <message>
         <source>Letter T</source>
         <translation>文字T</translation>
+    </message>
+    <message>
+        <source>Letter L</source>
+        <translation>文字L</translation>
     </message>
     <message>
         <source>Letter J</source>
@@ -199,10 +231,6 @@
     <message>
         <source>Digit 1</source>
         <translation>数字1</translation>
-    </message>
-    <message>
-        <source>Letter Z</source>
-        <translation>文字Z</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>
@@ -241,6 +269,10 @@
         <translation>シカ</translation>
     </message>
     <message>
+        <source>Fish</source>
+        <translation>魚</translation>
+    </message>
+    <message>
         <source>Camel</source>
         <translation>ラクダ</translation>
     </message>
@@ -259,10 +291,6 @@
     <message>
         <source>Swan</source>
         <translation>ハクチョウ</translation>
-    </message>
-    <message>
-        <source>Fish</source>
-        <translation>魚</translation>
     </message>
     <message>
         <source>Seal</source>
@@ -309,20 +337,20 @@
         <translation>アヒル</translation>
     </message>
     <message>
-        <source>Dog</source>
-        <translation>イヌ</translation>
-    </message>
-    <message>
-        <source>Snail</source>
-        <translation>カタツムリ</translation>
-    </message>
-    <message>
         <source>Bear</source>
         <translation>クマ</translation>
     </message>
     <message>
+        <source>Dog</source>
+        <translation>イヌ</translation>
+    </message>
+    <message>
         <source>Penguin</source>
         <translation>ペンギン</translation>
+    </message>
+    <message>
+        <source>Snail</source>
+        <translation>カタツムリ</translation>
     </message>
     <message>
         <source>Dancer</source>
@@ -389,16 +417,20 @@
         <translation>じょうろ</translation>
     </message>
     <message>
+        <source>Candle</source>
+        <translation>ろうそく</translation>
+    </message>
+    <message>
         <source>Hammer</source>
         <translation>ハンマー</translation>
     </message>
     <message>
-        <source>Trophy</source>
-        <translation>トロフィー</translation>
+        <source>Hammer tilted left</source>
+        <translation>左に傾いたハンマー</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>右に傾いたハンマー</translation>
+        <source>Trophy</source>
+        <translation>トロフィー</translation>
     </message>
     <message>
         <source>Table</source>
@@ -417,6 +449,10 @@
         <translation>ティーポット</translation>
     </message>
     <message>
+        <source>Anvil</source>
+        <translation>金床</translation>
+    </message>
+    <message>
         <source>Funnel</source>
         <translation>じょうご</translation>
     </message>
@@ -425,84 +461,40 @@
         <translation>ハンドベル</translation>
     </message>
     <message>
-        <source>Shovel</source>
-        <translation>シャベル</translation>
-    </message>
-    <message>
-        <source>Hammer tilted left</source>
-        <translation>左に傾いたハンマー</translation>
-    </message>
-    <message>
         <source>Chair</source>
         <translation>椅子</translation>
     </message>
     <message>
-        <source>Umbrella</source>
-        <translation>傘</translation>
-    </message>
-    <message>
-        <source>Candle</source>
-        <translation>ろうそく</translation>
+        <source>Hammer tilted right</source>
+        <translation>右に傾いたハンマー</translation>
     </message>
     <message>
         <source>Double Axe</source>
         <translation>両刃の斧</translation>
     </message>
     <message>
-        <source>Anvil</source>
-        <translation>金床</translation>
-    </message>
-    <message>
-        <source>Banner</source>
-        <translation>のぼり</translation>
-    </message>
-    <message>
-        <source>Drill</source>
-        <translation>ドリル</translation>
-    </message>
-    <message>
-        <source>Bottle</source>
-        <translation>ボトル</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>左に傾いたシャベル</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>右に傾いたシャベル</translation>
+        <source>Umbrella</source>
+        <translation>傘</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>片手鍋</translation>
     </message>
     <message>
-        <source>Pencil</source>
-        <translation>鉛筆</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>右向きの鉛筆</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up</source>
-        <translation>上向きの鉛筆</translation>
+        <source>Drill</source>
+        <translation>ドリル</translation>
     </message>
     <message>
         <source>Cup and Saucer</source>
         <translation>カップとソーサー</translation>
     </message>
     <message>
-        <source>Pencil pointing down and left</source>
-        <translation>左下向きの鉛筆</translation>
+        <source>Banner</source>
+        <translation>のぼり</translation>
     </message>
     <message>
-        <source>Pencil pointing up and right</source>
-        <translation>右上向きの鉛筆</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>左上向きの鉛筆</translation>
+        <source>Bottle</source>
+        <translation>ボトル</translation>
     </message>
     <message>
         <source>Bottle tilted left</source>
@@ -513,16 +505,52 @@
         <translation>右に傾いたボトル</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>鍵</translation>
+        <source>Shovel tilted left</source>
+        <translation>左に傾いたシャベル</translation>
+    </message>
+    <message>
+        <source>Shovel tilted right</source>
+        <translation>右に傾いたシャベル</translation>
+    </message>
+    <message>
+        <source>Shovel</source>
+        <translation>シャベル</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>鉛筆</translation>
     </message>
     <message>
         <source>Pencil pointing down</source>
         <translation>下向きの鉛筆</translation>
     </message>
     <message>
+        <source>Pencil pointing right</source>
+        <translation>右向きの鉛筆</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up</source>
+        <translation>上向きの鉛筆</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and left</source>
+        <translation>左下向きの鉛筆</translation>
+    </message>
+    <message>
         <source>Pencil pointing down and right</source>
         <translation>右下向きの鉛筆</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and right</source>
+        <translation>右上向きの鉛筆</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and left</source>
+        <translation>左上向きの鉛筆</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>鍵</translation>
     </message>
     <message>
         <source>Temple</source>
@@ -541,6 +569,10 @@
         <translation>家</translation>
     </message>
     <message>
+        <source>Lighthouse</source>
+        <translation>灯台</translation>
+    </message>
+    <message>
         <source>Church</source>
         <translation>教会</translation>
     </message>
@@ -553,20 +585,20 @@
         <translation>サーカスのテント</translation>
     </message>
     <message>
-        <source>Lighthouse</source>
-        <translation>灯台</translation>
-    </message>
-    <message>
         <source>Factory</source>
         <translation>工場</translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation>超高層ビル</translation>
     </message>
     <message>
         <source>Pagoda</source>
         <translation>パゴダ</translation>
     </message>
     <message>
-        <source>Skyscraper</source>
-        <translation>超高層ビル</translation>
+        <source>Chalet</source>
+        <translation>山小屋</translation>
     </message>
     <message>
         <source>Pyramid</source>
@@ -575,10 +607,6 @@
     <message>
         <source>Tent</source>
         <translation>テント</translation>
-    </message>
-    <message>
-        <source>Chalet</source>
-        <translation>山小屋</translation>
     </message>
     <message>
         <source>Igloo</source>
@@ -649,6 +677,10 @@
         <translation>右へ飛ぶロケット</translation>
     </message>
     <message>
+        <source>Excavator</source>
+        <translation>ショベルカー</translation>
+    </message>
+    <message>
         <source>Sailboat</source>
         <translation>帆船</translation>
     </message>
@@ -681,28 +713,24 @@
         <translation>右向きの潜水艦</translation>
     </message>
     <message>
+        <source>Car</source>
+        <translation>車</translation>
+    </message>
+    <message>
         <source>Yacht</source>
         <translation>ヨット</translation>
+    </message>
+    <message>
+        <source>Truck facing right</source>
+        <translation>右向きのトラック</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
         <translation>右へ進むヨット</translation>
     </message>
     <message>
-        <source>Excavator</source>
-        <translation>ショベルカー</translation>
-    </message>
-    <message>
         <source>Car facing left</source>
         <translation>左向きの車</translation>
-    </message>
-    <message>
-        <source>Car</source>
-        <translation>車</translation>
-    </message>
-    <message>
-        <source>Truck facing right</source>
-        <translation>右向きのトラック</translation>
     </message>
     <message>
         <source>Bus facing left</source>
@@ -729,10 +757,6 @@
         <translation>葉</translation>
     </message>
     <message>
-        <source>Parallelogram turned 90°</source>
-        <translation>平行四辺形（90°回転）</translation>
-    </message>
-    <message>
         <source>Long Rectangle turned 90°</source>
         <translation>長い長方形（90°回転）</translation>
     </message>
@@ -749,28 +773,20 @@
         <translation>幅広の台形（270°回転）</translation>
     </message>
     <message>
-        <source>Pentagon</source>
-        <translation>五角形</translation>
+        <source>Trapezoid turned 90°</source>
+        <translation>台形（90°回転）</translation>
     </message>
     <message>
-        <source>Big Triangle turned 45°</source>
-        <translation>大きな三角形（45°回転）</translation>
+        <source>Trapezoid turned 180°</source>
+        <translation>台形（180°回転）</translation>
     </message>
     <message>
-        <source>Big Triangle turned 135°</source>
-        <translation>大きな三角形（135°回転）</translation>
+        <source>Trapezoid turned 270°</source>
+        <translation>台形（270°回転）</translation>
     </message>
     <message>
-        <source>Big Triangle turned 315°</source>
-        <translation>大きな三角形（315°回転）</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 45°</source>
-        <translation>長斜方形（45°回転）</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 135°</source>
-        <translation>長斜方形（135°回転）</translation>
+        <source>Parallelogram turned 90°</source>
+        <translation>平行四辺形（90°回転）</translation>
     </message>
     <message>
         <source>Wide Trapezoid turned 45°</source>
@@ -789,96 +805,28 @@
         <translation>幅広の台形（315°回転）</translation>
     </message>
     <message>
-        <source>Big Triangle turned 90°</source>
-        <translation>大きな三角形（90°回転）</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 270°</source>
-        <translation>大きな三角形（270°回転）</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 90°</source>
-        <translation>長斜方形（90°回転）</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 45°</source>
-        <translation>平行四辺形（45°回転）</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 135°</source>
-        <translation>平行四辺形（135°回転）</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 90°</source>
-        <translation>台形（90°回転）</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 180°</source>
-        <translation>台形（180°回転）</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 270°</source>
-        <translation>台形（270°回転）</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 45°</source>
-        <translation>長い六角形（45°回転）</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 135°</source>
-        <translation>長い六角形（135°回転）</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 45°</source>
-        <translation>六角形（45°回転）</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 135°</source>
-        <translation>六角形（135°回転）</translation>
-    </message>
-    <message>
         <source>Pentagon turned 45°</source>
         <translation>五角形（45°回転）</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 90°</source>
-        <translation>五角形（90°回転）</translation>
     </message>
     <message>
         <source>Pentagon turned 135°</source>
         <translation>五角形（135°回転）</translation>
     </message>
     <message>
-        <source>Pentagon turned 180°</source>
-        <translation>五角形（180°回転）</translation>
-    </message>
-    <message>
         <source>Pentagon turned 225°</source>
         <translation>五角形（225°回転）</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 270°</source>
-        <translation>五角形（270°回転）</translation>
     </message>
     <message>
         <source>Pentagon turned 315°</source>
         <translation>五角形（315°回転）</translation>
     </message>
     <message>
-        <source>Long Hexagon turned 90°</source>
-        <translation>長い六角形（90°回転）</translation>
+        <source>Rhomboid turned 45°</source>
+        <translation>長斜方形（45°回転）</translation>
     </message>
     <message>
-        <source>Long Hexagon turned 180°</source>
-        <translation>長い六角形（180°回転）</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 45°</source>
-        <translation>長い長方形（45°回転）</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 135°</source>
-        <translation>長い長方形（135°回転）</translation>
+        <source>Rhomboid turned 135°</source>
+        <translation>長斜方形（135°回転）</translation>
     </message>
     <message>
         <source>Trapezoid turned 45°</source>
@@ -897,12 +845,92 @@
         <translation>台形（315°回転）</translation>
     </message>
     <message>
+        <source>Rhomboid turned 90°</source>
+        <translation>長斜方形（90°回転）</translation>
+    </message>
+    <message>
         <source>Hexagon turned 90°</source>
         <translation>六角形（90°回転）</translation>
     </message>
     <message>
+        <source>Long Rectangle turned 45°</source>
+        <translation>長い長方形（45°回転）</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 135°</source>
+        <translation>長い長方形（135°回転）</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 45°</source>
+        <translation>大きな三角形（45°回転）</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 135°</source>
+        <translation>大きな三角形（135°回転）</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 315°</source>
+        <translation>大きな三角形（315°回転）</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 90°</source>
+        <translation>大きな三角形（90°回転）</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 270°</source>
+        <translation>大きな三角形（270°回転）</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 45°</source>
+        <translation>平行四辺形（45°回転）</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 135°</source>
+        <translation>平行四辺形（135°回転）</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 45°</source>
+        <translation>長い六角形（45°回転）</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 135°</source>
+        <translation>長い六角形（135°回転）</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 45°</source>
+        <translation>六角形（45°回転）</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 135°</source>
+        <translation>六角形（135°回転）</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 90°</source>
+        <translation>五角形（90°回転）</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 180°</source>
+        <translation>五角形（180°回転）</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 270°</source>
+        <translation>五角形（270°回転）</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 90°</source>
+        <translation>長い六角形（90°回転）</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 180°</source>
+        <translation>長い六角形（180°回転）</translation>
+    </message>
+    <message>
         <source>Long Hexagon</source>
         <translation>長い六角形</translation>
+    </message>
+    <message>
+        <source>Pentagon</source>
+        <translation>五角形</translation>
     </message>
     <message>
         <source>Anchor Post</source>
@@ -935,6 +963,22 @@
     <message>
         <source>Keyhole Post turned 270°</source>
         <translation>鍵穴の柱（270°回転）</translation>
+    </message>
+    <message>
+        <source>Pennant</source>
+        <translation>ペナント</translation>
+    </message>
+    <message>
+        <source>Pennant turned 90°</source>
+        <translation>ペナント（90°回転）</translation>
+    </message>
+    <message>
+        <source>Pennant turned 180°</source>
+        <translation>ペナント（180°回転）</translation>
+    </message>
+    <message>
+        <source>Pennant turned 270°</source>
+        <translation>ペナント（270°回転）</translation>
     </message>
     <message>
         <source>Keyhole Post turned 45°</source>
@@ -979,6 +1023,18 @@
     <message>
         <source>Totem</source>
         <translation>トーテム</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 90°</source>
+        <translation>破れた旗（90°回転）</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 180°</source>
+        <translation>破れた旗（180°回転）</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 270°</source>
+        <translation>破れた旗（270°回転）</translation>
     </message>
     <message>
         <source>Totem turned 90°</source>
@@ -1041,6 +1097,22 @@
         <translation>係留柱（315°回転）</translation>
     </message>
     <message>
+        <source>Torn Flag turned 45°</source>
+        <translation>破れた旗（45°回転）</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 135°</source>
+        <translation>破れた旗（135°回転）</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 225°</source>
+        <translation>破れた旗（225°回転）</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 315°</source>
+        <translation>破れた旗（315°回転）</translation>
+    </message>
+    <message>
         <source>Comb</source>
         <translation>くし</translation>
     </message>
@@ -1051,6 +1123,18 @@
     <message>
         <source>Tilted Zipper</source>
         <translation>傾いたファスナー</translation>
+    </message>
+    <message>
+        <source>Comb turned 90°</source>
+        <translation>くし（90°回転）</translation>
+    </message>
+    <message>
+        <source>Comb turned 180°</source>
+        <translation>くし（180°回転）</translation>
+    </message>
+    <message>
+        <source>Comb turned 270°</source>
+        <translation>くし（270°回転）</translation>
     </message>
     <message>
         <source>Zipper turned 45°</source>
@@ -1077,10 +1161,6 @@
         <translation>ファスナー（270°回転）</translation>
     </message>
     <message>
-        <source>Pennant</source>
-        <translation>ペナント</translation>
-    </message>
-    <message>
         <source>Icicle</source>
         <translation>つらら</translation>
     </message>
@@ -1101,6 +1181,22 @@
         <translation>のこぎり歯（315°回転）</translation>
     </message>
     <message>
+        <source>Comb turned 45°</source>
+        <translation>くし（45°回転）</translation>
+    </message>
+    <message>
+        <source>Comb turned 135°</source>
+        <translation>くし（135°回転）</translation>
+    </message>
+    <message>
+        <source>Comb turned 225°</source>
+        <translation>くし（225°回転）</translation>
+    </message>
+    <message>
+        <source>Comb turned 315°</source>
+        <translation>くし（315°回転）</translation>
+    </message>
+    <message>
         <source>Sawtooth</source>
         <translation>のこぎり歯</translation>
     </message>
@@ -1119,6 +1215,18 @@
     <message>
         <source>Bracket</source>
         <translation>ブラケット</translation>
+    </message>
+    <message>
+        <source>Bracket turned 90°</source>
+        <translation>ブラケット（90°回転）</translation>
+    </message>
+    <message>
+        <source>Bracket turned 180°</source>
+        <translation>ブラケット（180°回転）</translation>
+    </message>
+    <message>
+        <source>Bracket turned 270°</source>
+        <translation>ブラケット（270°回転）</translation>
     </message>
     <message>
         <source>Notched Post</source>
@@ -1147,18 +1255,6 @@
     <message>
         <source>Ratchet turned 270°</source>
         <translation>ラチェット（270°回転）</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 90°</source>
-        <translation>破れた旗（90°回転）</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 180°</source>
-        <translation>破れた旗（180°回転）</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 270°</source>
-        <translation>破れた旗（270°回転）</translation>
     </message>
     <message>
         <source>Notched Post turned 45°</source>
@@ -1197,20 +1293,20 @@
         <translation>栓抜き</translation>
     </message>
     <message>
-        <source>Torn Flag turned 45°</source>
-        <translation>破れた旗（45°回転）</translation>
+        <source>Pennant turned 45°</source>
+        <translation>ペナント（45°回転）</translation>
     </message>
     <message>
-        <source>Torn Flag turned 135°</source>
-        <translation>破れた旗（135°回転）</translation>
+        <source>Pennant turned 135°</source>
+        <translation>ペナント（135°回転）</translation>
     </message>
     <message>
-        <source>Torn Flag turned 225°</source>
-        <translation>破れた旗（225°回転）</translation>
+        <source>Pennant turned 225°</source>
+        <translation>ペナント（225°回転）</translation>
     </message>
     <message>
-        <source>Torn Flag turned 315°</source>
-        <translation>破れた旗（315°回転）</translation>
+        <source>Pennant turned 315°</source>
+        <translation>ペナント（315°回転）</translation>
     </message>
     <message>
         <source>Bottle Opener turned 90°</source>
@@ -1223,18 +1319,6 @@
     <message>
         <source>Bottle Opener turned 270°</source>
         <translation>栓抜き（270°回転）</translation>
-    </message>
-    <message>
-        <source>Comb turned 90°</source>
-        <translation>くし（90°回転）</translation>
-    </message>
-    <message>
-        <source>Comb turned 180°</source>
-        <translation>くし（180°回転）</translation>
-    </message>
-    <message>
-        <source>Comb turned 270°</source>
-        <translation>くし（270°回転）</translation>
     </message>
     <message>
         <source>Bottle Opener turned 45°</source>
@@ -1251,34 +1335,6 @@
     <message>
         <source>Bottle Opener turned 315°</source>
         <translation>栓抜き（315°回転）</translation>
-    </message>
-    <message>
-        <source>Comb turned 45°</source>
-        <translation>くし（45°回転）</translation>
-    </message>
-    <message>
-        <source>Comb turned 135°</source>
-        <translation>くし（135°回転）</translation>
-    </message>
-    <message>
-        <source>Comb turned 225°</source>
-        <translation>くし（225°回転）</translation>
-    </message>
-    <message>
-        <source>Comb turned 315°</source>
-        <translation>くし（315°回転）</translation>
-    </message>
-    <message>
-        <source>Pennant turned 90°</source>
-        <translation>ペナント（90°回転）</translation>
-    </message>
-    <message>
-        <source>Pennant turned 180°</source>
-        <translation>ペナント（180°回転）</translation>
-    </message>
-    <message>
-        <source>Pennant turned 270°</source>
-        <translation>ペナント（270°回転）</translation>
     </message>
     <message>
         <source>Icicle turned 90°</source>
@@ -1317,40 +1373,12 @@
         <translation>杭</translation>
     </message>
     <message>
-        <source>Bracket turned 90°</source>
-        <translation>ブラケット（90°回転）</translation>
-    </message>
-    <message>
-        <source>Bracket turned 180°</source>
-        <translation>ブラケット（180°回転）</translation>
-    </message>
-    <message>
-        <source>Bracket turned 270°</source>
-        <translation>ブラケット（270°回転）</translation>
-    </message>
-    <message>
         <source>Spire turned 90°</source>
         <translation>尖塔（90°回転）</translation>
     </message>
     <message>
         <source>Spire turned 270°</source>
         <translation>尖塔（270°回転）</translation>
-    </message>
-    <message>
-        <source>Pennant turned 45°</source>
-        <translation>ペナント（45°回転）</translation>
-    </message>
-    <message>
-        <source>Pennant turned 135°</source>
-        <translation>ペナント（135°回転）</translation>
-    </message>
-    <message>
-        <source>Pennant turned 225°</source>
-        <translation>ペナント（225°回転）</translation>
-    </message>
-    <message>
-        <source>Pennant turned 315°</source>
-        <translation>ペナント（315°回転）</translation>
     </message>
     <message>
         <source>Leaning Spire</source>

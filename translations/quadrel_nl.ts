@@ -121,24 +121,56 @@
         <translation>Hanger</translation>
     </message>
     <message>
-        <source>Parallelogram</source>
-        <translation>Parallellogram</translation>
+        <source>Ramp</source>
+        <translation>Helling</translation>
     </message>
     <message>
         <source>Trapezoid</source>
         <translation>Trapezium</translation>
     </message>
     <message>
+        <source>Parallelogram</source>
+        <translation>Parallellogram</translation>
+    </message>
+    <message>
+        <source>Chevron</source>
+        <translation>Keper</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>Ruit</translation>
     </message>
     <message>
-        <source>Ramp</source>
-        <translation>Helling</translation>
+        <source>Bow Tie</source>
+        <translation>Vlinderdas</translation>
+    </message>
+    <message>
+        <source>Hourglass</source>
+        <translation>Zandloper</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Podium</translation>
+    </message>
+    <message>
+        <source>Rhomboid</source>
+        <translation>Rhomboïde</translation>
+    </message>
+    <message>
+        <source>Bench</source>
+        <translation>Bank</translation>
     </message>
     <message>
         <source>Hexagon</source>
         <translation>Zeshoek</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>Boog</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>Trap</translation>
     </message>
     <message>
         <source>Right Triangle</source>
@@ -147,10 +179,6 @@
     <message>
         <source>Big Triangle</source>
         <translation>Grote driehoek</translation>
-    </message>
-    <message>
-        <source>Rhomboid</source>
-        <translation>Rhomboïde</translation>
     </message>
     <message>
         <source>Letter Y</source>
@@ -169,24 +197,28 @@
         <translation>Letter N</translation>
     </message>
     <message>
-        <source>Letter C</source>
-        <translation>Letter C</translation>
+        <source>Letter Z</source>
+        <translation>Letter Z</translation>
     </message>
     <message>
         <source>Digit 7</source>
         <translation>Cijfer 7</translation>
     </message>
     <message>
+        <source>Letter C</source>
+        <translation>Letter C</translation>
+    </message>
+    <message>
         <source>Letter U</source>
         <translation>Letter U</translation>
     </message>
     <message>
-        <source>Letter L</source>
-        <translation>Letter L</translation>
-    </message>
-    <message>
         <source>Letter T</source>
         <translation>Letter T</translation>
+    </message>
+    <message>
+        <source>Letter L</source>
+        <translation>Letter L</translation>
     </message>
     <message>
         <source>Letter J</source>
@@ -199,10 +231,6 @@
     <message>
         <source>Digit 1</source>
         <translation>Cijfer 1</translation>
-    </message>
-    <message>
-        <source>Letter Z</source>
-        <translation>Letter Z</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>
@@ -241,6 +269,10 @@
         <translation>Hert</translation>
     </message>
     <message>
+        <source>Fish</source>
+        <translation>Vis</translation>
+    </message>
+    <message>
         <source>Camel</source>
         <translation>Kameel</translation>
     </message>
@@ -259,10 +291,6 @@
     <message>
         <source>Swan</source>
         <translation>Zwaan</translation>
-    </message>
-    <message>
-        <source>Fish</source>
-        <translation>Vis</translation>
     </message>
     <message>
         <source>Seal</source>
@@ -309,20 +337,20 @@
         <translation>Eend</translation>
     </message>
     <message>
-        <source>Dog</source>
-        <translation>Hond</translation>
-    </message>
-    <message>
-        <source>Snail</source>
-        <translation>Slak</translation>
-    </message>
-    <message>
         <source>Bear</source>
         <translation>Beer</translation>
     </message>
     <message>
+        <source>Dog</source>
+        <translation>Hond</translation>
+    </message>
+    <message>
         <source>Penguin</source>
         <translation>Pinguïn</translation>
+    </message>
+    <message>
+        <source>Snail</source>
+        <translation>Slak</translation>
     </message>
     <message>
         <source>Dancer</source>
@@ -389,16 +417,20 @@
         <translation>Gieter</translation>
     </message>
     <message>
+        <source>Candle</source>
+        <translation>Kaars</translation>
+    </message>
+    <message>
         <source>Hammer</source>
         <translation>Hamer</translation>
     </message>
     <message>
-        <source>Trophy</source>
-        <translation>Beker</translation>
+        <source>Hammer tilted left</source>
+        <translation>Hamer naar links gekanteld</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Hamer naar rechts gekanteld</translation>
+        <source>Trophy</source>
+        <translation>Beker</translation>
     </message>
     <message>
         <source>Table</source>
@@ -417,6 +449,10 @@
         <translation>Theepot</translation>
     </message>
     <message>
+        <source>Anvil</source>
+        <translation>Aambeeld</translation>
+    </message>
+    <message>
         <source>Funnel</source>
         <translation>Trechter</translation>
     </message>
@@ -425,84 +461,40 @@
         <translation>Handbel</translation>
     </message>
     <message>
-        <source>Shovel</source>
-        <translation>Schep</translation>
-    </message>
-    <message>
-        <source>Hammer tilted left</source>
-        <translation>Hamer naar links gekanteld</translation>
-    </message>
-    <message>
         <source>Chair</source>
         <translation>Stoel</translation>
     </message>
     <message>
-        <source>Umbrella</source>
-        <translation>Paraplu</translation>
-    </message>
-    <message>
-        <source>Candle</source>
-        <translation>Kaars</translation>
+        <source>Hammer tilted right</source>
+        <translation>Hamer naar rechts gekanteld</translation>
     </message>
     <message>
         <source>Double Axe</source>
         <translation>Dubbele bijl</translation>
     </message>
     <message>
-        <source>Anvil</source>
-        <translation>Aambeeld</translation>
-    </message>
-    <message>
-        <source>Banner</source>
-        <translation>Banier</translation>
-    </message>
-    <message>
-        <source>Drill</source>
-        <translation>Boormachine</translation>
-    </message>
-    <message>
-        <source>Bottle</source>
-        <translation>Fles</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Schep naar links gekanteld</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Schep naar rechts gekanteld</translation>
+        <source>Umbrella</source>
+        <translation>Paraplu</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Steelpan</translation>
     </message>
     <message>
-        <source>Pencil</source>
-        <translation>Potlood</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Potlood naar rechts</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up</source>
-        <translation>Potlood omhoog</translation>
+        <source>Drill</source>
+        <translation>Boormachine</translation>
     </message>
     <message>
         <source>Cup and Saucer</source>
         <translation>Kop en schotel</translation>
     </message>
     <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Potlood naar linksonder</translation>
+        <source>Banner</source>
+        <translation>Banier</translation>
     </message>
     <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Potlood naar rechtsboven</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Potlood naar linksboven</translation>
+        <source>Bottle</source>
+        <translation>Fles</translation>
     </message>
     <message>
         <source>Bottle tilted left</source>
@@ -513,16 +505,52 @@
         <translation>Fles naar rechts gekanteld</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Sleutel</translation>
+        <source>Shovel tilted left</source>
+        <translation>Schep naar links gekanteld</translation>
+    </message>
+    <message>
+        <source>Shovel tilted right</source>
+        <translation>Schep naar rechts gekanteld</translation>
+    </message>
+    <message>
+        <source>Shovel</source>
+        <translation>Schep</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Potlood</translation>
     </message>
     <message>
         <source>Pencil pointing down</source>
         <translation>Potlood omlaag</translation>
     </message>
     <message>
+        <source>Pencil pointing right</source>
+        <translation>Potlood naar rechts</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up</source>
+        <translation>Potlood omhoog</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and left</source>
+        <translation>Potlood naar linksonder</translation>
+    </message>
+    <message>
         <source>Pencil pointing down and right</source>
         <translation>Potlood naar rechtsonder</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and right</source>
+        <translation>Potlood naar rechtsboven</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and left</source>
+        <translation>Potlood naar linksboven</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Sleutel</translation>
     </message>
     <message>
         <source>Temple</source>
@@ -541,6 +569,10 @@
         <translation>Huis</translation>
     </message>
     <message>
+        <source>Lighthouse</source>
+        <translation>Vuurtoren</translation>
+    </message>
+    <message>
         <source>Church</source>
         <translation>Kerk</translation>
     </message>
@@ -553,20 +585,20 @@
         <translation>Circustent</translation>
     </message>
     <message>
-        <source>Lighthouse</source>
-        <translation>Vuurtoren</translation>
-    </message>
-    <message>
         <source>Factory</source>
         <translation>Fabriek</translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation>Wolkenkrabber</translation>
     </message>
     <message>
         <source>Pagoda</source>
         <translation>Pagode</translation>
     </message>
     <message>
-        <source>Skyscraper</source>
-        <translation>Wolkenkrabber</translation>
+        <source>Chalet</source>
+        <translation>Chalet</translation>
     </message>
     <message>
         <source>Pyramid</source>
@@ -575,10 +607,6 @@
     <message>
         <source>Tent</source>
         <translation>Tent</translation>
-    </message>
-    <message>
-        <source>Chalet</source>
-        <translation>Chalet</translation>
     </message>
     <message>
         <source>Igloo</source>
@@ -649,6 +677,10 @@
         <translation>Raket naar rechts</translation>
     </message>
     <message>
+        <source>Excavator</source>
+        <translation>Graafmachine</translation>
+    </message>
+    <message>
         <source>Sailboat</source>
         <translation>Zeilboot</translation>
     </message>
@@ -681,28 +713,24 @@
         <translation>Onderzeeër naar rechts</translation>
     </message>
     <message>
+        <source>Car</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
         <source>Yacht</source>
         <translation>Jacht</translation>
+    </message>
+    <message>
+        <source>Truck facing right</source>
+        <translation>Vrachtwagen naar rechts</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
         <translation>Jacht naar rechts</translation>
     </message>
     <message>
-        <source>Excavator</source>
-        <translation>Graafmachine</translation>
-    </message>
-    <message>
         <source>Car facing left</source>
         <translation>Auto naar links</translation>
-    </message>
-    <message>
-        <source>Car</source>
-        <translation>Auto</translation>
-    </message>
-    <message>
-        <source>Truck facing right</source>
-        <translation>Vrachtwagen naar rechts</translation>
     </message>
     <message>
         <source>Bus facing left</source>
@@ -729,10 +757,6 @@
         <translation>Blad</translation>
     </message>
     <message>
-        <source>Parallelogram turned 90°</source>
-        <translation>Parallellogram, 90° gedraaid</translation>
-    </message>
-    <message>
         <source>Long Rectangle turned 90°</source>
         <translation>Lange rechthoek, 90° gedraaid</translation>
     </message>
@@ -749,28 +773,20 @@
         <translation>Breed trapezium, 270° gedraaid</translation>
     </message>
     <message>
-        <source>Pentagon</source>
-        <translation>Vijfhoek</translation>
+        <source>Trapezoid turned 90°</source>
+        <translation>Trapezium, 90° gedraaid</translation>
     </message>
     <message>
-        <source>Big Triangle turned 45°</source>
-        <translation>Grote driehoek, 45° gedraaid</translation>
+        <source>Trapezoid turned 180°</source>
+        <translation>Trapezium, 180° gedraaid</translation>
     </message>
     <message>
-        <source>Big Triangle turned 135°</source>
-        <translation>Grote driehoek, 135° gedraaid</translation>
+        <source>Trapezoid turned 270°</source>
+        <translation>Trapezium, 270° gedraaid</translation>
     </message>
     <message>
-        <source>Big Triangle turned 315°</source>
-        <translation>Grote driehoek, 315° gedraaid</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 45°</source>
-        <translation>Rhomboïde, 45° gedraaid</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 135°</source>
-        <translation>Rhomboïde, 135° gedraaid</translation>
+        <source>Parallelogram turned 90°</source>
+        <translation>Parallellogram, 90° gedraaid</translation>
     </message>
     <message>
         <source>Wide Trapezoid turned 45°</source>
@@ -789,96 +805,28 @@
         <translation>Breed trapezium, 315° gedraaid</translation>
     </message>
     <message>
-        <source>Big Triangle turned 90°</source>
-        <translation>Grote driehoek, 90° gedraaid</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 270°</source>
-        <translation>Grote driehoek, 270° gedraaid</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 90°</source>
-        <translation>Rhomboïde, 90° gedraaid</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 45°</source>
-        <translation>Parallellogram, 45° gedraaid</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 135°</source>
-        <translation>Parallellogram, 135° gedraaid</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 90°</source>
-        <translation>Trapezium, 90° gedraaid</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 180°</source>
-        <translation>Trapezium, 180° gedraaid</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 270°</source>
-        <translation>Trapezium, 270° gedraaid</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 45°</source>
-        <translation>Lange zeshoek, 45° gedraaid</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 135°</source>
-        <translation>Lange zeshoek, 135° gedraaid</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 45°</source>
-        <translation>Zeshoek, 45° gedraaid</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 135°</source>
-        <translation>Zeshoek, 135° gedraaid</translation>
-    </message>
-    <message>
         <source>Pentagon turned 45°</source>
         <translation>Vijfhoek, 45° gedraaid</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 90°</source>
-        <translation>Vijfhoek, 90° gedraaid</translation>
     </message>
     <message>
         <source>Pentagon turned 135°</source>
         <translation>Vijfhoek, 135° gedraaid</translation>
     </message>
     <message>
-        <source>Pentagon turned 180°</source>
-        <translation>Vijfhoek, 180° gedraaid</translation>
-    </message>
-    <message>
         <source>Pentagon turned 225°</source>
         <translation>Vijfhoek, 225° gedraaid</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 270°</source>
-        <translation>Vijfhoek, 270° gedraaid</translation>
     </message>
     <message>
         <source>Pentagon turned 315°</source>
         <translation>Vijfhoek, 315° gedraaid</translation>
     </message>
     <message>
-        <source>Long Hexagon turned 90°</source>
-        <translation>Lange zeshoek, 90° gedraaid</translation>
+        <source>Rhomboid turned 45°</source>
+        <translation>Rhomboïde, 45° gedraaid</translation>
     </message>
     <message>
-        <source>Long Hexagon turned 180°</source>
-        <translation>Lange zeshoek, 180° gedraaid</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 45°</source>
-        <translation>Lange rechthoek, 45° gedraaid</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 135°</source>
-        <translation>Lange rechthoek, 135° gedraaid</translation>
+        <source>Rhomboid turned 135°</source>
+        <translation>Rhomboïde, 135° gedraaid</translation>
     </message>
     <message>
         <source>Trapezoid turned 45°</source>
@@ -897,12 +845,92 @@
         <translation>Trapezium, 315° gedraaid</translation>
     </message>
     <message>
+        <source>Rhomboid turned 90°</source>
+        <translation>Rhomboïde, 90° gedraaid</translation>
+    </message>
+    <message>
         <source>Hexagon turned 90°</source>
         <translation>Zeshoek, 90° gedraaid</translation>
     </message>
     <message>
+        <source>Long Rectangle turned 45°</source>
+        <translation>Lange rechthoek, 45° gedraaid</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 135°</source>
+        <translation>Lange rechthoek, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 45°</source>
+        <translation>Grote driehoek, 45° gedraaid</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 135°</source>
+        <translation>Grote driehoek, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 315°</source>
+        <translation>Grote driehoek, 315° gedraaid</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 90°</source>
+        <translation>Grote driehoek, 90° gedraaid</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 270°</source>
+        <translation>Grote driehoek, 270° gedraaid</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 45°</source>
+        <translation>Parallellogram, 45° gedraaid</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 135°</source>
+        <translation>Parallellogram, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 45°</source>
+        <translation>Lange zeshoek, 45° gedraaid</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 135°</source>
+        <translation>Lange zeshoek, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 45°</source>
+        <translation>Zeshoek, 45° gedraaid</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 135°</source>
+        <translation>Zeshoek, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 90°</source>
+        <translation>Vijfhoek, 90° gedraaid</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 180°</source>
+        <translation>Vijfhoek, 180° gedraaid</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 270°</source>
+        <translation>Vijfhoek, 270° gedraaid</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 90°</source>
+        <translation>Lange zeshoek, 90° gedraaid</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 180°</source>
+        <translation>Lange zeshoek, 180° gedraaid</translation>
+    </message>
+    <message>
         <source>Long Hexagon</source>
         <translation>Lange zeshoek</translation>
+    </message>
+    <message>
+        <source>Pentagon</source>
+        <translation>Vijfhoek</translation>
     </message>
     <message>
         <source>Anchor Post</source>
@@ -935,6 +963,22 @@
     <message>
         <source>Keyhole Post turned 270°</source>
         <translation>Sleutelgatpaal, 270° gedraaid</translation>
+    </message>
+    <message>
+        <source>Pennant</source>
+        <translation>Wimpel</translation>
+    </message>
+    <message>
+        <source>Pennant turned 90°</source>
+        <translation>Wimpel, 90° gedraaid</translation>
+    </message>
+    <message>
+        <source>Pennant turned 180°</source>
+        <translation>Wimpel, 180° gedraaid</translation>
+    </message>
+    <message>
+        <source>Pennant turned 270°</source>
+        <translation>Wimpel, 270° gedraaid</translation>
     </message>
     <message>
         <source>Keyhole Post turned 45°</source>
@@ -979,6 +1023,18 @@
     <message>
         <source>Totem</source>
         <translation>Totem</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 90°</source>
+        <translation>Gescheurde vlag, 90° gedraaid</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 180°</source>
+        <translation>Gescheurde vlag, 180° gedraaid</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 270°</source>
+        <translation>Gescheurde vlag, 270° gedraaid</translation>
     </message>
     <message>
         <source>Totem turned 90°</source>
@@ -1041,6 +1097,22 @@
         <translation>Ankerpaal, 315° gedraaid</translation>
     </message>
     <message>
+        <source>Torn Flag turned 45°</source>
+        <translation>Gescheurde vlag, 45° gedraaid</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 135°</source>
+        <translation>Gescheurde vlag, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 225°</source>
+        <translation>Gescheurde vlag, 225° gedraaid</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 315°</source>
+        <translation>Gescheurde vlag, 315° gedraaid</translation>
+    </message>
+    <message>
         <source>Comb</source>
         <translation>Kam</translation>
     </message>
@@ -1051,6 +1123,18 @@
     <message>
         <source>Tilted Zipper</source>
         <translation>Schuine rits</translation>
+    </message>
+    <message>
+        <source>Comb turned 90°</source>
+        <translation>Kam, 90° gedraaid</translation>
+    </message>
+    <message>
+        <source>Comb turned 180°</source>
+        <translation>Kam, 180° gedraaid</translation>
+    </message>
+    <message>
+        <source>Comb turned 270°</source>
+        <translation>Kam, 270° gedraaid</translation>
     </message>
     <message>
         <source>Zipper turned 45°</source>
@@ -1077,10 +1161,6 @@
         <translation>Rits, 270° gedraaid</translation>
     </message>
     <message>
-        <source>Pennant</source>
-        <translation>Wimpel</translation>
-    </message>
-    <message>
         <source>Icicle</source>
         <translation>IJspegel</translation>
     </message>
@@ -1101,6 +1181,22 @@
         <translation>Zaagtand, 315° gedraaid</translation>
     </message>
     <message>
+        <source>Comb turned 45°</source>
+        <translation>Kam, 45° gedraaid</translation>
+    </message>
+    <message>
+        <source>Comb turned 135°</source>
+        <translation>Kam, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Comb turned 225°</source>
+        <translation>Kam, 225° gedraaid</translation>
+    </message>
+    <message>
+        <source>Comb turned 315°</source>
+        <translation>Kam, 315° gedraaid</translation>
+    </message>
+    <message>
         <source>Sawtooth</source>
         <translation>Zaagtand</translation>
     </message>
@@ -1119,6 +1215,18 @@
     <message>
         <source>Bracket</source>
         <translation>Beugel</translation>
+    </message>
+    <message>
+        <source>Bracket turned 90°</source>
+        <translation>Beugel, 90° gedraaid</translation>
+    </message>
+    <message>
+        <source>Bracket turned 180°</source>
+        <translation>Beugel, 180° gedraaid</translation>
+    </message>
+    <message>
+        <source>Bracket turned 270°</source>
+        <translation>Beugel, 270° gedraaid</translation>
     </message>
     <message>
         <source>Notched Post</source>
@@ -1147,18 +1255,6 @@
     <message>
         <source>Ratchet turned 270°</source>
         <translation>Ratel, 270° gedraaid</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 90°</source>
-        <translation>Gescheurde vlag, 90° gedraaid</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 180°</source>
-        <translation>Gescheurde vlag, 180° gedraaid</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 270°</source>
-        <translation>Gescheurde vlag, 270° gedraaid</translation>
     </message>
     <message>
         <source>Notched Post turned 45°</source>
@@ -1197,20 +1293,20 @@
         <translation>Flesopener</translation>
     </message>
     <message>
-        <source>Torn Flag turned 45°</source>
-        <translation>Gescheurde vlag, 45° gedraaid</translation>
+        <source>Pennant turned 45°</source>
+        <translation>Wimpel, 45° gedraaid</translation>
     </message>
     <message>
-        <source>Torn Flag turned 135°</source>
-        <translation>Gescheurde vlag, 135° gedraaid</translation>
+        <source>Pennant turned 135°</source>
+        <translation>Wimpel, 135° gedraaid</translation>
     </message>
     <message>
-        <source>Torn Flag turned 225°</source>
-        <translation>Gescheurde vlag, 225° gedraaid</translation>
+        <source>Pennant turned 225°</source>
+        <translation>Wimpel, 225° gedraaid</translation>
     </message>
     <message>
-        <source>Torn Flag turned 315°</source>
-        <translation>Gescheurde vlag, 315° gedraaid</translation>
+        <source>Pennant turned 315°</source>
+        <translation>Wimpel, 315° gedraaid</translation>
     </message>
     <message>
         <source>Bottle Opener turned 90°</source>
@@ -1223,18 +1319,6 @@
     <message>
         <source>Bottle Opener turned 270°</source>
         <translation>Flesopener, 270° gedraaid</translation>
-    </message>
-    <message>
-        <source>Comb turned 90°</source>
-        <translation>Kam, 90° gedraaid</translation>
-    </message>
-    <message>
-        <source>Comb turned 180°</source>
-        <translation>Kam, 180° gedraaid</translation>
-    </message>
-    <message>
-        <source>Comb turned 270°</source>
-        <translation>Kam, 270° gedraaid</translation>
     </message>
     <message>
         <source>Bottle Opener turned 45°</source>
@@ -1251,34 +1335,6 @@
     <message>
         <source>Bottle Opener turned 315°</source>
         <translation>Flesopener, 315° gedraaid</translation>
-    </message>
-    <message>
-        <source>Comb turned 45°</source>
-        <translation>Kam, 45° gedraaid</translation>
-    </message>
-    <message>
-        <source>Comb turned 135°</source>
-        <translation>Kam, 135° gedraaid</translation>
-    </message>
-    <message>
-        <source>Comb turned 225°</source>
-        <translation>Kam, 225° gedraaid</translation>
-    </message>
-    <message>
-        <source>Comb turned 315°</source>
-        <translation>Kam, 315° gedraaid</translation>
-    </message>
-    <message>
-        <source>Pennant turned 90°</source>
-        <translation>Wimpel, 90° gedraaid</translation>
-    </message>
-    <message>
-        <source>Pennant turned 180°</source>
-        <translation>Wimpel, 180° gedraaid</translation>
-    </message>
-    <message>
-        <source>Pennant turned 270°</source>
-        <translation>Wimpel, 270° gedraaid</translation>
     </message>
     <message>
         <source>Icicle turned 90°</source>
@@ -1317,40 +1373,12 @@
         <translation>Staak</translation>
     </message>
     <message>
-        <source>Bracket turned 90°</source>
-        <translation>Beugel, 90° gedraaid</translation>
-    </message>
-    <message>
-        <source>Bracket turned 180°</source>
-        <translation>Beugel, 180° gedraaid</translation>
-    </message>
-    <message>
-        <source>Bracket turned 270°</source>
-        <translation>Beugel, 270° gedraaid</translation>
-    </message>
-    <message>
         <source>Spire turned 90°</source>
         <translation>Torenspits, 90° gedraaid</translation>
     </message>
     <message>
         <source>Spire turned 270°</source>
         <translation>Torenspits, 270° gedraaid</translation>
-    </message>
-    <message>
-        <source>Pennant turned 45°</source>
-        <translation>Wimpel, 45° gedraaid</translation>
-    </message>
-    <message>
-        <source>Pennant turned 135°</source>
-        <translation>Wimpel, 135° gedraaid</translation>
-    </message>
-    <message>
-        <source>Pennant turned 225°</source>
-        <translation>Wimpel, 225° gedraaid</translation>
-    </message>
-    <message>
-        <source>Pennant turned 315°</source>
-        <translation>Wimpel, 315° gedraaid</translation>
     </message>
     <message>
         <source>Leaning Spire</source>

@@ -121,24 +121,56 @@
         <translation>Wisiorek</translation>
     </message>
     <message>
-        <source>Parallelogram</source>
-        <translation>Równoległobok</translation>
+        <source>Ramp</source>
+        <translation>Rampa</translation>
     </message>
     <message>
         <source>Trapezoid</source>
         <translation>Trapez</translation>
     </message>
     <message>
+        <source>Parallelogram</source>
+        <translation>Równoległobok</translation>
+    </message>
+    <message>
+        <source>Chevron</source>
+        <translation>Krokiew</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>Romb</translation>
     </message>
     <message>
-        <source>Ramp</source>
-        <translation>Rampa</translation>
+        <source>Bow Tie</source>
+        <translation>Muszka</translation>
+    </message>
+    <message>
+        <source>Hourglass</source>
+        <translation>Klepsydra</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Podium</translation>
+    </message>
+    <message>
+        <source>Rhomboid</source>
+        <translation>Romboid</translation>
+    </message>
+    <message>
+        <source>Bench</source>
+        <translation>Ławka</translation>
     </message>
     <message>
         <source>Hexagon</source>
         <translation>Sześciokąt</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>Łuk</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>Schody</translation>
     </message>
     <message>
         <source>Right Triangle</source>
@@ -147,10 +179,6 @@
     <message>
         <source>Big Triangle</source>
         <translation>Duży trójkąt</translation>
-    </message>
-    <message>
-        <source>Rhomboid</source>
-        <translation>Romboid</translation>
     </message>
     <message>
         <source>Letter Y</source>
@@ -169,24 +197,28 @@
         <translation>Litera N</translation>
     </message>
     <message>
-        <source>Letter C</source>
-        <translation>Litera C</translation>
+        <source>Letter Z</source>
+        <translation>Litera Z</translation>
     </message>
     <message>
         <source>Digit 7</source>
         <translation>Cyfra 7</translation>
     </message>
     <message>
+        <source>Letter C</source>
+        <translation>Litera C</translation>
+    </message>
+    <message>
         <source>Letter U</source>
         <translation>Litera U</translation>
     </message>
     <message>
-        <source>Letter L</source>
-        <translation>Litera L</translation>
-    </message>
-    <message>
         <source>Letter T</source>
         <translation>Litera T</translation>
+    </message>
+    <message>
+        <source>Letter L</source>
+        <translation>Litera L</translation>
     </message>
     <message>
         <source>Letter J</source>
@@ -199,10 +231,6 @@
     <message>
         <source>Digit 1</source>
         <translation>Cyfra 1</translation>
-    </message>
-    <message>
-        <source>Letter Z</source>
-        <translation>Litera Z</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>
@@ -241,6 +269,10 @@
         <translation>Jeleń</translation>
     </message>
     <message>
+        <source>Fish</source>
+        <translation>Ryba</translation>
+    </message>
+    <message>
         <source>Camel</source>
         <translation>Wielbłąd</translation>
     </message>
@@ -259,10 +291,6 @@
     <message>
         <source>Swan</source>
         <translation>Łabędź</translation>
-    </message>
-    <message>
-        <source>Fish</source>
-        <translation>Ryba</translation>
     </message>
     <message>
         <source>Seal</source>
@@ -309,20 +337,20 @@
         <translation>Kaczka</translation>
     </message>
     <message>
-        <source>Dog</source>
-        <translation>Pies</translation>
-    </message>
-    <message>
-        <source>Snail</source>
-        <translation>Ślimak</translation>
-    </message>
-    <message>
         <source>Bear</source>
         <translation>Niedźwiedź</translation>
     </message>
     <message>
+        <source>Dog</source>
+        <translation>Pies</translation>
+    </message>
+    <message>
         <source>Penguin</source>
         <translation>Pingwin</translation>
+    </message>
+    <message>
+        <source>Snail</source>
+        <translation>Ślimak</translation>
     </message>
     <message>
         <source>Dancer</source>
@@ -389,16 +417,20 @@
         <translation>Konewka</translation>
     </message>
     <message>
+        <source>Candle</source>
+        <translation>Świeca</translation>
+    </message>
+    <message>
         <source>Hammer</source>
         <translation>Młotek</translation>
     </message>
     <message>
-        <source>Trophy</source>
-        <translation>Puchar</translation>
+        <source>Hammer tilted left</source>
+        <translation>Młotek przechylony w lewo</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Młotek przechylony w prawo</translation>
+        <source>Trophy</source>
+        <translation>Puchar</translation>
     </message>
     <message>
         <source>Table</source>
@@ -417,6 +449,10 @@
         <translation>Czajniczek</translation>
     </message>
     <message>
+        <source>Anvil</source>
+        <translation>Kowadło</translation>
+    </message>
+    <message>
         <source>Funnel</source>
         <translation>Lejek</translation>
     </message>
@@ -425,84 +461,40 @@
         <translation>Dzwonek</translation>
     </message>
     <message>
-        <source>Shovel</source>
-        <translation>Łopata</translation>
-    </message>
-    <message>
-        <source>Hammer tilted left</source>
-        <translation>Młotek przechylony w lewo</translation>
-    </message>
-    <message>
         <source>Chair</source>
         <translation>Krzesło</translation>
     </message>
     <message>
-        <source>Umbrella</source>
-        <translation>Parasol</translation>
-    </message>
-    <message>
-        <source>Candle</source>
-        <translation>Świeca</translation>
+        <source>Hammer tilted right</source>
+        <translation>Młotek przechylony w prawo</translation>
     </message>
     <message>
         <source>Double Axe</source>
         <translation>Topór dwusieczny</translation>
     </message>
     <message>
-        <source>Anvil</source>
-        <translation>Kowadło</translation>
-    </message>
-    <message>
-        <source>Banner</source>
-        <translation>Sztandar</translation>
-    </message>
-    <message>
-        <source>Drill</source>
-        <translation>Wiertarka</translation>
-    </message>
-    <message>
-        <source>Bottle</source>
-        <translation>Butelka</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Łopata przechylona w lewo</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Łopata przechylona w prawo</translation>
+        <source>Umbrella</source>
+        <translation>Parasol</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Rondel</translation>
     </message>
     <message>
-        <source>Pencil</source>
-        <translation>Ołówek</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Ołówek w prawo</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up</source>
-        <translation>Ołówek w górę</translation>
+        <source>Drill</source>
+        <translation>Wiertarka</translation>
     </message>
     <message>
         <source>Cup and Saucer</source>
         <translation>Filiżanka ze spodkiem</translation>
     </message>
     <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Ołówek w dół i w lewo</translation>
+        <source>Banner</source>
+        <translation>Sztandar</translation>
     </message>
     <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Ołówek w górę i w prawo</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Ołówek w górę i w lewo</translation>
+        <source>Bottle</source>
+        <translation>Butelka</translation>
     </message>
     <message>
         <source>Bottle tilted left</source>
@@ -513,16 +505,52 @@
         <translation>Butelka przechylona w prawo</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Klucz</translation>
+        <source>Shovel tilted left</source>
+        <translation>Łopata przechylona w lewo</translation>
+    </message>
+    <message>
+        <source>Shovel tilted right</source>
+        <translation>Łopata przechylona w prawo</translation>
+    </message>
+    <message>
+        <source>Shovel</source>
+        <translation>Łopata</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Ołówek</translation>
     </message>
     <message>
         <source>Pencil pointing down</source>
         <translation>Ołówek w dół</translation>
     </message>
     <message>
+        <source>Pencil pointing right</source>
+        <translation>Ołówek w prawo</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up</source>
+        <translation>Ołówek w górę</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and left</source>
+        <translation>Ołówek w dół i w lewo</translation>
+    </message>
+    <message>
         <source>Pencil pointing down and right</source>
         <translation>Ołówek w dół i w prawo</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and right</source>
+        <translation>Ołówek w górę i w prawo</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and left</source>
+        <translation>Ołówek w górę i w lewo</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Klucz</translation>
     </message>
     <message>
         <source>Temple</source>
@@ -541,6 +569,10 @@
         <translation>Dom</translation>
     </message>
     <message>
+        <source>Lighthouse</source>
+        <translation>Latarnia morska</translation>
+    </message>
+    <message>
         <source>Church</source>
         <translation>Kościół</translation>
     </message>
@@ -553,20 +585,20 @@
         <translation>Namiot cyrkowy</translation>
     </message>
     <message>
-        <source>Lighthouse</source>
-        <translation>Latarnia morska</translation>
-    </message>
-    <message>
         <source>Factory</source>
         <translation>Fabryka</translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation>Wieżowiec</translation>
     </message>
     <message>
         <source>Pagoda</source>
         <translation>Pagoda</translation>
     </message>
     <message>
-        <source>Skyscraper</source>
-        <translation>Wieżowiec</translation>
+        <source>Chalet</source>
+        <translation>Chata</translation>
     </message>
     <message>
         <source>Pyramid</source>
@@ -575,10 +607,6 @@
     <message>
         <source>Tent</source>
         <translation>Namiot</translation>
-    </message>
-    <message>
-        <source>Chalet</source>
-        <translation>Chata</translation>
     </message>
     <message>
         <source>Igloo</source>
@@ -649,6 +677,10 @@
         <translation>Rakieta lecąca w prawo</translation>
     </message>
     <message>
+        <source>Excavator</source>
+        <translation>Koparka</translation>
+    </message>
+    <message>
         <source>Sailboat</source>
         <translation>Żaglówka</translation>
     </message>
@@ -681,28 +713,24 @@
         <translation>Łódź podwodna zwrócona w prawo</translation>
     </message>
     <message>
+        <source>Car</source>
+        <translation>Samochód</translation>
+    </message>
+    <message>
         <source>Yacht</source>
         <translation>Jacht</translation>
+    </message>
+    <message>
+        <source>Truck facing right</source>
+        <translation>Ciężarówka zwrócona w prawo</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
         <translation>Jacht płynący w prawo</translation>
     </message>
     <message>
-        <source>Excavator</source>
-        <translation>Koparka</translation>
-    </message>
-    <message>
         <source>Car facing left</source>
         <translation>Samochód zwrócony w lewo</translation>
-    </message>
-    <message>
-        <source>Car</source>
-        <translation>Samochód</translation>
-    </message>
-    <message>
-        <source>Truck facing right</source>
-        <translation>Ciężarówka zwrócona w prawo</translation>
     </message>
     <message>
         <source>Bus facing left</source>
@@ -729,10 +757,6 @@
         <translation>Liść</translation>
     </message>
     <message>
-        <source>Parallelogram turned 90°</source>
-        <translation>Równoległobok obrócony o 90°</translation>
-    </message>
-    <message>
         <source>Long Rectangle turned 90°</source>
         <translation>Długi prostokąt obrócony o 90°</translation>
     </message>
@@ -749,28 +773,20 @@
         <translation>Szeroki trapez obrócony o 270°</translation>
     </message>
     <message>
-        <source>Pentagon</source>
-        <translation>Pięciokąt</translation>
+        <source>Trapezoid turned 90°</source>
+        <translation>Trapez obrócony o 90°</translation>
     </message>
     <message>
-        <source>Big Triangle turned 45°</source>
-        <translation>Duży trójkąt obrócony o 45°</translation>
+        <source>Trapezoid turned 180°</source>
+        <translation>Trapez obrócony o 180°</translation>
     </message>
     <message>
-        <source>Big Triangle turned 135°</source>
-        <translation>Duży trójkąt obrócony o 135°</translation>
+        <source>Trapezoid turned 270°</source>
+        <translation>Trapez obrócony o 270°</translation>
     </message>
     <message>
-        <source>Big Triangle turned 315°</source>
-        <translation>Duży trójkąt obrócony o 315°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 45°</source>
-        <translation>Romboid obrócony o 45°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 135°</source>
-        <translation>Romboid obrócony o 135°</translation>
+        <source>Parallelogram turned 90°</source>
+        <translation>Równoległobok obrócony o 90°</translation>
     </message>
     <message>
         <source>Wide Trapezoid turned 45°</source>
@@ -789,96 +805,28 @@
         <translation>Szeroki trapez obrócony o 315°</translation>
     </message>
     <message>
-        <source>Big Triangle turned 90°</source>
-        <translation>Duży trójkąt obrócony o 90°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 270°</source>
-        <translation>Duży trójkąt obrócony o 270°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 90°</source>
-        <translation>Romboid obrócony o 90°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 45°</source>
-        <translation>Równoległobok obrócony o 45°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 135°</source>
-        <translation>Równoległobok obrócony o 135°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 90°</source>
-        <translation>Trapez obrócony o 90°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 180°</source>
-        <translation>Trapez obrócony o 180°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 270°</source>
-        <translation>Trapez obrócony o 270°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 45°</source>
-        <translation>Długi sześciokąt obrócony o 45°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 135°</source>
-        <translation>Długi sześciokąt obrócony o 135°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 45°</source>
-        <translation>Sześciokąt obrócony o 45°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 135°</source>
-        <translation>Sześciokąt obrócony o 135°</translation>
-    </message>
-    <message>
         <source>Pentagon turned 45°</source>
         <translation>Pięciokąt obrócony o 45°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 90°</source>
-        <translation>Pięciokąt obrócony o 90°</translation>
     </message>
     <message>
         <source>Pentagon turned 135°</source>
         <translation>Pięciokąt obrócony o 135°</translation>
     </message>
     <message>
-        <source>Pentagon turned 180°</source>
-        <translation>Pięciokąt obrócony o 180°</translation>
-    </message>
-    <message>
         <source>Pentagon turned 225°</source>
         <translation>Pięciokąt obrócony o 225°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 270°</source>
-        <translation>Pięciokąt obrócony o 270°</translation>
     </message>
     <message>
         <source>Pentagon turned 315°</source>
         <translation>Pięciokąt obrócony o 315°</translation>
     </message>
     <message>
-        <source>Long Hexagon turned 90°</source>
-        <translation>Długi sześciokąt obrócony o 90°</translation>
+        <source>Rhomboid turned 45°</source>
+        <translation>Romboid obrócony o 45°</translation>
     </message>
     <message>
-        <source>Long Hexagon turned 180°</source>
-        <translation>Długi sześciokąt obrócony o 180°</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 45°</source>
-        <translation>Długi prostokąt obrócony o 45°</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 135°</source>
-        <translation>Długi prostokąt obrócony o 135°</translation>
+        <source>Rhomboid turned 135°</source>
+        <translation>Romboid obrócony o 135°</translation>
     </message>
     <message>
         <source>Trapezoid turned 45°</source>
@@ -897,12 +845,92 @@
         <translation>Trapez obrócony o 315°</translation>
     </message>
     <message>
+        <source>Rhomboid turned 90°</source>
+        <translation>Romboid obrócony o 90°</translation>
+    </message>
+    <message>
         <source>Hexagon turned 90°</source>
         <translation>Sześciokąt obrócony o 90°</translation>
     </message>
     <message>
+        <source>Long Rectangle turned 45°</source>
+        <translation>Długi prostokąt obrócony o 45°</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 135°</source>
+        <translation>Długi prostokąt obrócony o 135°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 45°</source>
+        <translation>Duży trójkąt obrócony o 45°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 135°</source>
+        <translation>Duży trójkąt obrócony o 135°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 315°</source>
+        <translation>Duży trójkąt obrócony o 315°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 90°</source>
+        <translation>Duży trójkąt obrócony o 90°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 270°</source>
+        <translation>Duży trójkąt obrócony o 270°</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 45°</source>
+        <translation>Równoległobok obrócony o 45°</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 135°</source>
+        <translation>Równoległobok obrócony o 135°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 45°</source>
+        <translation>Długi sześciokąt obrócony o 45°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 135°</source>
+        <translation>Długi sześciokąt obrócony o 135°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 45°</source>
+        <translation>Sześciokąt obrócony o 45°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 135°</source>
+        <translation>Sześciokąt obrócony o 135°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 90°</source>
+        <translation>Pięciokąt obrócony o 90°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 180°</source>
+        <translation>Pięciokąt obrócony o 180°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 270°</source>
+        <translation>Pięciokąt obrócony o 270°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 90°</source>
+        <translation>Długi sześciokąt obrócony o 90°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 180°</source>
+        <translation>Długi sześciokąt obrócony o 180°</translation>
+    </message>
+    <message>
         <source>Long Hexagon</source>
         <translation>Długi sześciokąt</translation>
+    </message>
+    <message>
+        <source>Pentagon</source>
+        <translation>Pięciokąt</translation>
     </message>
     <message>
         <source>Anchor Post</source>
@@ -935,6 +963,22 @@
     <message>
         <source>Keyhole Post turned 270°</source>
         <translation>Słupek z dziurką od klucza obrócony o 270°</translation>
+    </message>
+    <message>
+        <source>Pennant</source>
+        <translation>Proporczyk</translation>
+    </message>
+    <message>
+        <source>Pennant turned 90°</source>
+        <translation>Proporczyk obrócony o 90°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 180°</source>
+        <translation>Proporczyk obrócony o 180°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 270°</source>
+        <translation>Proporczyk obrócony o 270°</translation>
     </message>
     <message>
         <source>Keyhole Post turned 45°</source>
@@ -979,6 +1023,18 @@
     <message>
         <source>Totem</source>
         <translation>Totem</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 90°</source>
+        <translation>Podarta flaga obrócona o 90°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 180°</source>
+        <translation>Podarta flaga obrócona o 180°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 270°</source>
+        <translation>Podarta flaga obrócona o 270°</translation>
     </message>
     <message>
         <source>Totem turned 90°</source>
@@ -1041,6 +1097,22 @@
         <translation>Słupek kotwiczny obrócony o 315°</translation>
     </message>
     <message>
+        <source>Torn Flag turned 45°</source>
+        <translation>Podarta flaga obrócona o 45°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 135°</source>
+        <translation>Podarta flaga obrócona o 135°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 225°</source>
+        <translation>Podarta flaga obrócona o 225°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 315°</source>
+        <translation>Podarta flaga obrócona o 315°</translation>
+    </message>
+    <message>
         <source>Comb</source>
         <translation>Grzebień</translation>
     </message>
@@ -1051,6 +1123,18 @@
     <message>
         <source>Tilted Zipper</source>
         <translation>Ukośny zamek błyskawiczny</translation>
+    </message>
+    <message>
+        <source>Comb turned 90°</source>
+        <translation>Grzebień obrócony o 90°</translation>
+    </message>
+    <message>
+        <source>Comb turned 180°</source>
+        <translation>Grzebień obrócony o 180°</translation>
+    </message>
+    <message>
+        <source>Comb turned 270°</source>
+        <translation>Grzebień obrócony o 270°</translation>
     </message>
     <message>
         <source>Zipper turned 45°</source>
@@ -1077,10 +1161,6 @@
         <translation>Zamek błyskawiczny obrócony o 270°</translation>
     </message>
     <message>
-        <source>Pennant</source>
-        <translation>Proporczyk</translation>
-    </message>
-    <message>
         <source>Icicle</source>
         <translation>Sopel</translation>
     </message>
@@ -1101,6 +1181,22 @@
         <translation>Ząb piły obrócony o 315°</translation>
     </message>
     <message>
+        <source>Comb turned 45°</source>
+        <translation>Grzebień obrócony o 45°</translation>
+    </message>
+    <message>
+        <source>Comb turned 135°</source>
+        <translation>Grzebień obrócony o 135°</translation>
+    </message>
+    <message>
+        <source>Comb turned 225°</source>
+        <translation>Grzebień obrócony o 225°</translation>
+    </message>
+    <message>
+        <source>Comb turned 315°</source>
+        <translation>Grzebień obrócony o 315°</translation>
+    </message>
+    <message>
         <source>Sawtooth</source>
         <translation>Ząb piły</translation>
     </message>
@@ -1119,6 +1215,18 @@
     <message>
         <source>Bracket</source>
         <translation>Wspornik</translation>
+    </message>
+    <message>
+        <source>Bracket turned 90°</source>
+        <translation>Wspornik obrócony o 90°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 180°</source>
+        <translation>Wspornik obrócony o 180°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 270°</source>
+        <translation>Wspornik obrócony o 270°</translation>
     </message>
     <message>
         <source>Notched Post</source>
@@ -1147,18 +1255,6 @@
     <message>
         <source>Ratchet turned 270°</source>
         <translation>Zapadka obrócona o 270°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 90°</source>
-        <translation>Podarta flaga obrócona o 90°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 180°</source>
-        <translation>Podarta flaga obrócona o 180°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 270°</source>
-        <translation>Podarta flaga obrócona o 270°</translation>
     </message>
     <message>
         <source>Notched Post turned 45°</source>
@@ -1197,20 +1293,20 @@
         <translation>Otwieracz do butelek</translation>
     </message>
     <message>
-        <source>Torn Flag turned 45°</source>
-        <translation>Podarta flaga obrócona o 45°</translation>
+        <source>Pennant turned 45°</source>
+        <translation>Proporczyk obrócony o 45°</translation>
     </message>
     <message>
-        <source>Torn Flag turned 135°</source>
-        <translation>Podarta flaga obrócona o 135°</translation>
+        <source>Pennant turned 135°</source>
+        <translation>Proporczyk obrócony o 135°</translation>
     </message>
     <message>
-        <source>Torn Flag turned 225°</source>
-        <translation>Podarta flaga obrócona o 225°</translation>
+        <source>Pennant turned 225°</source>
+        <translation>Proporczyk obrócony o 225°</translation>
     </message>
     <message>
-        <source>Torn Flag turned 315°</source>
-        <translation>Podarta flaga obrócona o 315°</translation>
+        <source>Pennant turned 315°</source>
+        <translation>Proporczyk obrócony o 315°</translation>
     </message>
     <message>
         <source>Bottle Opener turned 90°</source>
@@ -1223,18 +1319,6 @@
     <message>
         <source>Bottle Opener turned 270°</source>
         <translation>Otwieracz do butelek obrócony o 270°</translation>
-    </message>
-    <message>
-        <source>Comb turned 90°</source>
-        <translation>Grzebień obrócony o 90°</translation>
-    </message>
-    <message>
-        <source>Comb turned 180°</source>
-        <translation>Grzebień obrócony o 180°</translation>
-    </message>
-    <message>
-        <source>Comb turned 270°</source>
-        <translation>Grzebień obrócony o 270°</translation>
     </message>
     <message>
         <source>Bottle Opener turned 45°</source>
@@ -1251,34 +1335,6 @@
     <message>
         <source>Bottle Opener turned 315°</source>
         <translation>Otwieracz do butelek obrócony o 315°</translation>
-    </message>
-    <message>
-        <source>Comb turned 45°</source>
-        <translation>Grzebień obrócony o 45°</translation>
-    </message>
-    <message>
-        <source>Comb turned 135°</source>
-        <translation>Grzebień obrócony o 135°</translation>
-    </message>
-    <message>
-        <source>Comb turned 225°</source>
-        <translation>Grzebień obrócony o 225°</translation>
-    </message>
-    <message>
-        <source>Comb turned 315°</source>
-        <translation>Grzebień obrócony o 315°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 90°</source>
-        <translation>Proporczyk obrócony o 90°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 180°</source>
-        <translation>Proporczyk obrócony o 180°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 270°</source>
-        <translation>Proporczyk obrócony o 270°</translation>
     </message>
     <message>
         <source>Icicle turned 90°</source>
@@ -1317,40 +1373,12 @@
         <translation>Palik</translation>
     </message>
     <message>
-        <source>Bracket turned 90°</source>
-        <translation>Wspornik obrócony o 90°</translation>
-    </message>
-    <message>
-        <source>Bracket turned 180°</source>
-        <translation>Wspornik obrócony o 180°</translation>
-    </message>
-    <message>
-        <source>Bracket turned 270°</source>
-        <translation>Wspornik obrócony o 270°</translation>
-    </message>
-    <message>
         <source>Spire turned 90°</source>
         <translation>Iglica obrócona o 90°</translation>
     </message>
     <message>
         <source>Spire turned 270°</source>
         <translation>Iglica obrócona o 270°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 45°</source>
-        <translation>Proporczyk obrócony o 45°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 135°</source>
-        <translation>Proporczyk obrócony o 135°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 225°</source>
-        <translation>Proporczyk obrócony o 225°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 315°</source>
-        <translation>Proporczyk obrócony o 315°</translation>
     </message>
     <message>
         <source>Leaning Spire</source>

@@ -121,24 +121,56 @@
         <translation>Pingente</translation>
     </message>
     <message>
-        <source>Parallelogram</source>
-        <translation>Paralelogramo</translation>
+        <source>Ramp</source>
+        <translation>Rampa</translation>
     </message>
     <message>
         <source>Trapezoid</source>
         <translation>Trapézio</translation>
     </message>
     <message>
+        <source>Parallelogram</source>
+        <translation>Paralelogramo</translation>
+    </message>
+    <message>
+        <source>Chevron</source>
+        <translation>Divisa</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>Losango</translation>
     </message>
     <message>
-        <source>Ramp</source>
-        <translation>Rampa</translation>
+        <source>Bow Tie</source>
+        <translation>Gravata-borboleta</translation>
+    </message>
+    <message>
+        <source>Hourglass</source>
+        <translation>Ampulheta</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Pódio</translation>
+    </message>
+    <message>
+        <source>Rhomboid</source>
+        <translation>Romboide</translation>
+    </message>
+    <message>
+        <source>Bench</source>
+        <translation>Banco</translation>
     </message>
     <message>
         <source>Hexagon</source>
         <translation>Hexágono</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>Arco</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>Escada</translation>
     </message>
     <message>
         <source>Right Triangle</source>
@@ -147,10 +179,6 @@
     <message>
         <source>Big Triangle</source>
         <translation>Triângulo grande</translation>
-    </message>
-    <message>
-        <source>Rhomboid</source>
-        <translation>Romboide</translation>
     </message>
     <message>
         <source>Letter Y</source>
@@ -169,24 +197,28 @@
         <translation>Letra N</translation>
     </message>
     <message>
-        <source>Letter C</source>
-        <translation>Letra C</translation>
+        <source>Letter Z</source>
+        <translation>Letra Z</translation>
     </message>
     <message>
         <source>Digit 7</source>
         <translation>Número 7</translation>
     </message>
     <message>
+        <source>Letter C</source>
+        <translation>Letra C</translation>
+    </message>
+    <message>
         <source>Letter U</source>
         <translation>Letra U</translation>
     </message>
     <message>
-        <source>Letter L</source>
-        <translation>Letra L</translation>
-    </message>
-    <message>
         <source>Letter T</source>
         <translation>Letra T</translation>
+    </message>
+    <message>
+        <source>Letter L</source>
+        <translation>Letra L</translation>
     </message>
     <message>
         <source>Letter J</source>
@@ -199,10 +231,6 @@
     <message>
         <source>Digit 1</source>
         <translation>Número 1</translation>
-    </message>
-    <message>
-        <source>Letter Z</source>
-        <translation>Letra Z</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>
@@ -241,6 +269,10 @@
         <translation>Veado</translation>
     </message>
     <message>
+        <source>Fish</source>
+        <translation>Peixe</translation>
+    </message>
+    <message>
         <source>Camel</source>
         <translation>Camelo</translation>
     </message>
@@ -259,10 +291,6 @@
     <message>
         <source>Swan</source>
         <translation>Cisne</translation>
-    </message>
-    <message>
-        <source>Fish</source>
-        <translation>Peixe</translation>
     </message>
     <message>
         <source>Seal</source>
@@ -309,20 +337,20 @@
         <translation>Pato</translation>
     </message>
     <message>
-        <source>Dog</source>
-        <translation>Cachorro</translation>
-    </message>
-    <message>
-        <source>Snail</source>
-        <translation>Caracol</translation>
-    </message>
-    <message>
         <source>Bear</source>
         <translation>Urso</translation>
     </message>
     <message>
+        <source>Dog</source>
+        <translation>Cachorro</translation>
+    </message>
+    <message>
         <source>Penguin</source>
         <translation>Pinguim</translation>
+    </message>
+    <message>
+        <source>Snail</source>
+        <translation>Caracol</translation>
     </message>
     <message>
         <source>Dancer</source>
@@ -389,16 +417,20 @@
         <translation>Regador</translation>
     </message>
     <message>
+        <source>Candle</source>
+        <translation>Vela</translation>
+    </message>
+    <message>
         <source>Hammer</source>
         <translation>Martelo</translation>
     </message>
     <message>
-        <source>Trophy</source>
-        <translation>Troféu</translation>
+        <source>Hammer tilted left</source>
+        <translation>Martelo inclinado para a esquerda</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Martelo inclinado para a direita</translation>
+        <source>Trophy</source>
+        <translation>Troféu</translation>
     </message>
     <message>
         <source>Table</source>
@@ -417,6 +449,10 @@
         <translation>Bule</translation>
     </message>
     <message>
+        <source>Anvil</source>
+        <translation>Bigorna</translation>
+    </message>
+    <message>
         <source>Funnel</source>
         <translation>Funil</translation>
     </message>
@@ -425,84 +461,40 @@
         <translation>Sineta</translation>
     </message>
     <message>
-        <source>Shovel</source>
-        <translation>Pá</translation>
-    </message>
-    <message>
-        <source>Hammer tilted left</source>
-        <translation>Martelo inclinado para a esquerda</translation>
-    </message>
-    <message>
         <source>Chair</source>
         <translation>Cadeira</translation>
     </message>
     <message>
-        <source>Umbrella</source>
-        <translation>Guarda-chuva</translation>
-    </message>
-    <message>
-        <source>Candle</source>
-        <translation>Vela</translation>
+        <source>Hammer tilted right</source>
+        <translation>Martelo inclinado para a direita</translation>
     </message>
     <message>
         <source>Double Axe</source>
         <translation>Machado duplo</translation>
     </message>
     <message>
-        <source>Anvil</source>
-        <translation>Bigorna</translation>
-    </message>
-    <message>
-        <source>Banner</source>
-        <translation>Estandarte</translation>
-    </message>
-    <message>
-        <source>Drill</source>
-        <translation>Furadeira</translation>
-    </message>
-    <message>
-        <source>Bottle</source>
-        <translation>Garrafa</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Pá inclinada para a esquerda</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Pá inclinada para a direita</translation>
+        <source>Umbrella</source>
+        <translation>Guarda-chuva</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Panela</translation>
     </message>
     <message>
-        <source>Pencil</source>
-        <translation>Lápis</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Lápis para a direita</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up</source>
-        <translation>Lápis para cima</translation>
+        <source>Drill</source>
+        <translation>Furadeira</translation>
     </message>
     <message>
         <source>Cup and Saucer</source>
         <translation>Xícara e pires</translation>
     </message>
     <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Lápis para baixo e à esquerda</translation>
+        <source>Banner</source>
+        <translation>Estandarte</translation>
     </message>
     <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Lápis para cima e à direita</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Lápis para cima e à esquerda</translation>
+        <source>Bottle</source>
+        <translation>Garrafa</translation>
     </message>
     <message>
         <source>Bottle tilted left</source>
@@ -513,16 +505,52 @@
         <translation>Garrafa inclinada para a direita</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Chave</translation>
+        <source>Shovel tilted left</source>
+        <translation>Pá inclinada para a esquerda</translation>
+    </message>
+    <message>
+        <source>Shovel tilted right</source>
+        <translation>Pá inclinada para a direita</translation>
+    </message>
+    <message>
+        <source>Shovel</source>
+        <translation>Pá</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Lápis</translation>
     </message>
     <message>
         <source>Pencil pointing down</source>
         <translation>Lápis para baixo</translation>
     </message>
     <message>
+        <source>Pencil pointing right</source>
+        <translation>Lápis para a direita</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up</source>
+        <translation>Lápis para cima</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and left</source>
+        <translation>Lápis para baixo e à esquerda</translation>
+    </message>
+    <message>
         <source>Pencil pointing down and right</source>
         <translation>Lápis para baixo e à direita</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and right</source>
+        <translation>Lápis para cima e à direita</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and left</source>
+        <translation>Lápis para cima e à esquerda</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Chave</translation>
     </message>
     <message>
         <source>Temple</source>
@@ -541,6 +569,10 @@
         <translation>Casa</translation>
     </message>
     <message>
+        <source>Lighthouse</source>
+        <translation>Farol</translation>
+    </message>
+    <message>
         <source>Church</source>
         <translation>Igreja</translation>
     </message>
@@ -553,20 +585,20 @@
         <translation>Tenda de circo</translation>
     </message>
     <message>
-        <source>Lighthouse</source>
-        <translation>Farol</translation>
-    </message>
-    <message>
         <source>Factory</source>
         <translation>Fábrica</translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation>Arranha-céu</translation>
     </message>
     <message>
         <source>Pagoda</source>
         <translation>Pagode</translation>
     </message>
     <message>
-        <source>Skyscraper</source>
-        <translation>Arranha-céu</translation>
+        <source>Chalet</source>
+        <translation>Chalé</translation>
     </message>
     <message>
         <source>Pyramid</source>
@@ -575,10 +607,6 @@
     <message>
         <source>Tent</source>
         <translation>Barraca</translation>
-    </message>
-    <message>
-        <source>Chalet</source>
-        <translation>Chalé</translation>
     </message>
     <message>
         <source>Igloo</source>
@@ -649,6 +677,10 @@
         <translation>Foguete voando para a direita</translation>
     </message>
     <message>
+        <source>Excavator</source>
+        <translation>Escavadeira</translation>
+    </message>
+    <message>
         <source>Sailboat</source>
         <translation>Veleiro</translation>
     </message>
@@ -681,28 +713,24 @@
         <translation>Submarino virado para a direita</translation>
     </message>
     <message>
+        <source>Car</source>
+        <translation>Carro</translation>
+    </message>
+    <message>
         <source>Yacht</source>
         <translation>Iate</translation>
+    </message>
+    <message>
+        <source>Truck facing right</source>
+        <translation>Caminhão virado para a direita</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
         <translation>Iate navegando para a direita</translation>
     </message>
     <message>
-        <source>Excavator</source>
-        <translation>Escavadeira</translation>
-    </message>
-    <message>
         <source>Car facing left</source>
         <translation>Carro virado para a esquerda</translation>
-    </message>
-    <message>
-        <source>Car</source>
-        <translation>Carro</translation>
-    </message>
-    <message>
-        <source>Truck facing right</source>
-        <translation>Caminhão virado para a direita</translation>
     </message>
     <message>
         <source>Bus facing left</source>
@@ -729,10 +757,6 @@
         <translation>Folha</translation>
     </message>
     <message>
-        <source>Parallelogram turned 90°</source>
-        <translation>Paralelogramo girado 90°</translation>
-    </message>
-    <message>
         <source>Long Rectangle turned 90°</source>
         <translation>Retângulo longo girado 90°</translation>
     </message>
@@ -749,28 +773,20 @@
         <translation>Trapézio largo girado 270°</translation>
     </message>
     <message>
-        <source>Pentagon</source>
-        <translation>Pentágono</translation>
+        <source>Trapezoid turned 90°</source>
+        <translation>Trapézio girado 90°</translation>
     </message>
     <message>
-        <source>Big Triangle turned 45°</source>
-        <translation>Triângulo grande girado 45°</translation>
+        <source>Trapezoid turned 180°</source>
+        <translation>Trapézio girado 180°</translation>
     </message>
     <message>
-        <source>Big Triangle turned 135°</source>
-        <translation>Triângulo grande girado 135°</translation>
+        <source>Trapezoid turned 270°</source>
+        <translation>Trapézio girado 270°</translation>
     </message>
     <message>
-        <source>Big Triangle turned 315°</source>
-        <translation>Triângulo grande girado 315°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 45°</source>
-        <translation>Romboide girado 45°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 135°</source>
-        <translation>Romboide girado 135°</translation>
+        <source>Parallelogram turned 90°</source>
+        <translation>Paralelogramo girado 90°</translation>
     </message>
     <message>
         <source>Wide Trapezoid turned 45°</source>
@@ -789,96 +805,28 @@
         <translation>Trapézio largo girado 315°</translation>
     </message>
     <message>
-        <source>Big Triangle turned 90°</source>
-        <translation>Triângulo grande girado 90°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 270°</source>
-        <translation>Triângulo grande girado 270°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 90°</source>
-        <translation>Romboide girado 90°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 45°</source>
-        <translation>Paralelogramo girado 45°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 135°</source>
-        <translation>Paralelogramo girado 135°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 90°</source>
-        <translation>Trapézio girado 90°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 180°</source>
-        <translation>Trapézio girado 180°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 270°</source>
-        <translation>Trapézio girado 270°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 45°</source>
-        <translation>Hexágono longo girado 45°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 135°</source>
-        <translation>Hexágono longo girado 135°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 45°</source>
-        <translation>Hexágono girado 45°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 135°</source>
-        <translation>Hexágono girado 135°</translation>
-    </message>
-    <message>
         <source>Pentagon turned 45°</source>
         <translation>Pentágono girado 45°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 90°</source>
-        <translation>Pentágono girado 90°</translation>
     </message>
     <message>
         <source>Pentagon turned 135°</source>
         <translation>Pentágono girado 135°</translation>
     </message>
     <message>
-        <source>Pentagon turned 180°</source>
-        <translation>Pentágono girado 180°</translation>
-    </message>
-    <message>
         <source>Pentagon turned 225°</source>
         <translation>Pentágono girado 225°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 270°</source>
-        <translation>Pentágono girado 270°</translation>
     </message>
     <message>
         <source>Pentagon turned 315°</source>
         <translation>Pentágono girado 315°</translation>
     </message>
     <message>
-        <source>Long Hexagon turned 90°</source>
-        <translation>Hexágono longo girado 90°</translation>
+        <source>Rhomboid turned 45°</source>
+        <translation>Romboide girado 45°</translation>
     </message>
     <message>
-        <source>Long Hexagon turned 180°</source>
-        <translation>Hexágono longo girado 180°</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 45°</source>
-        <translation>Retângulo longo girado 45°</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 135°</source>
-        <translation>Retângulo longo girado 135°</translation>
+        <source>Rhomboid turned 135°</source>
+        <translation>Romboide girado 135°</translation>
     </message>
     <message>
         <source>Trapezoid turned 45°</source>
@@ -897,12 +845,92 @@
         <translation>Trapézio girado 315°</translation>
     </message>
     <message>
+        <source>Rhomboid turned 90°</source>
+        <translation>Romboide girado 90°</translation>
+    </message>
+    <message>
         <source>Hexagon turned 90°</source>
         <translation>Hexágono girado 90°</translation>
     </message>
     <message>
+        <source>Long Rectangle turned 45°</source>
+        <translation>Retângulo longo girado 45°</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 135°</source>
+        <translation>Retângulo longo girado 135°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 45°</source>
+        <translation>Triângulo grande girado 45°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 135°</source>
+        <translation>Triângulo grande girado 135°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 315°</source>
+        <translation>Triângulo grande girado 315°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 90°</source>
+        <translation>Triângulo grande girado 90°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 270°</source>
+        <translation>Triângulo grande girado 270°</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 45°</source>
+        <translation>Paralelogramo girado 45°</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 135°</source>
+        <translation>Paralelogramo girado 135°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 45°</source>
+        <translation>Hexágono longo girado 45°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 135°</source>
+        <translation>Hexágono longo girado 135°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 45°</source>
+        <translation>Hexágono girado 45°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 135°</source>
+        <translation>Hexágono girado 135°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 90°</source>
+        <translation>Pentágono girado 90°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 180°</source>
+        <translation>Pentágono girado 180°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 270°</source>
+        <translation>Pentágono girado 270°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 90°</source>
+        <translation>Hexágono longo girado 90°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 180°</source>
+        <translation>Hexágono longo girado 180°</translation>
+    </message>
+    <message>
         <source>Long Hexagon</source>
         <translation>Hexágono longo</translation>
+    </message>
+    <message>
+        <source>Pentagon</source>
+        <translation>Pentágono</translation>
     </message>
     <message>
         <source>Anchor Post</source>
@@ -935,6 +963,22 @@
     <message>
         <source>Keyhole Post turned 270°</source>
         <translation>Poste de fechadura girado 270°</translation>
+    </message>
+    <message>
+        <source>Pennant</source>
+        <translation>Flâmula</translation>
+    </message>
+    <message>
+        <source>Pennant turned 90°</source>
+        <translation>Flâmula girada 90°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 180°</source>
+        <translation>Flâmula girada 180°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 270°</source>
+        <translation>Flâmula girada 270°</translation>
     </message>
     <message>
         <source>Keyhole Post turned 45°</source>
@@ -979,6 +1023,18 @@
     <message>
         <source>Totem</source>
         <translation>Totem</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 90°</source>
+        <translation>Bandeira rasgada girada 90°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 180°</source>
+        <translation>Bandeira rasgada girada 180°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 270°</source>
+        <translation>Bandeira rasgada girada 270°</translation>
     </message>
     <message>
         <source>Totem turned 90°</source>
@@ -1041,6 +1097,22 @@
         <translation>Poste de ancoragem girado 315°</translation>
     </message>
     <message>
+        <source>Torn Flag turned 45°</source>
+        <translation>Bandeira rasgada girada 45°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 135°</source>
+        <translation>Bandeira rasgada girada 135°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 225°</source>
+        <translation>Bandeira rasgada girada 225°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 315°</source>
+        <translation>Bandeira rasgada girada 315°</translation>
+    </message>
+    <message>
         <source>Comb</source>
         <translation>Pente</translation>
     </message>
@@ -1051,6 +1123,18 @@
     <message>
         <source>Tilted Zipper</source>
         <translation>Zíper inclinado</translation>
+    </message>
+    <message>
+        <source>Comb turned 90°</source>
+        <translation>Pente girado 90°</translation>
+    </message>
+    <message>
+        <source>Comb turned 180°</source>
+        <translation>Pente girado 180°</translation>
+    </message>
+    <message>
+        <source>Comb turned 270°</source>
+        <translation>Pente girado 270°</translation>
     </message>
     <message>
         <source>Zipper turned 45°</source>
@@ -1077,10 +1161,6 @@
         <translation>Zíper girado 270°</translation>
     </message>
     <message>
-        <source>Pennant</source>
-        <translation>Flâmula</translation>
-    </message>
-    <message>
         <source>Icicle</source>
         <translation>Pingente de gelo</translation>
     </message>
@@ -1101,6 +1181,22 @@
         <translation>Dente de serra girado 315°</translation>
     </message>
     <message>
+        <source>Comb turned 45°</source>
+        <translation>Pente girado 45°</translation>
+    </message>
+    <message>
+        <source>Comb turned 135°</source>
+        <translation>Pente girado 135°</translation>
+    </message>
+    <message>
+        <source>Comb turned 225°</source>
+        <translation>Pente girado 225°</translation>
+    </message>
+    <message>
+        <source>Comb turned 315°</source>
+        <translation>Pente girado 315°</translation>
+    </message>
+    <message>
         <source>Sawtooth</source>
         <translation>Dente de serra</translation>
     </message>
@@ -1119,6 +1215,18 @@
     <message>
         <source>Bracket</source>
         <translation>Suporte</translation>
+    </message>
+    <message>
+        <source>Bracket turned 90°</source>
+        <translation>Suporte girado 90°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 180°</source>
+        <translation>Suporte girado 180°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 270°</source>
+        <translation>Suporte girado 270°</translation>
     </message>
     <message>
         <source>Notched Post</source>
@@ -1147,18 +1255,6 @@
     <message>
         <source>Ratchet turned 270°</source>
         <translation>Catraca girada 270°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 90°</source>
-        <translation>Bandeira rasgada girada 90°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 180°</source>
-        <translation>Bandeira rasgada girada 180°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 270°</source>
-        <translation>Bandeira rasgada girada 270°</translation>
     </message>
     <message>
         <source>Notched Post turned 45°</source>
@@ -1197,20 +1293,20 @@
         <translation>Abridor de garrafas</translation>
     </message>
     <message>
-        <source>Torn Flag turned 45°</source>
-        <translation>Bandeira rasgada girada 45°</translation>
+        <source>Pennant turned 45°</source>
+        <translation>Flâmula girada 45°</translation>
     </message>
     <message>
-        <source>Torn Flag turned 135°</source>
-        <translation>Bandeira rasgada girada 135°</translation>
+        <source>Pennant turned 135°</source>
+        <translation>Flâmula girada 135°</translation>
     </message>
     <message>
-        <source>Torn Flag turned 225°</source>
-        <translation>Bandeira rasgada girada 225°</translation>
+        <source>Pennant turned 225°</source>
+        <translation>Flâmula girada 225°</translation>
     </message>
     <message>
-        <source>Torn Flag turned 315°</source>
-        <translation>Bandeira rasgada girada 315°</translation>
+        <source>Pennant turned 315°</source>
+        <translation>Flâmula girada 315°</translation>
     </message>
     <message>
         <source>Bottle Opener turned 90°</source>
@@ -1223,18 +1319,6 @@
     <message>
         <source>Bottle Opener turned 270°</source>
         <translation>Abridor de garrafas girado 270°</translation>
-    </message>
-    <message>
-        <source>Comb turned 90°</source>
-        <translation>Pente girado 90°</translation>
-    </message>
-    <message>
-        <source>Comb turned 180°</source>
-        <translation>Pente girado 180°</translation>
-    </message>
-    <message>
-        <source>Comb turned 270°</source>
-        <translation>Pente girado 270°</translation>
     </message>
     <message>
         <source>Bottle Opener turned 45°</source>
@@ -1251,34 +1335,6 @@
     <message>
         <source>Bottle Opener turned 315°</source>
         <translation>Abridor de garrafas girado 315°</translation>
-    </message>
-    <message>
-        <source>Comb turned 45°</source>
-        <translation>Pente girado 45°</translation>
-    </message>
-    <message>
-        <source>Comb turned 135°</source>
-        <translation>Pente girado 135°</translation>
-    </message>
-    <message>
-        <source>Comb turned 225°</source>
-        <translation>Pente girado 225°</translation>
-    </message>
-    <message>
-        <source>Comb turned 315°</source>
-        <translation>Pente girado 315°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 90°</source>
-        <translation>Flâmula girada 90°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 180°</source>
-        <translation>Flâmula girada 180°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 270°</source>
-        <translation>Flâmula girada 270°</translation>
     </message>
     <message>
         <source>Icicle turned 90°</source>
@@ -1317,40 +1373,12 @@
         <translation>Estaca</translation>
     </message>
     <message>
-        <source>Bracket turned 90°</source>
-        <translation>Suporte girado 90°</translation>
-    </message>
-    <message>
-        <source>Bracket turned 180°</source>
-        <translation>Suporte girado 180°</translation>
-    </message>
-    <message>
-        <source>Bracket turned 270°</source>
-        <translation>Suporte girado 270°</translation>
-    </message>
-    <message>
         <source>Spire turned 90°</source>
         <translation>Pináculo girado 90°</translation>
     </message>
     <message>
         <source>Spire turned 270°</source>
         <translation>Pináculo girado 270°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 45°</source>
-        <translation>Flâmula girada 45°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 135°</source>
-        <translation>Flâmula girada 135°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 225°</source>
-        <translation>Flâmula girada 225°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 315°</source>
-        <translation>Flâmula girada 315°</translation>
     </message>
     <message>
         <source>Leaning Spire</source>

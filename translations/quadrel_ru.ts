@@ -121,24 +121,56 @@
         <translation>Кулон</translation>
     </message>
     <message>
-        <source>Parallelogram</source>
-        <translation>Параллелограмм</translation>
+        <source>Ramp</source>
+        <translation>Пандус</translation>
     </message>
     <message>
         <source>Trapezoid</source>
         <translation>Трапеция</translation>
     </message>
     <message>
+        <source>Parallelogram</source>
+        <translation>Параллелограмм</translation>
+    </message>
+    <message>
+        <source>Chevron</source>
+        <translation>Шеврон</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>Ромб</translation>
     </message>
     <message>
-        <source>Ramp</source>
-        <translation>Пандус</translation>
+        <source>Bow Tie</source>
+        <translation>Галстук-бабочка</translation>
+    </message>
+    <message>
+        <source>Hourglass</source>
+        <translation>Песочные часы</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Пьедестал</translation>
+    </message>
+    <message>
+        <source>Rhomboid</source>
+        <translation>Ромбоид</translation>
+    </message>
+    <message>
+        <source>Bench</source>
+        <translation>Скамейка</translation>
     </message>
     <message>
         <source>Hexagon</source>
         <translation>Шестиугольник</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>Арка</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>Лестница</translation>
     </message>
     <message>
         <source>Right Triangle</source>
@@ -147,10 +179,6 @@
     <message>
         <source>Big Triangle</source>
         <translation>Большой треугольник</translation>
-    </message>
-    <message>
-        <source>Rhomboid</source>
-        <translation>Ромбоид</translation>
     </message>
     <message>
         <source>Letter Y</source>
@@ -169,24 +197,28 @@
         <translation>Буква N</translation>
     </message>
     <message>
-        <source>Letter C</source>
-        <translation>Буква C</translation>
+        <source>Letter Z</source>
+        <translation>Буква Z</translation>
     </message>
     <message>
         <source>Digit 7</source>
         <translation>Цифра 7</translation>
     </message>
     <message>
+        <source>Letter C</source>
+        <translation>Буква C</translation>
+    </message>
+    <message>
         <source>Letter U</source>
         <translation>Буква U</translation>
     </message>
     <message>
-        <source>Letter L</source>
-        <translation>Буква L</translation>
-    </message>
-    <message>
         <source>Letter T</source>
         <translation>Буква T</translation>
+    </message>
+    <message>
+        <source>Letter L</source>
+        <translation>Буква L</translation>
     </message>
     <message>
         <source>Letter J</source>
@@ -199,10 +231,6 @@
     <message>
         <source>Digit 1</source>
         <translation>Цифра 1</translation>
-    </message>
-    <message>
-        <source>Letter Z</source>
-        <translation>Буква Z</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>
@@ -241,6 +269,10 @@
         <translation>Олень</translation>
     </message>
     <message>
+        <source>Fish</source>
+        <translation>Рыба</translation>
+    </message>
+    <message>
         <source>Camel</source>
         <translation>Верблюд</translation>
     </message>
@@ -259,10 +291,6 @@
     <message>
         <source>Swan</source>
         <translation>Лебедь</translation>
-    </message>
-    <message>
-        <source>Fish</source>
-        <translation>Рыба</translation>
     </message>
     <message>
         <source>Seal</source>
@@ -309,20 +337,20 @@
         <translation>Утка</translation>
     </message>
     <message>
-        <source>Dog</source>
-        <translation>Собака</translation>
-    </message>
-    <message>
-        <source>Snail</source>
-        <translation>Улитка</translation>
-    </message>
-    <message>
         <source>Bear</source>
         <translation>Медведь</translation>
     </message>
     <message>
+        <source>Dog</source>
+        <translation>Собака</translation>
+    </message>
+    <message>
         <source>Penguin</source>
         <translation>Пингвин</translation>
+    </message>
+    <message>
+        <source>Snail</source>
+        <translation>Улитка</translation>
     </message>
     <message>
         <source>Dancer</source>
@@ -389,16 +417,20 @@
         <translation>Лейка</translation>
     </message>
     <message>
+        <source>Candle</source>
+        <translation>Свеча</translation>
+    </message>
+    <message>
         <source>Hammer</source>
         <translation>Молоток</translation>
     </message>
     <message>
-        <source>Trophy</source>
-        <translation>Кубок</translation>
+        <source>Hammer tilted left</source>
+        <translation>Молоток с наклоном влево</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Молоток с наклоном вправо</translation>
+        <source>Trophy</source>
+        <translation>Кубок</translation>
     </message>
     <message>
         <source>Table</source>
@@ -417,6 +449,10 @@
         <translation>Чайник</translation>
     </message>
     <message>
+        <source>Anvil</source>
+        <translation>Наковальня</translation>
+    </message>
+    <message>
         <source>Funnel</source>
         <translation>Воронка</translation>
     </message>
@@ -425,84 +461,40 @@
         <translation>Колокольчик</translation>
     </message>
     <message>
-        <source>Shovel</source>
-        <translation>Лопата</translation>
-    </message>
-    <message>
-        <source>Hammer tilted left</source>
-        <translation>Молоток с наклоном влево</translation>
-    </message>
-    <message>
         <source>Chair</source>
         <translation>Стул</translation>
     </message>
     <message>
-        <source>Umbrella</source>
-        <translation>Зонт</translation>
-    </message>
-    <message>
-        <source>Candle</source>
-        <translation>Свеча</translation>
+        <source>Hammer tilted right</source>
+        <translation>Молоток с наклоном вправо</translation>
     </message>
     <message>
         <source>Double Axe</source>
         <translation>Двойной топор</translation>
     </message>
     <message>
-        <source>Anvil</source>
-        <translation>Наковальня</translation>
-    </message>
-    <message>
-        <source>Banner</source>
-        <translation>Знамя</translation>
-    </message>
-    <message>
-        <source>Drill</source>
-        <translation>Дрель</translation>
-    </message>
-    <message>
-        <source>Bottle</source>
-        <translation>Бутылка</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Лопата с наклоном влево</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Лопата с наклоном вправо</translation>
+        <source>Umbrella</source>
+        <translation>Зонт</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Ковшик</translation>
     </message>
     <message>
-        <source>Pencil</source>
-        <translation>Карандаш</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Карандаш вправо</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up</source>
-        <translation>Карандаш вверх</translation>
+        <source>Drill</source>
+        <translation>Дрель</translation>
     </message>
     <message>
         <source>Cup and Saucer</source>
         <translation>Чашка с блюдцем</translation>
     </message>
     <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Карандаш вниз и влево</translation>
+        <source>Banner</source>
+        <translation>Знамя</translation>
     </message>
     <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Карандаш вверх и вправо</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Карандаш вверх и влево</translation>
+        <source>Bottle</source>
+        <translation>Бутылка</translation>
     </message>
     <message>
         <source>Bottle tilted left</source>
@@ -513,16 +505,52 @@
         <translation>Бутылка с наклоном вправо</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Ключ</translation>
+        <source>Shovel tilted left</source>
+        <translation>Лопата с наклоном влево</translation>
+    </message>
+    <message>
+        <source>Shovel tilted right</source>
+        <translation>Лопата с наклоном вправо</translation>
+    </message>
+    <message>
+        <source>Shovel</source>
+        <translation>Лопата</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Карандаш</translation>
     </message>
     <message>
         <source>Pencil pointing down</source>
         <translation>Карандаш вниз</translation>
     </message>
     <message>
+        <source>Pencil pointing right</source>
+        <translation>Карандаш вправо</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up</source>
+        <translation>Карандаш вверх</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and left</source>
+        <translation>Карандаш вниз и влево</translation>
+    </message>
+    <message>
         <source>Pencil pointing down and right</source>
         <translation>Карандаш вниз и вправо</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and right</source>
+        <translation>Карандаш вверх и вправо</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and left</source>
+        <translation>Карандаш вверх и влево</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Ключ</translation>
     </message>
     <message>
         <source>Temple</source>
@@ -541,6 +569,10 @@
         <translation>Дом</translation>
     </message>
     <message>
+        <source>Lighthouse</source>
+        <translation>Маяк</translation>
+    </message>
+    <message>
         <source>Church</source>
         <translation>Церковь</translation>
     </message>
@@ -553,20 +585,20 @@
         <translation>Цирковой шатёр</translation>
     </message>
     <message>
-        <source>Lighthouse</source>
-        <translation>Маяк</translation>
-    </message>
-    <message>
         <source>Factory</source>
         <translation>Завод</translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation>Небоскрёб</translation>
     </message>
     <message>
         <source>Pagoda</source>
         <translation>Пагода</translation>
     </message>
     <message>
-        <source>Skyscraper</source>
-        <translation>Небоскрёб</translation>
+        <source>Chalet</source>
+        <translation>Шале</translation>
     </message>
     <message>
         <source>Pyramid</source>
@@ -575,10 +607,6 @@
     <message>
         <source>Tent</source>
         <translation>Палатка</translation>
-    </message>
-    <message>
-        <source>Chalet</source>
-        <translation>Шале</translation>
     </message>
     <message>
         <source>Igloo</source>
@@ -649,6 +677,10 @@
         <translation>Ракета, летящая вправо</translation>
     </message>
     <message>
+        <source>Excavator</source>
+        <translation>Экскаватор</translation>
+    </message>
+    <message>
         <source>Sailboat</source>
         <translation>Парусник</translation>
     </message>
@@ -681,28 +713,24 @@
         <translation>Подводная лодка, обращённая вправо</translation>
     </message>
     <message>
+        <source>Car</source>
+        <translation>Автомобиль</translation>
+    </message>
+    <message>
         <source>Yacht</source>
         <translation>Яхта</translation>
+    </message>
+    <message>
+        <source>Truck facing right</source>
+        <translation>Грузовик, обращённый вправо</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
         <translation>Яхта, плывущая вправо</translation>
     </message>
     <message>
-        <source>Excavator</source>
-        <translation>Экскаватор</translation>
-    </message>
-    <message>
         <source>Car facing left</source>
         <translation>Автомобиль, обращённый влево</translation>
-    </message>
-    <message>
-        <source>Car</source>
-        <translation>Автомобиль</translation>
-    </message>
-    <message>
-        <source>Truck facing right</source>
-        <translation>Грузовик, обращённый вправо</translation>
     </message>
     <message>
         <source>Bus facing left</source>
@@ -729,10 +757,6 @@
         <translation>Лист</translation>
     </message>
     <message>
-        <source>Parallelogram turned 90°</source>
-        <translation>Параллелограмм, повёрнутый на 90°</translation>
-    </message>
-    <message>
         <source>Long Rectangle turned 90°</source>
         <translation>Длинный прямоугольник, повёрнутый на 90°</translation>
     </message>
@@ -749,28 +773,20 @@
         <translation>Широкая трапеция, повёрнутая на 270°</translation>
     </message>
     <message>
-        <source>Pentagon</source>
-        <translation>Пятиугольник</translation>
+        <source>Trapezoid turned 90°</source>
+        <translation>Трапеция, повёрнутая на 90°</translation>
     </message>
     <message>
-        <source>Big Triangle turned 45°</source>
-        <translation>Большой треугольник, повёрнутый на 45°</translation>
+        <source>Trapezoid turned 180°</source>
+        <translation>Трапеция, повёрнутая на 180°</translation>
     </message>
     <message>
-        <source>Big Triangle turned 135°</source>
-        <translation>Большой треугольник, повёрнутый на 135°</translation>
+        <source>Trapezoid turned 270°</source>
+        <translation>Трапеция, повёрнутая на 270°</translation>
     </message>
     <message>
-        <source>Big Triangle turned 315°</source>
-        <translation>Большой треугольник, повёрнутый на 315°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 45°</source>
-        <translation>Ромбоид, повёрнутый на 45°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 135°</source>
-        <translation>Ромбоид, повёрнутый на 135°</translation>
+        <source>Parallelogram turned 90°</source>
+        <translation>Параллелограмм, повёрнутый на 90°</translation>
     </message>
     <message>
         <source>Wide Trapezoid turned 45°</source>
@@ -789,96 +805,28 @@
         <translation>Широкая трапеция, повёрнутая на 315°</translation>
     </message>
     <message>
-        <source>Big Triangle turned 90°</source>
-        <translation>Большой треугольник, повёрнутый на 90°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 270°</source>
-        <translation>Большой треугольник, повёрнутый на 270°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 90°</source>
-        <translation>Ромбоид, повёрнутый на 90°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 45°</source>
-        <translation>Параллелограмм, повёрнутый на 45°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 135°</source>
-        <translation>Параллелограмм, повёрнутый на 135°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 90°</source>
-        <translation>Трапеция, повёрнутая на 90°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 180°</source>
-        <translation>Трапеция, повёрнутая на 180°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 270°</source>
-        <translation>Трапеция, повёрнутая на 270°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 45°</source>
-        <translation>Длинный шестиугольник, повёрнутый на 45°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 135°</source>
-        <translation>Длинный шестиугольник, повёрнутый на 135°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 45°</source>
-        <translation>Шестиугольник, повёрнутый на 45°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 135°</source>
-        <translation>Шестиугольник, повёрнутый на 135°</translation>
-    </message>
-    <message>
         <source>Pentagon turned 45°</source>
         <translation>Пятиугольник, повёрнутый на 45°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 90°</source>
-        <translation>Пятиугольник, повёрнутый на 90°</translation>
     </message>
     <message>
         <source>Pentagon turned 135°</source>
         <translation>Пятиугольник, повёрнутый на 135°</translation>
     </message>
     <message>
-        <source>Pentagon turned 180°</source>
-        <translation>Пятиугольник, повёрнутый на 180°</translation>
-    </message>
-    <message>
         <source>Pentagon turned 225°</source>
         <translation>Пятиугольник, повёрнутый на 225°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 270°</source>
-        <translation>Пятиугольник, повёрнутый на 270°</translation>
     </message>
     <message>
         <source>Pentagon turned 315°</source>
         <translation>Пятиугольник, повёрнутый на 315°</translation>
     </message>
     <message>
-        <source>Long Hexagon turned 90°</source>
-        <translation>Длинный шестиугольник, повёрнутый на 90°</translation>
+        <source>Rhomboid turned 45°</source>
+        <translation>Ромбоид, повёрнутый на 45°</translation>
     </message>
     <message>
-        <source>Long Hexagon turned 180°</source>
-        <translation>Длинный шестиугольник, повёрнутый на 180°</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 45°</source>
-        <translation>Длинный прямоугольник, повёрнутый на 45°</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 135°</source>
-        <translation>Длинный прямоугольник, повёрнутый на 135°</translation>
+        <source>Rhomboid turned 135°</source>
+        <translation>Ромбоид, повёрнутый на 135°</translation>
     </message>
     <message>
         <source>Trapezoid turned 45°</source>
@@ -897,12 +845,92 @@
         <translation>Трапеция, повёрнутая на 315°</translation>
     </message>
     <message>
+        <source>Rhomboid turned 90°</source>
+        <translation>Ромбоид, повёрнутый на 90°</translation>
+    </message>
+    <message>
         <source>Hexagon turned 90°</source>
         <translation>Шестиугольник, повёрнутый на 90°</translation>
     </message>
     <message>
+        <source>Long Rectangle turned 45°</source>
+        <translation>Длинный прямоугольник, повёрнутый на 45°</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 135°</source>
+        <translation>Длинный прямоугольник, повёрнутый на 135°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 45°</source>
+        <translation>Большой треугольник, повёрнутый на 45°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 135°</source>
+        <translation>Большой треугольник, повёрнутый на 135°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 315°</source>
+        <translation>Большой треугольник, повёрнутый на 315°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 90°</source>
+        <translation>Большой треугольник, повёрнутый на 90°</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 270°</source>
+        <translation>Большой треугольник, повёрнутый на 270°</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 45°</source>
+        <translation>Параллелограмм, повёрнутый на 45°</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 135°</source>
+        <translation>Параллелограмм, повёрнутый на 135°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 45°</source>
+        <translation>Длинный шестиугольник, повёрнутый на 45°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 135°</source>
+        <translation>Длинный шестиугольник, повёрнутый на 135°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 45°</source>
+        <translation>Шестиугольник, повёрнутый на 45°</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 135°</source>
+        <translation>Шестиугольник, повёрнутый на 135°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 90°</source>
+        <translation>Пятиугольник, повёрнутый на 90°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 180°</source>
+        <translation>Пятиугольник, повёрнутый на 180°</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 270°</source>
+        <translation>Пятиугольник, повёрнутый на 270°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 90°</source>
+        <translation>Длинный шестиугольник, повёрнутый на 90°</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 180°</source>
+        <translation>Длинный шестиугольник, повёрнутый на 180°</translation>
+    </message>
+    <message>
         <source>Long Hexagon</source>
         <translation>Длинный шестиугольник</translation>
+    </message>
+    <message>
+        <source>Pentagon</source>
+        <translation>Пятиугольник</translation>
     </message>
     <message>
         <source>Anchor Post</source>
@@ -935,6 +963,22 @@
     <message>
         <source>Keyhole Post turned 270°</source>
         <translation>Столбик с замочной скважиной, повёрнутый на 270°</translation>
+    </message>
+    <message>
+        <source>Pennant</source>
+        <translation>Вымпел</translation>
+    </message>
+    <message>
+        <source>Pennant turned 90°</source>
+        <translation>Вымпел, повёрнутый на 90°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 180°</source>
+        <translation>Вымпел, повёрнутый на 180°</translation>
+    </message>
+    <message>
+        <source>Pennant turned 270°</source>
+        <translation>Вымпел, повёрнутый на 270°</translation>
     </message>
     <message>
         <source>Keyhole Post turned 45°</source>
@@ -979,6 +1023,18 @@
     <message>
         <source>Totem</source>
         <translation>Тотем</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 90°</source>
+        <translation>Рваный флаг, повёрнутый на 90°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 180°</source>
+        <translation>Рваный флаг, повёрнутый на 180°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 270°</source>
+        <translation>Рваный флаг, повёрнутый на 270°</translation>
     </message>
     <message>
         <source>Totem turned 90°</source>
@@ -1041,6 +1097,22 @@
         <translation>Анкерный столб, повёрнутый на 315°</translation>
     </message>
     <message>
+        <source>Torn Flag turned 45°</source>
+        <translation>Рваный флаг, повёрнутый на 45°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 135°</source>
+        <translation>Рваный флаг, повёрнутый на 135°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 225°</source>
+        <translation>Рваный флаг, повёрнутый на 225°</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 315°</source>
+        <translation>Рваный флаг, повёрнутый на 315°</translation>
+    </message>
+    <message>
         <source>Comb</source>
         <translation>Расчёска</translation>
     </message>
@@ -1051,6 +1123,18 @@
     <message>
         <source>Tilted Zipper</source>
         <translation>Наклонная застёжка-молния</translation>
+    </message>
+    <message>
+        <source>Comb turned 90°</source>
+        <translation>Расчёска, повёрнутая на 90°</translation>
+    </message>
+    <message>
+        <source>Comb turned 180°</source>
+        <translation>Расчёска, повёрнутая на 180°</translation>
+    </message>
+    <message>
+        <source>Comb turned 270°</source>
+        <translation>Расчёска, повёрнутая на 270°</translation>
     </message>
     <message>
         <source>Zipper turned 45°</source>
@@ -1077,10 +1161,6 @@
         <translation>Застёжка-молния, повёрнутая на 270°</translation>
     </message>
     <message>
-        <source>Pennant</source>
-        <translation>Вымпел</translation>
-    </message>
-    <message>
         <source>Icicle</source>
         <translation>Сосулька</translation>
     </message>
@@ -1101,6 +1181,22 @@
         <translation>Зуб пилы, повёрнутый на 315°</translation>
     </message>
     <message>
+        <source>Comb turned 45°</source>
+        <translation>Расчёска, повёрнутая на 45°</translation>
+    </message>
+    <message>
+        <source>Comb turned 135°</source>
+        <translation>Расчёска, повёрнутая на 135°</translation>
+    </message>
+    <message>
+        <source>Comb turned 225°</source>
+        <translation>Расчёска, повёрнутая на 225°</translation>
+    </message>
+    <message>
+        <source>Comb turned 315°</source>
+        <translation>Расчёска, повёрнутая на 315°</translation>
+    </message>
+    <message>
         <source>Sawtooth</source>
         <translation>Зуб пилы</translation>
     </message>
@@ -1119,6 +1215,18 @@
     <message>
         <source>Bracket</source>
         <translation>Кронштейн</translation>
+    </message>
+    <message>
+        <source>Bracket turned 90°</source>
+        <translation>Кронштейн, повёрнутый на 90°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 180°</source>
+        <translation>Кронштейн, повёрнутый на 180°</translation>
+    </message>
+    <message>
+        <source>Bracket turned 270°</source>
+        <translation>Кронштейн, повёрнутый на 270°</translation>
     </message>
     <message>
         <source>Notched Post</source>
@@ -1147,18 +1255,6 @@
     <message>
         <source>Ratchet turned 270°</source>
         <translation>Храповик, повёрнутый на 270°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 90°</source>
-        <translation>Рваный флаг, повёрнутый на 90°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 180°</source>
-        <translation>Рваный флаг, повёрнутый на 180°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 270°</source>
-        <translation>Рваный флаг, повёрнутый на 270°</translation>
     </message>
     <message>
         <source>Notched Post turned 45°</source>
@@ -1197,20 +1293,20 @@
         <translation>Открывалка</translation>
     </message>
     <message>
-        <source>Torn Flag turned 45°</source>
-        <translation>Рваный флаг, повёрнутый на 45°</translation>
+        <source>Pennant turned 45°</source>
+        <translation>Вымпел, повёрнутый на 45°</translation>
     </message>
     <message>
-        <source>Torn Flag turned 135°</source>
-        <translation>Рваный флаг, повёрнутый на 135°</translation>
+        <source>Pennant turned 135°</source>
+        <translation>Вымпел, повёрнутый на 135°</translation>
     </message>
     <message>
-        <source>Torn Flag turned 225°</source>
-        <translation>Рваный флаг, повёрнутый на 225°</translation>
+        <source>Pennant turned 225°</source>
+        <translation>Вымпел, повёрнутый на 225°</translation>
     </message>
     <message>
-        <source>Torn Flag turned 315°</source>
-        <translation>Рваный флаг, повёрнутый на 315°</translation>
+        <source>Pennant turned 315°</source>
+        <translation>Вымпел, повёрнутый на 315°</translation>
     </message>
     <message>
         <source>Bottle Opener turned 90°</source>
@@ -1223,18 +1319,6 @@
     <message>
         <source>Bottle Opener turned 270°</source>
         <translation>Открывалка, повёрнутая на 270°</translation>
-    </message>
-    <message>
-        <source>Comb turned 90°</source>
-        <translation>Расчёска, повёрнутая на 90°</translation>
-    </message>
-    <message>
-        <source>Comb turned 180°</source>
-        <translation>Расчёска, повёрнутая на 180°</translation>
-    </message>
-    <message>
-        <source>Comb turned 270°</source>
-        <translation>Расчёска, повёрнутая на 270°</translation>
     </message>
     <message>
         <source>Bottle Opener turned 45°</source>
@@ -1251,34 +1335,6 @@
     <message>
         <source>Bottle Opener turned 315°</source>
         <translation>Открывалка, повёрнутая на 315°</translation>
-    </message>
-    <message>
-        <source>Comb turned 45°</source>
-        <translation>Расчёска, повёрнутая на 45°</translation>
-    </message>
-    <message>
-        <source>Comb turned 135°</source>
-        <translation>Расчёска, повёрнутая на 135°</translation>
-    </message>
-    <message>
-        <source>Comb turned 225°</source>
-        <translation>Расчёска, повёрнутая на 225°</translation>
-    </message>
-    <message>
-        <source>Comb turned 315°</source>
-        <translation>Расчёска, повёрнутая на 315°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 90°</source>
-        <translation>Вымпел, повёрнутый на 90°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 180°</source>
-        <translation>Вымпел, повёрнутый на 180°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 270°</source>
-        <translation>Вымпел, повёрнутый на 270°</translation>
     </message>
     <message>
         <source>Icicle turned 90°</source>
@@ -1317,40 +1373,12 @@
         <translation>Кол</translation>
     </message>
     <message>
-        <source>Bracket turned 90°</source>
-        <translation>Кронштейн, повёрнутый на 90°</translation>
-    </message>
-    <message>
-        <source>Bracket turned 180°</source>
-        <translation>Кронштейн, повёрнутый на 180°</translation>
-    </message>
-    <message>
-        <source>Bracket turned 270°</source>
-        <translation>Кронштейн, повёрнутый на 270°</translation>
-    </message>
-    <message>
         <source>Spire turned 90°</source>
         <translation>Шпиль, повёрнутый на 90°</translation>
     </message>
     <message>
         <source>Spire turned 270°</source>
         <translation>Шпиль, повёрнутый на 270°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 45°</source>
-        <translation>Вымпел, повёрнутый на 45°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 135°</source>
-        <translation>Вымпел, повёрнутый на 135°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 225°</source>
-        <translation>Вымпел, повёрнутый на 225°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 315°</source>
-        <translation>Вымпел, повёрнутый на 315°</translation>
     </message>
     <message>
         <source>Leaning Spire</source>

@@ -121,24 +121,56 @@
         <translation>Kolye ucu</translation>
     </message>
     <message>
-        <source>Parallelogram</source>
-        <translation>Paralelkenar</translation>
+        <source>Ramp</source>
+        <translation>Rampa</translation>
     </message>
     <message>
         <source>Trapezoid</source>
         <translation>Yamuk</translation>
     </message>
     <message>
+        <source>Parallelogram</source>
+        <translation>Paralelkenar</translation>
+    </message>
+    <message>
+        <source>Chevron</source>
+        <translation>Şevron</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>Eşkenar dörtgen</translation>
     </message>
     <message>
-        <source>Ramp</source>
-        <translation>Rampa</translation>
+        <source>Bow Tie</source>
+        <translation>Papyon</translation>
+    </message>
+    <message>
+        <source>Hourglass</source>
+        <translation>Kum saati</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Kürsü</translation>
+    </message>
+    <message>
+        <source>Rhomboid</source>
+        <translation>Romboit</translation>
+    </message>
+    <message>
+        <source>Bench</source>
+        <translation>Bank</translation>
     </message>
     <message>
         <source>Hexagon</source>
         <translation>Altıgen</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>Kemer</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>Merdiven</translation>
     </message>
     <message>
         <source>Right Triangle</source>
@@ -147,10 +179,6 @@
     <message>
         <source>Big Triangle</source>
         <translation>Büyük üçgen</translation>
-    </message>
-    <message>
-        <source>Rhomboid</source>
-        <translation>Romboit</translation>
     </message>
     <message>
         <source>Letter Y</source>
@@ -169,24 +197,28 @@
         <translation>N harfi</translation>
     </message>
     <message>
-        <source>Letter C</source>
-        <translation>C harfi</translation>
+        <source>Letter Z</source>
+        <translation>Z harfi</translation>
     </message>
     <message>
         <source>Digit 7</source>
         <translation>7 rakamı</translation>
     </message>
     <message>
+        <source>Letter C</source>
+        <translation>C harfi</translation>
+    </message>
+    <message>
         <source>Letter U</source>
         <translation>U harfi</translation>
     </message>
     <message>
-        <source>Letter L</source>
-        <translation>L harfi</translation>
-    </message>
-    <message>
         <source>Letter T</source>
         <translation>T harfi</translation>
+    </message>
+    <message>
+        <source>Letter L</source>
+        <translation>L harfi</translation>
     </message>
     <message>
         <source>Letter J</source>
@@ -199,10 +231,6 @@
     <message>
         <source>Digit 1</source>
         <translation>1 rakamı</translation>
-    </message>
-    <message>
-        <source>Letter Z</source>
-        <translation>Z harfi</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>
@@ -241,6 +269,10 @@
         <translation>Geyik</translation>
     </message>
     <message>
+        <source>Fish</source>
+        <translation>Balık</translation>
+    </message>
+    <message>
         <source>Camel</source>
         <translation>Deve</translation>
     </message>
@@ -259,10 +291,6 @@
     <message>
         <source>Swan</source>
         <translation>Kuğu</translation>
-    </message>
-    <message>
-        <source>Fish</source>
-        <translation>Balık</translation>
     </message>
     <message>
         <source>Seal</source>
@@ -309,20 +337,20 @@
         <translation>Ördek</translation>
     </message>
     <message>
-        <source>Dog</source>
-        <translation>Köpek</translation>
-    </message>
-    <message>
-        <source>Snail</source>
-        <translation>Salyangoz</translation>
-    </message>
-    <message>
         <source>Bear</source>
         <translation>Ayı</translation>
     </message>
     <message>
+        <source>Dog</source>
+        <translation>Köpek</translation>
+    </message>
+    <message>
         <source>Penguin</source>
         <translation>Penguen</translation>
+    </message>
+    <message>
+        <source>Snail</source>
+        <translation>Salyangoz</translation>
     </message>
     <message>
         <source>Dancer</source>
@@ -389,16 +417,20 @@
         <translation>Sulama kabı</translation>
     </message>
     <message>
+        <source>Candle</source>
+        <translation>Mum</translation>
+    </message>
+    <message>
         <source>Hammer</source>
         <translation>Çekiç</translation>
     </message>
     <message>
-        <source>Trophy</source>
-        <translation>Kupa</translation>
+        <source>Hammer tilted left</source>
+        <translation>Sola eğik çekiç</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Sağa eğik çekiç</translation>
+        <source>Trophy</source>
+        <translation>Kupa</translation>
     </message>
     <message>
         <source>Table</source>
@@ -417,6 +449,10 @@
         <translation>Çaydanlık</translation>
     </message>
     <message>
+        <source>Anvil</source>
+        <translation>Örs</translation>
+    </message>
+    <message>
         <source>Funnel</source>
         <translation>Huni</translation>
     </message>
@@ -425,84 +461,40 @@
         <translation>El çanı</translation>
     </message>
     <message>
-        <source>Shovel</source>
-        <translation>Kürek</translation>
-    </message>
-    <message>
-        <source>Hammer tilted left</source>
-        <translation>Sola eğik çekiç</translation>
-    </message>
-    <message>
         <source>Chair</source>
         <translation>Sandalye</translation>
     </message>
     <message>
-        <source>Umbrella</source>
-        <translation>Şemsiye</translation>
-    </message>
-    <message>
-        <source>Candle</source>
-        <translation>Mum</translation>
+        <source>Hammer tilted right</source>
+        <translation>Sağa eğik çekiç</translation>
     </message>
     <message>
         <source>Double Axe</source>
         <translation>Çift ağızlı balta</translation>
     </message>
     <message>
-        <source>Anvil</source>
-        <translation>Örs</translation>
-    </message>
-    <message>
-        <source>Banner</source>
-        <translation>Sancak</translation>
-    </message>
-    <message>
-        <source>Drill</source>
-        <translation>Matkap</translation>
-    </message>
-    <message>
-        <source>Bottle</source>
-        <translation>Şişe</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Sola eğik kürek</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Sağa eğik kürek</translation>
+        <source>Umbrella</source>
+        <translation>Şemsiye</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Tencere</translation>
     </message>
     <message>
-        <source>Pencil</source>
-        <translation>Kalem</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Sağa bakan kalem</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up</source>
-        <translation>Yukarı bakan kalem</translation>
+        <source>Drill</source>
+        <translation>Matkap</translation>
     </message>
     <message>
         <source>Cup and Saucer</source>
         <translation>Fincan ve tabak</translation>
     </message>
     <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Sol aşağı bakan kalem</translation>
+        <source>Banner</source>
+        <translation>Sancak</translation>
     </message>
     <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Sağ yukarı bakan kalem</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Sol yukarı bakan kalem</translation>
+        <source>Bottle</source>
+        <translation>Şişe</translation>
     </message>
     <message>
         <source>Bottle tilted left</source>
@@ -513,16 +505,52 @@
         <translation>Sağa eğik şişe</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Anahtar</translation>
+        <source>Shovel tilted left</source>
+        <translation>Sola eğik kürek</translation>
+    </message>
+    <message>
+        <source>Shovel tilted right</source>
+        <translation>Sağa eğik kürek</translation>
+    </message>
+    <message>
+        <source>Shovel</source>
+        <translation>Kürek</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>Kalem</translation>
     </message>
     <message>
         <source>Pencil pointing down</source>
         <translation>Aşağı bakan kalem</translation>
     </message>
     <message>
+        <source>Pencil pointing right</source>
+        <translation>Sağa bakan kalem</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up</source>
+        <translation>Yukarı bakan kalem</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and left</source>
+        <translation>Sol aşağı bakan kalem</translation>
+    </message>
+    <message>
         <source>Pencil pointing down and right</source>
         <translation>Sağ aşağı bakan kalem</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and right</source>
+        <translation>Sağ yukarı bakan kalem</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and left</source>
+        <translation>Sol yukarı bakan kalem</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Anahtar</translation>
     </message>
     <message>
         <source>Temple</source>
@@ -541,6 +569,10 @@
         <translation>Ev</translation>
     </message>
     <message>
+        <source>Lighthouse</source>
+        <translation>Deniz feneri</translation>
+    </message>
+    <message>
         <source>Church</source>
         <translation>Kilise</translation>
     </message>
@@ -553,20 +585,20 @@
         <translation>Sirk çadırı</translation>
     </message>
     <message>
-        <source>Lighthouse</source>
-        <translation>Deniz feneri</translation>
-    </message>
-    <message>
         <source>Factory</source>
         <translation>Fabrika</translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation>Gökdelen</translation>
     </message>
     <message>
         <source>Pagoda</source>
         <translation>Pagoda</translation>
     </message>
     <message>
-        <source>Skyscraper</source>
-        <translation>Gökdelen</translation>
+        <source>Chalet</source>
+        <translation>Dağ evi</translation>
     </message>
     <message>
         <source>Pyramid</source>
@@ -575,10 +607,6 @@
     <message>
         <source>Tent</source>
         <translation>Çadır</translation>
-    </message>
-    <message>
-        <source>Chalet</source>
-        <translation>Dağ evi</translation>
     </message>
     <message>
         <source>Igloo</source>
@@ -649,6 +677,10 @@
         <translation>Sağa uçan roket</translation>
     </message>
     <message>
+        <source>Excavator</source>
+        <translation>Ekskavatör</translation>
+    </message>
+    <message>
         <source>Sailboat</source>
         <translation>Yelkenli</translation>
     </message>
@@ -681,28 +713,24 @@
         <translation>Sağa dönük denizaltı</translation>
     </message>
     <message>
+        <source>Car</source>
+        <translation>Araba</translation>
+    </message>
+    <message>
         <source>Yacht</source>
         <translation>Yat</translation>
+    </message>
+    <message>
+        <source>Truck facing right</source>
+        <translation>Sağa dönük kamyon</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
         <translation>Sağa giden yat</translation>
     </message>
     <message>
-        <source>Excavator</source>
-        <translation>Ekskavatör</translation>
-    </message>
-    <message>
         <source>Car facing left</source>
         <translation>Sola dönük araba</translation>
-    </message>
-    <message>
-        <source>Car</source>
-        <translation>Araba</translation>
-    </message>
-    <message>
-        <source>Truck facing right</source>
-        <translation>Sağa dönük kamyon</translation>
     </message>
     <message>
         <source>Bus facing left</source>
@@ -729,10 +757,6 @@
         <translation>Yaprak</translation>
     </message>
     <message>
-        <source>Parallelogram turned 90°</source>
-        <translation>Paralelkenar (90° döndürülmüş)</translation>
-    </message>
-    <message>
         <source>Long Rectangle turned 90°</source>
         <translation>Uzun dikdörtgen (90° döndürülmüş)</translation>
     </message>
@@ -749,28 +773,20 @@
         <translation>Geniş yamuk (270° döndürülmüş)</translation>
     </message>
     <message>
-        <source>Pentagon</source>
-        <translation>Beşgen</translation>
+        <source>Trapezoid turned 90°</source>
+        <translation>Yamuk (90° döndürülmüş)</translation>
     </message>
     <message>
-        <source>Big Triangle turned 45°</source>
-        <translation>Büyük üçgen (45° döndürülmüş)</translation>
+        <source>Trapezoid turned 180°</source>
+        <translation>Yamuk (180° döndürülmüş)</translation>
     </message>
     <message>
-        <source>Big Triangle turned 135°</source>
-        <translation>Büyük üçgen (135° döndürülmüş)</translation>
+        <source>Trapezoid turned 270°</source>
+        <translation>Yamuk (270° döndürülmüş)</translation>
     </message>
     <message>
-        <source>Big Triangle turned 315°</source>
-        <translation>Büyük üçgen (315° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 45°</source>
-        <translation>Romboit (45° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 135°</source>
-        <translation>Romboit (135° döndürülmüş)</translation>
+        <source>Parallelogram turned 90°</source>
+        <translation>Paralelkenar (90° döndürülmüş)</translation>
     </message>
     <message>
         <source>Wide Trapezoid turned 45°</source>
@@ -789,96 +805,28 @@
         <translation>Geniş yamuk (315° döndürülmüş)</translation>
     </message>
     <message>
-        <source>Big Triangle turned 90°</source>
-        <translation>Büyük üçgen (90° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 270°</source>
-        <translation>Büyük üçgen (270° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 90°</source>
-        <translation>Romboit (90° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 45°</source>
-        <translation>Paralelkenar (45° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 135°</source>
-        <translation>Paralelkenar (135° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 90°</source>
-        <translation>Yamuk (90° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 180°</source>
-        <translation>Yamuk (180° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 270°</source>
-        <translation>Yamuk (270° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 45°</source>
-        <translation>Uzun altıgen (45° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 135°</source>
-        <translation>Uzun altıgen (135° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 45°</source>
-        <translation>Altıgen (45° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 135°</source>
-        <translation>Altıgen (135° döndürülmüş)</translation>
-    </message>
-    <message>
         <source>Pentagon turned 45°</source>
         <translation>Beşgen (45° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 90°</source>
-        <translation>Beşgen (90° döndürülmüş)</translation>
     </message>
     <message>
         <source>Pentagon turned 135°</source>
         <translation>Beşgen (135° döndürülmüş)</translation>
     </message>
     <message>
-        <source>Pentagon turned 180°</source>
-        <translation>Beşgen (180° döndürülmüş)</translation>
-    </message>
-    <message>
         <source>Pentagon turned 225°</source>
         <translation>Beşgen (225° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 270°</source>
-        <translation>Beşgen (270° döndürülmüş)</translation>
     </message>
     <message>
         <source>Pentagon turned 315°</source>
         <translation>Beşgen (315° döndürülmüş)</translation>
     </message>
     <message>
-        <source>Long Hexagon turned 90°</source>
-        <translation>Uzun altıgen (90° döndürülmüş)</translation>
+        <source>Rhomboid turned 45°</source>
+        <translation>Romboit (45° döndürülmüş)</translation>
     </message>
     <message>
-        <source>Long Hexagon turned 180°</source>
-        <translation>Uzun altıgen (180° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 45°</source>
-        <translation>Uzun dikdörtgen (45° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 135°</source>
-        <translation>Uzun dikdörtgen (135° döndürülmüş)</translation>
+        <source>Rhomboid turned 135°</source>
+        <translation>Romboit (135° döndürülmüş)</translation>
     </message>
     <message>
         <source>Trapezoid turned 45°</source>
@@ -897,12 +845,92 @@
         <translation>Yamuk (315° döndürülmüş)</translation>
     </message>
     <message>
+        <source>Rhomboid turned 90°</source>
+        <translation>Romboit (90° döndürülmüş)</translation>
+    </message>
+    <message>
         <source>Hexagon turned 90°</source>
         <translation>Altıgen (90° döndürülmüş)</translation>
     </message>
     <message>
+        <source>Long Rectangle turned 45°</source>
+        <translation>Uzun dikdörtgen (45° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 135°</source>
+        <translation>Uzun dikdörtgen (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 45°</source>
+        <translation>Büyük üçgen (45° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 135°</source>
+        <translation>Büyük üçgen (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 315°</source>
+        <translation>Büyük üçgen (315° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 90°</source>
+        <translation>Büyük üçgen (90° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 270°</source>
+        <translation>Büyük üçgen (270° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 45°</source>
+        <translation>Paralelkenar (45° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 135°</source>
+        <translation>Paralelkenar (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 45°</source>
+        <translation>Uzun altıgen (45° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 135°</source>
+        <translation>Uzun altıgen (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 45°</source>
+        <translation>Altıgen (45° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 135°</source>
+        <translation>Altıgen (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 90°</source>
+        <translation>Beşgen (90° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 180°</source>
+        <translation>Beşgen (180° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 270°</source>
+        <translation>Beşgen (270° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 90°</source>
+        <translation>Uzun altıgen (90° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 180°</source>
+        <translation>Uzun altıgen (180° döndürülmüş)</translation>
+    </message>
+    <message>
         <source>Long Hexagon</source>
         <translation>Uzun altıgen</translation>
+    </message>
+    <message>
+        <source>Pentagon</source>
+        <translation>Beşgen</translation>
     </message>
     <message>
         <source>Anchor Post</source>
@@ -935,6 +963,22 @@
     <message>
         <source>Keyhole Post turned 270°</source>
         <translation>Anahtar deliği direği (270° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Pennant</source>
+        <translation>Flama</translation>
+    </message>
+    <message>
+        <source>Pennant turned 90°</source>
+        <translation>Flama (90° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Pennant turned 180°</source>
+        <translation>Flama (180° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Pennant turned 270°</source>
+        <translation>Flama (270° döndürülmüş)</translation>
     </message>
     <message>
         <source>Keyhole Post turned 45°</source>
@@ -979,6 +1023,18 @@
     <message>
         <source>Totem</source>
         <translation>Totem</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 90°</source>
+        <translation>Yırtık bayrak (90° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 180°</source>
+        <translation>Yırtık bayrak (180° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 270°</source>
+        <translation>Yırtık bayrak (270° döndürülmüş)</translation>
     </message>
     <message>
         <source>Totem turned 90°</source>
@@ -1041,6 +1097,22 @@
         <translation>Bağlama direği (315° döndürülmüş)</translation>
     </message>
     <message>
+        <source>Torn Flag turned 45°</source>
+        <translation>Yırtık bayrak (45° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 135°</source>
+        <translation>Yırtık bayrak (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 225°</source>
+        <translation>Yırtık bayrak (225° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 315°</source>
+        <translation>Yırtık bayrak (315° döndürülmüş)</translation>
+    </message>
+    <message>
         <source>Comb</source>
         <translation>Tarak</translation>
     </message>
@@ -1051,6 +1123,18 @@
     <message>
         <source>Tilted Zipper</source>
         <translation>Eğik fermuar</translation>
+    </message>
+    <message>
+        <source>Comb turned 90°</source>
+        <translation>Tarak (90° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Comb turned 180°</source>
+        <translation>Tarak (180° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Comb turned 270°</source>
+        <translation>Tarak (270° döndürülmüş)</translation>
     </message>
     <message>
         <source>Zipper turned 45°</source>
@@ -1077,10 +1161,6 @@
         <translation>Fermuar (270° döndürülmüş)</translation>
     </message>
     <message>
-        <source>Pennant</source>
-        <translation>Flama</translation>
-    </message>
-    <message>
         <source>Icicle</source>
         <translation>Buz saçağı</translation>
     </message>
@@ -1101,6 +1181,22 @@
         <translation>Testere dişi (315° döndürülmüş)</translation>
     </message>
     <message>
+        <source>Comb turned 45°</source>
+        <translation>Tarak (45° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Comb turned 135°</source>
+        <translation>Tarak (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Comb turned 225°</source>
+        <translation>Tarak (225° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Comb turned 315°</source>
+        <translation>Tarak (315° döndürülmüş)</translation>
+    </message>
+    <message>
         <source>Sawtooth</source>
         <translation>Testere dişi</translation>
     </message>
@@ -1119,6 +1215,18 @@
     <message>
         <source>Bracket</source>
         <translation>Dirsek</translation>
+    </message>
+    <message>
+        <source>Bracket turned 90°</source>
+        <translation>Dirsek (90° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Bracket turned 180°</source>
+        <translation>Dirsek (180° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Bracket turned 270°</source>
+        <translation>Dirsek (270° döndürülmüş)</translation>
     </message>
     <message>
         <source>Notched Post</source>
@@ -1147,18 +1255,6 @@
     <message>
         <source>Ratchet turned 270°</source>
         <translation>Cırcır (270° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 90°</source>
-        <translation>Yırtık bayrak (90° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 180°</source>
-        <translation>Yırtık bayrak (180° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 270°</source>
-        <translation>Yırtık bayrak (270° döndürülmüş)</translation>
     </message>
     <message>
         <source>Notched Post turned 45°</source>
@@ -1197,20 +1293,20 @@
         <translation>Şişe açacağı</translation>
     </message>
     <message>
-        <source>Torn Flag turned 45°</source>
-        <translation>Yırtık bayrak (45° döndürülmüş)</translation>
+        <source>Pennant turned 45°</source>
+        <translation>Flama (45° döndürülmüş)</translation>
     </message>
     <message>
-        <source>Torn Flag turned 135°</source>
-        <translation>Yırtık bayrak (135° döndürülmüş)</translation>
+        <source>Pennant turned 135°</source>
+        <translation>Flama (135° döndürülmüş)</translation>
     </message>
     <message>
-        <source>Torn Flag turned 225°</source>
-        <translation>Yırtık bayrak (225° döndürülmüş)</translation>
+        <source>Pennant turned 225°</source>
+        <translation>Flama (225° döndürülmüş)</translation>
     </message>
     <message>
-        <source>Torn Flag turned 315°</source>
-        <translation>Yırtık bayrak (315° döndürülmüş)</translation>
+        <source>Pennant turned 315°</source>
+        <translation>Flama (315° döndürülmüş)</translation>
     </message>
     <message>
         <source>Bottle Opener turned 90°</source>
@@ -1223,18 +1319,6 @@
     <message>
         <source>Bottle Opener turned 270°</source>
         <translation>Şişe açacağı (270° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Comb turned 90°</source>
-        <translation>Tarak (90° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Comb turned 180°</source>
-        <translation>Tarak (180° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Comb turned 270°</source>
-        <translation>Tarak (270° döndürülmüş)</translation>
     </message>
     <message>
         <source>Bottle Opener turned 45°</source>
@@ -1251,34 +1335,6 @@
     <message>
         <source>Bottle Opener turned 315°</source>
         <translation>Şişe açacağı (315° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Comb turned 45°</source>
-        <translation>Tarak (45° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Comb turned 135°</source>
-        <translation>Tarak (135° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Comb turned 225°</source>
-        <translation>Tarak (225° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Comb turned 315°</source>
-        <translation>Tarak (315° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Pennant turned 90°</source>
-        <translation>Flama (90° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Pennant turned 180°</source>
-        <translation>Flama (180° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Pennant turned 270°</source>
-        <translation>Flama (270° döndürülmüş)</translation>
     </message>
     <message>
         <source>Icicle turned 90°</source>
@@ -1317,40 +1373,12 @@
         <translation>Kazık</translation>
     </message>
     <message>
-        <source>Bracket turned 90°</source>
-        <translation>Dirsek (90° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Bracket turned 180°</source>
-        <translation>Dirsek (180° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Bracket turned 270°</source>
-        <translation>Dirsek (270° döndürülmüş)</translation>
-    </message>
-    <message>
         <source>Spire turned 90°</source>
         <translation>Kule sivrisi (90° döndürülmüş)</translation>
     </message>
     <message>
         <source>Spire turned 270°</source>
         <translation>Kule sivrisi (270° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Pennant turned 45°</source>
-        <translation>Flama (45° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Pennant turned 135°</source>
-        <translation>Flama (135° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Pennant turned 225°</source>
-        <translation>Flama (225° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Pennant turned 315°</source>
-        <translation>Flama (315° döndürülmüş)</translation>
     </message>
     <message>
         <source>Leaning Spire</source>

@@ -121,24 +121,56 @@
         <translation>吊坠</translation>
     </message>
     <message>
-        <source>Parallelogram</source>
-        <translation>平行四边形</translation>
+        <source>Ramp</source>
+        <translation>坡道</translation>
     </message>
     <message>
         <source>Trapezoid</source>
         <translation>梯形</translation>
     </message>
     <message>
+        <source>Parallelogram</source>
+        <translation>平行四边形</translation>
+    </message>
+    <message>
+        <source>Chevron</source>
+        <translation>人字形</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>菱形</translation>
     </message>
     <message>
-        <source>Ramp</source>
-        <translation>坡道</translation>
+        <source>Bow Tie</source>
+        <translation>领结</translation>
+    </message>
+    <message>
+        <source>Hourglass</source>
+        <translation>沙漏</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>领奖台</translation>
+    </message>
+    <message>
+        <source>Rhomboid</source>
+        <translation>长菱形</translation>
+    </message>
+    <message>
+        <source>Bench</source>
+        <translation>长凳</translation>
     </message>
     <message>
         <source>Hexagon</source>
         <translation>六边形</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>拱门</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>楼梯</translation>
     </message>
     <message>
         <source>Right Triangle</source>
@@ -147,10 +179,6 @@
     <message>
         <source>Big Triangle</source>
         <translation>大三角形</translation>
-    </message>
-    <message>
-        <source>Rhomboid</source>
-        <translation>长菱形</translation>
     </message>
     <message>
         <source>Letter Y</source>
@@ -169,24 +197,28 @@
         <translation>字母N</translation>
     </message>
     <message>
-        <source>Letter C</source>
-        <translation>字母C</translation>
+        <source>Letter Z</source>
+        <translation>字母Z</translation>
     </message>
     <message>
         <source>Digit 7</source>
         <translation>数字7</translation>
     </message>
     <message>
+        <source>Letter C</source>
+        <translation>字母C</translation>
+    </message>
+    <message>
         <source>Letter U</source>
         <translation>字母U</translation>
     </message>
     <message>
-        <source>Letter L</source>
-        <translation>字母L</translation>
-    </message>
-    <message>
         <source>Letter T</source>
         <translation>字母T</translation>
+    </message>
+    <message>
+        <source>Letter L</source>
+        <translation>字母L</translation>
     </message>
     <message>
         <source>Letter J</source>
@@ -199,10 +231,6 @@
     <message>
         <source>Digit 1</source>
         <translation>数字1</translation>
-    </message>
-    <message>
-        <source>Letter Z</source>
-        <translation>字母Z</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>
@@ -241,6 +269,10 @@
         <translation>鹿</translation>
     </message>
     <message>
+        <source>Fish</source>
+        <translation>鱼</translation>
+    </message>
+    <message>
         <source>Camel</source>
         <translation>骆驼</translation>
     </message>
@@ -259,10 +291,6 @@
     <message>
         <source>Swan</source>
         <translation>天鹅</translation>
-    </message>
-    <message>
-        <source>Fish</source>
-        <translation>鱼</translation>
     </message>
     <message>
         <source>Seal</source>
@@ -309,20 +337,20 @@
         <translation>鸭子</translation>
     </message>
     <message>
-        <source>Dog</source>
-        <translation>狗</translation>
-    </message>
-    <message>
-        <source>Snail</source>
-        <translation>蜗牛</translation>
-    </message>
-    <message>
         <source>Bear</source>
         <translation>熊</translation>
     </message>
     <message>
+        <source>Dog</source>
+        <translation>狗</translation>
+    </message>
+    <message>
         <source>Penguin</source>
         <translation>企鹅</translation>
+    </message>
+    <message>
+        <source>Snail</source>
+        <translation>蜗牛</translation>
     </message>
     <message>
         <source>Dancer</source>
@@ -389,16 +417,20 @@
         <translation>洒水壶</translation>
     </message>
     <message>
+        <source>Candle</source>
+        <translation>蜡烛</translation>
+    </message>
+    <message>
         <source>Hammer</source>
         <translation>锤子</translation>
     </message>
     <message>
-        <source>Trophy</source>
-        <translation>奖杯</translation>
+        <source>Hammer tilted left</source>
+        <translation>向左倾斜的锤子</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>向右倾斜的锤子</translation>
+        <source>Trophy</source>
+        <translation>奖杯</translation>
     </message>
     <message>
         <source>Table</source>
@@ -417,6 +449,10 @@
         <translation>茶壶</translation>
     </message>
     <message>
+        <source>Anvil</source>
+        <translation>铁砧</translation>
+    </message>
+    <message>
         <source>Funnel</source>
         <translation>漏斗</translation>
     </message>
@@ -425,84 +461,40 @@
         <translation>手摇铃</translation>
     </message>
     <message>
-        <source>Shovel</source>
-        <translation>铲子</translation>
-    </message>
-    <message>
-        <source>Hammer tilted left</source>
-        <translation>向左倾斜的锤子</translation>
-    </message>
-    <message>
         <source>Chair</source>
         <translation>椅子</translation>
     </message>
     <message>
-        <source>Umbrella</source>
-        <translation>雨伞</translation>
-    </message>
-    <message>
-        <source>Candle</source>
-        <translation>蜡烛</translation>
+        <source>Hammer tilted right</source>
+        <translation>向右倾斜的锤子</translation>
     </message>
     <message>
         <source>Double Axe</source>
         <translation>双刃斧</translation>
     </message>
     <message>
-        <source>Anvil</source>
-        <translation>铁砧</translation>
-    </message>
-    <message>
-        <source>Banner</source>
-        <translation>幡旗</translation>
-    </message>
-    <message>
-        <source>Drill</source>
-        <translation>电钻</translation>
-    </message>
-    <message>
-        <source>Bottle</source>
-        <translation>瓶子</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>向左倾斜的铲子</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>向右倾斜的铲子</translation>
+        <source>Umbrella</source>
+        <translation>雨伞</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>奶锅</translation>
     </message>
     <message>
-        <source>Pencil</source>
-        <translation>铅笔</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>向右的铅笔</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up</source>
-        <translation>向上的铅笔</translation>
+        <source>Drill</source>
+        <translation>电钻</translation>
     </message>
     <message>
         <source>Cup and Saucer</source>
         <translation>杯子和茶碟</translation>
     </message>
     <message>
-        <source>Pencil pointing down and left</source>
-        <translation>向左下的铅笔</translation>
+        <source>Banner</source>
+        <translation>幡旗</translation>
     </message>
     <message>
-        <source>Pencil pointing up and right</source>
-        <translation>向右上的铅笔</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>向左上的铅笔</translation>
+        <source>Bottle</source>
+        <translation>瓶子</translation>
     </message>
     <message>
         <source>Bottle tilted left</source>
@@ -513,16 +505,52 @@
         <translation>向右倾斜的瓶子</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>钥匙</translation>
+        <source>Shovel tilted left</source>
+        <translation>向左倾斜的铲子</translation>
+    </message>
+    <message>
+        <source>Shovel tilted right</source>
+        <translation>向右倾斜的铲子</translation>
+    </message>
+    <message>
+        <source>Shovel</source>
+        <translation>铲子</translation>
+    </message>
+    <message>
+        <source>Pencil</source>
+        <translation>铅笔</translation>
     </message>
     <message>
         <source>Pencil pointing down</source>
         <translation>向下的铅笔</translation>
     </message>
     <message>
+        <source>Pencil pointing right</source>
+        <translation>向右的铅笔</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up</source>
+        <translation>向上的铅笔</translation>
+    </message>
+    <message>
+        <source>Pencil pointing down and left</source>
+        <translation>向左下的铅笔</translation>
+    </message>
+    <message>
         <source>Pencil pointing down and right</source>
         <translation>向右下的铅笔</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and right</source>
+        <translation>向右上的铅笔</translation>
+    </message>
+    <message>
+        <source>Pencil pointing up and left</source>
+        <translation>向左上的铅笔</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>钥匙</translation>
     </message>
     <message>
         <source>Temple</source>
@@ -541,6 +569,10 @@
         <translation>房子</translation>
     </message>
     <message>
+        <source>Lighthouse</source>
+        <translation>灯塔</translation>
+    </message>
+    <message>
         <source>Church</source>
         <translation>教堂</translation>
     </message>
@@ -553,20 +585,20 @@
         <translation>马戏团帐篷</translation>
     </message>
     <message>
-        <source>Lighthouse</source>
-        <translation>灯塔</translation>
-    </message>
-    <message>
         <source>Factory</source>
         <translation>工厂</translation>
+    </message>
+    <message>
+        <source>Skyscraper</source>
+        <translation>摩天大楼</translation>
     </message>
     <message>
         <source>Pagoda</source>
         <translation>宝塔</translation>
     </message>
     <message>
-        <source>Skyscraper</source>
-        <translation>摩天大楼</translation>
+        <source>Chalet</source>
+        <translation>木屋</translation>
     </message>
     <message>
         <source>Pyramid</source>
@@ -575,10 +607,6 @@
     <message>
         <source>Tent</source>
         <translation>帐篷</translation>
-    </message>
-    <message>
-        <source>Chalet</source>
-        <translation>木屋</translation>
     </message>
     <message>
         <source>Igloo</source>
@@ -649,6 +677,10 @@
         <translation>向右飞的火箭</translation>
     </message>
     <message>
+        <source>Excavator</source>
+        <translation>挖掘机</translation>
+    </message>
+    <message>
         <source>Sailboat</source>
         <translation>小帆船</translation>
     </message>
@@ -681,28 +713,24 @@
         <translation>朝右的潜水艇</translation>
     </message>
     <message>
+        <source>Car</source>
+        <translation>汽车</translation>
+    </message>
+    <message>
         <source>Yacht</source>
         <translation>游艇</translation>
+    </message>
+    <message>
+        <source>Truck facing right</source>
+        <translation>朝右的卡车</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
         <translation>向右航行的游艇</translation>
     </message>
     <message>
-        <source>Excavator</source>
-        <translation>挖掘机</translation>
-    </message>
-    <message>
         <source>Car facing left</source>
         <translation>朝左的汽车</translation>
-    </message>
-    <message>
-        <source>Car</source>
-        <translation>汽车</translation>
-    </message>
-    <message>
-        <source>Truck facing right</source>
-        <translation>朝右的卡车</translation>
     </message>
     <message>
         <source>Bus facing left</source>
@@ -729,10 +757,6 @@
         <translation>叶子</translation>
     </message>
     <message>
-        <source>Parallelogram turned 90°</source>
-        <translation>平行四边形（旋转90°）</translation>
-    </message>
-    <message>
         <source>Long Rectangle turned 90°</source>
         <translation>长矩形（旋转90°）</translation>
     </message>
@@ -749,28 +773,20 @@
         <translation>宽梯形（旋转270°）</translation>
     </message>
     <message>
-        <source>Pentagon</source>
-        <translation>五边形</translation>
+        <source>Trapezoid turned 90°</source>
+        <translation>梯形（旋转90°）</translation>
     </message>
     <message>
-        <source>Big Triangle turned 45°</source>
-        <translation>大三角形（旋转45°）</translation>
+        <source>Trapezoid turned 180°</source>
+        <translation>梯形（旋转180°）</translation>
     </message>
     <message>
-        <source>Big Triangle turned 135°</source>
-        <translation>大三角形（旋转135°）</translation>
+        <source>Trapezoid turned 270°</source>
+        <translation>梯形（旋转270°）</translation>
     </message>
     <message>
-        <source>Big Triangle turned 315°</source>
-        <translation>大三角形（旋转315°）</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 45°</source>
-        <translation>长菱形（旋转45°）</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 135°</source>
-        <translation>长菱形（旋转135°）</translation>
+        <source>Parallelogram turned 90°</source>
+        <translation>平行四边形（旋转90°）</translation>
     </message>
     <message>
         <source>Wide Trapezoid turned 45°</source>
@@ -789,96 +805,28 @@
         <translation>宽梯形（旋转315°）</translation>
     </message>
     <message>
-        <source>Big Triangle turned 90°</source>
-        <translation>大三角形（旋转90°）</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 270°</source>
-        <translation>大三角形（旋转270°）</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 90°</source>
-        <translation>长菱形（旋转90°）</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 45°</source>
-        <translation>平行四边形（旋转45°）</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 135°</source>
-        <translation>平行四边形（旋转135°）</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 90°</source>
-        <translation>梯形（旋转90°）</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 180°</source>
-        <translation>梯形（旋转180°）</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 270°</source>
-        <translation>梯形（旋转270°）</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 45°</source>
-        <translation>长六边形（旋转45°）</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 135°</source>
-        <translation>长六边形（旋转135°）</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 45°</source>
-        <translation>六边形（旋转45°）</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 135°</source>
-        <translation>六边形（旋转135°）</translation>
-    </message>
-    <message>
         <source>Pentagon turned 45°</source>
         <translation>五边形（旋转45°）</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 90°</source>
-        <translation>五边形（旋转90°）</translation>
     </message>
     <message>
         <source>Pentagon turned 135°</source>
         <translation>五边形（旋转135°）</translation>
     </message>
     <message>
-        <source>Pentagon turned 180°</source>
-        <translation>五边形（旋转180°）</translation>
-    </message>
-    <message>
         <source>Pentagon turned 225°</source>
         <translation>五边形（旋转225°）</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 270°</source>
-        <translation>五边形（旋转270°）</translation>
     </message>
     <message>
         <source>Pentagon turned 315°</source>
         <translation>五边形（旋转315°）</translation>
     </message>
     <message>
-        <source>Long Hexagon turned 90°</source>
-        <translation>长六边形（旋转90°）</translation>
+        <source>Rhomboid turned 45°</source>
+        <translation>长菱形（旋转45°）</translation>
     </message>
     <message>
-        <source>Long Hexagon turned 180°</source>
-        <translation>长六边形（旋转180°）</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 45°</source>
-        <translation>长矩形（旋转45°）</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 135°</source>
-        <translation>长矩形（旋转135°）</translation>
+        <source>Rhomboid turned 135°</source>
+        <translation>长菱形（旋转135°）</translation>
     </message>
     <message>
         <source>Trapezoid turned 45°</source>
@@ -897,12 +845,92 @@
         <translation>梯形（旋转315°）</translation>
     </message>
     <message>
+        <source>Rhomboid turned 90°</source>
+        <translation>长菱形（旋转90°）</translation>
+    </message>
+    <message>
         <source>Hexagon turned 90°</source>
         <translation>六边形（旋转90°）</translation>
     </message>
     <message>
+        <source>Long Rectangle turned 45°</source>
+        <translation>长矩形（旋转45°）</translation>
+    </message>
+    <message>
+        <source>Long Rectangle turned 135°</source>
+        <translation>长矩形（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 45°</source>
+        <translation>大三角形（旋转45°）</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 135°</source>
+        <translation>大三角形（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 315°</source>
+        <translation>大三角形（旋转315°）</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 90°</source>
+        <translation>大三角形（旋转90°）</translation>
+    </message>
+    <message>
+        <source>Big Triangle turned 270°</source>
+        <translation>大三角形（旋转270°）</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 45°</source>
+        <translation>平行四边形（旋转45°）</translation>
+    </message>
+    <message>
+        <source>Parallelogram turned 135°</source>
+        <translation>平行四边形（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 45°</source>
+        <translation>长六边形（旋转45°）</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 135°</source>
+        <translation>长六边形（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 45°</source>
+        <translation>六边形（旋转45°）</translation>
+    </message>
+    <message>
+        <source>Hexagon turned 135°</source>
+        <translation>六边形（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 90°</source>
+        <translation>五边形（旋转90°）</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 180°</source>
+        <translation>五边形（旋转180°）</translation>
+    </message>
+    <message>
+        <source>Pentagon turned 270°</source>
+        <translation>五边形（旋转270°）</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 90°</source>
+        <translation>长六边形（旋转90°）</translation>
+    </message>
+    <message>
+        <source>Long Hexagon turned 180°</source>
+        <translation>长六边形（旋转180°）</translation>
+    </message>
+    <message>
         <source>Long Hexagon</source>
         <translation>长六边形</translation>
+    </message>
+    <message>
+        <source>Pentagon</source>
+        <translation>五边形</translation>
     </message>
     <message>
         <source>Anchor Post</source>
@@ -935,6 +963,22 @@
     <message>
         <source>Keyhole Post turned 270°</source>
         <translation>钥匙孔柱（旋转270°）</translation>
+    </message>
+    <message>
+        <source>Pennant</source>
+        <translation>三角旗</translation>
+    </message>
+    <message>
+        <source>Pennant turned 90°</source>
+        <translation>三角旗（旋转90°）</translation>
+    </message>
+    <message>
+        <source>Pennant turned 180°</source>
+        <translation>三角旗（旋转180°）</translation>
+    </message>
+    <message>
+        <source>Pennant turned 270°</source>
+        <translation>三角旗（旋转270°）</translation>
     </message>
     <message>
         <source>Keyhole Post turned 45°</source>
@@ -979,6 +1023,18 @@
     <message>
         <source>Totem</source>
         <translation>图腾柱</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 90°</source>
+        <translation>破旗（旋转90°）</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 180°</source>
+        <translation>破旗（旋转180°）</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 270°</source>
+        <translation>破旗（旋转270°）</translation>
     </message>
     <message>
         <source>Totem turned 90°</source>
@@ -1041,6 +1097,22 @@
         <translation>系缆桩（旋转315°）</translation>
     </message>
     <message>
+        <source>Torn Flag turned 45°</source>
+        <translation>破旗（旋转45°）</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 135°</source>
+        <translation>破旗（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 225°</source>
+        <translation>破旗（旋转225°）</translation>
+    </message>
+    <message>
+        <source>Torn Flag turned 315°</source>
+        <translation>破旗（旋转315°）</translation>
+    </message>
+    <message>
         <source>Comb</source>
         <translation>梳子</translation>
     </message>
@@ -1051,6 +1123,18 @@
     <message>
         <source>Tilted Zipper</source>
         <translation>倾斜的拉链</translation>
+    </message>
+    <message>
+        <source>Comb turned 90°</source>
+        <translation>梳子（旋转90°）</translation>
+    </message>
+    <message>
+        <source>Comb turned 180°</source>
+        <translation>梳子（旋转180°）</translation>
+    </message>
+    <message>
+        <source>Comb turned 270°</source>
+        <translation>梳子（旋转270°）</translation>
     </message>
     <message>
         <source>Zipper turned 45°</source>
@@ -1077,10 +1161,6 @@
         <translation>拉链（旋转270°）</translation>
     </message>
     <message>
-        <source>Pennant</source>
-        <translation>三角旗</translation>
-    </message>
-    <message>
         <source>Icicle</source>
         <translation>冰柱</translation>
     </message>
@@ -1101,6 +1181,22 @@
         <translation>锯齿（旋转315°）</translation>
     </message>
     <message>
+        <source>Comb turned 45°</source>
+        <translation>梳子（旋转45°）</translation>
+    </message>
+    <message>
+        <source>Comb turned 135°</source>
+        <translation>梳子（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Comb turned 225°</source>
+        <translation>梳子（旋转225°）</translation>
+    </message>
+    <message>
+        <source>Comb turned 315°</source>
+        <translation>梳子（旋转315°）</translation>
+    </message>
+    <message>
         <source>Sawtooth</source>
         <translation>锯齿</translation>
     </message>
@@ -1119,6 +1215,18 @@
     <message>
         <source>Bracket</source>
         <translation>支架</translation>
+    </message>
+    <message>
+        <source>Bracket turned 90°</source>
+        <translation>支架（旋转90°）</translation>
+    </message>
+    <message>
+        <source>Bracket turned 180°</source>
+        <translation>支架（旋转180°）</translation>
+    </message>
+    <message>
+        <source>Bracket turned 270°</source>
+        <translation>支架（旋转270°）</translation>
     </message>
     <message>
         <source>Notched Post</source>
@@ -1147,18 +1255,6 @@
     <message>
         <source>Ratchet turned 270°</source>
         <translation>棘轮（旋转270°）</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 90°</source>
-        <translation>破旗（旋转90°）</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 180°</source>
-        <translation>破旗（旋转180°）</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 270°</source>
-        <translation>破旗（旋转270°）</translation>
     </message>
     <message>
         <source>Notched Post turned 45°</source>
@@ -1197,20 +1293,20 @@
         <translation>开瓶器</translation>
     </message>
     <message>
-        <source>Torn Flag turned 45°</source>
-        <translation>破旗（旋转45°）</translation>
+        <source>Pennant turned 45°</source>
+        <translation>三角旗（旋转45°）</translation>
     </message>
     <message>
-        <source>Torn Flag turned 135°</source>
-        <translation>破旗（旋转135°）</translation>
+        <source>Pennant turned 135°</source>
+        <translation>三角旗（旋转135°）</translation>
     </message>
     <message>
-        <source>Torn Flag turned 225°</source>
-        <translation>破旗（旋转225°）</translation>
+        <source>Pennant turned 225°</source>
+        <translation>三角旗（旋转225°）</translation>
     </message>
     <message>
-        <source>Torn Flag turned 315°</source>
-        <translation>破旗（旋转315°）</translation>
+        <source>Pennant turned 315°</source>
+        <translation>三角旗（旋转315°）</translation>
     </message>
     <message>
         <source>Bottle Opener turned 90°</source>
@@ -1223,18 +1319,6 @@
     <message>
         <source>Bottle Opener turned 270°</source>
         <translation>开瓶器（旋转270°）</translation>
-    </message>
-    <message>
-        <source>Comb turned 90°</source>
-        <translation>梳子（旋转90°）</translation>
-    </message>
-    <message>
-        <source>Comb turned 180°</source>
-        <translation>梳子（旋转180°）</translation>
-    </message>
-    <message>
-        <source>Comb turned 270°</source>
-        <translation>梳子（旋转270°）</translation>
     </message>
     <message>
         <source>Bottle Opener turned 45°</source>
@@ -1251,34 +1335,6 @@
     <message>
         <source>Bottle Opener turned 315°</source>
         <translation>开瓶器（旋转315°）</translation>
-    </message>
-    <message>
-        <source>Comb turned 45°</source>
-        <translation>梳子（旋转45°）</translation>
-    </message>
-    <message>
-        <source>Comb turned 135°</source>
-        <translation>梳子（旋转135°）</translation>
-    </message>
-    <message>
-        <source>Comb turned 225°</source>
-        <translation>梳子（旋转225°）</translation>
-    </message>
-    <message>
-        <source>Comb turned 315°</source>
-        <translation>梳子（旋转315°）</translation>
-    </message>
-    <message>
-        <source>Pennant turned 90°</source>
-        <translation>三角旗（旋转90°）</translation>
-    </message>
-    <message>
-        <source>Pennant turned 180°</source>
-        <translation>三角旗（旋转180°）</translation>
-    </message>
-    <message>
-        <source>Pennant turned 270°</source>
-        <translation>三角旗（旋转270°）</translation>
     </message>
     <message>
         <source>Icicle turned 90°</source>
@@ -1317,40 +1373,12 @@
         <translation>木桩</translation>
     </message>
     <message>
-        <source>Bracket turned 90°</source>
-        <translation>支架（旋转90°）</translation>
-    </message>
-    <message>
-        <source>Bracket turned 180°</source>
-        <translation>支架（旋转180°）</translation>
-    </message>
-    <message>
-        <source>Bracket turned 270°</source>
-        <translation>支架（旋转270°）</translation>
-    </message>
-    <message>
         <source>Spire turned 90°</source>
         <translation>尖塔（旋转90°）</translation>
     </message>
     <message>
         <source>Spire turned 270°</source>
         <translation>尖塔（旋转270°）</translation>
-    </message>
-    <message>
-        <source>Pennant turned 45°</source>
-        <translation>三角旗（旋转45°）</translation>
-    </message>
-    <message>
-        <source>Pennant turned 135°</source>
-        <translation>三角旗（旋转135°）</translation>
-    </message>
-    <message>
-        <source>Pennant turned 225°</source>
-        <translation>三角旗（旋转225°）</translation>
-    </message>
-    <message>
-        <source>Pennant turned 315°</source>
-        <translation>三角旗（旋转315°）</translation>
     </message>
     <message>
         <source>Leaning Spire</source>
