@@ -265,20 +265,44 @@
         <translation>Šipka nahoru doprava</translation>
     </message>
     <message>
+        <source>Frog</source>
+        <translation>Žába</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinosaurus</translation>
+    </message>
+    <message>
+        <source>Donkey</source>
+        <translation>Osel</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Liška</translation>
+    </message>
+    <message>
         <source>Deer</source>
         <translation>Jelen</translation>
     </message>
     <message>
-        <source>Fish</source>
-        <translation>Ryba</translation>
+        <source>Sitting Cat</source>
+        <translation>Sedící kočka</translation>
+    </message>
+    <message>
+        <source>Eagle</source>
+        <translation>Orel</translation>
+    </message>
+    <message>
+        <source>Walking Cat</source>
+        <translation>Kráčející kočka</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation>Husa</translation>
     </message>
     <message>
         <source>Camel</source>
         <translation>Velbloud</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Myš</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -293,16 +317,28 @@
         <translation>Labuť</translation>
     </message>
     <message>
+        <source>Swordfish</source>
+        <translation>Mečoun</translation>
+    </message>
+    <message>
         <source>Seal</source>
         <translation>Tuleň</translation>
     </message>
     <message>
-        <source>Dinosaur</source>
-        <translation>Dinosaurus</translation>
+        <source>Bat</source>
+        <translation>Netopýr</translation>
+    </message>
+    <message>
+        <source>Arching Cat</source>
+        <translation>Kočka s vyhrbeným hřbetem</translation>
     </message>
     <message>
         <source>Turtle</source>
         <translation>Želva</translation>
+    </message>
+    <message>
+        <source>Angelfish</source>
+        <translation>Skalára</translation>
     </message>
     <message>
         <source>Cat Lying Down</source>
@@ -315,6 +351,18 @@
     <message>
         <source>Kangaroo</source>
         <translation>Klokan</translation>
+    </message>
+    <message>
+        <source>Stretching Cat</source>
+        <translation>Protahující se kočka</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Pták</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Myš</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -353,40 +401,36 @@
         <translation>Šnek</translation>
     </message>
     <message>
-        <source>Dancer</source>
-        <translation>Tanečník</translation>
-    </message>
-    <message>
-        <source>Swimmer</source>
-        <translation>Plavec</translation>
+        <source>Fish</source>
+        <translation>Ryba</translation>
     </message>
     <message>
         <source>Hurdler</source>
         <translation>Překážkář</translation>
     </message>
     <message>
-        <source>Archer</source>
-        <translation>Lukostřelec</translation>
+        <source>Kneeling</source>
+        <translation>Klečení</translation>
     </message>
     <message>
         <source>Walker</source>
         <translation>Chodec</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>Strašák</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Bruslař</translation>
     </message>
     <message>
-        <source>Waving</source>
-        <translation>Mávání</translation>
+        <source>Dancer</source>
+        <translation>Tanečník</translation>
     </message>
     <message>
-        <source>Skier</source>
-        <translation>Lyžař</translation>
-    </message>
-    <message>
-        <source>Kneeling</source>
-        <translation>Klečení</translation>
+        <source>Pushing</source>
+        <translation>Tlačení</translation>
     </message>
     <message>
         <source>Kicker</source>
@@ -397,6 +441,10 @@
         <translation>Roztleskávačka</translation>
     </message>
     <message>
+        <source>Swimmer</source>
+        <translation>Plavec</translation>
+    </message>
+    <message>
         <source>Runner</source>
         <translation>Běžec</translation>
     </message>
@@ -405,16 +453,36 @@
         <translation>Stoj na rukou</translation>
     </message>
     <message>
+        <source>Archer</source>
+        <translation>Lukostřelec</translation>
+    </message>
+    <message>
+        <source>Weightlifter</source>
+        <translation>Vzpěrač</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Lyžař</translation>
+    </message>
+    <message>
+        <source>Fencer</source>
+        <translation>Šermíř</translation>
+    </message>
+    <message>
         <source>Sitting</source>
         <translation>Sezení</translation>
     </message>
     <message>
-        <source>Yoga</source>
-        <translation>Jóga</translation>
+        <source>Jumper</source>
+        <translation>Skokan</translation>
     </message>
     <message>
-        <source>Watering Can</source>
-        <translation>Konev</translation>
+        <source>Waving</source>
+        <translation>Mávání</translation>
+    </message>
+    <message>
+        <source>Yoga</source>
+        <translation>Jóga</translation>
     </message>
     <message>
         <source>Candle</source>
@@ -505,6 +573,18 @@
         <translation>Láhev nakloněná doprava</translation>
     </message>
     <message>
+        <source>Key pointing up</source>
+        <translation>Klíč nahoru</translation>
+    </message>
+    <message>
+        <source>Key pointing left</source>
+        <translation>Klíč doleva</translation>
+    </message>
+    <message>
+        <source>Key pointing down</source>
+        <translation>Klíč dolů</translation>
+    </message>
+    <message>
         <source>Shovel tilted left</source>
         <translation>Lopata nakloněná doleva</translation>
     </message>
@@ -551,10 +631,6 @@
     <message>
         <source>Key</source>
         <translation>Klíč</translation>
-    </message>
-    <message>
-        <source>Temple</source>
-        <translation>Chrám</translation>
     </message>
     <message>
         <source>Tower</source>
@@ -727,6 +803,10 @@
     <message>
         <source>Yacht sailing right</source>
         <translation>Jachta plující doprava</translation>
+    </message>
+    <message>
+        <source>Excavator facing left</source>
+        <translation>Bagr otočený doleva</translation>
     </message>
     <message>
         <source>Car facing left</source>

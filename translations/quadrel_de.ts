@@ -265,20 +265,44 @@
         <translation>Pfeil nach rechts oben</translation>
     </message>
     <message>
+        <source>Frog</source>
+        <translation>Frosch</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinosaurier</translation>
+    </message>
+    <message>
+        <source>Donkey</source>
+        <translation>Esel</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Fuchs</translation>
+    </message>
+    <message>
         <source>Deer</source>
         <translation>Hirsch</translation>
     </message>
     <message>
-        <source>Fish</source>
-        <translation>Fisch</translation>
+        <source>Sitting Cat</source>
+        <translation>Sitzende Katze</translation>
+    </message>
+    <message>
+        <source>Eagle</source>
+        <translation>Adler</translation>
+    </message>
+    <message>
+        <source>Walking Cat</source>
+        <translation>Laufende Katze</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation>Gans</translation>
     </message>
     <message>
         <source>Camel</source>
         <translation>Kamel</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Maus</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -293,16 +317,28 @@
         <translation>Schwan</translation>
     </message>
     <message>
+        <source>Swordfish</source>
+        <translation>Schwertfisch</translation>
+    </message>
+    <message>
         <source>Seal</source>
         <translation>Robbe</translation>
     </message>
     <message>
-        <source>Dinosaur</source>
-        <translation>Dinosaurier</translation>
+        <source>Bat</source>
+        <translation>Fledermaus</translation>
+    </message>
+    <message>
+        <source>Arching Cat</source>
+        <translation>Katze mit Buckel</translation>
     </message>
     <message>
         <source>Turtle</source>
         <translation>Schildkröte</translation>
+    </message>
+    <message>
+        <source>Angelfish</source>
+        <translation>Skalar</translation>
     </message>
     <message>
         <source>Cat Lying Down</source>
@@ -315,6 +351,18 @@
     <message>
         <source>Kangaroo</source>
         <translation>Känguru</translation>
+    </message>
+    <message>
+        <source>Stretching Cat</source>
+        <translation>Sich streckende Katze</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Vogel</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Maus</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -353,40 +401,36 @@
         <translation>Schnecke</translation>
     </message>
     <message>
-        <source>Dancer</source>
-        <translation>Tänzer</translation>
-    </message>
-    <message>
-        <source>Swimmer</source>
-        <translation>Schwimmer</translation>
+        <source>Fish</source>
+        <translation>Fisch</translation>
     </message>
     <message>
         <source>Hurdler</source>
         <translation>Hürdenläufer</translation>
     </message>
     <message>
-        <source>Archer</source>
-        <translation>Bogenschütze</translation>
+        <source>Kneeling</source>
+        <translation>Knien</translation>
     </message>
     <message>
         <source>Walker</source>
         <translation>Spaziergänger</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>Vogelscheuche</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Eisläufer</translation>
     </message>
     <message>
-        <source>Waving</source>
-        <translation>Winken</translation>
+        <source>Dancer</source>
+        <translation>Tänzer</translation>
     </message>
     <message>
-        <source>Skier</source>
-        <translation>Skifahrer</translation>
-    </message>
-    <message>
-        <source>Kneeling</source>
-        <translation>Knien</translation>
+        <source>Pushing</source>
+        <translation>Schieben</translation>
     </message>
     <message>
         <source>Kicker</source>
@@ -397,6 +441,10 @@
         <translation>Cheerleaderin</translation>
     </message>
     <message>
+        <source>Swimmer</source>
+        <translation>Schwimmer</translation>
+    </message>
+    <message>
         <source>Runner</source>
         <translation>Läufer</translation>
     </message>
@@ -405,16 +453,36 @@
         <translation>Handstand</translation>
     </message>
     <message>
+        <source>Archer</source>
+        <translation>Bogenschütze</translation>
+    </message>
+    <message>
+        <source>Weightlifter</source>
+        <translation>Gewichtheber</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Skifahrer</translation>
+    </message>
+    <message>
+        <source>Fencer</source>
+        <translation>Fechter</translation>
+    </message>
+    <message>
         <source>Sitting</source>
         <translation>Sitzen</translation>
     </message>
     <message>
-        <source>Yoga</source>
-        <translation>Yoga</translation>
+        <source>Jumper</source>
+        <translation>Springer</translation>
     </message>
     <message>
-        <source>Watering Can</source>
-        <translation>Gießkanne</translation>
+        <source>Waving</source>
+        <translation>Winken</translation>
+    </message>
+    <message>
+        <source>Yoga</source>
+        <translation>Yoga</translation>
     </message>
     <message>
         <source>Candle</source>
@@ -505,6 +573,18 @@
         <translation>Flasche nach rechts geneigt</translation>
     </message>
     <message>
+        <source>Key pointing up</source>
+        <translation>Schlüssel nach oben</translation>
+    </message>
+    <message>
+        <source>Key pointing left</source>
+        <translation>Schlüssel nach links</translation>
+    </message>
+    <message>
+        <source>Key pointing down</source>
+        <translation>Schlüssel nach unten</translation>
+    </message>
+    <message>
         <source>Shovel tilted left</source>
         <translation>Schaufel nach links geneigt</translation>
     </message>
@@ -551,10 +631,6 @@
     <message>
         <source>Key</source>
         <translation>Schlüssel</translation>
-    </message>
-    <message>
-        <source>Temple</source>
-        <translation>Tempel</translation>
     </message>
     <message>
         <source>Tower</source>
@@ -727,6 +803,10 @@
     <message>
         <source>Yacht sailing right</source>
         <translation>Yacht nach rechts</translation>
+    </message>
+    <message>
+        <source>Excavator facing left</source>
+        <translation>Bagger nach links</translation>
     </message>
     <message>
         <source>Car facing left</source>

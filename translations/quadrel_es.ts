@@ -265,20 +265,44 @@
         <translation>Flecha hacia arriba a la derecha</translation>
     </message>
     <message>
+        <source>Frog</source>
+        <translation>Rana</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinosaurio</translation>
+    </message>
+    <message>
+        <source>Donkey</source>
+        <translation>Burro</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Zorro</translation>
+    </message>
+    <message>
         <source>Deer</source>
         <translation>Ciervo</translation>
     </message>
     <message>
-        <source>Fish</source>
-        <translation>Pez</translation>
+        <source>Sitting Cat</source>
+        <translation>Gato sentado</translation>
+    </message>
+    <message>
+        <source>Eagle</source>
+        <translation>Águila</translation>
+    </message>
+    <message>
+        <source>Walking Cat</source>
+        <translation>Gato caminando</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation>Ganso</translation>
     </message>
     <message>
         <source>Camel</source>
         <translation>Camello</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Ratón</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -293,16 +317,28 @@
         <translation>Cisne</translation>
     </message>
     <message>
+        <source>Swordfish</source>
+        <translation>Pez espada</translation>
+    </message>
+    <message>
         <source>Seal</source>
         <translation>Foca</translation>
     </message>
     <message>
-        <source>Dinosaur</source>
-        <translation>Dinosaurio</translation>
+        <source>Bat</source>
+        <translation>Murciélago</translation>
+    </message>
+    <message>
+        <source>Arching Cat</source>
+        <translation>Gato arqueado</translation>
     </message>
     <message>
         <source>Turtle</source>
         <translation>Tortuga</translation>
+    </message>
+    <message>
+        <source>Angelfish</source>
+        <translation>Pez ángel</translation>
     </message>
     <message>
         <source>Cat Lying Down</source>
@@ -315,6 +351,18 @@
     <message>
         <source>Kangaroo</source>
         <translation>Canguro</translation>
+    </message>
+    <message>
+        <source>Stretching Cat</source>
+        <translation>Gato estirándose</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Pájaro</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Ratón</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -353,40 +401,36 @@
         <translation>Caracol</translation>
     </message>
     <message>
-        <source>Dancer</source>
-        <translation>Bailarín</translation>
-    </message>
-    <message>
-        <source>Swimmer</source>
-        <translation>Nadador</translation>
+        <source>Fish</source>
+        <translation>Pez</translation>
     </message>
     <message>
         <source>Hurdler</source>
         <translation>Vallista</translation>
     </message>
     <message>
-        <source>Archer</source>
-        <translation>Arquero</translation>
+        <source>Kneeling</source>
+        <translation>De rodillas</translation>
     </message>
     <message>
         <source>Walker</source>
         <translation>Caminante</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>Espantapájaros</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Patinador</translation>
     </message>
     <message>
-        <source>Waving</source>
-        <translation>Saludo</translation>
+        <source>Dancer</source>
+        <translation>Bailarín</translation>
     </message>
     <message>
-        <source>Skier</source>
-        <translation>Esquiador</translation>
-    </message>
-    <message>
-        <source>Kneeling</source>
-        <translation>De rodillas</translation>
+        <source>Pushing</source>
+        <translation>Empujando</translation>
     </message>
     <message>
         <source>Kicker</source>
@@ -397,6 +441,10 @@
         <translation>Animadora</translation>
     </message>
     <message>
+        <source>Swimmer</source>
+        <translation>Nadador</translation>
+    </message>
+    <message>
         <source>Runner</source>
         <translation>Corredor</translation>
     </message>
@@ -405,16 +453,36 @@
         <translation>Parada de manos</translation>
     </message>
     <message>
+        <source>Archer</source>
+        <translation>Arquero</translation>
+    </message>
+    <message>
+        <source>Weightlifter</source>
+        <translation>Levantador de pesas</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Esquiador</translation>
+    </message>
+    <message>
+        <source>Fencer</source>
+        <translation>Esgrimista</translation>
+    </message>
+    <message>
         <source>Sitting</source>
         <translation>Sentado</translation>
     </message>
     <message>
-        <source>Yoga</source>
-        <translation>Yoga</translation>
+        <source>Jumper</source>
+        <translation>Saltador</translation>
     </message>
     <message>
-        <source>Watering Can</source>
-        <translation>Regadera</translation>
+        <source>Waving</source>
+        <translation>Saludo</translation>
+    </message>
+    <message>
+        <source>Yoga</source>
+        <translation>Yoga</translation>
     </message>
     <message>
         <source>Candle</source>
@@ -505,6 +573,18 @@
         <translation>Botella inclinada a la derecha</translation>
     </message>
     <message>
+        <source>Key pointing up</source>
+        <translation>Llave hacia arriba</translation>
+    </message>
+    <message>
+        <source>Key pointing left</source>
+        <translation>Llave hacia la izquierda</translation>
+    </message>
+    <message>
+        <source>Key pointing down</source>
+        <translation>Llave hacia abajo</translation>
+    </message>
+    <message>
         <source>Shovel tilted left</source>
         <translation>Pala inclinada a la izquierda</translation>
     </message>
@@ -551,10 +631,6 @@
     <message>
         <source>Key</source>
         <translation>Llave</translation>
-    </message>
-    <message>
-        <source>Temple</source>
-        <translation>Templo</translation>
     </message>
     <message>
         <source>Tower</source>
@@ -727,6 +803,10 @@
     <message>
         <source>Yacht sailing right</source>
         <translation>Yate navegando hacia la derecha</translation>
+    </message>
+    <message>
+        <source>Excavator facing left</source>
+        <translation>Excavadora hacia la izquierda</translation>
     </message>
     <message>
         <source>Car facing left</source>

@@ -265,20 +265,44 @@
         <translation>Flèche vers le haut à droite</translation>
     </message>
     <message>
+        <source>Frog</source>
+        <translation>Grenouille</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinosaure</translation>
+    </message>
+    <message>
+        <source>Donkey</source>
+        <translation>Âne</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Renard</translation>
+    </message>
+    <message>
         <source>Deer</source>
         <translation>Cerf</translation>
     </message>
     <message>
-        <source>Fish</source>
-        <translation>Poisson</translation>
+        <source>Sitting Cat</source>
+        <translation>Chat assis</translation>
+    </message>
+    <message>
+        <source>Eagle</source>
+        <translation>Aigle</translation>
+    </message>
+    <message>
+        <source>Walking Cat</source>
+        <translation>Chat qui marche</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation>Oie</translation>
     </message>
     <message>
         <source>Camel</source>
         <translation>Chameau</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Souris</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -293,16 +317,28 @@
         <translation>Cygne</translation>
     </message>
     <message>
+        <source>Swordfish</source>
+        <translation>Espadon</translation>
+    </message>
+    <message>
         <source>Seal</source>
         <translation>Phoque</translation>
     </message>
     <message>
-        <source>Dinosaur</source>
-        <translation>Dinosaure</translation>
+        <source>Bat</source>
+        <translation>Chauve-souris</translation>
+    </message>
+    <message>
+        <source>Arching Cat</source>
+        <translation>Chat qui fait le gros dos</translation>
     </message>
     <message>
         <source>Turtle</source>
         <translation>Tortue</translation>
+    </message>
+    <message>
+        <source>Angelfish</source>
+        <translation>Scalaire</translation>
     </message>
     <message>
         <source>Cat Lying Down</source>
@@ -315,6 +351,18 @@
     <message>
         <source>Kangaroo</source>
         <translation>Kangourou</translation>
+    </message>
+    <message>
+        <source>Stretching Cat</source>
+        <translation>Chat qui s’étire</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Oiseau</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Souris</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -353,40 +401,36 @@
         <translation>Escargot</translation>
     </message>
     <message>
-        <source>Dancer</source>
-        <translation>Danseur</translation>
-    </message>
-    <message>
-        <source>Swimmer</source>
-        <translation>Nageur</translation>
+        <source>Fish</source>
+        <translation>Poisson</translation>
     </message>
     <message>
         <source>Hurdler</source>
         <translation>Coureur de haies</translation>
     </message>
     <message>
-        <source>Archer</source>
-        <translation>Archer</translation>
+        <source>Kneeling</source>
+        <translation>À genoux</translation>
     </message>
     <message>
         <source>Walker</source>
         <translation>Marcheur</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>Épouvantail</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Patineur</translation>
     </message>
     <message>
-        <source>Waving</source>
-        <translation>Salut de la main</translation>
+        <source>Dancer</source>
+        <translation>Danseur</translation>
     </message>
     <message>
-        <source>Skier</source>
-        <translation>Skieur</translation>
-    </message>
-    <message>
-        <source>Kneeling</source>
-        <translation>À genoux</translation>
+        <source>Pushing</source>
+        <translation>Poussée</translation>
     </message>
     <message>
         <source>Kicker</source>
@@ -397,6 +441,10 @@
         <translation>Pom-pom girl</translation>
     </message>
     <message>
+        <source>Swimmer</source>
+        <translation>Nageur</translation>
+    </message>
+    <message>
         <source>Runner</source>
         <translation>Coureur</translation>
     </message>
@@ -405,16 +453,36 @@
         <translation>Équilibre sur les mains</translation>
     </message>
     <message>
+        <source>Archer</source>
+        <translation>Archer</translation>
+    </message>
+    <message>
+        <source>Weightlifter</source>
+        <translation>Haltérophile</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Skieur</translation>
+    </message>
+    <message>
+        <source>Fencer</source>
+        <translation>Escrimeur</translation>
+    </message>
+    <message>
         <source>Sitting</source>
         <translation>Assis</translation>
     </message>
     <message>
-        <source>Yoga</source>
-        <translation>Yoga</translation>
+        <source>Jumper</source>
+        <translation>Sauteur</translation>
     </message>
     <message>
-        <source>Watering Can</source>
-        <translation>Arrosoir</translation>
+        <source>Waving</source>
+        <translation>Salut de la main</translation>
+    </message>
+    <message>
+        <source>Yoga</source>
+        <translation>Yoga</translation>
     </message>
     <message>
         <source>Candle</source>
@@ -505,6 +573,18 @@
         <translation>Bouteille penchée à droite</translation>
     </message>
     <message>
+        <source>Key pointing up</source>
+        <translation>Clé vers le haut</translation>
+    </message>
+    <message>
+        <source>Key pointing left</source>
+        <translation>Clé vers la gauche</translation>
+    </message>
+    <message>
+        <source>Key pointing down</source>
+        <translation>Clé vers le bas</translation>
+    </message>
+    <message>
         <source>Shovel tilted left</source>
         <translation>Pelle penchée à gauche</translation>
     </message>
@@ -551,10 +631,6 @@
     <message>
         <source>Key</source>
         <translation>Clé</translation>
-    </message>
-    <message>
-        <source>Temple</source>
-        <translation>Temple</translation>
     </message>
     <message>
         <source>Tower</source>
@@ -727,6 +803,10 @@
     <message>
         <source>Yacht sailing right</source>
         <translation>Yacht naviguant vers la droite</translation>
+    </message>
+    <message>
+        <source>Excavator facing left</source>
+        <translation>Pelleteuse vers la gauche</translation>
     </message>
     <message>
         <source>Car facing left</source>

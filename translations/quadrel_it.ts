@@ -265,20 +265,44 @@
         <translation>Freccia verso l&apos;alto a destra</translation>
     </message>
     <message>
+        <source>Frog</source>
+        <translation>Rana</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinosauro</translation>
+    </message>
+    <message>
+        <source>Donkey</source>
+        <translation>Asino</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Volpe</translation>
+    </message>
+    <message>
         <source>Deer</source>
         <translation>Cervo</translation>
     </message>
     <message>
-        <source>Fish</source>
-        <translation>Pesce</translation>
+        <source>Sitting Cat</source>
+        <translation>Gatto seduto</translation>
+    </message>
+    <message>
+        <source>Eagle</source>
+        <translation>Aquila</translation>
+    </message>
+    <message>
+        <source>Walking Cat</source>
+        <translation>Gatto che cammina</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation>Oca</translation>
     </message>
     <message>
         <source>Camel</source>
         <translation>Cammello</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Topo</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -293,16 +317,28 @@
         <translation>Cigno</translation>
     </message>
     <message>
+        <source>Swordfish</source>
+        <translation>Pesce spada</translation>
+    </message>
+    <message>
         <source>Seal</source>
         <translation>Foca</translation>
     </message>
     <message>
-        <source>Dinosaur</source>
-        <translation>Dinosauro</translation>
+        <source>Bat</source>
+        <translation>Pipistrello</translation>
+    </message>
+    <message>
+        <source>Arching Cat</source>
+        <translation>Gatto inarcato</translation>
     </message>
     <message>
         <source>Turtle</source>
         <translation>Tartaruga</translation>
+    </message>
+    <message>
+        <source>Angelfish</source>
+        <translation>Pesce angelo</translation>
     </message>
     <message>
         <source>Cat Lying Down</source>
@@ -315,6 +351,18 @@
     <message>
         <source>Kangaroo</source>
         <translation>Canguro</translation>
+    </message>
+    <message>
+        <source>Stretching Cat</source>
+        <translation>Gatto che si stiracchia</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Uccello</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Topo</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -353,40 +401,36 @@
         <translation>Lumaca</translation>
     </message>
     <message>
-        <source>Dancer</source>
-        <translation>Ballerino</translation>
-    </message>
-    <message>
-        <source>Swimmer</source>
-        <translation>Nuotatore</translation>
+        <source>Fish</source>
+        <translation>Pesce</translation>
     </message>
     <message>
         <source>Hurdler</source>
         <translation>Ostacolista</translation>
     </message>
     <message>
-        <source>Archer</source>
-        <translation>Arciere</translation>
+        <source>Kneeling</source>
+        <translation>In ginocchio</translation>
     </message>
     <message>
         <source>Walker</source>
         <translation>Camminatore</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>Spaventapasseri</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Pattinatore</translation>
     </message>
     <message>
-        <source>Waving</source>
-        <translation>Saluto</translation>
+        <source>Dancer</source>
+        <translation>Ballerino</translation>
     </message>
     <message>
-        <source>Skier</source>
-        <translation>Sciatore</translation>
-    </message>
-    <message>
-        <source>Kneeling</source>
-        <translation>In ginocchio</translation>
+        <source>Pushing</source>
+        <translation>Spinta</translation>
     </message>
     <message>
         <source>Kicker</source>
@@ -397,6 +441,10 @@
         <translation>Cheerleader</translation>
     </message>
     <message>
+        <source>Swimmer</source>
+        <translation>Nuotatore</translation>
+    </message>
+    <message>
         <source>Runner</source>
         <translation>Corridore</translation>
     </message>
@@ -405,16 +453,36 @@
         <translation>Verticale</translation>
     </message>
     <message>
+        <source>Archer</source>
+        <translation>Arciere</translation>
+    </message>
+    <message>
+        <source>Weightlifter</source>
+        <translation>Sollevatore di pesi</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Sciatore</translation>
+    </message>
+    <message>
+        <source>Fencer</source>
+        <translation>Schermidore</translation>
+    </message>
+    <message>
         <source>Sitting</source>
         <translation>Seduto</translation>
     </message>
     <message>
-        <source>Yoga</source>
-        <translation>Yoga</translation>
+        <source>Jumper</source>
+        <translation>Saltatore</translation>
     </message>
     <message>
-        <source>Watering Can</source>
-        <translation>Annaffiatoio</translation>
+        <source>Waving</source>
+        <translation>Saluto</translation>
+    </message>
+    <message>
+        <source>Yoga</source>
+        <translation>Yoga</translation>
     </message>
     <message>
         <source>Candle</source>
@@ -505,6 +573,18 @@
         <translation>Bottiglia inclinata a destra</translation>
     </message>
     <message>
+        <source>Key pointing up</source>
+        <translation>Chiave verso l&apos;alto</translation>
+    </message>
+    <message>
+        <source>Key pointing left</source>
+        <translation>Chiave verso sinistra</translation>
+    </message>
+    <message>
+        <source>Key pointing down</source>
+        <translation>Chiave verso il basso</translation>
+    </message>
+    <message>
         <source>Shovel tilted left</source>
         <translation>Pala inclinata a sinistra</translation>
     </message>
@@ -551,10 +631,6 @@
     <message>
         <source>Key</source>
         <translation>Chiave</translation>
-    </message>
-    <message>
-        <source>Temple</source>
-        <translation>Tempio</translation>
     </message>
     <message>
         <source>Tower</source>
@@ -727,6 +803,10 @@
     <message>
         <source>Yacht sailing right</source>
         <translation>Yacht in navigazione verso destra</translation>
+    </message>
+    <message>
+        <source>Excavator facing left</source>
+        <translation>Escavatore verso sinistra</translation>
     </message>
     <message>
         <source>Car facing left</source>

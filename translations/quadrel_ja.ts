@@ -265,20 +265,44 @@
         <translation>右上向きの矢印</translation>
     </message>
     <message>
+        <source>Frog</source>
+        <translation>カエル</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>恐竜</translation>
+    </message>
+    <message>
+        <source>Donkey</source>
+        <translation>ロバ</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>キツネ</translation>
+    </message>
+    <message>
         <source>Deer</source>
         <translation>シカ</translation>
     </message>
     <message>
-        <source>Fish</source>
-        <translation>魚</translation>
+        <source>Sitting Cat</source>
+        <translation>座るネコ</translation>
+    </message>
+    <message>
+        <source>Eagle</source>
+        <translation>ワシ</translation>
+    </message>
+    <message>
+        <source>Walking Cat</source>
+        <translation>歩くネコ</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation>ガチョウ</translation>
     </message>
     <message>
         <source>Camel</source>
         <translation>ラクダ</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>ネズミ</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -293,16 +317,28 @@
         <translation>ハクチョウ</translation>
     </message>
     <message>
+        <source>Swordfish</source>
+        <translation>メカジキ</translation>
+    </message>
+    <message>
         <source>Seal</source>
         <translation>アザラシ</translation>
     </message>
     <message>
-        <source>Dinosaur</source>
-        <translation>恐竜</translation>
+        <source>Bat</source>
+        <translation>コウモリ</translation>
+    </message>
+    <message>
+        <source>Arching Cat</source>
+        <translation>背を丸めるネコ</translation>
     </message>
     <message>
         <source>Turtle</source>
         <translation>カメ</translation>
+    </message>
+    <message>
+        <source>Angelfish</source>
+        <translation>エンゼルフィッシュ</translation>
     </message>
     <message>
         <source>Cat Lying Down</source>
@@ -315,6 +351,18 @@
     <message>
         <source>Kangaroo</source>
         <translation>カンガルー</translation>
+    </message>
+    <message>
+        <source>Stretching Cat</source>
+        <translation>伸びをするネコ</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>鳥</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>ネズミ</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -353,40 +401,36 @@
         <translation>カタツムリ</translation>
     </message>
     <message>
-        <source>Dancer</source>
-        <translation>ダンサー</translation>
-    </message>
-    <message>
-        <source>Swimmer</source>
-        <translation>泳ぐ人</translation>
+        <source>Fish</source>
+        <translation>魚</translation>
     </message>
     <message>
         <source>Hurdler</source>
         <translation>ハードル走者</translation>
     </message>
     <message>
-        <source>Archer</source>
-        <translation>弓を射る人</translation>
+        <source>Kneeling</source>
+        <translation>ひざまずく人</translation>
     </message>
     <message>
         <source>Walker</source>
         <translation>歩く人</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>かかし</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>スケーター</translation>
     </message>
     <message>
-        <source>Waving</source>
-        <translation>手を振る人</translation>
+        <source>Dancer</source>
+        <translation>ダンサー</translation>
     </message>
     <message>
-        <source>Skier</source>
-        <translation>スキーヤー</translation>
-    </message>
-    <message>
-        <source>Kneeling</source>
-        <translation>ひざまずく人</translation>
+        <source>Pushing</source>
+        <translation>押す人</translation>
     </message>
     <message>
         <source>Kicker</source>
@@ -397,6 +441,10 @@
         <translation>チアリーダー</translation>
     </message>
     <message>
+        <source>Swimmer</source>
+        <translation>泳ぐ人</translation>
+    </message>
+    <message>
         <source>Runner</source>
         <translation>走る人</translation>
     </message>
@@ -405,16 +453,36 @@
         <translation>逆立ち</translation>
     </message>
     <message>
+        <source>Archer</source>
+        <translation>弓を射る人</translation>
+    </message>
+    <message>
+        <source>Weightlifter</source>
+        <translation>重量挙げ選手</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>スキーヤー</translation>
+    </message>
+    <message>
+        <source>Fencer</source>
+        <translation>フェンシング選手</translation>
+    </message>
+    <message>
         <source>Sitting</source>
         <translation>座る人</translation>
     </message>
     <message>
-        <source>Yoga</source>
-        <translation>ヨガ</translation>
+        <source>Jumper</source>
+        <translation>ジャンプする人</translation>
     </message>
     <message>
-        <source>Watering Can</source>
-        <translation>じょうろ</translation>
+        <source>Waving</source>
+        <translation>手を振る人</translation>
+    </message>
+    <message>
+        <source>Yoga</source>
+        <translation>ヨガ</translation>
     </message>
     <message>
         <source>Candle</source>
@@ -505,6 +573,18 @@
         <translation>右に傾いたボトル</translation>
     </message>
     <message>
+        <source>Key pointing up</source>
+        <translation>上向きの鍵</translation>
+    </message>
+    <message>
+        <source>Key pointing left</source>
+        <translation>左向きの鍵</translation>
+    </message>
+    <message>
+        <source>Key pointing down</source>
+        <translation>下向きの鍵</translation>
+    </message>
+    <message>
         <source>Shovel tilted left</source>
         <translation>左に傾いたシャベル</translation>
     </message>
@@ -551,10 +631,6 @@
     <message>
         <source>Key</source>
         <translation>鍵</translation>
-    </message>
-    <message>
-        <source>Temple</source>
-        <translation>神殿</translation>
     </message>
     <message>
         <source>Tower</source>
@@ -727,6 +803,10 @@
     <message>
         <source>Yacht sailing right</source>
         <translation>右へ進むヨット</translation>
+    </message>
+    <message>
+        <source>Excavator facing left</source>
+        <translation>左向きのショベルカー</translation>
     </message>
     <message>
         <source>Car facing left</source>

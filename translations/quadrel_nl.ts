@@ -265,20 +265,44 @@
         <translation>Pijl naar rechtsboven</translation>
     </message>
     <message>
+        <source>Frog</source>
+        <translation>Kikker</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinosaurus</translation>
+    </message>
+    <message>
+        <source>Donkey</source>
+        <translation>Ezel</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Vos</translation>
+    </message>
+    <message>
         <source>Deer</source>
         <translation>Hert</translation>
     </message>
     <message>
-        <source>Fish</source>
-        <translation>Vis</translation>
+        <source>Sitting Cat</source>
+        <translation>Zittende kat</translation>
+    </message>
+    <message>
+        <source>Eagle</source>
+        <translation>Adelaar</translation>
+    </message>
+    <message>
+        <source>Walking Cat</source>
+        <translation>Lopende kat</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation>Gans</translation>
     </message>
     <message>
         <source>Camel</source>
         <translation>Kameel</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Muis</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -293,16 +317,28 @@
         <translation>Zwaan</translation>
     </message>
     <message>
+        <source>Swordfish</source>
+        <translation>Zwaardvis</translation>
+    </message>
+    <message>
         <source>Seal</source>
         <translation>Zeehond</translation>
     </message>
     <message>
-        <source>Dinosaur</source>
-        <translation>Dinosaurus</translation>
+        <source>Bat</source>
+        <translation>Vleermuis</translation>
+    </message>
+    <message>
+        <source>Arching Cat</source>
+        <translation>Kat met hoge rug</translation>
     </message>
     <message>
         <source>Turtle</source>
         <translation>Schildpad</translation>
+    </message>
+    <message>
+        <source>Angelfish</source>
+        <translation>Maanvis</translation>
     </message>
     <message>
         <source>Cat Lying Down</source>
@@ -315,6 +351,18 @@
     <message>
         <source>Kangaroo</source>
         <translation>Kangoeroe</translation>
+    </message>
+    <message>
+        <source>Stretching Cat</source>
+        <translation>Kat die zich uitrekt</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Vogel</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Muis</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -353,40 +401,36 @@
         <translation>Slak</translation>
     </message>
     <message>
-        <source>Dancer</source>
-        <translation>Danser</translation>
-    </message>
-    <message>
-        <source>Swimmer</source>
-        <translation>Zwemmer</translation>
+        <source>Fish</source>
+        <translation>Vis</translation>
     </message>
     <message>
         <source>Hurdler</source>
         <translation>Hordeloper</translation>
     </message>
     <message>
-        <source>Archer</source>
-        <translation>Boogschutter</translation>
+        <source>Kneeling</source>
+        <translation>Knielen</translation>
     </message>
     <message>
         <source>Walker</source>
         <translation>Wandelaar</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>Vogelverschrikker</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Schaatser</translation>
     </message>
     <message>
-        <source>Waving</source>
-        <translation>Zwaaien</translation>
+        <source>Dancer</source>
+        <translation>Danser</translation>
     </message>
     <message>
-        <source>Skier</source>
-        <translation>Skiër</translation>
-    </message>
-    <message>
-        <source>Kneeling</source>
-        <translation>Knielen</translation>
+        <source>Pushing</source>
+        <translation>Duwen</translation>
     </message>
     <message>
         <source>Kicker</source>
@@ -397,6 +441,10 @@
         <translation>Cheerleader</translation>
     </message>
     <message>
+        <source>Swimmer</source>
+        <translation>Zwemmer</translation>
+    </message>
+    <message>
         <source>Runner</source>
         <translation>Hardloper</translation>
     </message>
@@ -405,16 +453,36 @@
         <translation>Handstand</translation>
     </message>
     <message>
+        <source>Archer</source>
+        <translation>Boogschutter</translation>
+    </message>
+    <message>
+        <source>Weightlifter</source>
+        <translation>Gewichtheffer</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Skiër</translation>
+    </message>
+    <message>
+        <source>Fencer</source>
+        <translation>Schermer</translation>
+    </message>
+    <message>
         <source>Sitting</source>
         <translation>Zitten</translation>
     </message>
     <message>
-        <source>Yoga</source>
-        <translation>Yoga</translation>
+        <source>Jumper</source>
+        <translation>Springer</translation>
     </message>
     <message>
-        <source>Watering Can</source>
-        <translation>Gieter</translation>
+        <source>Waving</source>
+        <translation>Zwaaien</translation>
+    </message>
+    <message>
+        <source>Yoga</source>
+        <translation>Yoga</translation>
     </message>
     <message>
         <source>Candle</source>
@@ -505,6 +573,18 @@
         <translation>Fles naar rechts gekanteld</translation>
     </message>
     <message>
+        <source>Key pointing up</source>
+        <translation>Sleutel omhoog</translation>
+    </message>
+    <message>
+        <source>Key pointing left</source>
+        <translation>Sleutel naar links</translation>
+    </message>
+    <message>
+        <source>Key pointing down</source>
+        <translation>Sleutel omlaag</translation>
+    </message>
+    <message>
         <source>Shovel tilted left</source>
         <translation>Schep naar links gekanteld</translation>
     </message>
@@ -551,10 +631,6 @@
     <message>
         <source>Key</source>
         <translation>Sleutel</translation>
-    </message>
-    <message>
-        <source>Temple</source>
-        <translation>Tempel</translation>
     </message>
     <message>
         <source>Tower</source>
@@ -727,6 +803,10 @@
     <message>
         <source>Yacht sailing right</source>
         <translation>Jacht naar rechts</translation>
+    </message>
+    <message>
+        <source>Excavator facing left</source>
+        <translation>Graafmachine naar links</translation>
     </message>
     <message>
         <source>Car facing left</source>

@@ -265,20 +265,44 @@
         <translation>Strzałka w górę i w prawo</translation>
     </message>
     <message>
+        <source>Frog</source>
+        <translation>Żaba</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinozaur</translation>
+    </message>
+    <message>
+        <source>Donkey</source>
+        <translation>Osioł</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Lis</translation>
+    </message>
+    <message>
         <source>Deer</source>
         <translation>Jeleń</translation>
     </message>
     <message>
-        <source>Fish</source>
-        <translation>Ryba</translation>
+        <source>Sitting Cat</source>
+        <translation>Siedzący kot</translation>
+    </message>
+    <message>
+        <source>Eagle</source>
+        <translation>Orzeł</translation>
+    </message>
+    <message>
+        <source>Walking Cat</source>
+        <translation>Idący kot</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation>Gęś</translation>
     </message>
     <message>
         <source>Camel</source>
         <translation>Wielbłąd</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Mysz</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -293,16 +317,28 @@
         <translation>Łabędź</translation>
     </message>
     <message>
+        <source>Swordfish</source>
+        <translation>Miecznik</translation>
+    </message>
+    <message>
         <source>Seal</source>
         <translation>Foka</translation>
     </message>
     <message>
-        <source>Dinosaur</source>
-        <translation>Dinozaur</translation>
+        <source>Bat</source>
+        <translation>Nietoperz</translation>
+    </message>
+    <message>
+        <source>Arching Cat</source>
+        <translation>Kot z wygiętym grzbietem</translation>
     </message>
     <message>
         <source>Turtle</source>
         <translation>Żółw</translation>
+    </message>
+    <message>
+        <source>Angelfish</source>
+        <translation>Skalar</translation>
     </message>
     <message>
         <source>Cat Lying Down</source>
@@ -315,6 +351,18 @@
     <message>
         <source>Kangaroo</source>
         <translation>Kangur</translation>
+    </message>
+    <message>
+        <source>Stretching Cat</source>
+        <translation>Przeciągający się kot</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Ptak</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Mysz</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -353,40 +401,36 @@
         <translation>Ślimak</translation>
     </message>
     <message>
-        <source>Dancer</source>
-        <translation>Tancerz</translation>
-    </message>
-    <message>
-        <source>Swimmer</source>
-        <translation>Pływak</translation>
+        <source>Fish</source>
+        <translation>Ryba</translation>
     </message>
     <message>
         <source>Hurdler</source>
         <translation>Płotkarz</translation>
     </message>
     <message>
-        <source>Archer</source>
-        <translation>Łucznik</translation>
+        <source>Kneeling</source>
+        <translation>Klęczenie</translation>
     </message>
     <message>
         <source>Walker</source>
         <translation>Piechur</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>Strach na wróble</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Łyżwiarz</translation>
     </message>
     <message>
-        <source>Waving</source>
-        <translation>Machanie</translation>
+        <source>Dancer</source>
+        <translation>Tancerz</translation>
     </message>
     <message>
-        <source>Skier</source>
-        <translation>Narciarz</translation>
-    </message>
-    <message>
-        <source>Kneeling</source>
-        <translation>Klęczenie</translation>
+        <source>Pushing</source>
+        <translation>Pchanie</translation>
     </message>
     <message>
         <source>Kicker</source>
@@ -397,6 +441,10 @@
         <translation>Cheerleaderka</translation>
     </message>
     <message>
+        <source>Swimmer</source>
+        <translation>Pływak</translation>
+    </message>
+    <message>
         <source>Runner</source>
         <translation>Biegacz</translation>
     </message>
@@ -405,16 +453,36 @@
         <translation>Stanie na rękach</translation>
     </message>
     <message>
+        <source>Archer</source>
+        <translation>Łucznik</translation>
+    </message>
+    <message>
+        <source>Weightlifter</source>
+        <translation>Sztangista</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Narciarz</translation>
+    </message>
+    <message>
+        <source>Fencer</source>
+        <translation>Szermierz</translation>
+    </message>
+    <message>
         <source>Sitting</source>
         <translation>Siedzenie</translation>
     </message>
     <message>
-        <source>Yoga</source>
-        <translation>Joga</translation>
+        <source>Jumper</source>
+        <translation>Skoczek</translation>
     </message>
     <message>
-        <source>Watering Can</source>
-        <translation>Konewka</translation>
+        <source>Waving</source>
+        <translation>Machanie</translation>
+    </message>
+    <message>
+        <source>Yoga</source>
+        <translation>Joga</translation>
     </message>
     <message>
         <source>Candle</source>
@@ -505,6 +573,18 @@
         <translation>Butelka przechylona w prawo</translation>
     </message>
     <message>
+        <source>Key pointing up</source>
+        <translation>Klucz w górę</translation>
+    </message>
+    <message>
+        <source>Key pointing left</source>
+        <translation>Klucz w lewo</translation>
+    </message>
+    <message>
+        <source>Key pointing down</source>
+        <translation>Klucz w dół</translation>
+    </message>
+    <message>
         <source>Shovel tilted left</source>
         <translation>Łopata przechylona w lewo</translation>
     </message>
@@ -551,10 +631,6 @@
     <message>
         <source>Key</source>
         <translation>Klucz</translation>
-    </message>
-    <message>
-        <source>Temple</source>
-        <translation>Świątynia</translation>
     </message>
     <message>
         <source>Tower</source>
@@ -727,6 +803,10 @@
     <message>
         <source>Yacht sailing right</source>
         <translation>Jacht płynący w prawo</translation>
+    </message>
+    <message>
+        <source>Excavator facing left</source>
+        <translation>Koparka zwrócona w lewo</translation>
     </message>
     <message>
         <source>Car facing left</source>

@@ -265,20 +265,44 @@
         <translation>Seta para cima e à direita</translation>
     </message>
     <message>
+        <source>Frog</source>
+        <translation>Sapo</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinossauro</translation>
+    </message>
+    <message>
+        <source>Donkey</source>
+        <translation>Burro</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Raposa</translation>
+    </message>
+    <message>
         <source>Deer</source>
         <translation>Veado</translation>
     </message>
     <message>
-        <source>Fish</source>
-        <translation>Peixe</translation>
+        <source>Sitting Cat</source>
+        <translation>Gato sentado</translation>
+    </message>
+    <message>
+        <source>Eagle</source>
+        <translation>Águia</translation>
+    </message>
+    <message>
+        <source>Walking Cat</source>
+        <translation>Gato andando</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation>Ganso</translation>
     </message>
     <message>
         <source>Camel</source>
         <translation>Camelo</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Camundongo</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -293,16 +317,28 @@
         <translation>Cisne</translation>
     </message>
     <message>
+        <source>Swordfish</source>
+        <translation>Peixe-espada</translation>
+    </message>
+    <message>
         <source>Seal</source>
         <translation>Foca</translation>
     </message>
     <message>
-        <source>Dinosaur</source>
-        <translation>Dinossauro</translation>
+        <source>Bat</source>
+        <translation>Morcego</translation>
+    </message>
+    <message>
+        <source>Arching Cat</source>
+        <translation>Gato arqueado</translation>
     </message>
     <message>
         <source>Turtle</source>
         <translation>Tartaruga</translation>
+    </message>
+    <message>
+        <source>Angelfish</source>
+        <translation>Peixe-anjo</translation>
     </message>
     <message>
         <source>Cat Lying Down</source>
@@ -315,6 +351,18 @@
     <message>
         <source>Kangaroo</source>
         <translation>Canguru</translation>
+    </message>
+    <message>
+        <source>Stretching Cat</source>
+        <translation>Gato se espreguiçando</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Pássaro</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Camundongo</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -353,40 +401,36 @@
         <translation>Caracol</translation>
     </message>
     <message>
-        <source>Dancer</source>
-        <translation>Dançarino</translation>
-    </message>
-    <message>
-        <source>Swimmer</source>
-        <translation>Nadador</translation>
+        <source>Fish</source>
+        <translation>Peixe</translation>
     </message>
     <message>
         <source>Hurdler</source>
         <translation>Corredor de barreiras</translation>
     </message>
     <message>
-        <source>Archer</source>
-        <translation>Arqueiro</translation>
+        <source>Kneeling</source>
+        <translation>Ajoelhado</translation>
     </message>
     <message>
         <source>Walker</source>
         <translation>Caminhante</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>Espantalho</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Patinador</translation>
     </message>
     <message>
-        <source>Waving</source>
-        <translation>Aceno</translation>
+        <source>Dancer</source>
+        <translation>Dançarino</translation>
     </message>
     <message>
-        <source>Skier</source>
-        <translation>Esquiador</translation>
-    </message>
-    <message>
-        <source>Kneeling</source>
-        <translation>Ajoelhado</translation>
+        <source>Pushing</source>
+        <translation>Empurrando</translation>
     </message>
     <message>
         <source>Kicker</source>
@@ -397,6 +441,10 @@
         <translation>Líder de torcida</translation>
     </message>
     <message>
+        <source>Swimmer</source>
+        <translation>Nadador</translation>
+    </message>
+    <message>
         <source>Runner</source>
         <translation>Corredor</translation>
     </message>
@@ -405,16 +453,36 @@
         <translation>Parada de mão</translation>
     </message>
     <message>
+        <source>Archer</source>
+        <translation>Arqueiro</translation>
+    </message>
+    <message>
+        <source>Weightlifter</source>
+        <translation>Levantador de peso</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Esquiador</translation>
+    </message>
+    <message>
+        <source>Fencer</source>
+        <translation>Esgrimista</translation>
+    </message>
+    <message>
         <source>Sitting</source>
         <translation>Sentado</translation>
     </message>
     <message>
-        <source>Yoga</source>
-        <translation>Ioga</translation>
+        <source>Jumper</source>
+        <translation>Saltador</translation>
     </message>
     <message>
-        <source>Watering Can</source>
-        <translation>Regador</translation>
+        <source>Waving</source>
+        <translation>Aceno</translation>
+    </message>
+    <message>
+        <source>Yoga</source>
+        <translation>Ioga</translation>
     </message>
     <message>
         <source>Candle</source>
@@ -505,6 +573,18 @@
         <translation>Garrafa inclinada para a direita</translation>
     </message>
     <message>
+        <source>Key pointing up</source>
+        <translation>Chave para cima</translation>
+    </message>
+    <message>
+        <source>Key pointing left</source>
+        <translation>Chave para a esquerda</translation>
+    </message>
+    <message>
+        <source>Key pointing down</source>
+        <translation>Chave para baixo</translation>
+    </message>
+    <message>
         <source>Shovel tilted left</source>
         <translation>Pá inclinada para a esquerda</translation>
     </message>
@@ -551,10 +631,6 @@
     <message>
         <source>Key</source>
         <translation>Chave</translation>
-    </message>
-    <message>
-        <source>Temple</source>
-        <translation>Templo</translation>
     </message>
     <message>
         <source>Tower</source>
@@ -727,6 +803,10 @@
     <message>
         <source>Yacht sailing right</source>
         <translation>Iate navegando para a direita</translation>
+    </message>
+    <message>
+        <source>Excavator facing left</source>
+        <translation>Escavadeira virada para a esquerda</translation>
     </message>
     <message>
         <source>Car facing left</source>

@@ -265,20 +265,44 @@
         <translation>Стрелка вверх и вправо</translation>
     </message>
     <message>
+        <source>Frog</source>
+        <translation>Лягушка</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Динозавр</translation>
+    </message>
+    <message>
+        <source>Donkey</source>
+        <translation>Осёл</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Лиса</translation>
+    </message>
+    <message>
         <source>Deer</source>
         <translation>Олень</translation>
     </message>
     <message>
-        <source>Fish</source>
-        <translation>Рыба</translation>
+        <source>Sitting Cat</source>
+        <translation>Сидящая кошка</translation>
+    </message>
+    <message>
+        <source>Eagle</source>
+        <translation>Орёл</translation>
+    </message>
+    <message>
+        <source>Walking Cat</source>
+        <translation>Идущая кошка</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation>Гусь</translation>
     </message>
     <message>
         <source>Camel</source>
         <translation>Верблюд</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Мышь</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -293,16 +317,28 @@
         <translation>Лебедь</translation>
     </message>
     <message>
+        <source>Swordfish</source>
+        <translation>Меч-рыба</translation>
+    </message>
+    <message>
         <source>Seal</source>
         <translation>Тюлень</translation>
     </message>
     <message>
-        <source>Dinosaur</source>
-        <translation>Динозавр</translation>
+        <source>Bat</source>
+        <translation>Летучая мышь</translation>
+    </message>
+    <message>
+        <source>Arching Cat</source>
+        <translation>Кошка, выгнувшая спину</translation>
     </message>
     <message>
         <source>Turtle</source>
         <translation>Черепаха</translation>
+    </message>
+    <message>
+        <source>Angelfish</source>
+        <translation>Скалярия</translation>
     </message>
     <message>
         <source>Cat Lying Down</source>
@@ -315,6 +351,18 @@
     <message>
         <source>Kangaroo</source>
         <translation>Кенгуру</translation>
+    </message>
+    <message>
+        <source>Stretching Cat</source>
+        <translation>Потягивающаяся кошка</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Птица</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Мышь</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -353,40 +401,36 @@
         <translation>Улитка</translation>
     </message>
     <message>
-        <source>Dancer</source>
-        <translation>Танцор</translation>
-    </message>
-    <message>
-        <source>Swimmer</source>
-        <translation>Пловец</translation>
+        <source>Fish</source>
+        <translation>Рыба</translation>
     </message>
     <message>
         <source>Hurdler</source>
         <translation>Барьерист</translation>
     </message>
     <message>
-        <source>Archer</source>
-        <translation>Лучник</translation>
+        <source>Kneeling</source>
+        <translation>На коленях</translation>
     </message>
     <message>
         <source>Walker</source>
         <translation>Пешеход</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>Пугало</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Конькобежец</translation>
     </message>
     <message>
-        <source>Waving</source>
-        <translation>Взмах рукой</translation>
+        <source>Dancer</source>
+        <translation>Танцор</translation>
     </message>
     <message>
-        <source>Skier</source>
-        <translation>Лыжник</translation>
-    </message>
-    <message>
-        <source>Kneeling</source>
-        <translation>На коленях</translation>
+        <source>Pushing</source>
+        <translation>Толкание</translation>
     </message>
     <message>
         <source>Kicker</source>
@@ -397,6 +441,10 @@
         <translation>Чирлидер</translation>
     </message>
     <message>
+        <source>Swimmer</source>
+        <translation>Пловец</translation>
+    </message>
+    <message>
         <source>Runner</source>
         <translation>Бегун</translation>
     </message>
@@ -405,16 +453,36 @@
         <translation>Стойка на руках</translation>
     </message>
     <message>
+        <source>Archer</source>
+        <translation>Лучник</translation>
+    </message>
+    <message>
+        <source>Weightlifter</source>
+        <translation>Штангист</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Лыжник</translation>
+    </message>
+    <message>
+        <source>Fencer</source>
+        <translation>Фехтовальщик</translation>
+    </message>
+    <message>
         <source>Sitting</source>
         <translation>Сидящий</translation>
     </message>
     <message>
-        <source>Yoga</source>
-        <translation>Йога</translation>
+        <source>Jumper</source>
+        <translation>Прыгун</translation>
     </message>
     <message>
-        <source>Watering Can</source>
-        <translation>Лейка</translation>
+        <source>Waving</source>
+        <translation>Взмах рукой</translation>
+    </message>
+    <message>
+        <source>Yoga</source>
+        <translation>Йога</translation>
     </message>
     <message>
         <source>Candle</source>
@@ -505,6 +573,18 @@
         <translation>Бутылка с наклоном вправо</translation>
     </message>
     <message>
+        <source>Key pointing up</source>
+        <translation>Ключ вверх</translation>
+    </message>
+    <message>
+        <source>Key pointing left</source>
+        <translation>Ключ влево</translation>
+    </message>
+    <message>
+        <source>Key pointing down</source>
+        <translation>Ключ вниз</translation>
+    </message>
+    <message>
         <source>Shovel tilted left</source>
         <translation>Лопата с наклоном влево</translation>
     </message>
@@ -551,10 +631,6 @@
     <message>
         <source>Key</source>
         <translation>Ключ</translation>
-    </message>
-    <message>
-        <source>Temple</source>
-        <translation>Храм</translation>
     </message>
     <message>
         <source>Tower</source>
@@ -727,6 +803,10 @@
     <message>
         <source>Yacht sailing right</source>
         <translation>Яхта, плывущая вправо</translation>
+    </message>
+    <message>
+        <source>Excavator facing left</source>
+        <translation>Экскаватор, обращённый влево</translation>
     </message>
     <message>
         <source>Car facing left</source>

@@ -265,20 +265,44 @@
         <translation>Sağ yukarı bakan ok</translation>
     </message>
     <message>
+        <source>Frog</source>
+        <translation>Kurbağa</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>Dinozor</translation>
+    </message>
+    <message>
+        <source>Donkey</source>
+        <translation>Eşek</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>Tilki</translation>
+    </message>
+    <message>
         <source>Deer</source>
         <translation>Geyik</translation>
     </message>
     <message>
-        <source>Fish</source>
-        <translation>Balık</translation>
+        <source>Sitting Cat</source>
+        <translation>Oturan kedi</translation>
+    </message>
+    <message>
+        <source>Eagle</source>
+        <translation>Kartal</translation>
+    </message>
+    <message>
+        <source>Walking Cat</source>
+        <translation>Yürüyen kedi</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation>Kaz</translation>
     </message>
     <message>
         <source>Camel</source>
         <translation>Deve</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>Fare</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -293,16 +317,28 @@
         <translation>Kuğu</translation>
     </message>
     <message>
+        <source>Swordfish</source>
+        <translation>Kılıç balığı</translation>
+    </message>
+    <message>
         <source>Seal</source>
         <translation>Fok</translation>
     </message>
     <message>
-        <source>Dinosaur</source>
-        <translation>Dinozor</translation>
+        <source>Bat</source>
+        <translation>Yarasa</translation>
+    </message>
+    <message>
+        <source>Arching Cat</source>
+        <translation>Sırtını kabartan kedi</translation>
     </message>
     <message>
         <source>Turtle</source>
         <translation>Kaplumbağa</translation>
+    </message>
+    <message>
+        <source>Angelfish</source>
+        <translation>Melek balığı</translation>
     </message>
     <message>
         <source>Cat Lying Down</source>
@@ -315,6 +351,18 @@
     <message>
         <source>Kangaroo</source>
         <translation>Kanguru</translation>
+    </message>
+    <message>
+        <source>Stretching Cat</source>
+        <translation>Gerinen kedi</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>Kuş</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Fare</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -353,40 +401,36 @@
         <translation>Salyangoz</translation>
     </message>
     <message>
-        <source>Dancer</source>
-        <translation>Dansçı</translation>
-    </message>
-    <message>
-        <source>Swimmer</source>
-        <translation>Yüzücü</translation>
+        <source>Fish</source>
+        <translation>Balık</translation>
     </message>
     <message>
         <source>Hurdler</source>
         <translation>Engelli koşucu</translation>
     </message>
     <message>
-        <source>Archer</source>
-        <translation>Okçu</translation>
+        <source>Kneeling</source>
+        <translation>Diz çökme</translation>
     </message>
     <message>
         <source>Walker</source>
         <translation>Yürüyen adam</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>Korkuluk</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Patenci</translation>
     </message>
     <message>
-        <source>Waving</source>
-        <translation>El sallama</translation>
+        <source>Dancer</source>
+        <translation>Dansçı</translation>
     </message>
     <message>
-        <source>Skier</source>
-        <translation>Kayakçı</translation>
-    </message>
-    <message>
-        <source>Kneeling</source>
-        <translation>Diz çökme</translation>
+        <source>Pushing</source>
+        <translation>İtme</translation>
     </message>
     <message>
         <source>Kicker</source>
@@ -397,6 +441,10 @@
         <translation>Ponpon kız</translation>
     </message>
     <message>
+        <source>Swimmer</source>
+        <translation>Yüzücü</translation>
+    </message>
+    <message>
         <source>Runner</source>
         <translation>Koşucu</translation>
     </message>
@@ -405,16 +453,36 @@
         <translation>Amuda kalkma</translation>
     </message>
     <message>
+        <source>Archer</source>
+        <translation>Okçu</translation>
+    </message>
+    <message>
+        <source>Weightlifter</source>
+        <translation>Halterci</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>Kayakçı</translation>
+    </message>
+    <message>
+        <source>Fencer</source>
+        <translation>Eskrimci</translation>
+    </message>
+    <message>
         <source>Sitting</source>
         <translation>Oturma</translation>
     </message>
     <message>
-        <source>Yoga</source>
-        <translation>Yoga</translation>
+        <source>Jumper</source>
+        <translation>Zıplayan adam</translation>
     </message>
     <message>
-        <source>Watering Can</source>
-        <translation>Sulama kabı</translation>
+        <source>Waving</source>
+        <translation>El sallama</translation>
+    </message>
+    <message>
+        <source>Yoga</source>
+        <translation>Yoga</translation>
     </message>
     <message>
         <source>Candle</source>
@@ -505,6 +573,18 @@
         <translation>Sağa eğik şişe</translation>
     </message>
     <message>
+        <source>Key pointing up</source>
+        <translation>Yukarı bakan anahtar</translation>
+    </message>
+    <message>
+        <source>Key pointing left</source>
+        <translation>Sola bakan anahtar</translation>
+    </message>
+    <message>
+        <source>Key pointing down</source>
+        <translation>Aşağı bakan anahtar</translation>
+    </message>
+    <message>
         <source>Shovel tilted left</source>
         <translation>Sola eğik kürek</translation>
     </message>
@@ -551,10 +631,6 @@
     <message>
         <source>Key</source>
         <translation>Anahtar</translation>
-    </message>
-    <message>
-        <source>Temple</source>
-        <translation>Tapınak</translation>
     </message>
     <message>
         <source>Tower</source>
@@ -727,6 +803,10 @@
     <message>
         <source>Yacht sailing right</source>
         <translation>Sağa giden yat</translation>
+    </message>
+    <message>
+        <source>Excavator facing left</source>
+        <translation>Sola dönük ekskavatör</translation>
     </message>
     <message>
         <source>Car facing left</source>

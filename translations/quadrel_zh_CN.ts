@@ -265,20 +265,44 @@
         <translation>向右上的箭头</translation>
     </message>
     <message>
+        <source>Frog</source>
+        <translation>青蛙</translation>
+    </message>
+    <message>
+        <source>Dinosaur</source>
+        <translation>恐龙</translation>
+    </message>
+    <message>
+        <source>Donkey</source>
+        <translation>驴</translation>
+    </message>
+    <message>
+        <source>Fox</source>
+        <translation>狐狸</translation>
+    </message>
+    <message>
         <source>Deer</source>
         <translation>鹿</translation>
     </message>
     <message>
-        <source>Fish</source>
-        <translation>鱼</translation>
+        <source>Sitting Cat</source>
+        <translation>坐着的猫</translation>
+    </message>
+    <message>
+        <source>Eagle</source>
+        <translation>鹰</translation>
+    </message>
+    <message>
+        <source>Walking Cat</source>
+        <translation>走路的猫</translation>
+    </message>
+    <message>
+        <source>Goose</source>
+        <translation>鹅</translation>
     </message>
     <message>
         <source>Camel</source>
         <translation>骆驼</translation>
-    </message>
-    <message>
-        <source>Mouse</source>
-        <translation>老鼠</translation>
     </message>
     <message>
         <source>Rabbit</source>
@@ -293,16 +317,28 @@
         <translation>天鹅</translation>
     </message>
     <message>
+        <source>Swordfish</source>
+        <translation>剑鱼</translation>
+    </message>
+    <message>
         <source>Seal</source>
         <translation>海豹</translation>
     </message>
     <message>
-        <source>Dinosaur</source>
-        <translation>恐龙</translation>
+        <source>Bat</source>
+        <translation>蝙蝠</translation>
+    </message>
+    <message>
+        <source>Arching Cat</source>
+        <translation>弓背的猫</translation>
     </message>
     <message>
         <source>Turtle</source>
         <translation>乌龟</translation>
+    </message>
+    <message>
+        <source>Angelfish</source>
+        <translation>神仙鱼</translation>
     </message>
     <message>
         <source>Cat Lying Down</source>
@@ -315,6 +351,18 @@
     <message>
         <source>Kangaroo</source>
         <translation>袋鼠</translation>
+    </message>
+    <message>
+        <source>Stretching Cat</source>
+        <translation>伸懒腰的猫</translation>
+    </message>
+    <message>
+        <source>Bird</source>
+        <translation>鸟</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>老鼠</translation>
     </message>
     <message>
         <source>Cat</source>
@@ -353,40 +401,36 @@
         <translation>蜗牛</translation>
     </message>
     <message>
-        <source>Dancer</source>
-        <translation>舞者</translation>
-    </message>
-    <message>
-        <source>Swimmer</source>
-        <translation>游泳者</translation>
+        <source>Fish</source>
+        <translation>鱼</translation>
     </message>
     <message>
         <source>Hurdler</source>
         <translation>跨栏运动员</translation>
     </message>
     <message>
-        <source>Archer</source>
-        <translation>弓箭手</translation>
+        <source>Kneeling</source>
+        <translation>跪姿</translation>
     </message>
     <message>
         <source>Walker</source>
         <translation>行人</translation>
     </message>
     <message>
+        <source>Scarecrow</source>
+        <translation>稻草人</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>滑冰者</translation>
     </message>
     <message>
-        <source>Waving</source>
-        <translation>挥手</translation>
+        <source>Dancer</source>
+        <translation>舞者</translation>
     </message>
     <message>
-        <source>Skier</source>
-        <translation>滑雪者</translation>
-    </message>
-    <message>
-        <source>Kneeling</source>
-        <translation>跪姿</translation>
+        <source>Pushing</source>
+        <translation>推箱子</translation>
     </message>
     <message>
         <source>Kicker</source>
@@ -397,6 +441,10 @@
         <translation>啦啦队员</translation>
     </message>
     <message>
+        <source>Swimmer</source>
+        <translation>游泳者</translation>
+    </message>
+    <message>
         <source>Runner</source>
         <translation>跑步者</translation>
     </message>
@@ -405,16 +453,36 @@
         <translation>倒立</translation>
     </message>
     <message>
+        <source>Archer</source>
+        <translation>弓箭手</translation>
+    </message>
+    <message>
+        <source>Weightlifter</source>
+        <translation>举重运动员</translation>
+    </message>
+    <message>
+        <source>Skier</source>
+        <translation>滑雪者</translation>
+    </message>
+    <message>
+        <source>Fencer</source>
+        <translation>击剑手</translation>
+    </message>
+    <message>
         <source>Sitting</source>
         <translation>坐姿</translation>
     </message>
     <message>
-        <source>Yoga</source>
-        <translation>瑜伽</translation>
+        <source>Jumper</source>
+        <translation>跳跃者</translation>
     </message>
     <message>
-        <source>Watering Can</source>
-        <translation>洒水壶</translation>
+        <source>Waving</source>
+        <translation>挥手</translation>
+    </message>
+    <message>
+        <source>Yoga</source>
+        <translation>瑜伽</translation>
     </message>
     <message>
         <source>Candle</source>
@@ -505,6 +573,18 @@
         <translation>向右倾斜的瓶子</translation>
     </message>
     <message>
+        <source>Key pointing up</source>
+        <translation>向上的钥匙</translation>
+    </message>
+    <message>
+        <source>Key pointing left</source>
+        <translation>向左的钥匙</translation>
+    </message>
+    <message>
+        <source>Key pointing down</source>
+        <translation>向下的钥匙</translation>
+    </message>
+    <message>
         <source>Shovel tilted left</source>
         <translation>向左倾斜的铲子</translation>
     </message>
@@ -551,10 +631,6 @@
     <message>
         <source>Key</source>
         <translation>钥匙</translation>
-    </message>
-    <message>
-        <source>Temple</source>
-        <translation>神庙</translation>
     </message>
     <message>
         <source>Tower</source>
@@ -727,6 +803,10 @@
     <message>
         <source>Yacht sailing right</source>
         <translation>向右航行的游艇</translation>
+    </message>
+    <message>
+        <source>Excavator facing left</source>
+        <translation>朝左的挖掘机</translation>
     </message>
     <message>
         <source>Car facing left</source>

@@ -25,11 +25,6 @@ f = figure("Runner")
 f.grid("ss", 0, 1, 0); f.grid("ls", 45, 1, 2); f.grid("lt1", 135, -1, 2); f.grid("lt2", 225, 3, 2)
 f.grid("pg", 90, -1, 4); f.grid("st1", 270, 2, 4); f.grid("st2", 90, 3, 4)
 
-f = figure("Waving")
-f.put("ls", 45, (20, 60)); f.near("ss", 45, (30, 14))
-f.near("lt1", 225, (20, 124)); f.near("lt2", 135, (44, 124))
-f.near("pg", 135, (84, -40)); f.near("st1", 315, (-45, 70)); f.near("st2", 0, (20, 188))
-
 f = figure("Cheerleader")
 f.put("ls", 45, (32, 64)); f.near("ss", 45, (41, 18))
 f.put("st1", 315, (32, 64), "se"); f.put("st2", 45, (96, 64), "sw")
@@ -41,45 +36,15 @@ f.near("pg", 90, (110, 80))
 f.near("lt1", 270, (60, 130)); f.near("lt2", 180, (20, 200))
 f.near("st1", 225, (0, 50)); f.near("st2", 315, (140, 40))
 
-f = figure("Dancer")
-f.put("pg", 135, (100, 150)); f.near("ls", 0, (80, 60)); f.near("ss", 45, (140, 20))
-f.near("lt1", 0, (0, 105)); f.near("st1", 135, (150, 30)); f.near("st2", 225, (40, 40))
-f.near("lt2", 0, (80, 270))
-
-f = figure("Skater")
-f.put("ls", 0, (70, 60)); f.near("ss", 45, (127, 20)); f.near("pg", 45, (-60, 60))
-f.near("lt1", 270, (105, 151)); f.near("lt2", 0, (80, 242)); f.near("st1", 45, (150, 100))
-f.near("st2", 225, (40, 40))
-
-f = figure("Skier")
-f.put("ls", 0, (60, 40)); f.near("ss", 45, (125, 10))
-f.near("lt1", 135, (105, 131)); f.near("lt2", 270, (125, 170))
-f.near("pg", 45, (40, 250)); f.near("st1", 225, (20, 55)); f.near("st2", 315, (150, 85))
-
 f = figure("Sitting")
 f.put("ls", 45, (0, 40)); f.near("ss", 45, (10, -6))
 f.near("pg", 45, (64, 105)); f.near("lt1", 315, (0, 104)); f.near("lt2", 45, (-60, 104))
 f.near("st1", 45, (64, 60)); f.near("st2", 0, (150, 90))
 
-f = figure("Kneeling")
-f.put("ls", 45, (40, 60)); f.near("ss", 45, (50, 14)); f.near("lt1", 315, (40, 124))
-f.near("pg", 45, (-60, 188)); f.near("st1", 90, (104, 70)); f.near("st2", 90, (104, 100))
-f.near("lt2", 225, (-25, 124))
-
 f = figure("Handstand")
 f.put("ls", 45, (40, 100)); f.near("ss", 45, (50, 165)); f.near("lt1", 0, (27, 200))
 f.near("pg", 0, (40, -30)); f.near("lt2", 225, (-20, -20)); f.near("st1", 90, (104, 110))
 f.near("st2", 270, (7, 110))
-
-f = figure("Swimmer")
-f.put("ls", 0, (80, 40)); f.near("ss", 45, (175, 45)); f.near("lt1", 135, (170, 0))
-f.near("pg", 45, (-60, 85)); f.near("st1", 0, (120, 120)); f.near("lt2", 90, (50, 10))
-f.near("st2", 270, (-60, 60))
-
-f = figure("Archer")
-f.put("ls", 45, (0, 64)); f.near("ss", 45, (10, 18)); f.near("pg", 45, (64, 64))
-f.near("lt1", 90, (200, 20)); f.near("lt2", 225, (0, 128)); f.near("st1", 315, (40, 128))
-f.near("st2", 0, (-64, 90))
 
 f = figure("Hurdler")
 f.put("ls", 0, (60, 40)); f.near("ss", 45, (125, 0)); f.near("pg", 45, (120, 110))
@@ -90,3 +55,73 @@ f = figure("Yoga")
 f.put("pg", 135, (40, 130)); f.near("ls", 45, (30, 66)); f.near("ss", 45, (40, 20))
 f.near("lt1", 45, (-35, -10)); f.near("lt2", 315, (94, -10)); f.near("st1", 90, (94, 150))
 f.near("st2", 270, (-3, 150))
+
+# Standing with the legs apart, one arm raised high, the hand open.
+f = figure("Waving")
+f.grid("st1", 90, 5, 2); f.grid("st2", 270, 0, 0); f.grid("lt1", 225, 2, 4)
+f.grid("lt2", 135, 4, 4); f.grid("ss", 0, 3, 0); f.grid("ls", 45, 3, 2); f.grid("pg", 0, 1, 0)
+
+# Gliding on one leg, leaning forward, the other leg stretched out behind.
+f = figure("Skater")
+f.grid("st1", 270, 3, 2); f.put("st2", 0, (65, 191)); f.grid("lt1", 225, 4, 4)
+f.grid("lt2", 135, 6, 2); f.grid("ss", 0, 5, 0); f.grid("ls", 45, 4, 2)
+f.grid("pg", 90, 0, 2)
+
+# Lying flat in the water, the head up, one arm reaching ahead and the legs trailing.
+f = figure("Swimmer")
+f.put("st1", 90, (303, 63)); f.put("st2", 0, (176, 96)); f.put("lt1", 225, (240, 64))
+f.put("lt2", 135, (112, 32)); f.put("ss", 0, (240, 0)); f.put("ls", 45, (176, 32))
+f.put("pg", 45, (0, 10))
+
+# Down on one knee, the other leg stretched back along the ground.
+f = figure("Kneeling")
+f.put("st1", 180, (191, 96)); f.put("st2", 90, (191, 64)); f.put("lt1", 225, (127, 128))
+f.put("lt2", 135, (189, 128)); f.put("ss", 0, (127, 0)); f.put("ls", 45, (127, 64))
+f.put("pg", 90, (0, 191))
+
+# Crouched over the skis, the arms swept back.
+f = figure("Skier")
+f.grid("st1", 90, 4, 2); f.put("st2", 0, (132, 170)); f.grid("lt1", 135, 0, 2)
+f.grid("lt2", 225, 2, 4); f.grid("ss", 0, 3, 0); f.grid("ls", 45, 2, 2)
+f.put("pg", 45, (63, 191))
+
+# Feet apart, the bow held upright at arm's length.
+f = figure("Archer")
+f.grid("st1", 270, 0, 2); f.grid("st2", 90, 3, 2); f.grid("lt1", 225, 0, 4)
+f.grid("lt2", 135, 2, 4); f.grid("ss", 0, 1, 0); f.grid("ls", 45, 1, 2)
+f.put("pg", 135, (128, 3))
+
+# On guard, the blade held straight out ahead.
+f = figure("Fencer")
+f.grid("st1", 90, 3, 2); f.grid("st2", 270, 0, 2); f.grid("lt1", 225, 0, 4)
+f.grid("lt2", 135, 2, 4); f.grid("ss", 0, 1, 0); f.grid("ls", 45, 1, 2)
+f.put("pg", 45, (115, 83))
+
+# Leaning hard into a heavy box.
+f = figure("Pushing")
+f.grid("st1", 90, 6, 1); f.put("st2", 0, (129, 95)); f.grid("lt1", 225, 2, 3)
+f.grid("lt2", 45, 0, 3); f.grid("ss", 0, 6, 0); f.put("ls", 45, (240, 48))
+f.grid("pg", 90, 2, 1)
+
+# The bar held high over the head, the legs planted apart.
+f = figure("Weightlifter")
+f.put("st1", 315, (0, 34)); f.put("st2", 45, (72, 45)); f.put("lt1", 225, (0, 162))
+f.put("lt2", 135, (64, 162)); f.put("ss", 0, (32, 34)); f.put("ls", 45, (32, 98))
+f.put("pg", 45, (30, 0))
+
+# Leaping with both arms flung up and the knees drawn in.
+f = figure("Jumper")
+f.put("st1", 180, (16, 112)); f.grid("st2", 90, 4, 3); f.put("lt1", 45, (117, 0))
+f.grid("lt2", 135, 2, 4); f.grid("ss", 0, 2, 0); f.grid("ls", 45, 2, 2); f.grid("pg", 0, 0, 0)
+
+# Balanced on one leg, the other stretched far out behind.
+f = figure("Dancer")
+f.put("st1", 90, (254, 64)); f.put("st2", 0, (189, 191)); f.put("lt1", 225, (190, 128))
+f.put("lt2", 135, (126, 64)); f.put("ss", 0, (222, 0)); f.put("ls", 45, (190, 64))
+f.grid("pg", 90, 0, 2)
+
+# Arms stretched out straight, the hands hanging, standing on its single post.
+f = figure("Scarecrow")
+f.put("st1", 270, (0, 63)); f.put("st2", 90, (222, 63)); f.put("lt1", 135, (31, 64))
+f.put("lt2", 225, (159, 64)); f.put("ss", 0, (95, 0)); f.put("ls", 45, (95, 64))
+f.put("pg", 0, (84, 117))

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-from figure_design import LEFT, Figure
+from figure_design import LEFT, RIGHT, Figure
 from figure_outline import BOOK, pixels_key, place_covering
 from figure_solver import polygon_pixels
 
@@ -110,11 +110,6 @@ f = figure("Drill")
 f.grid("st1", 270, 0, 0); f.grid("ls", 45, 1, 0); f.grid("lt1", 225, 3, 0); f.grid("lt2", 135, 2, 2)
 f.grid("pg", 0, 2, 2); f.grid("ss", 0, 1, 4); f.grid("st2", 90, 3, 5)
 
-f = figure("Watering Can")
-f.put("ls", 45, (64, 64)); f.near("lt1", 225, (64, 0)); f.near("pg", 90, (128, 0))
-f.near("st1", 90, (256, 0)); f.near("lt2", 270, (0, 64)); f.near("ss", 45, (74, 128))
-f.near("st2", 0, (64, -33))
-
 # A pan with its lid's knob and a long straight handle.
 f = figure("Saucepan")
 f.grid("ls", 45, 0, 0); f.grid("lt1", 135, 2, 0); f.grid("lt2", 315, 2, 0); f.grid("st2", 180, 1, -1)
@@ -136,10 +131,11 @@ f.grid("lt1", 135, 0, 0); f.grid("ls", 45, 2, 0); f.grid("lt2", 225, 4, 0); f.gr
 f.put("pg", 45, (6, 64)); f.put("st1", 135, (96, 64)); f.put("st2", 225, (141, 64))
 
 # A key's bow, its shaft and its bit, in units of the small square's side.
-covered("Key", [(1, 0), (2, 1), (5, 1), (5, 3), (4, 3), (4, 2), (2, 2), (1, 3), (0, 2), (0, 1)])
+key = covered("Key", [(1, 0), (2, 1), (5, 1), (5, 3), (4, 3), (4, 2), (2, 2), (1, 3), (0, 2), (0, 1)])
 
 # A pencil and a hammer are known at any slant.
 FIGURES.extend(pencil.headings(LEFT, "Pencil pointing {}"))
 FIGURES.extend([hammer.turned("Hammer tilted left", 1), hammer.turned("Hammer tilted right", 7)])
 FIGURES.extend([shovel.turned("Shovel tilted left", 1), shovel.turned("Shovel tilted right", 7)])
 FIGURES.extend([bottle.turned("Bottle tilted left", 1), bottle.turned("Bottle tilted right", 7)])
+FIGURES.extend(key.headings(RIGHT, "Key pointing {}", steps=(2, 4, 6)))

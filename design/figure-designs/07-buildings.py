@@ -68,11 +68,6 @@ f.grid("lt1", 45, 0, 2); f.grid("ls", 45, 2, 2); f.grid("lt2", 315, 4, 2)
 f.grid("st1", 180, 1, 1); f.grid("ss", 0, 2, 0); f.grid("st2", 180, 3, 1)
 f.near("pg", 135, (74, -120))
 
-f = figure("Temple")
-f.grid("lt1", 45, 0, 0); f.grid("lt2", 315, 2, 0)
-f.grid("ls", 45, 1, 2); f.near("st1", 90, (32, 64)); f.near("st2", 270, (96, 64))
-f.near("pg", 45, (0, 128)); f.near("ss", 0, (32, -33))
-
 f = figure("Barn and Silo")
 f.grid("ls", 45, 0, 2); f.grid("lt1", 225, 2, 2); f.grid("lt2", 45, 2, 2)
 f.grid("st1", 180, 0, 1); f.grid("ss", 0, 1, 0); f.grid("st2", 180, 2, 1)

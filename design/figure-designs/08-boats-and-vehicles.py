@@ -104,6 +104,7 @@ FIGURES.extend([mirrored(truck, "Truck facing right"), mirrored(submarine, "Subm
 f = figure("Excavator")
 f.grid("st1", 270, -1, 2); f.grid("ls", 45, 0, 2); f.grid("lt1", 135, 2, 2); f.grid("lt2", 315, 2, 2)
 f.grid("st2", 90, 4, 2); f.grid("pg", 90, 2, 0); f.put("ss", 45, (10, 19))
+FIGURES.append(mirrored(f, "Excavator facing left"))
 
 # Seen from above, a plane reads the same whichever way it flies; a rocket climbs.
 FIGURES.extend(airplane.headings(UP, "Airplane flying {}"))

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window's commands, its menus and its tool bar.
+#include "LazyFileIcon.h"
 #include "TMainForm.h"
 
 #include <QAction>
@@ -126,7 +127,7 @@ QIcon ToolImage(int imageIndex)
         return {};
     const QString path
         = QStringLiteral(":/icons/tool-%1.png").arg(imageIndex, 2, 10, QLatin1Char('0'));
-    return QFile::exists(path) ? QIcon(path) : QIcon();
+    return QFile::exists(path) ? LazyFileIcon(path) : QIcon();
 }
 
 void SetCaption(QAction* action, const QString& caption, int imageIndex)

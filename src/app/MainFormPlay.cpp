@@ -2,11 +2,13 @@
 // The play: the play area, the tiles, the wheel and the keys report to the play session, which
 // decides every move; the window carries out what it asks (sounds, the pointer confinement,
 // drawing) and praises a completed figure.
+#include "AfterFirstPaint.h"
 #include "TGame.h"
 #include "TMainForm.h"
 #include "TPatternPanel.h"
 #include "TTile.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRandomGenerator>
@@ -75,11 +77,17 @@ void TMainForm::ConnectPlay()
 {
     // The pointer can only be confined to a window of the display, so the play area gets one
     // (and the figure area with it); the rest of the window and the tiles stay lightweight,
-    // and the tiles' shapes still decide which one a click reaches.
+    // and the tiles' shapes still decide which one a click reaches. The first sight of the
+    // window does not need it, so it is made once the window has been painted; not while a
+    // modal box is up, though, as some platforms would give the new window that box's focus:
+    // then the first confinement makes it.
     for (QWidget* panel :
         playPanel_->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
         panel->setAttribute(Qt::WA_DontCreateNativeAncestors);
-    playPanel_->setAttribute(Qt::WA_NativeWindow);
+    AfterFirstPaint::Call(this, [this] {
+        if (!QApplication::activeModalWidget())
+            PointerConfinement::PrepareArea(playPanel_);
+    });
     confinement_.SetInterruptedHandler([this] { PressInterrupted(); });
     for (TTile* tile : game_->Tiles()) {
         connect(tile, &TTile::MouseDown, this,

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings (music, sound, skin) and the Select Skin command.
+#include "Bitmap.h"
+#include "BitmapImage.h"
 #include "FileError.h"
 #include "FileIo.h"
 #include "ProgramPaths.h"
@@ -12,6 +14,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -58,8 +62,16 @@ QPixmap LoadSkin(const QString& path)
     } catch (const quadrel::FileError&) {
         return {};
     }
+    // The skins that come with the game are plain BMP files, which the game reads itself,
+    // much faster than Qt, whose reader also tries every image plugin first. A depth that Qt
+    // would show differently (16 bits) or not at all (2 bits) is left to Qt.
+    const quadrel::Bitmap bitmap(std::move(bytes));
+    constexpr std::array sameAsQt { 1, 4, 8, 24, 32 };
     QImage picture;
-    if (!picture.loadFromData(bytes.data(), static_cast<int>(bytes.size())))
+    if (!bitmap.IsEmpty()
+        && std::find(sameAsQt.begin(), sameAsQt.end(), bitmap.BitsPerPixel()) != sameAsQt.end())
+        picture = ImageFromBitmap(bitmap);
+    else if (!picture.loadFromData(bitmap.Bytes().data(), static_cast<int>(bitmap.Bytes().size())))
         return {};
     return QPixmap::fromImage(picture);
 }

@@ -18,10 +18,10 @@ xcb_connection_t* X11Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-constexpr std::uint16_t GrabbedEvents =
-    XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION;
+constexpr std::uint16_t GrabbedEvents
+    = XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE | XCB_EVENT_MASK_POINTER_MOTION;
 
-}  // namespace
+} // namespace
 
 // Watches the confined window and the application for anything that takes the player's
 // attention elsewhere.
@@ -96,6 +96,25 @@ void PointerConfinement::Interrupt()
         interrupted_();
 }
 
+void PointerConfinement::PrepareArea(QWidget* area)
+{
+    if (!area || area->internalWinId())
+        return;
+    area->setAttribute(Qt::WA_NativeWindow);
+    // Made while its parent is shown, the area's window, and that of any sibling Qt makes
+    // native with it, is placed where the widget lies in its parent instead of where it lies
+    // in the window that holds the new one (Qt 6.4): shifted by the rows above, it would
+    // take every press at the wrong place. Placed again, each lies over its widget.
+    QWidget* holder = area->nativeParentWidget();
+    QWidget* parent = area->parentWidget();
+    if (!holder || !parent)
+        return;
+    for (QWidget* widget : parent->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (QWindow* window = widget->windowHandle(); window && !widget->isWindow())
+            window->setGeometry(QRect(widget->mapTo(holder, QPoint(0, 0)), widget->size()));
+    }
+}
+
 bool PointerConfinement::Confine(QWidget* area)
 {
     xcb_connection_t* connection = X11Connection();
@@ -103,14 +122,16 @@ bool PointerConfinement::Confine(QWidget* area)
         return false;
     // The area needs a window of its own to be a confinement target; its tiles stay
     // lightweight children, so hit-testing through their shapes is unchanged.
+    PrepareArea(area);
     const auto areaWindow = static_cast<xcb_window_t>(area->winId());
     const auto topWindow = static_cast<xcb_window_t>(area->window()->winId());
     // The press that starts a drag already holds the pointer for the game, through the input
     // extension, and the server refuses a grab of another kind while that one lasts. Letting
     // it go first leaves the pointer to the confining grab that follows at once.
     xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
-    const xcb_grab_pointer_cookie_t cookie = xcb_grab_pointer(connection, 1, topWindow, GrabbedEvents,
-        XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, areaWindow, XCB_NONE, XCB_CURRENT_TIME);
+    const xcb_grab_pointer_cookie_t cookie
+        = xcb_grab_pointer(connection, 1, topWindow, GrabbedEvents, XCB_GRAB_MODE_ASYNC,
+            XCB_GRAB_MODE_ASYNC, areaWindow, XCB_NONE, XCB_CURRENT_TIME);
     std::unique_ptr<xcb_grab_pointer_reply_t, decltype(&std::free)> reply(
         xcb_grab_pointer_reply(connection, cookie, nullptr), &std::free);
     confined_ = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;

@@ -17,6 +17,9 @@ public:
     PointerConfinement& operator=(const PointerConfinement&) = delete;
     ~PointerConfinement();
 
+    // Gives the area the window of its own that a confinement needs, over the area. The
+    // first confinement does it when nothing did before.
+    static void PrepareArea(QWidget* area);
     // True when the pointer is now confined to the area.
     bool Confine(QWidget* area);
     // True when the confinement has been lifted (or there was none).

@@ -20,6 +20,10 @@ const QString Separator = QStringLiteral("_");
 QString SameLanguageElsewhere(
     const QLocale& locale, const QString& catalogue, const QString& folder)
 {
+    // The C locale names no language (it is what a desktop without one sets); looking through
+    // a folder of hundreds of catalogues for it would only slow the start.
+    if (locale.language() == QLocale::C)
+        return {};
     const QString prefix = catalogue + Separator;
     const QDir translations(folder);
     const QStringList candidates

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 #include <vector>
 
 namespace quadrel {
@@ -73,31 +74,47 @@ Run RunOfRow(const TileImageRule& image, int y)
     return { 0, -1 };
 }
 
+// The run of row y clipped to the image; an empty run (first > last) for a row outside it.
+Run ClippedRunOfRow(const TileImageRule& image, int y)
+{
+    if (y < 0 || y >= image.height)
+        return { 0, -1 };
+    const Run run = RunOfRow(image, y);
+    return { std::max(run.first, 0), std::min(run.last, image.width - 1) };
+}
+
+bool InRun(Run run, int x)
+{
+    return x >= run.first && x <= run.last;
+}
+
 // A piece pixel touching the background or the image edge on any of its four sides is
-// outline; the rest is inside.
+// outline; the rest is inside. Each row is one run, so the neighbours are read off the runs
+// of the row and the rows above and below, and the row is written whole: this is drawn while
+// the window is being made.
 Bitmap DrawImage(const TileImageRule& image)
 {
+    static_assert(TileImageBitsPerPixel == 4, "two pixels to a byte, the left one high");
     const auto& palette = StandardPalette16();
     Bitmap bitmap = Bitmap::Create(image.width, image.height, TileImageBitsPerPixel, palette);
-    std::vector<bool> piece(static_cast<std::size_t>(image.width * image.height), false);
-    auto isPiece = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < image.width && y < image.height
-            && piece[static_cast<std::size_t>(y * image.width + x)];
-    };
+    std::vector<std::uint8_t> colours(static_cast<std::size_t>(image.width));
     for (int y = 0; y < image.height; ++y) {
-        const Run run = RunOfRow(image, y);
-        for (int x = run.first; x <= run.last; ++x)
-            piece[static_cast<std::size_t>(y * image.width + x)] = true;
-    }
-    for (int y = 0; y < image.height; ++y) {
+        const Run above = ClippedRunOfRow(image, y - 1);
+        const Run run = ClippedRunOfRow(image, y);
+        const Run below = ClippedRunOfRow(image, y + 1);
         for (int x = 0; x < image.width; ++x) {
             std::uint32_t colour = PaletteSilver;
-            if (isPiece(x, y)) {
-                const bool inside = isPiece(x - 1, y) && isPiece(x + 1, y) && isPiece(x, y - 1)
-                    && isPiece(x, y + 1);
+            if (InRun(run, x)) {
+                const bool inside
+                    = InRun(run, x - 1) && InRun(run, x + 1) && InRun(above, x) && InRun(below, x);
                 colour = inside ? PaletteYellow : PaletteBlack;
             }
-            bitmap.SetPixelIndex(x, y, colour);
+            colours[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(colour);
+        }
+        const std::span<std::uint8_t> row = bitmap.MutableRow(y);
+        for (std::size_t x = 0; x < colours.size(); x += 2) {
+            const std::uint8_t right = x + 1 < colours.size() ? colours[x + 1] : 0;
+            row[x / 2] = static_cast<std::uint8_t>(colours[x] << 4 | right);
         }
     }
     return bitmap;

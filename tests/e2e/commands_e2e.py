@@ -87,6 +87,20 @@ def play_area(game):
                      height - TOOL_AND_MENU_BARS - STATUS_BAR_HEIGHT - MARGIN)
 
 
+def settled_play_area(game):
+    """The play area once the game has finished drawing it: two pictures in a row alike. A picture
+    taken at a fixed moment (0.4 s after the window came up, or after the Error box over the play
+    area closed) once differed from the starting square on a busy machine; the tiles' place is
+    what is compared, not how soon they are drawn again."""
+    pictures = [play_area(game)]
+
+    def settled():
+        pictures.append(play_area(game))
+        return pictures[-1] == pictures[-2]
+    wait_until(settled, 20, "the play area to be drawn")
+    return pictures[-1]
+
+
 def case_missing_default_puzzle(program, screenshot):
     """Without the puzzle that ships with it, the game says so in a box, starts a puzzle of the
     player's own with the tiles in their starting square, and the Puzzle Wizard records a figure."""
@@ -95,7 +109,7 @@ def case_missing_default_puzzle(program, screenshot):
         whole = copy_program(program, os.path.join(session.folder, "whole"))
         whole_process = session.start([whole])
         game = GameWindow(session, session.wait_for_window(TITLE))
-        starting_square = play_area(game)
+        starting_square = settled_play_area(game)
         whole_process.terminate()
         whole_process.wait(timeout=10)
         wait_until(lambda: not session.windows_named(TITLE), 10, "the first game to end")
@@ -114,7 +128,7 @@ def case_missing_default_puzzle(program, screenshot):
 
         game = GameWindow(session, window)
         assert yellow_pixels(game.figure_area()) == 0, "a figure is shown"
-        assert play_area(game) == starting_square, "the tiles are not in their starting square"
+        assert settled_play_area(game) == starting_square, "the tiles are not in their starting square"
 
         # Puzzle Wizard, Add Figure: from New Game, Up wraps to Exit, then Options, Puzzle Wizard.
         game.activate()

@@ -156,8 +156,9 @@ private slots:
 
     void pressOnATransparentCornerPicksUpTheTileBelow()
     {
-        // The pointer can only be confined to a window of its own; the tiles stay lightweight.
-        QVERIFY(Area()->internalWinId() != 0);
+        // The pointer can only be confined to a window of its own, which the play area gets
+        // once the window has been painted; the tiles stay lightweight.
+        QTRY_VERIFY(Area()->internalWinId() != 0);
         QVERIFY(Tile(0)->internalWinId() == 0);
         // A point of the top tile's box outside its shape, where another tile's shape lies:
         // the press belongs to the highest tile whose shape holds the point.
@@ -241,8 +242,8 @@ private slots:
         MoveTo(Area(), empty + QPoint(-2000, -5));
         MoveTo(Area(), empty + QPoint(-2000 + 20, -5));
         for (int i = 0; i < quadrel::TileCount; ++i)
-            QCOMPARE(Tile(i)->pos(),
-                start[static_cast<std::size_t>(i)] + QPoint(20 - leftmost, -5));
+            QCOMPARE(
+                Tile(i)->pos(), start[static_cast<std::size_t>(i)] + QPoint(20 - leftmost, -5));
         Release(Qt::LeftButton, Area(), empty);
 
         QCOMPARE(form->Sounds, QStringList({ u"get"_s, u"put"_s }));
@@ -491,7 +492,8 @@ private slots:
         QVERIFY(box->Seen);
         QCOMPARE(box->Title, title);
         // The text starts with the praise and repeats the time, which a short title may lose.
-        QVERIFY2(PraiseTexts.contains(box->Text.section(QLatin1Char('\n'), 0, 0)), qPrintable(box->Text));
+        QVERIFY2(PraiseTexts.contains(box->Text.section(QLatin1Char('\n'), 0, 0)),
+            qPrintable(box->Text));
         QVERIFY2(box->Text.split(QLatin1Char('\n')).contains(title), qPrintable(box->Text));
         QCOMPARE(box->Icon, QMessageBox::Information);
         QCOMPARE(box->Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QHash>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTranslator>
@@ -99,7 +100,8 @@ private slots:
     }
 
     // The names file the build writes beside the default puzzle is English; every language has
-    // a name for each of its figures and series, so that a figure cannot ship untranslated.
+    // a name for each of its figures and series, so that a figure cannot ship untranslated, and
+    // no two figures share a name.
     void everyLanguageNamesEveryFigureAndSeries_data()
     {
         QTest::addColumn<QString>("language");
@@ -119,9 +121,17 @@ private slots:
         QTranslator translator;
         QVERIFY(translator.load(TranslationsFolder() + u"/quadrel_"_s + language + u".qm"_s));
         QStringList untranslated;
+        QStringList alike;
+        QHash<QString, QString> englishOf;
         for (const quadrel::FigureName& figure : *parse.Names) {
-            if (translator.translate("FigureName", figure.Name.c_str()).isEmpty())
-                untranslated << QString::fromStdString(figure.Name);
+            const QString english = QString::fromStdString(figure.Name);
+            const QString shown = translator.translate("FigureName", figure.Name.c_str());
+            if (shown.isEmpty())
+                untranslated << english;
+            else if (englishOf.contains(shown) && englishOf.value(shown) != english)
+                alike << englishOf.value(shown) + u" and "_s + english + u": "_s + shown;
+            else
+                englishOf.insert(shown, english);
             const QString series = QString::fromStdString(figure.Series);
             if (translator.translate("FigureSeries", figure.Series.c_str()).isEmpty()
                 && !untranslated.contains(series))
@@ -129,6 +139,8 @@ private slots:
         }
         QVERIFY2(untranslated.isEmpty(),
             qPrintable(language + u" has no name for: "_s + untranslated.join(u"; "_s)));
+        // The English names tell every figure apart; so must each language's.
+        QVERIFY2(alike.isEmpty(), qPrintable(language + u" names alike "_s + alike.join(u"; "_s)));
     }
 
     // Texts made of a sentence and a value (a number, a path, a time) are translated as a whole,

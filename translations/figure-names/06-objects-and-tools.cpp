@@ -4,7 +4,6 @@
 // the figure text; do not edit.
 static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureSeries", "Objects and tools"),
-    QT_TRANSLATE_NOOP("FigureName", "Watering Can"),
     QT_TRANSLATE_NOOP("FigureName", "Candle"),
     QT_TRANSLATE_NOOP("FigureName", "Hammer"),
     QT_TRANSLATE_NOOP("FigureName", "Hammer tilted left"),
@@ -27,6 +26,9 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Bottle"),
     QT_TRANSLATE_NOOP("FigureName", "Bottle tilted left"),
     QT_TRANSLATE_NOOP("FigureName", "Bottle tilted right"),
+    QT_TRANSLATE_NOOP("FigureName", "Key pointing up"),
+    QT_TRANSLATE_NOOP("FigureName", "Key pointing left"),
+    QT_TRANSLATE_NOOP("FigureName", "Key pointing down"),
     QT_TRANSLATE_NOOP("FigureName", "Shovel tilted left"),
     QT_TRANSLATE_NOOP("FigureName", "Shovel tilted right"),
     QT_TRANSLATE_NOOP("FigureName", "Shovel"),

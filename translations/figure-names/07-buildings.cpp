@@ -4,7 +4,6 @@
 // the figure text; do not edit.
 static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureSeries", "Buildings"),
-    QT_TRANSLATE_NOOP("FigureName", "Temple"),
     QT_TRANSLATE_NOOP("FigureName", "Tower"),
     QT_TRANSLATE_NOOP("FigureName", "Castle"),
     QT_TRANSLATE_NOOP("FigureName", "House"),

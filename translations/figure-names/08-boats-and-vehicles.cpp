@@ -33,6 +33,7 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Yacht"),
     QT_TRANSLATE_NOOP("FigureName", "Truck facing right"),
     QT_TRANSLATE_NOOP("FigureName", "Yacht sailing right"),
+    QT_TRANSLATE_NOOP("FigureName", "Excavator facing left"),
     QT_TRANSLATE_NOOP("FigureName", "Car facing left"),
     QT_TRANSLATE_NOOP("FigureName", "Bus facing left"),
 };
