@@ -181,10 +181,6 @@
         <translation>Velký trojúhelník</translation>
     </message>
     <message>
-        <source>Letter Y</source>
-        <translation>Písmeno Y</translation>
-    </message>
-    <message>
         <source>Letter F</source>
         <translation>Písmeno F</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>Písmeno U</translation>
     </message>
     <message>
+        <source>Letter Y</source>
+        <translation>Písmeno Y</translation>
+    </message>
+    <message>
         <source>Letter T</source>
         <translation>Písmeno T</translation>
     </message>
@@ -225,12 +225,44 @@
         <translation>Písmeno J</translation>
     </message>
     <message>
+        <source>Letter R</source>
+        <translation>Písmeno R</translation>
+    </message>
+    <message>
         <source>Digit 4</source>
         <translation>Číslice 4</translation>
     </message>
     <message>
         <source>Digit 1</source>
         <translation>Číslice 1</translation>
+    </message>
+    <message>
+        <source>Letter A</source>
+        <translation>Písmeno A</translation>
+    </message>
+    <message>
+        <source>Letter S</source>
+        <translation>Písmeno S</translation>
+    </message>
+    <message>
+        <source>Digit 2</source>
+        <translation>Číslice 2</translation>
+    </message>
+    <message>
+        <source>Letter K</source>
+        <translation>Písmeno K</translation>
+    </message>
+    <message>
+        <source>Letter V</source>
+        <translation>Písmeno V</translation>
+    </message>
+    <message>
+        <source>Letter D</source>
+        <translation>Písmeno D</translation>
+    </message>
+    <message>
+        <source>Hourglass</source>
+        <translation>Přesýpací hodiny</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>
@@ -247,6 +279,10 @@
     <message>
         <source>Arrow pointing right</source>
         <translation>Šipka doprava</translation>
+    </message>
+    <message>
+        <source>Crown</source>
+        <translation>Koruna</translation>
     </message>
     <message>
         <source>Arrow pointing up and left</source>

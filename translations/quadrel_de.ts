@@ -181,10 +181,6 @@
         <translation>Großes Dreieck</translation>
     </message>
     <message>
-        <source>Letter Y</source>
-        <translation>Buchstabe Y</translation>
-    </message>
-    <message>
         <source>Letter F</source>
         <translation>Buchstabe F</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>Buchstabe U</translation>
     </message>
     <message>
+        <source>Letter Y</source>
+        <translation>Buchstabe Y</translation>
+    </message>
+    <message>
         <source>Letter T</source>
         <translation>Buchstabe T</translation>
     </message>
@@ -225,12 +225,44 @@
         <translation>Buchstabe J</translation>
     </message>
     <message>
+        <source>Letter R</source>
+        <translation>Buchstabe R</translation>
+    </message>
+    <message>
         <source>Digit 4</source>
         <translation>Ziffer 4</translation>
     </message>
     <message>
         <source>Digit 1</source>
         <translation>Ziffer 1</translation>
+    </message>
+    <message>
+        <source>Letter A</source>
+        <translation>Buchstabe A</translation>
+    </message>
+    <message>
+        <source>Letter S</source>
+        <translation>Buchstabe S</translation>
+    </message>
+    <message>
+        <source>Digit 2</source>
+        <translation>Ziffer 2</translation>
+    </message>
+    <message>
+        <source>Letter K</source>
+        <translation>Buchstabe K</translation>
+    </message>
+    <message>
+        <source>Letter V</source>
+        <translation>Buchstabe V</translation>
+    </message>
+    <message>
+        <source>Letter D</source>
+        <translation>Buchstabe D</translation>
+    </message>
+    <message>
+        <source>Hourglass</source>
+        <translation>Sanduhr</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>
@@ -247,6 +279,10 @@
     <message>
         <source>Arrow pointing right</source>
         <translation>Pfeil nach rechts</translation>
+    </message>
+    <message>
+        <source>Crown</source>
+        <translation>Krone</translation>
     </message>
     <message>
         <source>Arrow pointing up and left</source>

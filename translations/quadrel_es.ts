@@ -181,10 +181,6 @@
         <translation>Triángulo grande</translation>
     </message>
     <message>
-        <source>Letter Y</source>
-        <translation>Letra Y</translation>
-    </message>
-    <message>
         <source>Letter F</source>
         <translation>Letra F</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>Letra U</translation>
     </message>
     <message>
+        <source>Letter Y</source>
+        <translation>Letra Y</translation>
+    </message>
+    <message>
         <source>Letter T</source>
         <translation>Letra T</translation>
     </message>
@@ -225,12 +225,44 @@
         <translation>Letra J</translation>
     </message>
     <message>
+        <source>Letter R</source>
+        <translation>Letra R</translation>
+    </message>
+    <message>
         <source>Digit 4</source>
         <translation>Número 4</translation>
     </message>
     <message>
         <source>Digit 1</source>
         <translation>Número 1</translation>
+    </message>
+    <message>
+        <source>Letter A</source>
+        <translation>Letra A</translation>
+    </message>
+    <message>
+        <source>Letter S</source>
+        <translation>Letra S</translation>
+    </message>
+    <message>
+        <source>Digit 2</source>
+        <translation>Número 2</translation>
+    </message>
+    <message>
+        <source>Letter K</source>
+        <translation>Letra K</translation>
+    </message>
+    <message>
+        <source>Letter V</source>
+        <translation>Letra V</translation>
+    </message>
+    <message>
+        <source>Letter D</source>
+        <translation>Letra D</translation>
+    </message>
+    <message>
+        <source>Hourglass</source>
+        <translation>Reloj de arena</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>
@@ -247,6 +279,10 @@
     <message>
         <source>Arrow pointing right</source>
         <translation>Flecha hacia la derecha</translation>
+    </message>
+    <message>
+        <source>Crown</source>
+        <translation>Corona</translation>
     </message>
     <message>
         <source>Arrow pointing up and left</source>

@@ -181,10 +181,6 @@
         <translation>Grand triangle</translation>
     </message>
     <message>
-        <source>Letter Y</source>
-        <translation>Lettre Y</translation>
-    </message>
-    <message>
         <source>Letter F</source>
         <translation>Lettre F</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>Lettre U</translation>
     </message>
     <message>
+        <source>Letter Y</source>
+        <translation>Lettre Y</translation>
+    </message>
+    <message>
         <source>Letter T</source>
         <translation>Lettre T</translation>
     </message>
@@ -225,12 +225,44 @@
         <translation>Lettre J</translation>
     </message>
     <message>
+        <source>Letter R</source>
+        <translation>Lettre R</translation>
+    </message>
+    <message>
         <source>Digit 4</source>
         <translation>Chiffre 4</translation>
     </message>
     <message>
         <source>Digit 1</source>
         <translation>Chiffre 1</translation>
+    </message>
+    <message>
+        <source>Letter A</source>
+        <translation>Lettre A</translation>
+    </message>
+    <message>
+        <source>Letter S</source>
+        <translation>Lettre S</translation>
+    </message>
+    <message>
+        <source>Digit 2</source>
+        <translation>Chiffre 2</translation>
+    </message>
+    <message>
+        <source>Letter K</source>
+        <translation>Lettre K</translation>
+    </message>
+    <message>
+        <source>Letter V</source>
+        <translation>Lettre V</translation>
+    </message>
+    <message>
+        <source>Letter D</source>
+        <translation>Lettre D</translation>
+    </message>
+    <message>
+        <source>Hourglass</source>
+        <translation>Sablier</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>
@@ -247,6 +279,10 @@
     <message>
         <source>Arrow pointing right</source>
         <translation>Flèche vers la droite</translation>
+    </message>
+    <message>
+        <source>Crown</source>
+        <translation>Couronne</translation>
     </message>
     <message>
         <source>Arrow pointing up and left</source>

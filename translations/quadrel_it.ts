@@ -181,10 +181,6 @@
         <translation>Triangolo grande</translation>
     </message>
     <message>
-        <source>Letter Y</source>
-        <translation>Lettera Y</translation>
-    </message>
-    <message>
         <source>Letter F</source>
         <translation>Lettera F</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>Lettera U</translation>
     </message>
     <message>
+        <source>Letter Y</source>
+        <translation>Lettera Y</translation>
+    </message>
+    <message>
         <source>Letter T</source>
         <translation>Lettera T</translation>
     </message>
@@ -225,12 +225,44 @@
         <translation>Lettera J</translation>
     </message>
     <message>
+        <source>Letter R</source>
+        <translation>Lettera R</translation>
+    </message>
+    <message>
         <source>Digit 4</source>
         <translation>Numero 4</translation>
     </message>
     <message>
         <source>Digit 1</source>
         <translation>Numero 1</translation>
+    </message>
+    <message>
+        <source>Letter A</source>
+        <translation>Lettera A</translation>
+    </message>
+    <message>
+        <source>Letter S</source>
+        <translation>Lettera S</translation>
+    </message>
+    <message>
+        <source>Digit 2</source>
+        <translation>Numero 2</translation>
+    </message>
+    <message>
+        <source>Letter K</source>
+        <translation>Lettera K</translation>
+    </message>
+    <message>
+        <source>Letter V</source>
+        <translation>Lettera V</translation>
+    </message>
+    <message>
+        <source>Letter D</source>
+        <translation>Lettera D</translation>
+    </message>
+    <message>
+        <source>Hourglass</source>
+        <translation>Clessidra</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>
@@ -247,6 +279,10 @@
     <message>
         <source>Arrow pointing right</source>
         <translation>Freccia verso destra</translation>
+    </message>
+    <message>
+        <source>Crown</source>
+        <translation>Corona</translation>
     </message>
     <message>
         <source>Arrow pointing up and left</source>

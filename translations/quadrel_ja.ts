@@ -181,10 +181,6 @@
         <translation>大きな三角形</translation>
     </message>
     <message>
-        <source>Letter Y</source>
-        <translation>文字Y</translation>
-    </message>
-    <message>
         <source>Letter F</source>
         <translation>文字F</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>文字U</translation>
     </message>
     <message>
+        <source>Letter Y</source>
+        <translation>文字Y</translation>
+    </message>
+    <message>
         <source>Letter T</source>
         <translation>文字T</translation>
     </message>
@@ -225,12 +225,44 @@
         <translation>文字J</translation>
     </message>
     <message>
+        <source>Letter R</source>
+        <translation>文字R</translation>
+    </message>
+    <message>
         <source>Digit 4</source>
         <translation>数字4</translation>
     </message>
     <message>
         <source>Digit 1</source>
         <translation>数字1</translation>
+    </message>
+    <message>
+        <source>Letter A</source>
+        <translation>文字A</translation>
+    </message>
+    <message>
+        <source>Letter S</source>
+        <translation>文字S</translation>
+    </message>
+    <message>
+        <source>Digit 2</source>
+        <translation>数字2</translation>
+    </message>
+    <message>
+        <source>Letter K</source>
+        <translation>文字K</translation>
+    </message>
+    <message>
+        <source>Letter V</source>
+        <translation>文字V</translation>
+    </message>
+    <message>
+        <source>Letter D</source>
+        <translation>文字D</translation>
+    </message>
+    <message>
+        <source>Hourglass</source>
+        <translation>砂時計</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>
@@ -247,6 +279,10 @@
     <message>
         <source>Arrow pointing right</source>
         <translation>右向きの矢印</translation>
+    </message>
+    <message>
+        <source>Crown</source>
+        <translation>王冠</translation>
     </message>
     <message>
         <source>Arrow pointing up and left</source>

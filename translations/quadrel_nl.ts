@@ -181,10 +181,6 @@
         <translation>Grote driehoek</translation>
     </message>
     <message>
-        <source>Letter Y</source>
-        <translation>Letter Y</translation>
-    </message>
-    <message>
         <source>Letter F</source>
         <translation>Letter F</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>Letter U</translation>
     </message>
     <message>
+        <source>Letter Y</source>
+        <translation>Letter Y</translation>
+    </message>
+    <message>
         <source>Letter T</source>
         <translation>Letter T</translation>
     </message>
@@ -225,12 +225,44 @@
         <translation>Letter J</translation>
     </message>
     <message>
+        <source>Letter R</source>
+        <translation>Letter R</translation>
+    </message>
+    <message>
         <source>Digit 4</source>
         <translation>Cijfer 4</translation>
     </message>
     <message>
         <source>Digit 1</source>
         <translation>Cijfer 1</translation>
+    </message>
+    <message>
+        <source>Letter A</source>
+        <translation>Letter A</translation>
+    </message>
+    <message>
+        <source>Letter S</source>
+        <translation>Letter S</translation>
+    </message>
+    <message>
+        <source>Digit 2</source>
+        <translation>Cijfer 2</translation>
+    </message>
+    <message>
+        <source>Letter K</source>
+        <translation>Letter K</translation>
+    </message>
+    <message>
+        <source>Letter V</source>
+        <translation>Letter V</translation>
+    </message>
+    <message>
+        <source>Letter D</source>
+        <translation>Letter D</translation>
+    </message>
+    <message>
+        <source>Hourglass</source>
+        <translation>Zandloper</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>
@@ -247,6 +279,10 @@
     <message>
         <source>Arrow pointing right</source>
         <translation>Pijl naar rechts</translation>
+    </message>
+    <message>
+        <source>Crown</source>
+        <translation>Kroon</translation>
     </message>
     <message>
         <source>Arrow pointing up and left</source>

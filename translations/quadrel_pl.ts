@@ -181,10 +181,6 @@
         <translation>Duży trójkąt</translation>
     </message>
     <message>
-        <source>Letter Y</source>
-        <translation>Litera Y</translation>
-    </message>
-    <message>
         <source>Letter F</source>
         <translation>Litera F</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>Litera U</translation>
     </message>
     <message>
+        <source>Letter Y</source>
+        <translation>Litera Y</translation>
+    </message>
+    <message>
         <source>Letter T</source>
         <translation>Litera T</translation>
     </message>
@@ -225,12 +225,44 @@
         <translation>Litera J</translation>
     </message>
     <message>
+        <source>Letter R</source>
+        <translation>Litera R</translation>
+    </message>
+    <message>
         <source>Digit 4</source>
         <translation>Cyfra 4</translation>
     </message>
     <message>
         <source>Digit 1</source>
         <translation>Cyfra 1</translation>
+    </message>
+    <message>
+        <source>Letter A</source>
+        <translation>Litera A</translation>
+    </message>
+    <message>
+        <source>Letter S</source>
+        <translation>Litera S</translation>
+    </message>
+    <message>
+        <source>Digit 2</source>
+        <translation>Cyfra 2</translation>
+    </message>
+    <message>
+        <source>Letter K</source>
+        <translation>Litera K</translation>
+    </message>
+    <message>
+        <source>Letter V</source>
+        <translation>Litera V</translation>
+    </message>
+    <message>
+        <source>Letter D</source>
+        <translation>Litera D</translation>
+    </message>
+    <message>
+        <source>Hourglass</source>
+        <translation>Klepsydra</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>
@@ -247,6 +279,10 @@
     <message>
         <source>Arrow pointing right</source>
         <translation>Strzałka w prawo</translation>
+    </message>
+    <message>
+        <source>Crown</source>
+        <translation>Korona</translation>
     </message>
     <message>
         <source>Arrow pointing up and left</source>

@@ -181,10 +181,6 @@
         <translation>Большой треугольник</translation>
     </message>
     <message>
-        <source>Letter Y</source>
-        <translation>Буква Y</translation>
-    </message>
-    <message>
         <source>Letter F</source>
         <translation>Буква F</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>Буква U</translation>
     </message>
     <message>
+        <source>Letter Y</source>
+        <translation>Буква Y</translation>
+    </message>
+    <message>
         <source>Letter T</source>
         <translation>Буква T</translation>
     </message>
@@ -225,12 +225,44 @@
         <translation>Буква J</translation>
     </message>
     <message>
+        <source>Letter R</source>
+        <translation>Буква R</translation>
+    </message>
+    <message>
         <source>Digit 4</source>
         <translation>Цифра 4</translation>
     </message>
     <message>
         <source>Digit 1</source>
         <translation>Цифра 1</translation>
+    </message>
+    <message>
+        <source>Letter A</source>
+        <translation>Буква A</translation>
+    </message>
+    <message>
+        <source>Letter S</source>
+        <translation>Буква S</translation>
+    </message>
+    <message>
+        <source>Digit 2</source>
+        <translation>Цифра 2</translation>
+    </message>
+    <message>
+        <source>Letter K</source>
+        <translation>Буква K</translation>
+    </message>
+    <message>
+        <source>Letter V</source>
+        <translation>Буква V</translation>
+    </message>
+    <message>
+        <source>Letter D</source>
+        <translation>Буква D</translation>
+    </message>
+    <message>
+        <source>Hourglass</source>
+        <translation>Песочные часы</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>
@@ -247,6 +279,10 @@
     <message>
         <source>Arrow pointing right</source>
         <translation>Стрелка вправо</translation>
+    </message>
+    <message>
+        <source>Crown</source>
+        <translation>Корона</translation>
     </message>
     <message>
         <source>Arrow pointing up and left</source>

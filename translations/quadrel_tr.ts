@@ -181,10 +181,6 @@
         <translation>Büyük üçgen</translation>
     </message>
     <message>
-        <source>Letter Y</source>
-        <translation>Y harfi</translation>
-    </message>
-    <message>
         <source>Letter F</source>
         <translation>F harfi</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>U harfi</translation>
     </message>
     <message>
+        <source>Letter Y</source>
+        <translation>Y harfi</translation>
+    </message>
+    <message>
         <source>Letter T</source>
         <translation>T harfi</translation>
     </message>
@@ -225,12 +225,44 @@
         <translation>J harfi</translation>
     </message>
     <message>
+        <source>Letter R</source>
+        <translation>R harfi</translation>
+    </message>
+    <message>
         <source>Digit 4</source>
         <translation>4 rakamı</translation>
     </message>
     <message>
         <source>Digit 1</source>
         <translation>1 rakamı</translation>
+    </message>
+    <message>
+        <source>Letter A</source>
+        <translation>A harfi</translation>
+    </message>
+    <message>
+        <source>Letter S</source>
+        <translation>S harfi</translation>
+    </message>
+    <message>
+        <source>Digit 2</source>
+        <translation>2 rakamı</translation>
+    </message>
+    <message>
+        <source>Letter K</source>
+        <translation>K harfi</translation>
+    </message>
+    <message>
+        <source>Letter V</source>
+        <translation>V harfi</translation>
+    </message>
+    <message>
+        <source>Letter D</source>
+        <translation>D harfi</translation>
+    </message>
+    <message>
+        <source>Hourglass</source>
+        <translation>Kum saati</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>
@@ -247,6 +279,10 @@
     <message>
         <source>Arrow pointing right</source>
         <translation>Sağa bakan ok</translation>
+    </message>
+    <message>
+        <source>Crown</source>
+        <translation>Taç</translation>
     </message>
     <message>
         <source>Arrow pointing up and left</source>

@@ -181,10 +181,6 @@
         <translation>大三角形</translation>
     </message>
     <message>
-        <source>Letter Y</source>
-        <translation>字母Y</translation>
-    </message>
-    <message>
         <source>Letter F</source>
         <translation>字母F</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>字母U</translation>
     </message>
     <message>
+        <source>Letter Y</source>
+        <translation>字母Y</translation>
+    </message>
+    <message>
         <source>Letter T</source>
         <translation>字母T</translation>
     </message>
@@ -225,12 +225,44 @@
         <translation>字母J</translation>
     </message>
     <message>
+        <source>Letter R</source>
+        <translation>字母R</translation>
+    </message>
+    <message>
         <source>Digit 4</source>
         <translation>数字4</translation>
     </message>
     <message>
         <source>Digit 1</source>
         <translation>数字1</translation>
+    </message>
+    <message>
+        <source>Letter A</source>
+        <translation>字母A</translation>
+    </message>
+    <message>
+        <source>Letter S</source>
+        <translation>字母S</translation>
+    </message>
+    <message>
+        <source>Digit 2</source>
+        <translation>数字2</translation>
+    </message>
+    <message>
+        <source>Letter K</source>
+        <translation>字母K</translation>
+    </message>
+    <message>
+        <source>Letter V</source>
+        <translation>字母V</translation>
+    </message>
+    <message>
+        <source>Letter D</source>
+        <translation>字母D</translation>
+    </message>
+    <message>
+        <source>Hourglass</source>
+        <translation>沙漏</translation>
     </message>
     <message>
         <source>Arrow pointing up</source>
@@ -247,6 +279,10 @@
     <message>
         <source>Arrow pointing right</source>
         <translation>向右的箭头</translation>
+    </message>
+    <message>
+        <source>Crown</source>
+        <translation>王冠</translation>
     </message>
     <message>
         <source>Arrow pointing up and left</source>

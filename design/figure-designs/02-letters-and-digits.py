@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 from figure_design import Figure
+from figure_outline import from_outline, place_covering
 
 SERIES = "Letters and digits"
 HEADING = """
@@ -11,6 +12,16 @@ FIGURES = []
 
 def figure(name):
     f = Figure(name)
+    FIGURES.append(f)
+    return f
+
+
+def drawn(name, rows, covering=None):
+    """A block letter drawn on the 32-pixel grid (see figure_outline) and covered by the
+    search; `covering` replaces the search's first covering where that one is not sound."""
+    f = from_outline(name, rows)
+    if covering:
+        place_covering(f, covering)
     FIGURES.append(f)
     return f
 
@@ -53,11 +64,6 @@ f = figure("Letter Z")
 f.grid("lt1", 225, 0, 0); f.grid("lt2", 45, 0, 0); f.grid("ls", 45, 2, 0); f.grid("pg", 90, 0, 2)
 f.near("ss", 45, (0, 128)); f.near("st1", 225, (45, 128)); f.near("st2", 45, (45, 128))
 
-f = figure("Letter Y")
-f.put("pg", 90, (64, 0)); f.put("lt1", 135, (-64, 0)); f.put("lt2", 315, (0, 0))
-f.grid("st1", 0, 0, 2); f.grid("ss", 0, 1, 2); f.grid("st2", 0, 2, 2)
-f.near("ls", 45, (32, 128))
-
 f = figure("Digit 7")
 f.grid("st1", 0, 0, 0); f.grid("ss", 0, 1, 0); f.grid("st2", 0, 2, 0); f.grid("lt2", 315, 0, 0)
 f.grid("lt1", 45, 2, 0); f.grid("ls", 45, 4, 0); f.grid("pg", 90, 2, 2)
@@ -69,3 +75,76 @@ f.near("st1", 45, (0, 0)); f.near("ss", 45, (-13, 147)); f.near("st2", 315, (96,
 f = figure("Digit 4")
 f.grid("pg", 90, 1, 0); f.grid("lt1", 45, 3, 0); f.grid("ls", 45, 3, 2); f.grid("lt2", 135, 3, 4)
 f.put("ss", 45, (51, 64)); f.put("st1", 225, (6, 64)); f.put("st2", 45, (6, 64))
+
+
+# Block letters drawn as outlines: strokes two cells wide, diagonals of half cells, and
+# counters as holes the tiles close around.
+drawn("Letter K", ["##◢#◤",
+                   "###◤.",
+                   "###◣.",
+                   "##◥#.",
+                   "◥◤.◥."])
+
+drawn("Letter V", ["##..##",
+                   "##..##",
+                   "◥#◣◢#◤",
+                   ".◥##◤.",
+                   "..◥◤.."])
+
+# The search's first covering of the D overlaps two tiles; this one is exact.
+drawn("Letter D", ["##◣.",
+                   "###◣",
+                   "#◤##",
+                   "#◣##",
+                   "◥##◤"],
+      [(63, 63, 90), (94, 95, 90), (0, 63, 225), (31, 94, 45), (0, 94, 0), (0, 0, 45), (63, 0, 0)])
+
+
+# Block letters laid tile by tile on the 32-pixel grid, found by looking for the layout of
+# the seven tiles closest to the letter's outline; the outline each one makes is above it.
+
+#  .◢##◣.    a flat top, a counter the tiles close, and two legs
+#  ◢#◤◥#◣
+#  ######
+#  ##◤..◥
+f = figure("Letter A")
+f.grid("ls", 45, 0, 2); f.grid("pg", 90, 0, 0); f.grid("lt1", 225, 2, 2); f.grid("lt2", 45, 3, 1)
+f.grid("ss", 0, 3, 0); f.grid("st1", 90, 5, 1); f.grid("st2", 270, 5, 2)
+
+#  ◢##◣      a bowl on the stem and a leg kicked out
+#  ###◤
+#  ###◣
+#  ##◥#
+#  ##.◥
+f = figure("Letter R")
+f.grid("ls", 45, 0, 1); f.grid("pg", 0, 2, 1); f.grid("lt1", 135, 0, 3); f.grid("lt2", 315, 0, 3)
+f.grid("ss", 0, 2, 0); f.grid("st1", 0, 1, 0); f.grid("st2", 180, 0, 0)
+
+#  .◢◣.
+#  ◢##◣
+#  ##◣.
+#  ###◣
+#  .◢##
+#  ◢###
+f = figure("Letter S")
+f.grid("ls", 45, 0, 1); f.grid("pg", 0, 2, 1); f.grid("lt1", 45, 0, -1); f.grid("lt2", 315, 2, -1)
+f.grid("ss", 0, 1, 3); f.grid("st1", 180, 0, 4); f.grid("st2", 180, 2, 4)
+
+#  ##..◢◣    two arms meeting on a stem (the old Y hung its stem on a corner)
+#  ##◣◢#◤
+#  ◥###◤.
+#  .◥##..
+#  ..##..
+f = figure("Letter Y")
+f.grid("ls", 45, 2, 3); f.grid("pg", 0, 0, 0); f.grid("lt1", 135, 0, 0); f.grid("lt2", 315, 2, 1)
+f.grid("ss", 0, 3, 1); f.grid("st1", 270, 4, 0); f.grid("st2", 90, 5, 0)
+
+#  .◢...     a hooked top, a diagonal and a foot
+#  ◢###.
+#  ..##.
+#  .◢#◤.
+#  ◢##◣.
+#  ####◣
+f = figure("Digit 2")
+f.grid("ls", 45, 2, 0); f.grid("pg", 90, 0, 2); f.grid("lt1", 225, 0, 4); f.grid("lt2", 45, 0, -1)
+f.grid("ss", 0, 2, 3); f.grid("st1", 180, 1, 4); f.grid("st2", 180, 3, 4)
