@@ -170,8 +170,6 @@ def outlined(name, note, corners):
     return place_covering(f, first)
 
 
-outlined("Hourglass", "Two trapezoids meeting at a narrow waist.",
-         [(0, 0), (6, 0), (4, 2), (6, 4), (0, 4), (2, 2)])
 outlined("Bow Tie", "Two wings pinched to a knot in the middle.",
          [(0, 0), (2, 2), (4, 0), (4, 6), (2, 4), (0, 6)])
 outlined("Podium", "A block on a wide step.",

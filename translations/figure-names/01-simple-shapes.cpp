@@ -20,7 +20,6 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Chevron"),
     QT_TRANSLATE_NOOP("FigureName", "Diamond"),
     QT_TRANSLATE_NOOP("FigureName", "Bow Tie"),
-    QT_TRANSLATE_NOOP("FigureName", "Hourglass"),
     QT_TRANSLATE_NOOP("FigureName", "Podium"),
     QT_TRANSLATE_NOOP("FigureName", "Rhomboid"),
     QT_TRANSLATE_NOOP("FigureName", "Bench"),
