@@ -88,9 +88,20 @@ private:
     {
         QWidget* active = QApplication::activeModalWidget();
         // The answer to this window is on its way; it closes at the next turn of the loop.
-        if (!active || active == BeingAnswered)
+        if (!active || active == BeingAnswered) {
+            Reappeared = nullptr;
             return;
+        }
+        // A window answered before is active again once the box over it has closed, but it may
+        // be closing itself (a file dialog accepting after its overwrite question): it is
+        // answered again only if it is still the active window at the next poll.
+        if (Met.contains(active) && Reappeared != active) {
+            Reappeared = active;
+            return;
+        }
+        Reappeared = nullptr;
         BeingAnswered = active;
+        Met << active;
         if (Script.isEmpty()) {
             Log << active->windowTitle() + QStringLiteral("=unexpected");
             QTimer::singleShot(0, active, [active] { active->close(); });
@@ -190,6 +201,8 @@ private:
     QStringList Log;
     QTimer Poll;
     QPointer<QWidget> BeingAnswered;
+    QList<QPointer<QWidget>> Met;
+    QPointer<QWidget> Reappeared;
 };
 
 // The next modal box or file dialog, once one of the watches below has met it: what it showed,
