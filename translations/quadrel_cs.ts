@@ -145,10 +145,6 @@
         <translation>Motýlek</translation>
     </message>
     <message>
-        <source>Hourglass</source>
-        <translation>Přesýpací hodiny</translation>
-    </message>
-    <message>
         <source>Podium</source>
         <translation>Stupínek</translation>
     </message>

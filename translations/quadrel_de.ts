@@ -145,10 +145,6 @@
         <translation>Fliege</translation>
     </message>
     <message>
-        <source>Hourglass</source>
-        <translation>Sanduhr</translation>
-    </message>
-    <message>
         <source>Podium</source>
         <translation>Podest</translation>
     </message>

@@ -145,10 +145,6 @@
         <translation>Pajarita</translation>
     </message>
     <message>
-        <source>Hourglass</source>
-        <translation>Reloj de arena</translation>
-    </message>
-    <message>
         <source>Podium</source>
         <translation>Podio</translation>
     </message>

@@ -145,10 +145,6 @@
         <translation>Nœud papillon</translation>
     </message>
     <message>
-        <source>Hourglass</source>
-        <translation>Sablier</translation>
-    </message>
-    <message>
         <source>Podium</source>
         <translation>Podium</translation>
     </message>

@@ -145,10 +145,6 @@
         <translation>Papillon</translation>
     </message>
     <message>
-        <source>Hourglass</source>
-        <translation>Clessidra</translation>
-    </message>
-    <message>
         <source>Podium</source>
         <translation>Podio</translation>
     </message>

@@ -145,10 +145,6 @@
         <translation>蝶ネクタイ</translation>
     </message>
     <message>
-        <source>Hourglass</source>
-        <translation>砂時計</translation>
-    </message>
-    <message>
         <source>Podium</source>
         <translation>表彰台</translation>
     </message>

@@ -145,10 +145,6 @@
         <translation>Vlinderdas</translation>
     </message>
     <message>
-        <source>Hourglass</source>
-        <translation>Zandloper</translation>
-    </message>
-    <message>
         <source>Podium</source>
         <translation>Podium</translation>
     </message>

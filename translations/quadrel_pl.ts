@@ -145,10 +145,6 @@
         <translation>Muszka</translation>
     </message>
     <message>
-        <source>Hourglass</source>
-        <translation>Klepsydra</translation>
-    </message>
-    <message>
         <source>Podium</source>
         <translation>Podium</translation>
     </message>

@@ -145,10 +145,6 @@
         <translation>Gravata-borboleta</translation>
     </message>
     <message>
-        <source>Hourglass</source>
-        <translation>Ampulheta</translation>
-    </message>
-    <message>
         <source>Podium</source>
         <translation>Pódio</translation>
     </message>

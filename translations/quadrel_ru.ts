@@ -145,10 +145,6 @@
         <translation>Галстук-бабочка</translation>
     </message>
     <message>
-        <source>Hourglass</source>
-        <translation>Песочные часы</translation>
-    </message>
-    <message>
         <source>Podium</source>
         <translation>Пьедестал</translation>
     </message>

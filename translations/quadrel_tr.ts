@@ -145,10 +145,6 @@
         <translation>Papyon</translation>
     </message>
     <message>
-        <source>Hourglass</source>
-        <translation>Kum saati</translation>
-    </message>
-    <message>
         <source>Podium</source>
         <translation>Kürsü</translation>
     </message>

@@ -145,10 +145,6 @@
         <translation>领结</translation>
     </message>
     <message>
-        <source>Hourglass</source>
-        <translation>沙漏</translation>
-    </message>
-    <message>
         <source>Podium</source>
         <translation>领奖台</translation>
     </message>
