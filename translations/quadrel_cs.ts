@@ -437,6 +437,22 @@
         <translation>Ryba</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Číšník</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Nosič</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Stoj na rukou</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Deštivý den</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Překážkář</translation>
     </message>
@@ -479,10 +495,6 @@
     <message>
         <source>Runner</source>
         <translation>Běžec</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>Stoj na rukou</translation>
     </message>
     <message>
         <source>Archer</source>

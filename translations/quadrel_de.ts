@@ -437,6 +437,22 @@
         <translation>Fisch</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Kellner</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Träger</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Handstand</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Regentag</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Hürdenläufer</translation>
     </message>
@@ -479,10 +495,6 @@
     <message>
         <source>Runner</source>
         <translation>Läufer</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>Handstand</translation>
     </message>
     <message>
         <source>Archer</source>

@@ -437,6 +437,22 @@
         <translation>Pez</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Camarero</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Porteador</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Parada de manos</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Día de lluvia</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Vallista</translation>
     </message>
@@ -479,10 +495,6 @@
     <message>
         <source>Runner</source>
         <translation>Corredor</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>Parada de manos</translation>
     </message>
     <message>
         <source>Archer</source>

@@ -437,6 +437,22 @@
         <translation>Poisson</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Porteur</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Équilibre sur les mains</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Jour de pluie</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Coureur de haies</translation>
     </message>
@@ -479,10 +495,6 @@
     <message>
         <source>Runner</source>
         <translation>Coureur</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>Équilibre sur les mains</translation>
     </message>
     <message>
         <source>Archer</source>

@@ -437,6 +437,22 @@
         <translation>Pesce</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Cameriere</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Facchino</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Giorno di pioggia</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Ostacolista</translation>
     </message>
@@ -479,10 +495,6 @@
     <message>
         <source>Runner</source>
         <translation>Corridore</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>Verticale</translation>
     </message>
     <message>
         <source>Archer</source>

@@ -437,6 +437,22 @@
         <translation>魚</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>ウェイター</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>荷物運び</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>逆立ち</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>雨の日</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>ハードル走者</translation>
     </message>
@@ -479,10 +495,6 @@
     <message>
         <source>Runner</source>
         <translation>走る人</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>逆立ち</translation>
     </message>
     <message>
         <source>Archer</source>

@@ -437,6 +437,22 @@
         <translation>Vis</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Ober</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Drager</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Handstand</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Regendag</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Hordeloper</translation>
     </message>
@@ -479,10 +495,6 @@
     <message>
         <source>Runner</source>
         <translation>Hardloper</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>Handstand</translation>
     </message>
     <message>
         <source>Archer</source>

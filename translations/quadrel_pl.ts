@@ -437,6 +437,22 @@
         <translation>Ryba</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Kelner</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Tragarz</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Stanie na rękach</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Deszczowy dzień</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Płotkarz</translation>
     </message>
@@ -479,10 +495,6 @@
     <message>
         <source>Runner</source>
         <translation>Biegacz</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>Stanie na rękach</translation>
     </message>
     <message>
         <source>Archer</source>

@@ -437,6 +437,22 @@
         <translation>Peixe</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Garçom</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Carregador</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Parada de mão</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Dia de chuva</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Corredor de barreiras</translation>
     </message>
@@ -479,10 +495,6 @@
     <message>
         <source>Runner</source>
         <translation>Corredor</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>Parada de mão</translation>
     </message>
     <message>
         <source>Archer</source>

@@ -437,6 +437,22 @@
         <translation>Рыба</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Официант</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Носильщик</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Стойка на руках</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Дождливый день</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Барьерист</translation>
     </message>
@@ -479,10 +495,6 @@
     <message>
         <source>Runner</source>
         <translation>Бегун</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>Стойка на руках</translation>
     </message>
     <message>
         <source>Archer</source>

@@ -437,6 +437,22 @@
         <translation>Balık</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Garson</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Hamal</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Amuda kalkma</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Yağmurlu Gün</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Engelli koşucu</translation>
     </message>
@@ -479,10 +495,6 @@
     <message>
         <source>Runner</source>
         <translation>Koşucu</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>Amuda kalkma</translation>
     </message>
     <message>
         <source>Archer</source>

@@ -437,6 +437,22 @@
         <translation>鱼</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>服务员</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>搬运工</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>倒立</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>雨天</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>跨栏运动员</translation>
     </message>
@@ -479,10 +495,6 @@
     <message>
         <source>Runner</source>
         <translation>跑步者</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>倒立</translation>
     </message>
     <message>
         <source>Archer</source>
