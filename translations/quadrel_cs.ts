@@ -549,12 +549,20 @@
         <translation>Dvojitá sekera</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Sekera</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Deštník</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Rendlík</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Postel</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -567,6 +575,10 @@
     <message>
         <source>Banner</source>
         <translation>Prapor</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Číše</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -619,18 +631,6 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Tužka nahoru</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Tužka dolů doleva</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Tužka dolů doprava</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Tužka nahoru doprava</translation>
     </message>
     <message>
         <source>Pencil pointing up and left</source>

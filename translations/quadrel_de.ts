@@ -549,12 +549,20 @@
         <translation>Doppelaxt</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Axt</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Regenschirm</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Stieltopf</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Bett</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -567,6 +575,10 @@
     <message>
         <source>Banner</source>
         <translation>Banner</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Kelch</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -619,18 +631,6 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Bleistift nach oben</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Bleistift nach links unten</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Bleistift nach rechts unten</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Bleistift nach rechts oben</translation>
     </message>
     <message>
         <source>Pencil pointing up and left</source>

@@ -549,12 +549,20 @@
         <translation>Hacha doble</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Hacha</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Paraguas</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Cazo</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Cama</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -567,6 +575,10 @@
     <message>
         <source>Banner</source>
         <translation>Estandarte</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Copa</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -619,18 +631,6 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Lápiz hacia arriba</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Lápiz hacia abajo a la izquierda</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Lápiz hacia abajo a la derecha</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Lápiz hacia arriba a la derecha</translation>
     </message>
     <message>
         <source>Pencil pointing up and left</source>

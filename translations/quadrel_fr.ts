@@ -549,12 +549,20 @@
         <translation>Hache double</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Hache</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Parapluie</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Casserole</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Lit</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -567,6 +575,10 @@
     <message>
         <source>Banner</source>
         <translation>Bannière</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Calice</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -619,18 +631,6 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Crayon vers le haut</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Crayon vers le bas à gauche</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Crayon vers le bas à droite</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Crayon vers le haut à droite</translation>
     </message>
     <message>
         <source>Pencil pointing up and left</source>

@@ -549,12 +549,20 @@
         <translation>Ascia bipenne</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Ascia</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Ombrello</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Pentolino</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Letto</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -567,6 +575,10 @@
     <message>
         <source>Banner</source>
         <translation>Stendardo</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Calice</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -619,18 +631,6 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Matita verso l&apos;alto</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Matita verso il basso a sinistra</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Matita verso il basso a destra</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Matita verso l&apos;alto a destra</translation>
     </message>
     <message>
         <source>Pencil pointing up and left</source>

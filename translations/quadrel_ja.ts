@@ -549,12 +549,20 @@
         <translation>両刃の斧</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>斧</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>傘</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>片手鍋</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>ベッド</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -567,6 +575,10 @@
     <message>
         <source>Banner</source>
         <translation>のぼり</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>ゴブレット</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -619,18 +631,6 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>上向きの鉛筆</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>左下向きの鉛筆</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>右下向きの鉛筆</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>右上向きの鉛筆</translation>
     </message>
     <message>
         <source>Pencil pointing up and left</source>

@@ -549,12 +549,20 @@
         <translation>Dubbele bijl</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Bijl</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Paraplu</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Steelpan</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Bed</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -567,6 +575,10 @@
     <message>
         <source>Banner</source>
         <translation>Banier</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Kelk</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -619,18 +631,6 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Potlood omhoog</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Potlood naar linksonder</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Potlood naar rechtsonder</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Potlood naar rechtsboven</translation>
     </message>
     <message>
         <source>Pencil pointing up and left</source>

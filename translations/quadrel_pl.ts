@@ -549,12 +549,20 @@
         <translation>Topór dwusieczny</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Siekiera</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Parasol</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Rondel</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Łóżko</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -567,6 +575,10 @@
     <message>
         <source>Banner</source>
         <translation>Sztandar</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Kielich</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -619,18 +631,6 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Ołówek w górę</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Ołówek w dół i w lewo</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Ołówek w dół i w prawo</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Ołówek w górę i w prawo</translation>
     </message>
     <message>
         <source>Pencil pointing up and left</source>

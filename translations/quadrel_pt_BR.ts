@@ -549,12 +549,20 @@
         <translation>Machado duplo</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Machado</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Guarda-chuva</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Panela</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Cama</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -567,6 +575,10 @@
     <message>
         <source>Banner</source>
         <translation>Estandarte</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Taça</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -619,18 +631,6 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Lápis para cima</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Lápis para baixo e à esquerda</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Lápis para baixo e à direita</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Lápis para cima e à direita</translation>
     </message>
     <message>
         <source>Pencil pointing up and left</source>

@@ -549,12 +549,20 @@
         <translation>Двойной топор</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Топор</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Зонт</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Ковшик</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Кровать</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -567,6 +575,10 @@
     <message>
         <source>Banner</source>
         <translation>Знамя</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Бокал</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -619,18 +631,6 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Карандаш вверх</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Карандаш вниз и влево</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Карандаш вниз и вправо</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Карандаш вверх и вправо</translation>
     </message>
     <message>
         <source>Pencil pointing up and left</source>

@@ -549,12 +549,20 @@
         <translation>Çift ağızlı balta</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Balta</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Şemsiye</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Tencere</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Yatak</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -567,6 +575,10 @@
     <message>
         <source>Banner</source>
         <translation>Sancak</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Kadeh</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -619,18 +631,6 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Yukarı bakan kalem</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Sol aşağı bakan kalem</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Sağ aşağı bakan kalem</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Sağ yukarı bakan kalem</translation>
     </message>
     <message>
         <source>Pencil pointing up and left</source>

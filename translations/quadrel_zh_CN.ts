@@ -549,12 +549,20 @@
         <translation>双刃斧</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>斧头</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>雨伞</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>奶锅</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>床</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -567,6 +575,10 @@
     <message>
         <source>Banner</source>
         <translation>幡旗</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>高脚杯</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -619,18 +631,6 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>向上的铅笔</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>向左下的铅笔</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>向右下的铅笔</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>向右上的铅笔</translation>
     </message>
     <message>
         <source>Pencil pointing up and left</source>
