@@ -561,6 +561,14 @@
         <translation>Čajová konvice</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Činka</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Prak</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Kovadlina</translation>
     </message>
@@ -599,6 +607,10 @@
     <message>
         <source>Bed</source>
         <translation>Postel</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Šroubovák</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -657,20 +669,8 @@
         <translation>Tužka</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Tužka dolů</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Tužka doprava</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Tužka nahoru</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Tužka nahoru doleva</translation>
     </message>
     <message>
         <source>Key</source>

@@ -561,6 +561,14 @@
         <translation>Teekanne</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Hantel</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Steinschleuder</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Amboss</translation>
     </message>
@@ -599,6 +607,10 @@
     <message>
         <source>Bed</source>
         <translation>Bett</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Schraubendreher</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -657,20 +669,8 @@
         <translation>Bleistift</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Bleistift nach unten</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Bleistift nach rechts</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Bleistift nach oben</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Bleistift nach links oben</translation>
     </message>
     <message>
         <source>Key</source>

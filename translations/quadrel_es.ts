@@ -561,6 +561,14 @@
         <translation>Tetera</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Mancuerna</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Tirachinas</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Yunque</translation>
     </message>
@@ -599,6 +607,10 @@
     <message>
         <source>Bed</source>
         <translation>Cama</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Destornillador</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -657,20 +669,8 @@
         <translation>Lápiz</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Lápiz hacia abajo</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Lápiz hacia la derecha</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Lápiz hacia arriba</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Lápiz hacia arriba a la izquierda</translation>
     </message>
     <message>
         <source>Key</source>

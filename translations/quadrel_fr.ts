@@ -561,6 +561,14 @@
         <translation>Théière</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Haltère</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Lance-pierre</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Enclume</translation>
     </message>
@@ -599,6 +607,10 @@
     <message>
         <source>Bed</source>
         <translation>Lit</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Tournevis</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -657,20 +669,8 @@
         <translation>Crayon</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Crayon vers le bas</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Crayon vers la droite</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Crayon vers le haut</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Crayon vers le haut à gauche</translation>
     </message>
     <message>
         <source>Key</source>

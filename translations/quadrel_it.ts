@@ -561,6 +561,14 @@
         <translation>Teiera</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Manubrio</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Fionda</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Incudine</translation>
     </message>
@@ -599,6 +607,10 @@
     <message>
         <source>Bed</source>
         <translation>Letto</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Cacciavite</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -657,20 +669,8 @@
         <translation>Matita</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Matita verso il basso</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Matita verso destra</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Matita verso l&apos;alto</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Matita verso l&apos;alto a sinistra</translation>
     </message>
     <message>
         <source>Key</source>

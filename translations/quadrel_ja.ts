@@ -561,6 +561,14 @@
         <translation>ティーポット</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>ダンベル</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>スリングショット</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>金床</translation>
     </message>
@@ -599,6 +607,10 @@
     <message>
         <source>Bed</source>
         <translation>ベッド</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>ドライバー</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -657,20 +669,8 @@
         <translation>鉛筆</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>下向きの鉛筆</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>右向きの鉛筆</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>上向きの鉛筆</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>左上向きの鉛筆</translation>
     </message>
     <message>
         <source>Key</source>

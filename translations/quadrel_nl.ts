@@ -561,6 +561,14 @@
         <translation>Theepot</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Halter</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Katapult</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Aambeeld</translation>
     </message>
@@ -599,6 +607,10 @@
     <message>
         <source>Bed</source>
         <translation>Bed</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Schroevendraaier</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -657,20 +669,8 @@
         <translation>Potlood</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Potlood omlaag</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Potlood naar rechts</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Potlood omhoog</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Potlood naar linksboven</translation>
     </message>
     <message>
         <source>Key</source>

@@ -561,6 +561,14 @@
         <translation>Czajniczek</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Hantla</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Proca</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Kowadło</translation>
     </message>
@@ -599,6 +607,10 @@
     <message>
         <source>Bed</source>
         <translation>Łóżko</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Śrubokręt</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -657,20 +669,8 @@
         <translation>Ołówek</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Ołówek w dół</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Ołówek w prawo</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Ołówek w górę</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Ołówek w górę i w lewo</translation>
     </message>
     <message>
         <source>Key</source>

@@ -561,6 +561,14 @@
         <translation>Bule</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Haltere</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Estilingue</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Bigorna</translation>
     </message>
@@ -599,6 +607,10 @@
     <message>
         <source>Bed</source>
         <translation>Cama</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Chave de fenda</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -657,20 +669,8 @@
         <translation>Lápis</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Lápis para baixo</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Lápis para a direita</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Lápis para cima</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Lápis para cima e à esquerda</translation>
     </message>
     <message>
         <source>Key</source>

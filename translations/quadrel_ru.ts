@@ -561,6 +561,14 @@
         <translation>Чайник</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Гантель</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Рогатка</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Наковальня</translation>
     </message>
@@ -599,6 +607,10 @@
     <message>
         <source>Bed</source>
         <translation>Кровать</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Отвёртка</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -657,20 +669,8 @@
         <translation>Карандаш</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Карандаш вниз</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Карандаш вправо</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Карандаш вверх</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Карандаш вверх и влево</translation>
     </message>
     <message>
         <source>Key</source>

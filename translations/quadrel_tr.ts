@@ -561,6 +561,14 @@
         <translation>Çaydanlık</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Dambıl</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Sapan</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Örs</translation>
     </message>
@@ -599,6 +607,10 @@
     <message>
         <source>Bed</source>
         <translation>Yatak</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Tornavida</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -657,20 +669,8 @@
         <translation>Kalem</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Aşağı bakan kalem</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Sağa bakan kalem</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Yukarı bakan kalem</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Sol yukarı bakan kalem</translation>
     </message>
     <message>
         <source>Key</source>

@@ -561,6 +561,14 @@
         <translation>茶壶</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>哑铃</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>弹弓</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>铁砧</translation>
     </message>
@@ -599,6 +607,10 @@
     <message>
         <source>Bed</source>
         <translation>床</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>螺丝刀</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -657,20 +669,8 @@
         <translation>铅笔</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>向下的铅笔</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>向右的铅笔</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>向上的铅笔</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>向左上的铅笔</translation>
     </message>
     <message>
         <source>Key</source>

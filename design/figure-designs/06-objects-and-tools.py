@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-from figure_design import LEFT, RIGHT, Figure
+from figure_design import RIGHT, Figure
 from figure_outline import BOOK, pixels_key, place_covering
 from figure_solver import polygon_pixels
 
@@ -152,8 +152,27 @@ f.put("ls", 45, (0, 0)); f.put("pg", 45, (64, 19)); f.put("st1", 315, (64, 19))
 f.put("st2", 135, (154, 19)); f.put("ss", 45, (199, 19)); f.put("lt1", 135, (0, 64))
 f.put("lt2", 225, (180, 64))
 
-# A pencil and a hammer are known at any slant.
-FIGURES.extend(pencil.headings(LEFT, "Pencil pointing {}", steps=(2, 4, 6, 7)))
+# A dumbbell: a weight at each end of a long bar, one the large square, one the large
+# triangles squared.
+f = figure("Dumbbell")
+f.put("ls", 45, (0, 0)); f.put("pg", 45, (64, 10)); f.put("st1", 315, (64, 10))
+f.put("st2", 135, (154, 10)); f.put("ss", 45, (199, 10)); f.put("lt1", 225, (244, 0))
+f.put("lt2", 45, (244, 0))
+
+# A slingshot: the fork of the large triangles on a block, and a long grip.
+f = figure("Slingshot")
+f.put("lt1", 315, (0, 0)); f.put("lt2", 45, (64, 0)); f.put("ls", 45, (32, 64))
+f.put("pg", 135, (42, 128)); f.put("st1", 225, (42, 128)); f.put("st2", 45, (42, 218))
+f.put("ss", 45, (42, 263))
+
+# A screwdriver lying down: a rounded handle, a thin shaft ending in the blade.
+f = figure("Screwdriver")
+f.put("ls", 45, (0, 0)); f.put("lt1", 225, (64, 0)); f.put("lt2", 45, (64, 0))
+f.put("st1", 270, (-32, 0)); f.put("ss", 45, (128, 10)); f.put("pg", 45, (173, 10))
+f.put("st2", 315, (173, 10))
+
+# A pencil, a hammer, a shovel and a bottle are known at any slant.
+FIGURES.append(pencil.turned("Pencil pointing up", 6))
 FIGURES.extend([hammer.turned("Hammer tilted left", 1), hammer.turned("Hammer tilted right", 7)])
 FIGURES.extend([shovel.turned("Shovel tilted left", 1), shovel.turned("Shovel tilted right", 7)])
 FIGURES.extend([bottle.turned("Bottle tilted left", 1), bottle.turned("Bottle tilted right", 7)])
