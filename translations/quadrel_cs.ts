@@ -261,6 +261,10 @@
         <translation>Přesýpací hodiny</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Znak blesku</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Šipka nahoru</translation>
     </message>
@@ -281,20 +285,16 @@
         <translation>Koruna</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Šipka nahoru doleva</translation>
+        <source>Cross</source>
+        <translation>Kříž</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Šipka dolů doleva</translation>
+        <source>Music Note</source>
+        <translation>Nota</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Šipka dolů doprava</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Šipka nahoru doprava</translation>
+        <source>Check Mark</source>
+        <translation>Fajfka</translation>
     </message>
     <message>
         <source>Frog</source>

@@ -261,6 +261,10 @@
         <translation>Sanduhr</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Blitzstrahl</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Pfeil nach oben</translation>
     </message>
@@ -281,20 +285,16 @@
         <translation>Krone</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Pfeil nach links oben</translation>
+        <source>Cross</source>
+        <translation>Kreuz</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Pfeil nach links unten</translation>
+        <source>Music Note</source>
+        <translation>Musiknote</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Pfeil nach rechts unten</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Pfeil nach rechts oben</translation>
+        <source>Check Mark</source>
+        <translation>Häkchen</translation>
     </message>
     <message>
         <source>Frog</source>

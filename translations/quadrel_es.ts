@@ -261,6 +261,10 @@
         <translation>Reloj de arena</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Relámpago</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Flecha hacia arriba</translation>
     </message>
@@ -281,20 +285,16 @@
         <translation>Corona</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Flecha hacia arriba a la izquierda</translation>
+        <source>Cross</source>
+        <translation>Cruz</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Flecha hacia abajo a la izquierda</translation>
+        <source>Music Note</source>
+        <translation>Nota musical</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Flecha hacia abajo a la derecha</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Flecha hacia arriba a la derecha</translation>
+        <source>Check Mark</source>
+        <translation>Visto</translation>
     </message>
     <message>
         <source>Frog</source>

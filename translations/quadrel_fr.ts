@@ -261,6 +261,10 @@
         <translation>Sablier</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Foudre</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Flèche vers le haut</translation>
     </message>
@@ -281,20 +285,16 @@
         <translation>Couronne</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Flèche vers le haut à gauche</translation>
+        <source>Cross</source>
+        <translation>Croix</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Flèche vers le bas à gauche</translation>
+        <source>Music Note</source>
+        <translation>Note de musique</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Flèche vers le bas à droite</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Flèche vers le haut à droite</translation>
+        <source>Check Mark</source>
+        <translation>Coche</translation>
     </message>
     <message>
         <source>Frog</source>

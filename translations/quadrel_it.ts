@@ -261,6 +261,10 @@
         <translation>Clessidra</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Saetta</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Freccia verso l&apos;alto</translation>
     </message>
@@ -281,20 +285,16 @@
         <translation>Corona</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Freccia verso l&apos;alto a sinistra</translation>
+        <source>Cross</source>
+        <translation>Croce</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Freccia verso il basso a sinistra</translation>
+        <source>Music Note</source>
+        <translation>Nota musicale</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Freccia verso il basso a destra</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Freccia verso l&apos;alto a destra</translation>
+        <source>Check Mark</source>
+        <translation>Spunta</translation>
     </message>
     <message>
         <source>Frog</source>

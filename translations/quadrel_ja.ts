@@ -261,6 +261,10 @@
         <translation>砂時計</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>雷マーク</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>上向きの矢印</translation>
     </message>
@@ -281,20 +285,16 @@
         <translation>王冠</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>左上向きの矢印</translation>
+        <source>Cross</source>
+        <translation>十字架</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>左下向きの矢印</translation>
+        <source>Music Note</source>
+        <translation>音符</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>右下向きの矢印</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>右上向きの矢印</translation>
+        <source>Check Mark</source>
+        <translation>チェックマーク</translation>
     </message>
     <message>
         <source>Frog</source>

@@ -261,6 +261,10 @@
         <translation>Zandloper</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Bliksemschicht</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Pijl omhoog</translation>
     </message>
@@ -281,20 +285,16 @@
         <translation>Kroon</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Pijl naar linksboven</translation>
+        <source>Cross</source>
+        <translation>Kruis</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Pijl naar linksonder</translation>
+        <source>Music Note</source>
+        <translation>Muzieknoot</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Pijl naar rechtsonder</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Pijl naar rechtsboven</translation>
+        <source>Check Mark</source>
+        <translation>Vinkje</translation>
     </message>
     <message>
         <source>Frog</source>

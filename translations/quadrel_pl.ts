@@ -261,6 +261,10 @@
         <translation>Klepsydra</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Piorun</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Strzałka w górę</translation>
     </message>
@@ -281,20 +285,16 @@
         <translation>Korona</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Strzałka w górę i w lewo</translation>
+        <source>Cross</source>
+        <translation>Krzyż</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Strzałka w dół i w lewo</translation>
+        <source>Music Note</source>
+        <translation>Nuta</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Strzałka w dół i w prawo</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Strzałka w górę i w prawo</translation>
+        <source>Check Mark</source>
+        <translation>Ptaszek</translation>
     </message>
     <message>
         <source>Frog</source>

@@ -261,6 +261,10 @@
         <translation>Ampulheta</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Relâmpago</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Seta para cima</translation>
     </message>
@@ -281,20 +285,16 @@
         <translation>Coroa</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Seta para cima e à esquerda</translation>
+        <source>Cross</source>
+        <translation>Cruz</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Seta para baixo e à esquerda</translation>
+        <source>Music Note</source>
+        <translation>Nota musical</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Seta para baixo e à direita</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Seta para cima e à direita</translation>
+        <source>Check Mark</source>
+        <translation>Tique</translation>
     </message>
     <message>
         <source>Frog</source>

@@ -261,6 +261,10 @@
         <translation>Песочные часы</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Разряд молнии</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Стрелка вверх</translation>
     </message>
@@ -281,20 +285,16 @@
         <translation>Корона</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Стрелка вверх и влево</translation>
+        <source>Cross</source>
+        <translation>Крест</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Стрелка вниз и влево</translation>
+        <source>Music Note</source>
+        <translation>Нота</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Стрелка вниз и вправо</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Стрелка вверх и вправо</translation>
+        <source>Check Mark</source>
+        <translation>Галочка</translation>
     </message>
     <message>
         <source>Frog</source>

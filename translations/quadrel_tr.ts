@@ -261,6 +261,10 @@
         <translation>Kum saati</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Yıldırım</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Yukarı bakan ok</translation>
     </message>
@@ -281,20 +285,16 @@
         <translation>Taç</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Sol yukarı bakan ok</translation>
+        <source>Cross</source>
+        <translation>Haç</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Sol aşağı bakan ok</translation>
+        <source>Music Note</source>
+        <translation>Nota</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Sağ aşağı bakan ok</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Sağ yukarı bakan ok</translation>
+        <source>Check Mark</source>
+        <translation>Onay İşareti</translation>
     </message>
     <message>
         <source>Frog</source>

@@ -261,6 +261,10 @@
         <translation>沙漏</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>闪电符号</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>向上的箭头</translation>
     </message>
@@ -281,20 +285,16 @@
         <translation>王冠</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>向左上的箭头</translation>
+        <source>Cross</source>
+        <translation>十字架</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>向左下的箭头</translation>
+        <source>Music Note</source>
+        <translation>音符</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>向右下的箭头</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>向右上的箭头</translation>
+        <source>Check Mark</source>
+        <translation>对勾</translation>
     </message>
     <message>
         <source>Frog</source>
