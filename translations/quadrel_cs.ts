@@ -133,16 +133,40 @@
         <translation>Rovnoběžník</translation>
     </message>
     <message>
+        <source>Chevron</source>
+        <translation>Krokev</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>Kosočtverec</translation>
+    </message>
+    <message>
+        <source>Bow Tie</source>
+        <translation>Motýlek</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Stupínek</translation>
     </message>
     <message>
         <source>Rhomboid</source>
         <translation>Kosodélník</translation>
     </message>
     <message>
+        <source>Bench</source>
+        <translation>Lavice</translation>
+    </message>
+    <message>
         <source>Hexagon</source>
         <translation>Šestiúhelník</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>Oblouk</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>Schodiště</translation>
     </message>
     <message>
         <source>Right Triangle</source>
@@ -237,6 +261,10 @@
         <translation>Přesýpací hodiny</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Znak blesku</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Šipka nahoru</translation>
     </message>
@@ -257,20 +285,16 @@
         <translation>Koruna</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Šipka nahoru doleva</translation>
+        <source>Cross</source>
+        <translation>Kříž</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Šipka dolů doleva</translation>
+        <source>Music Note</source>
+        <translation>Nota</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Šipka dolů doprava</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Šipka nahoru doprava</translation>
+        <source>Check Mark</source>
+        <translation>Fajfka</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -413,6 +437,22 @@
         <translation>Ryba</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Číšník</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Nosič</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Stoj na rukou</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Deštivý den</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Překážkář</translation>
     </message>
@@ -455,10 +495,6 @@
     <message>
         <source>Runner</source>
         <translation>Běžec</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>Stoj na rukou</translation>
     </message>
     <message>
         <source>Archer</source>

@@ -133,16 +133,40 @@
         <translation>Parallelogramm</translation>
     </message>
     <message>
+        <source>Chevron</source>
+        <translation>Sparren</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>Raute</translation>
+    </message>
+    <message>
+        <source>Bow Tie</source>
+        <translation>Fliege</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Podest</translation>
     </message>
     <message>
         <source>Rhomboid</source>
         <translation>Rhomboid</translation>
     </message>
     <message>
+        <source>Bench</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
         <source>Hexagon</source>
         <translation>Sechseck</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>Bogen</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>Treppe</translation>
     </message>
     <message>
         <source>Right Triangle</source>
@@ -237,6 +261,10 @@
         <translation>Sanduhr</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Blitzstrahl</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Pfeil nach oben</translation>
     </message>
@@ -257,20 +285,16 @@
         <translation>Krone</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Pfeil nach links oben</translation>
+        <source>Cross</source>
+        <translation>Kreuz</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Pfeil nach links unten</translation>
+        <source>Music Note</source>
+        <translation>Musiknote</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Pfeil nach rechts unten</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Pfeil nach rechts oben</translation>
+        <source>Check Mark</source>
+        <translation>Häkchen</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -413,6 +437,22 @@
         <translation>Fisch</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Kellner</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Träger</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Handstand</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Regentag</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Hürdenläufer</translation>
     </message>
@@ -455,10 +495,6 @@
     <message>
         <source>Runner</source>
         <translation>Läufer</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>Handstand</translation>
     </message>
     <message>
         <source>Archer</source>

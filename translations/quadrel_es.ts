@@ -133,16 +133,40 @@
         <translation>Paralelogramo</translation>
     </message>
     <message>
+        <source>Chevron</source>
+        <translation>Cheurón</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>Rombo</translation>
+    </message>
+    <message>
+        <source>Bow Tie</source>
+        <translation>Pajarita</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Podio</translation>
     </message>
     <message>
         <source>Rhomboid</source>
         <translation>Romboide</translation>
     </message>
     <message>
+        <source>Bench</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
         <source>Hexagon</source>
         <translation>Hexágono</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>Arco</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>Escalera</translation>
     </message>
     <message>
         <source>Right Triangle</source>
@@ -237,6 +261,10 @@
         <translation>Reloj de arena</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Relámpago</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Flecha hacia arriba</translation>
     </message>
@@ -257,20 +285,16 @@
         <translation>Corona</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Flecha hacia arriba a la izquierda</translation>
+        <source>Cross</source>
+        <translation>Cruz</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Flecha hacia abajo a la izquierda</translation>
+        <source>Music Note</source>
+        <translation>Nota musical</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Flecha hacia abajo a la derecha</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Flecha hacia arriba a la derecha</translation>
+        <source>Check Mark</source>
+        <translation>Visto</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -413,6 +437,22 @@
         <translation>Pez</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Camarero</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Porteador</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Parada de manos</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Día de lluvia</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Vallista</translation>
     </message>
@@ -455,10 +495,6 @@
     <message>
         <source>Runner</source>
         <translation>Corredor</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>Parada de manos</translation>
     </message>
     <message>
         <source>Archer</source>

@@ -133,16 +133,40 @@
         <translation>Parallélogramme</translation>
     </message>
     <message>
+        <source>Chevron</source>
+        <translation>Chevron</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>Losange</translation>
+    </message>
+    <message>
+        <source>Bow Tie</source>
+        <translation>Nœud papillon</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Podium</translation>
     </message>
     <message>
         <source>Rhomboid</source>
         <translation>Rhomboïde</translation>
     </message>
     <message>
+        <source>Bench</source>
+        <translation>Banc</translation>
+    </message>
+    <message>
         <source>Hexagon</source>
         <translation>Hexagone</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>Arche</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>Escalier</translation>
     </message>
     <message>
         <source>Right Triangle</source>
@@ -237,6 +261,10 @@
         <translation>Sablier</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Foudre</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Flèche vers le haut</translation>
     </message>
@@ -257,20 +285,16 @@
         <translation>Couronne</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Flèche vers le haut à gauche</translation>
+        <source>Cross</source>
+        <translation>Croix</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Flèche vers le bas à gauche</translation>
+        <source>Music Note</source>
+        <translation>Note de musique</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Flèche vers le bas à droite</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Flèche vers le haut à droite</translation>
+        <source>Check Mark</source>
+        <translation>Coche</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -413,6 +437,22 @@
         <translation>Poisson</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Porteur</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Équilibre sur les mains</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Jour de pluie</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Coureur de haies</translation>
     </message>
@@ -455,10 +495,6 @@
     <message>
         <source>Runner</source>
         <translation>Coureur</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>Équilibre sur les mains</translation>
     </message>
     <message>
         <source>Archer</source>

@@ -133,16 +133,40 @@
         <translation>平行四辺形</translation>
     </message>
     <message>
+        <source>Chevron</source>
+        <translation>山形</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>ひし形</translation>
+    </message>
+    <message>
+        <source>Bow Tie</source>
+        <translation>蝶ネクタイ</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>表彰台</translation>
     </message>
     <message>
         <source>Rhomboid</source>
         <translation>長斜方形</translation>
     </message>
     <message>
+        <source>Bench</source>
+        <translation>ベンチ</translation>
+    </message>
+    <message>
         <source>Hexagon</source>
         <translation>六角形</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>アーチ</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>階段</translation>
     </message>
     <message>
         <source>Right Triangle</source>
@@ -237,6 +261,10 @@
         <translation>砂時計</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>雷マーク</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>上向きの矢印</translation>
     </message>
@@ -257,20 +285,16 @@
         <translation>王冠</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>左上向きの矢印</translation>
+        <source>Cross</source>
+        <translation>十字架</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>左下向きの矢印</translation>
+        <source>Music Note</source>
+        <translation>音符</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>右下向きの矢印</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>右上向きの矢印</translation>
+        <source>Check Mark</source>
+        <translation>チェックマーク</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -413,6 +437,22 @@
         <translation>魚</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>ウェイター</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>荷物運び</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>逆立ち</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>雨の日</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>ハードル走者</translation>
     </message>
@@ -455,10 +495,6 @@
     <message>
         <source>Runner</source>
         <translation>走る人</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>逆立ち</translation>
     </message>
     <message>
         <source>Archer</source>

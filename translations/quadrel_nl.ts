@@ -133,16 +133,40 @@
         <translation>Parallellogram</translation>
     </message>
     <message>
+        <source>Chevron</source>
+        <translation>Keper</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>Ruit</translation>
+    </message>
+    <message>
+        <source>Bow Tie</source>
+        <translation>Vlinderdas</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Podium</translation>
     </message>
     <message>
         <source>Rhomboid</source>
         <translation>Rhomboïde</translation>
     </message>
     <message>
+        <source>Bench</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
         <source>Hexagon</source>
         <translation>Zeshoek</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>Boog</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>Trap</translation>
     </message>
     <message>
         <source>Right Triangle</source>
@@ -237,6 +261,10 @@
         <translation>Zandloper</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Bliksemschicht</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Pijl omhoog</translation>
     </message>
@@ -257,20 +285,16 @@
         <translation>Kroon</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Pijl naar linksboven</translation>
+        <source>Cross</source>
+        <translation>Kruis</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Pijl naar linksonder</translation>
+        <source>Music Note</source>
+        <translation>Muzieknoot</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Pijl naar rechtsonder</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Pijl naar rechtsboven</translation>
+        <source>Check Mark</source>
+        <translation>Vinkje</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -413,6 +437,22 @@
         <translation>Vis</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Ober</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Drager</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Handstand</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Regendag</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Hordeloper</translation>
     </message>
@@ -455,10 +495,6 @@
     <message>
         <source>Runner</source>
         <translation>Hardloper</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>Handstand</translation>
     </message>
     <message>
         <source>Archer</source>

@@ -133,16 +133,40 @@
         <translation>Równoległobok</translation>
     </message>
     <message>
+        <source>Chevron</source>
+        <translation>Krokiew</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>Romb</translation>
+    </message>
+    <message>
+        <source>Bow Tie</source>
+        <translation>Muszka</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Podium</translation>
     </message>
     <message>
         <source>Rhomboid</source>
         <translation>Romboid</translation>
     </message>
     <message>
+        <source>Bench</source>
+        <translation>Ławka</translation>
+    </message>
+    <message>
         <source>Hexagon</source>
         <translation>Sześciokąt</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>Łuk</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>Schody</translation>
     </message>
     <message>
         <source>Right Triangle</source>
@@ -237,6 +261,10 @@
         <translation>Klepsydra</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Piorun</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Strzałka w górę</translation>
     </message>
@@ -257,20 +285,16 @@
         <translation>Korona</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Strzałka w górę i w lewo</translation>
+        <source>Cross</source>
+        <translation>Krzyż</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Strzałka w dół i w lewo</translation>
+        <source>Music Note</source>
+        <translation>Nuta</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Strzałka w dół i w prawo</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Strzałka w górę i w prawo</translation>
+        <source>Check Mark</source>
+        <translation>Ptaszek</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -413,6 +437,22 @@
         <translation>Ryba</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Kelner</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Tragarz</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Stanie na rękach</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Deszczowy dzień</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Płotkarz</translation>
     </message>
@@ -455,10 +495,6 @@
     <message>
         <source>Runner</source>
         <translation>Biegacz</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>Stanie na rękach</translation>
     </message>
     <message>
         <source>Archer</source>

@@ -133,16 +133,40 @@
         <translation>Paralelogramo</translation>
     </message>
     <message>
+        <source>Chevron</source>
+        <translation>Divisa</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>Losango</translation>
+    </message>
+    <message>
+        <source>Bow Tie</source>
+        <translation>Gravata-borboleta</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Pódio</translation>
     </message>
     <message>
         <source>Rhomboid</source>
         <translation>Romboide</translation>
     </message>
     <message>
+        <source>Bench</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
         <source>Hexagon</source>
         <translation>Hexágono</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>Arco</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>Escada</translation>
     </message>
     <message>
         <source>Right Triangle</source>
@@ -237,6 +261,10 @@
         <translation>Ampulheta</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Relâmpago</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Seta para cima</translation>
     </message>
@@ -257,20 +285,16 @@
         <translation>Coroa</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Seta para cima e à esquerda</translation>
+        <source>Cross</source>
+        <translation>Cruz</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Seta para baixo e à esquerda</translation>
+        <source>Music Note</source>
+        <translation>Nota musical</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Seta para baixo e à direita</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Seta para cima e à direita</translation>
+        <source>Check Mark</source>
+        <translation>Tique</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -413,6 +437,22 @@
         <translation>Peixe</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Garçom</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Carregador</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Parada de mão</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Dia de chuva</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Corredor de barreiras</translation>
     </message>
@@ -455,10 +495,6 @@
     <message>
         <source>Runner</source>
         <translation>Corredor</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>Parada de mão</translation>
     </message>
     <message>
         <source>Archer</source>

@@ -133,16 +133,40 @@
         <translation>Параллелограмм</translation>
     </message>
     <message>
+        <source>Chevron</source>
+        <translation>Шеврон</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>Ромб</translation>
+    </message>
+    <message>
+        <source>Bow Tie</source>
+        <translation>Галстук-бабочка</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Пьедестал</translation>
     </message>
     <message>
         <source>Rhomboid</source>
         <translation>Ромбоид</translation>
     </message>
     <message>
+        <source>Bench</source>
+        <translation>Скамейка</translation>
+    </message>
+    <message>
         <source>Hexagon</source>
         <translation>Шестиугольник</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>Арка</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>Лестница</translation>
     </message>
     <message>
         <source>Right Triangle</source>
@@ -237,6 +261,10 @@
         <translation>Песочные часы</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Разряд молнии</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Стрелка вверх</translation>
     </message>
@@ -257,20 +285,16 @@
         <translation>Корона</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Стрелка вверх и влево</translation>
+        <source>Cross</source>
+        <translation>Крест</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Стрелка вниз и влево</translation>
+        <source>Music Note</source>
+        <translation>Нота</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Стрелка вниз и вправо</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Стрелка вверх и вправо</translation>
+        <source>Check Mark</source>
+        <translation>Галочка</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -413,6 +437,22 @@
         <translation>Рыба</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Официант</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Носильщик</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Стойка на руках</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Дождливый день</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Барьерист</translation>
     </message>
@@ -455,10 +495,6 @@
     <message>
         <source>Runner</source>
         <translation>Бегун</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>Стойка на руках</translation>
     </message>
     <message>
         <source>Archer</source>

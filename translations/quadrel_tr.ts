@@ -133,16 +133,40 @@
         <translation>Paralelkenar</translation>
     </message>
     <message>
+        <source>Chevron</source>
+        <translation>Şevron</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>Eşkenar dörtgen</translation>
+    </message>
+    <message>
+        <source>Bow Tie</source>
+        <translation>Papyon</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Kürsü</translation>
     </message>
     <message>
         <source>Rhomboid</source>
         <translation>Romboit</translation>
     </message>
     <message>
+        <source>Bench</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
         <source>Hexagon</source>
         <translation>Altıgen</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>Kemer</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>Merdiven</translation>
     </message>
     <message>
         <source>Right Triangle</source>
@@ -237,6 +261,10 @@
         <translation>Kum saati</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Yıldırım</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Yukarı bakan ok</translation>
     </message>
@@ -257,20 +285,16 @@
         <translation>Taç</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Sol yukarı bakan ok</translation>
+        <source>Cross</source>
+        <translation>Haç</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Sol aşağı bakan ok</translation>
+        <source>Music Note</source>
+        <translation>Nota</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Sağ aşağı bakan ok</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Sağ yukarı bakan ok</translation>
+        <source>Check Mark</source>
+        <translation>Onay İşareti</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -413,6 +437,22 @@
         <translation>Balık</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Garson</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Hamal</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Amuda kalkma</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Yağmurlu Gün</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Engelli koşucu</translation>
     </message>
@@ -455,10 +495,6 @@
     <message>
         <source>Runner</source>
         <translation>Koşucu</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>Amuda kalkma</translation>
     </message>
     <message>
         <source>Archer</source>

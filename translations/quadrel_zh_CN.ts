@@ -133,16 +133,40 @@
         <translation>平行四边形</translation>
     </message>
     <message>
+        <source>Chevron</source>
+        <translation>人字形</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>菱形</translation>
+    </message>
+    <message>
+        <source>Bow Tie</source>
+        <translation>领结</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>领奖台</translation>
     </message>
     <message>
         <source>Rhomboid</source>
         <translation>长菱形</translation>
     </message>
     <message>
+        <source>Bench</source>
+        <translation>长凳</translation>
+    </message>
+    <message>
         <source>Hexagon</source>
         <translation>六边形</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>拱门</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>楼梯</translation>
     </message>
     <message>
         <source>Right Triangle</source>
@@ -237,6 +261,10 @@
         <translation>沙漏</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>闪电符号</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>向上的箭头</translation>
     </message>
@@ -257,20 +285,16 @@
         <translation>王冠</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>向左上的箭头</translation>
+        <source>Cross</source>
+        <translation>十字架</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>向左下的箭头</translation>
+        <source>Music Note</source>
+        <translation>音符</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>向右下的箭头</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>向右上的箭头</translation>
+        <source>Check Mark</source>
+        <translation>对勾</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -413,6 +437,22 @@
         <translation>鱼</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>服务员</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>搬运工</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>倒立</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>雨天</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>跨栏运动员</translation>
     </message>
@@ -455,10 +495,6 @@
     <message>
         <source>Runner</source>
         <translation>跑步者</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>倒立</translation>
     </message>
     <message>
         <source>Archer</source>
