@@ -469,6 +469,10 @@
         <translation>Vogelscheuche</translation>
     </message>
     <message>
+        <source>Kicker</source>
+        <translation>Fußballer</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Eisläufer</translation>
     </message>
@@ -479,10 +483,6 @@
     <message>
         <source>Pushing</source>
         <translation>Schieben</translation>
-    </message>
-    <message>
-        <source>Kicker</source>
-        <translation>Fußballer</translation>
     </message>
     <message>
         <source>Cheerleader</source>
@@ -499,6 +499,10 @@
     <message>
         <source>Archer</source>
         <translation>Bogenschütze</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Auf dem Stuhl</translation>
     </message>
     <message>
         <source>Weightlifter</source>

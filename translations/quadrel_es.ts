@@ -469,6 +469,10 @@
         <translation>Espantapájaros</translation>
     </message>
     <message>
+        <source>Kicker</source>
+        <translation>Futbolista</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Patinador</translation>
     </message>
@@ -479,10 +483,6 @@
     <message>
         <source>Pushing</source>
         <translation>Empujando</translation>
-    </message>
-    <message>
-        <source>Kicker</source>
-        <translation>Futbolista</translation>
     </message>
     <message>
         <source>Cheerleader</source>
@@ -499,6 +499,10 @@
     <message>
         <source>Archer</source>
         <translation>Arquero</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>En la silla</translation>
     </message>
     <message>
         <source>Weightlifter</source>

@@ -469,6 +469,10 @@
         <translation>Épouvantail</translation>
     </message>
     <message>
+        <source>Kicker</source>
+        <translation>Footballeur</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Patineur</translation>
     </message>
@@ -479,10 +483,6 @@
     <message>
         <source>Pushing</source>
         <translation>Poussée</translation>
-    </message>
-    <message>
-        <source>Kicker</source>
-        <translation>Footballeur</translation>
     </message>
     <message>
         <source>Cheerleader</source>
@@ -499,6 +499,10 @@
     <message>
         <source>Archer</source>
         <translation>Archer</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Sur la chaise</translation>
     </message>
     <message>
         <source>Weightlifter</source>

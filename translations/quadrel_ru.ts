@@ -469,6 +469,10 @@
         <translation>Пугало</translation>
     </message>
     <message>
+        <source>Kicker</source>
+        <translation>Футболист</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Конькобежец</translation>
     </message>
@@ -479,10 +483,6 @@
     <message>
         <source>Pushing</source>
         <translation>Толкание</translation>
-    </message>
-    <message>
-        <source>Kicker</source>
-        <translation>Футболист</translation>
     </message>
     <message>
         <source>Cheerleader</source>
@@ -499,6 +499,10 @@
     <message>
         <source>Archer</source>
         <translation>Лучник</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>На стуле</translation>
     </message>
     <message>
         <source>Weightlifter</source>

@@ -469,6 +469,10 @@
         <translation>Korkuluk</translation>
     </message>
     <message>
+        <source>Kicker</source>
+        <translation>Futbolcu</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Patenci</translation>
     </message>
@@ -479,10 +483,6 @@
     <message>
         <source>Pushing</source>
         <translation>İtme</translation>
-    </message>
-    <message>
-        <source>Kicker</source>
-        <translation>Futbolcu</translation>
     </message>
     <message>
         <source>Cheerleader</source>
@@ -499,6 +499,10 @@
     <message>
         <source>Archer</source>
         <translation>Okçu</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Sandalyede</translation>
     </message>
     <message>
         <source>Weightlifter</source>
