@@ -793,6 +793,10 @@
         <translation>Raketa letící nahoru doprava</translation>
     </message>
     <message>
+        <source>Bulldozer</source>
+        <translation>Buldozer</translation>
+    </message>
+    <message>
         <source>Rocket</source>
         <translation>Raketa</translation>
     </message>
@@ -853,16 +857,12 @@
         <translation>Jachta</translation>
     </message>
     <message>
+        <source>Airliner</source>
+        <translation>Dopravní letadlo</translation>
+    </message>
+    <message>
         <source>Racing Car</source>
         <translation>Závodní auto</translation>
-    </message>
-    <message>
-        <source>Yacht sailing right</source>
-        <translation>Jachta plující doprava</translation>
-    </message>
-    <message>
-        <source>Excavator facing left</source>
-        <translation>Bagr otočený doleva</translation>
     </message>
     <message>
         <source>Fir Tree</source>

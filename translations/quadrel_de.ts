@@ -793,6 +793,10 @@
         <translation>Rakete nach rechts oben</translation>
     </message>
     <message>
+        <source>Bulldozer</source>
+        <translation>Planierraupe</translation>
+    </message>
+    <message>
         <source>Rocket</source>
         <translation>Rakete</translation>
     </message>
@@ -853,16 +857,12 @@
         <translation>Yacht</translation>
     </message>
     <message>
+        <source>Airliner</source>
+        <translation>Verkehrsflugzeug</translation>
+    </message>
+    <message>
         <source>Racing Car</source>
         <translation>Rennwagen</translation>
-    </message>
-    <message>
-        <source>Yacht sailing right</source>
-        <translation>Yacht nach rechts</translation>
-    </message>
-    <message>
-        <source>Excavator facing left</source>
-        <translation>Bagger nach links</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -793,6 +793,10 @@
         <translation>Cohete volando hacia arriba a la derecha</translation>
     </message>
     <message>
+        <source>Bulldozer</source>
+        <translation>Bulldozer</translation>
+    </message>
+    <message>
         <source>Rocket</source>
         <translation>Cohete</translation>
     </message>
@@ -853,16 +857,12 @@
         <translation>Yate</translation>
     </message>
     <message>
+        <source>Airliner</source>
+        <translation>Avión de pasajeros</translation>
+    </message>
+    <message>
         <source>Racing Car</source>
         <translation>Coche de carreras</translation>
-    </message>
-    <message>
-        <source>Yacht sailing right</source>
-        <translation>Yate navegando hacia la derecha</translation>
-    </message>
-    <message>
-        <source>Excavator facing left</source>
-        <translation>Excavadora hacia la izquierda</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -793,6 +793,10 @@
         <translation>Fusée volant vers le haut à droite</translation>
     </message>
     <message>
+        <source>Bulldozer</source>
+        <translation>Bulldozer</translation>
+    </message>
+    <message>
         <source>Rocket</source>
         <translation>Fusée</translation>
     </message>
@@ -853,16 +857,12 @@
         <translation>Yacht</translation>
     </message>
     <message>
+        <source>Airliner</source>
+        <translation>Avion de ligne</translation>
+    </message>
+    <message>
         <source>Racing Car</source>
         <translation>Voiture de course</translation>
-    </message>
-    <message>
-        <source>Yacht sailing right</source>
-        <translation>Yacht naviguant vers la droite</translation>
-    </message>
-    <message>
-        <source>Excavator facing left</source>
-        <translation>Pelleteuse vers la gauche</translation>
     </message>
     <message>
         <source>Fir Tree</source>

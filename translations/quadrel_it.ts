@@ -793,6 +793,10 @@
         <translation>Razzo in volo verso l&apos;alto a destra</translation>
     </message>
     <message>
+        <source>Bulldozer</source>
+        <translation>Bulldozer</translation>
+    </message>
+    <message>
         <source>Rocket</source>
         <translation>Razzo</translation>
     </message>
@@ -853,16 +857,12 @@
         <translation>Yacht</translation>
     </message>
     <message>
+        <source>Airliner</source>
+        <translation>Aereo di linea</translation>
+    </message>
+    <message>
         <source>Racing Car</source>
         <translation>Auto da corsa</translation>
-    </message>
-    <message>
-        <source>Yacht sailing right</source>
-        <translation>Yacht in navigazione verso destra</translation>
-    </message>
-    <message>
-        <source>Excavator facing left</source>
-        <translation>Escavatore verso sinistra</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -793,6 +793,10 @@
         <translation>右上へ飛ぶロケット</translation>
     </message>
     <message>
+        <source>Bulldozer</source>
+        <translation>ブルドーザー</translation>
+    </message>
+    <message>
         <source>Rocket</source>
         <translation>ロケット</translation>
     </message>
@@ -853,16 +857,12 @@
         <translation>ヨット</translation>
     </message>
     <message>
+        <source>Airliner</source>
+        <translation>旅客機</translation>
+    </message>
+    <message>
         <source>Racing Car</source>
         <translation>レーシングカー</translation>
-    </message>
-    <message>
-        <source>Yacht sailing right</source>
-        <translation>右へ進むヨット</translation>
-    </message>
-    <message>
-        <source>Excavator facing left</source>
-        <translation>左向きのショベルカー</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -793,6 +793,10 @@
         <translation>Raket naar rechtsboven</translation>
     </message>
     <message>
+        <source>Bulldozer</source>
+        <translation>Bulldozer</translation>
+    </message>
+    <message>
         <source>Rocket</source>
         <translation>Raket</translation>
     </message>
@@ -853,16 +857,12 @@
         <translation>Jacht</translation>
     </message>
     <message>
+        <source>Airliner</source>
+        <translation>Verkeersvliegtuig</translation>
+    </message>
+    <message>
         <source>Racing Car</source>
         <translation>Raceauto</translation>
-    </message>
-    <message>
-        <source>Yacht sailing right</source>
-        <translation>Jacht naar rechts</translation>
-    </message>
-    <message>
-        <source>Excavator facing left</source>
-        <translation>Graafmachine naar links</translation>
     </message>
     <message>
         <source>Fir Tree</source>

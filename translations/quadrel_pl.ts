@@ -793,6 +793,10 @@
         <translation>Rakieta lecąca w górę i w prawo</translation>
     </message>
     <message>
+        <source>Bulldozer</source>
+        <translation>Spycharka</translation>
+    </message>
+    <message>
         <source>Rocket</source>
         <translation>Rakieta</translation>
     </message>
@@ -853,16 +857,12 @@
         <translation>Jacht</translation>
     </message>
     <message>
+        <source>Airliner</source>
+        <translation>Samolot pasażerski</translation>
+    </message>
+    <message>
         <source>Racing Car</source>
         <translation>Samochód wyścigowy</translation>
-    </message>
-    <message>
-        <source>Yacht sailing right</source>
-        <translation>Jacht płynący w prawo</translation>
-    </message>
-    <message>
-        <source>Excavator facing left</source>
-        <translation>Koparka zwrócona w lewo</translation>
     </message>
     <message>
         <source>Fir Tree</source>

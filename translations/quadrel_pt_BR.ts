@@ -793,6 +793,10 @@
         <translation>Foguete voando para cima e à direita</translation>
     </message>
     <message>
+        <source>Bulldozer</source>
+        <translation>Trator de esteira</translation>
+    </message>
+    <message>
         <source>Rocket</source>
         <translation>Foguete</translation>
     </message>
@@ -853,16 +857,12 @@
         <translation>Iate</translation>
     </message>
     <message>
+        <source>Airliner</source>
+        <translation>Avião de passageiros</translation>
+    </message>
+    <message>
         <source>Racing Car</source>
         <translation>Carro de corrida</translation>
-    </message>
-    <message>
-        <source>Yacht sailing right</source>
-        <translation>Iate navegando para a direita</translation>
-    </message>
-    <message>
-        <source>Excavator facing left</source>
-        <translation>Escavadeira virada para a esquerda</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -793,6 +793,10 @@
         <translation>Ракета, летящая вверх и вправо</translation>
     </message>
     <message>
+        <source>Bulldozer</source>
+        <translation>Бульдозер</translation>
+    </message>
+    <message>
         <source>Rocket</source>
         <translation>Ракета</translation>
     </message>
@@ -853,16 +857,12 @@
         <translation>Яхта</translation>
     </message>
     <message>
+        <source>Airliner</source>
+        <translation>Авиалайнер</translation>
+    </message>
+    <message>
         <source>Racing Car</source>
         <translation>Гоночная машина</translation>
-    </message>
-    <message>
-        <source>Yacht sailing right</source>
-        <translation>Яхта, плывущая вправо</translation>
-    </message>
-    <message>
-        <source>Excavator facing left</source>
-        <translation>Экскаватор, обращённый влево</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -793,6 +793,10 @@
         <translation>Sağ yukarı uçan roket</translation>
     </message>
     <message>
+        <source>Bulldozer</source>
+        <translation>Buldozer</translation>
+    </message>
+    <message>
         <source>Rocket</source>
         <translation>Roket</translation>
     </message>
@@ -853,16 +857,12 @@
         <translation>Yat</translation>
     </message>
     <message>
+        <source>Airliner</source>
+        <translation>Yolcu uçağı</translation>
+    </message>
+    <message>
         <source>Racing Car</source>
         <translation>Yarış arabası</translation>
-    </message>
-    <message>
-        <source>Yacht sailing right</source>
-        <translation>Sağa giden yat</translation>
-    </message>
-    <message>
-        <source>Excavator facing left</source>
-        <translation>Sola dönük ekskavatör</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -793,6 +793,10 @@
         <translation>向右上飞的火箭</translation>
     </message>
     <message>
+        <source>Bulldozer</source>
+        <translation>推土机</translation>
+    </message>
+    <message>
         <source>Rocket</source>
         <translation>火箭</translation>
     </message>
@@ -853,16 +857,12 @@
         <translation>游艇</translation>
     </message>
     <message>
+        <source>Airliner</source>
+        <translation>客机</translation>
+    </message>
+    <message>
         <source>Racing Car</source>
         <translation>赛车</translation>
-    </message>
-    <message>
-        <source>Yacht sailing right</source>
-        <translation>向右航行的游艇</translation>
-    </message>
-    <message>
-        <source>Excavator facing left</source>
-        <translation>朝左的挖掘机</translation>
     </message>
     <message>
         <source>Fir Tree</source>
