@@ -457,10 +457,6 @@
         <translation>Překážkář</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>Klečení</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Chodec</translation>
     </message>
@@ -491,6 +487,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Plavec</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Čtenář</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -527,6 +527,10 @@
     <message>
         <source>Waving</source>
         <translation>Mávání</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Klečení</translation>
     </message>
     <message>
         <source>Yoga</source>

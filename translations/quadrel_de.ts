@@ -457,10 +457,6 @@
         <translation>Hürdenläufer</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>Knien</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Spaziergänger</translation>
     </message>
@@ -491,6 +487,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Schwimmer</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Leser</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -527,6 +527,10 @@
     <message>
         <source>Waving</source>
         <translation>Winken</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Knien</translation>
     </message>
     <message>
         <source>Yoga</source>

@@ -457,10 +457,6 @@
         <translation>Vallista</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>De rodillas</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Caminante</translation>
     </message>
@@ -491,6 +487,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Nadador</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Lector</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -527,6 +527,10 @@
     <message>
         <source>Waving</source>
         <translation>Saludo</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>De rodillas</translation>
     </message>
     <message>
         <source>Yoga</source>

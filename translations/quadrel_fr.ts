@@ -457,10 +457,6 @@
         <translation>Coureur de haies</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>À genoux</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Marcheur</translation>
     </message>
@@ -491,6 +487,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Nageur</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Lecteur</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -527,6 +527,10 @@
     <message>
         <source>Waving</source>
         <translation>Salut de la main</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>À genoux</translation>
     </message>
     <message>
         <source>Yoga</source>

@@ -457,10 +457,6 @@
         <translation>Ostacolista</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>In ginocchio</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Camminatore</translation>
     </message>
@@ -491,6 +487,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Nuotatore</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Lettore</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -527,6 +527,10 @@
     <message>
         <source>Waving</source>
         <translation>Saluto</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>In ginocchio</translation>
     </message>
     <message>
         <source>Yoga</source>

@@ -457,10 +457,6 @@
         <translation>ハードル走者</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>ひざまずく人</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>歩く人</translation>
     </message>
@@ -491,6 +487,10 @@
     <message>
         <source>Swimmer</source>
         <translation>泳ぐ人</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>読書する人</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -527,6 +527,10 @@
     <message>
         <source>Waving</source>
         <translation>手を振る人</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>ひざまずく人</translation>
     </message>
     <message>
         <source>Yoga</source>

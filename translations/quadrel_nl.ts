@@ -457,10 +457,6 @@
         <translation>Hordeloper</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>Knielen</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Wandelaar</translation>
     </message>
@@ -491,6 +487,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Zwemmer</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Lezer</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -527,6 +527,10 @@
     <message>
         <source>Waving</source>
         <translation>Zwaaien</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Knielen</translation>
     </message>
     <message>
         <source>Yoga</source>

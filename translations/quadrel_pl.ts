@@ -457,10 +457,6 @@
         <translation>Płotkarz</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>Klęczenie</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Piechur</translation>
     </message>
@@ -491,6 +487,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Pływak</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Czytelnik</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -527,6 +527,10 @@
     <message>
         <source>Waving</source>
         <translation>Machanie</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Klęczenie</translation>
     </message>
     <message>
         <source>Yoga</source>

@@ -457,10 +457,6 @@
         <translation>Corredor de barreiras</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>Ajoelhado</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Caminhante</translation>
     </message>
@@ -491,6 +487,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Nadador</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Leitor</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -527,6 +527,10 @@
     <message>
         <source>Waving</source>
         <translation>Aceno</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Ajoelhado</translation>
     </message>
     <message>
         <source>Yoga</source>

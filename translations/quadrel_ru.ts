@@ -457,10 +457,6 @@
         <translation>Барьерист</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>На коленях</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Пешеход</translation>
     </message>
@@ -491,6 +487,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Пловец</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Читатель</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -527,6 +527,10 @@
     <message>
         <source>Waving</source>
         <translation>Взмах рукой</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>На коленях</translation>
     </message>
     <message>
         <source>Yoga</source>

@@ -457,10 +457,6 @@
         <translation>Engelli koşucu</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>Diz çökme</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Yürüyen adam</translation>
     </message>
@@ -491,6 +487,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Yüzücü</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Okuyucu</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -527,6 +527,10 @@
     <message>
         <source>Waving</source>
         <translation>El sallama</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Diz çökme</translation>
     </message>
     <message>
         <source>Yoga</source>

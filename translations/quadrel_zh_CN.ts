@@ -457,10 +457,6 @@
         <translation>跨栏运动员</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>跪姿</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>行人</translation>
     </message>
@@ -491,6 +487,10 @@
     <message>
         <source>Swimmer</source>
         <translation>游泳者</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>读书人</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -527,6 +527,10 @@
     <message>
         <source>Waving</source>
         <translation>挥手</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>跪姿</translation>
     </message>
     <message>
         <source>Yoga</source>
