@@ -257,6 +257,10 @@
         <translation>文字D</translation>
     </message>
     <message>
+        <source>Candy Cane</source>
+        <translation>キャンディケイン</translation>
+    </message>
+    <message>
         <source>Hourglass</source>
         <translation>砂時計</translation>
     </message>
@@ -269,16 +273,12 @@
         <translation>上向きの矢印</translation>
     </message>
     <message>
-        <source>Arrow pointing left</source>
-        <translation>左向きの矢印</translation>
-    </message>
-    <message>
-        <source>Arrow pointing down</source>
-        <translation>下向きの矢印</translation>
-    </message>
-    <message>
         <source>Arrow pointing right</source>
         <translation>右向きの矢印</translation>
+    </message>
+    <message>
+        <source>Return Arrow</source>
+        <translation>リターン矢印</translation>
     </message>
     <message>
         <source>Crown</source>
