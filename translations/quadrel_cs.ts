@@ -457,10 +457,6 @@
         <translation>Překážkář</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>Klečení</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Chodec</translation>
     </message>
@@ -491,6 +487,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Plavec</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Čtenář</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -527,6 +527,10 @@
     <message>
         <source>Waving</source>
         <translation>Mávání</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Klečení</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -773,6 +777,10 @@
         <translation>Letadlo letící doprava</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Tank</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>Ponorka</translation>
     </message>
@@ -825,6 +833,10 @@
         <translation>Autobus</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Vikingská loď</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Parník</translation>
     </message>
@@ -833,20 +845,20 @@
         <translation>Nákladní auto</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>Ponorka otočená doprava</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Plachetní loď</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Jachta</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Nákladní auto otočené doprava</translation>
+        <source>Racing Car</source>
+        <translation>Závodní auto</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -855,14 +867,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Bagr otočený doleva</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Auto otočené doleva</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Autobus otočený doleva</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -457,10 +457,6 @@
         <translation>Hürdenläufer</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>Knien</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Spaziergänger</translation>
     </message>
@@ -491,6 +487,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Schwimmer</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Leser</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -527,6 +527,10 @@
     <message>
         <source>Waving</source>
         <translation>Winken</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Knien</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -773,6 +777,10 @@
         <translation>Flugzeug nach rechts</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Panzer</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>U-Boot</translation>
     </message>
@@ -825,6 +833,10 @@
         <translation>Bus</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Wikingerschiff</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Dampfschiff</translation>
     </message>
@@ -833,20 +845,20 @@
         <translation>Lastwagen</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>U-Boot nach rechts</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Segelschiff</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Yacht</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Lastwagen nach rechts</translation>
+        <source>Racing Car</source>
+        <translation>Rennwagen</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -855,14 +867,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Bagger nach links</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Auto nach links</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Bus nach links</translation>
     </message>
     <message>
         <source>Fir Tree</source>

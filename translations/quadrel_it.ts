@@ -457,10 +457,6 @@
         <translation>Ostacolista</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>In ginocchio</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Camminatore</translation>
     </message>
@@ -491,6 +487,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Nuotatore</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Lettore</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -527,6 +527,10 @@
     <message>
         <source>Waving</source>
         <translation>Saluto</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>In ginocchio</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -773,6 +777,10 @@
         <translation>Aereo in volo verso destra</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Carro armato</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>Sottomarino</translation>
     </message>
@@ -825,6 +833,10 @@
         <translation>Autobus</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Nave vichinga</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Piroscafo</translation>
     </message>
@@ -833,20 +845,20 @@
         <translation>Camion</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>Sottomarino verso destra</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Veliero</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Yacht</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Camion verso destra</translation>
+        <source>Racing Car</source>
+        <translation>Auto da corsa</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -855,14 +867,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Escavatore verso sinistra</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Auto verso sinistra</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Autobus verso sinistra</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -457,10 +457,6 @@
         <translation>Hordeloper</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>Knielen</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Wandelaar</translation>
     </message>
@@ -491,6 +487,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Zwemmer</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Lezer</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -527,6 +527,10 @@
     <message>
         <source>Waving</source>
         <translation>Zwaaien</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Knielen</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -773,6 +777,10 @@
         <translation>Vliegtuig naar rechts</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Tank</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>Onderzeeër</translation>
     </message>
@@ -825,6 +833,10 @@
         <translation>Bus</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Vikingschip</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Stoomschip</translation>
     </message>
@@ -833,20 +845,20 @@
         <translation>Vrachtwagen</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>Onderzeeër naar rechts</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Zeilschip</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Jacht</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Vrachtwagen naar rechts</translation>
+        <source>Racing Car</source>
+        <translation>Raceauto</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -855,14 +867,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Graafmachine naar links</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Auto naar links</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Bus naar links</translation>
     </message>
     <message>
         <source>Fir Tree</source>

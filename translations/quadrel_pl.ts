@@ -457,10 +457,6 @@
         <translation>Płotkarz</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>Klęczenie</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Piechur</translation>
     </message>
@@ -491,6 +487,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Pływak</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Czytelnik</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -527,6 +527,10 @@
     <message>
         <source>Waving</source>
         <translation>Machanie</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Klęczenie</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -773,6 +777,10 @@
         <translation>Samolot lecący w prawo</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Czołg</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>Łódź podwodna</translation>
     </message>
@@ -825,6 +833,10 @@
         <translation>Autobus</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Łódź wikingów</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Parowiec</translation>
     </message>
@@ -833,20 +845,20 @@
         <translation>Ciężarówka</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>Łódź podwodna zwrócona w prawo</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Samochód</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Żaglowiec</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Jacht</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Ciężarówka zwrócona w prawo</translation>
+        <source>Racing Car</source>
+        <translation>Samochód wyścigowy</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -855,14 +867,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Koparka zwrócona w lewo</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Samochód zwrócony w lewo</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Autobus zwrócony w lewo</translation>
     </message>
     <message>
         <source>Fir Tree</source>

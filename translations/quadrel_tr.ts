@@ -457,10 +457,6 @@
         <translation>Engelli koşucu</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>Diz çökme</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Yürüyen adam</translation>
     </message>
@@ -491,6 +487,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Yüzücü</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Okuyucu</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -527,6 +527,10 @@
     <message>
         <source>Waving</source>
         <translation>El sallama</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Diz çökme</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -773,6 +777,10 @@
         <translation>Sağa uçan uçak</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Tank</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>Denizaltı</translation>
     </message>
@@ -825,6 +833,10 @@
         <translation>Otobüs</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Viking gemisi</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Buharlı gemi</translation>
     </message>
@@ -833,20 +845,20 @@
         <translation>Kamyon</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>Sağa dönük denizaltı</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Araba</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Yelkenli gemi</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Yat</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Sağa dönük kamyon</translation>
+        <source>Racing Car</source>
+        <translation>Yarış arabası</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -855,14 +867,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Sola dönük ekskavatör</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Sola dönük araba</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Sola dönük otobüs</translation>
     </message>
     <message>
         <source>Fir Tree</source>
