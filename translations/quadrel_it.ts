@@ -569,6 +569,14 @@
         <translation>Teiera</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Manubrio</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Fionda</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Incudine</translation>
     </message>
@@ -593,12 +601,24 @@
         <translation>Ascia bipenne</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Ascia</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Ombrello</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Pentolino</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Letto</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Cacciavite</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -611,6 +631,10 @@
     <message>
         <source>Banner</source>
         <translation>Stendardo</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Calice</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -653,32 +677,8 @@
         <translation>Matita</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Matita verso il basso</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Matita verso destra</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Matita verso l&apos;alto</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Matita verso il basso a sinistra</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Matita verso il basso a destra</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Matita verso l&apos;alto a destra</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Matita verso l&apos;alto a sinistra</translation>
     </message>
     <message>
         <source>Key</source>

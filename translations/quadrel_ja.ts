@@ -569,6 +569,14 @@
         <translation>ティーポット</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>ダンベル</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>スリングショット</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>金床</translation>
     </message>
@@ -593,12 +601,24 @@
         <translation>両刃の斧</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>斧</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>傘</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>片手鍋</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>ベッド</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>ドライバー</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -611,6 +631,10 @@
     <message>
         <source>Banner</source>
         <translation>のぼり</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>ゴブレット</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -653,32 +677,8 @@
         <translation>鉛筆</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>下向きの鉛筆</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>右向きの鉛筆</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>上向きの鉛筆</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>左下向きの鉛筆</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>右下向きの鉛筆</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>右上向きの鉛筆</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>左上向きの鉛筆</translation>
     </message>
     <message>
         <source>Key</source>

@@ -569,6 +569,14 @@
         <translation>Theepot</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Halter</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Katapult</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Aambeeld</translation>
     </message>
@@ -593,12 +601,24 @@
         <translation>Dubbele bijl</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Bijl</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Paraplu</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Steelpan</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Bed</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Schroevendraaier</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -611,6 +631,10 @@
     <message>
         <source>Banner</source>
         <translation>Banier</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Kelk</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -653,32 +677,8 @@
         <translation>Potlood</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Potlood omlaag</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Potlood naar rechts</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Potlood omhoog</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Potlood naar linksonder</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Potlood naar rechtsonder</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Potlood naar rechtsboven</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Potlood naar linksboven</translation>
     </message>
     <message>
         <source>Key</source>
