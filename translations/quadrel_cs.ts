@@ -473,6 +473,10 @@
         <translation>Strašák</translation>
     </message>
     <message>
+        <source>Kicker</source>
+        <translation>Fotbalista</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Bruslař</translation>
     </message>
@@ -483,10 +487,6 @@
     <message>
         <source>Pushing</source>
         <translation>Tlačení</translation>
-    </message>
-    <message>
-        <source>Kicker</source>
-        <translation>Fotbalista</translation>
     </message>
     <message>
         <source>Cheerleader</source>
@@ -503,6 +503,10 @@
     <message>
         <source>Archer</source>
         <translation>Lukostřelec</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Na židli</translation>
     </message>
     <message>
         <source>Weightlifter</source>

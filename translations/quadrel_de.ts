@@ -473,6 +473,10 @@
         <translation>Vogelscheuche</translation>
     </message>
     <message>
+        <source>Kicker</source>
+        <translation>Fußballer</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Eisläufer</translation>
     </message>
@@ -483,10 +487,6 @@
     <message>
         <source>Pushing</source>
         <translation>Schieben</translation>
-    </message>
-    <message>
-        <source>Kicker</source>
-        <translation>Fußballer</translation>
     </message>
     <message>
         <source>Cheerleader</source>
@@ -503,6 +503,10 @@
     <message>
         <source>Archer</source>
         <translation>Bogenschütze</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Auf dem Stuhl</translation>
     </message>
     <message>
         <source>Weightlifter</source>

@@ -473,6 +473,10 @@
         <translation>Espantapájaros</translation>
     </message>
     <message>
+        <source>Kicker</source>
+        <translation>Futbolista</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Patinador</translation>
     </message>
@@ -483,10 +487,6 @@
     <message>
         <source>Pushing</source>
         <translation>Empujando</translation>
-    </message>
-    <message>
-        <source>Kicker</source>
-        <translation>Futbolista</translation>
     </message>
     <message>
         <source>Cheerleader</source>
@@ -503,6 +503,10 @@
     <message>
         <source>Archer</source>
         <translation>Arquero</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>En la silla</translation>
     </message>
     <message>
         <source>Weightlifter</source>

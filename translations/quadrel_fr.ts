@@ -473,6 +473,10 @@
         <translation>Épouvantail</translation>
     </message>
     <message>
+        <source>Kicker</source>
+        <translation>Footballeur</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Patineur</translation>
     </message>
@@ -483,10 +487,6 @@
     <message>
         <source>Pushing</source>
         <translation>Poussée</translation>
-    </message>
-    <message>
-        <source>Kicker</source>
-        <translation>Footballeur</translation>
     </message>
     <message>
         <source>Cheerleader</source>
@@ -503,6 +503,10 @@
     <message>
         <source>Archer</source>
         <translation>Archer</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Sur la chaise</translation>
     </message>
     <message>
         <source>Weightlifter</source>

@@ -473,6 +473,10 @@
         <translation>Spaventapasseri</translation>
     </message>
     <message>
+        <source>Kicker</source>
+        <translation>Calciatore</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Pattinatore</translation>
     </message>
@@ -483,10 +487,6 @@
     <message>
         <source>Pushing</source>
         <translation>Spinta</translation>
-    </message>
-    <message>
-        <source>Kicker</source>
-        <translation>Calciatore</translation>
     </message>
     <message>
         <source>Cheerleader</source>
@@ -503,6 +503,10 @@
     <message>
         <source>Archer</source>
         <translation>Arciere</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Sulla sedia</translation>
     </message>
     <message>
         <source>Weightlifter</source>

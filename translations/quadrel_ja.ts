@@ -473,6 +473,10 @@
         <translation>かかし</translation>
     </message>
     <message>
+        <source>Kicker</source>
+        <translation>ボールを蹴る人</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>スケーター</translation>
     </message>
@@ -483,10 +487,6 @@
     <message>
         <source>Pushing</source>
         <translation>押す人</translation>
-    </message>
-    <message>
-        <source>Kicker</source>
-        <translation>ボールを蹴る人</translation>
     </message>
     <message>
         <source>Cheerleader</source>
@@ -503,6 +503,10 @@
     <message>
         <source>Archer</source>
         <translation>弓を射る人</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>椅子に座る人</translation>
     </message>
     <message>
         <source>Weightlifter</source>

@@ -473,6 +473,10 @@
         <translation>Vogelverschrikker</translation>
     </message>
     <message>
+        <source>Kicker</source>
+        <translation>Voetballer</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Schaatser</translation>
     </message>
@@ -483,10 +487,6 @@
     <message>
         <source>Pushing</source>
         <translation>Duwen</translation>
-    </message>
-    <message>
-        <source>Kicker</source>
-        <translation>Voetballer</translation>
     </message>
     <message>
         <source>Cheerleader</source>
@@ -503,6 +503,10 @@
     <message>
         <source>Archer</source>
         <translation>Boogschutter</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Op de stoel</translation>
     </message>
     <message>
         <source>Weightlifter</source>

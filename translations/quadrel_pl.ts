@@ -473,6 +473,10 @@
         <translation>Strach na wróble</translation>
     </message>
     <message>
+        <source>Kicker</source>
+        <translation>Piłkarz</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Łyżwiarz</translation>
     </message>
@@ -483,10 +487,6 @@
     <message>
         <source>Pushing</source>
         <translation>Pchanie</translation>
-    </message>
-    <message>
-        <source>Kicker</source>
-        <translation>Piłkarz</translation>
     </message>
     <message>
         <source>Cheerleader</source>
@@ -503,6 +503,10 @@
     <message>
         <source>Archer</source>
         <translation>Łucznik</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Na krześle</translation>
     </message>
     <message>
         <source>Weightlifter</source>

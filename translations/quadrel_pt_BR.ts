@@ -473,6 +473,10 @@
         <translation>Espantalho</translation>
     </message>
     <message>
+        <source>Kicker</source>
+        <translation>Jogador de futebol</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Patinador</translation>
     </message>
@@ -483,10 +487,6 @@
     <message>
         <source>Pushing</source>
         <translation>Empurrando</translation>
-    </message>
-    <message>
-        <source>Kicker</source>
-        <translation>Jogador de futebol</translation>
     </message>
     <message>
         <source>Cheerleader</source>
@@ -503,6 +503,10 @@
     <message>
         <source>Archer</source>
         <translation>Arqueiro</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Na cadeira</translation>
     </message>
     <message>
         <source>Weightlifter</source>

@@ -473,6 +473,10 @@
         <translation>Пугало</translation>
     </message>
     <message>
+        <source>Kicker</source>
+        <translation>Футболист</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Конькобежец</translation>
     </message>
@@ -483,10 +487,6 @@
     <message>
         <source>Pushing</source>
         <translation>Толкание</translation>
-    </message>
-    <message>
-        <source>Kicker</source>
-        <translation>Футболист</translation>
     </message>
     <message>
         <source>Cheerleader</source>
@@ -503,6 +503,10 @@
     <message>
         <source>Archer</source>
         <translation>Лучник</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>На стуле</translation>
     </message>
     <message>
         <source>Weightlifter</source>

@@ -473,6 +473,10 @@
         <translation>Korkuluk</translation>
     </message>
     <message>
+        <source>Kicker</source>
+        <translation>Futbolcu</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Patenci</translation>
     </message>
@@ -483,10 +487,6 @@
     <message>
         <source>Pushing</source>
         <translation>İtme</translation>
-    </message>
-    <message>
-        <source>Kicker</source>
-        <translation>Futbolcu</translation>
     </message>
     <message>
         <source>Cheerleader</source>
@@ -503,6 +503,10 @@
     <message>
         <source>Archer</source>
         <translation>Okçu</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Sandalyede</translation>
     </message>
     <message>
         <source>Weightlifter</source>

@@ -473,6 +473,10 @@
         <translation>稻草人</translation>
     </message>
     <message>
+        <source>Kicker</source>
+        <translation>踢球者</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>滑冰者</translation>
     </message>
@@ -483,10 +487,6 @@
     <message>
         <source>Pushing</source>
         <translation>推箱子</translation>
-    </message>
-    <message>
-        <source>Kicker</source>
-        <translation>踢球者</translation>
     </message>
     <message>
         <source>Cheerleader</source>
@@ -503,6 +503,10 @@
     <message>
         <source>Archer</source>
         <translation>弓箭手</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>坐在椅子上</translation>
     </message>
     <message>
         <source>Weightlifter</source>
