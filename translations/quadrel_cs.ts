@@ -461,10 +461,6 @@
         <translation>Překážkář</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>Klečení</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Chodec</translation>
     </message>
@@ -495,6 +491,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Plavec</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Čtenář</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -531,6 +531,10 @@
     <message>
         <source>Waving</source>
         <translation>Mávání</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Klečení</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -777,6 +781,10 @@
         <translation>Letadlo letící doprava</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Tank</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>Ponorka</translation>
     </message>
@@ -829,6 +837,10 @@
         <translation>Autobus</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Vikingská loď</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Parník</translation>
     </message>
@@ -837,20 +849,20 @@
         <translation>Nákladní auto</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>Ponorka otočená doprava</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Plachetní loď</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Jachta</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Nákladní auto otočené doprava</translation>
+        <source>Racing Car</source>
+        <translation>Závodní auto</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -859,14 +871,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Bagr otočený doleva</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Auto otočené doleva</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Autobus otočený doleva</translation>
     </message>
     <message>
         <source>Fir Tree</source>

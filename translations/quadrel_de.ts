@@ -461,10 +461,6 @@
         <translation>Hürdenläufer</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>Knien</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Spaziergänger</translation>
     </message>
@@ -495,6 +491,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Schwimmer</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Leser</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -531,6 +531,10 @@
     <message>
         <source>Waving</source>
         <translation>Winken</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Knien</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -777,6 +781,10 @@
         <translation>Flugzeug nach rechts</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Panzer</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>U-Boot</translation>
     </message>
@@ -829,6 +837,10 @@
         <translation>Bus</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Wikingerschiff</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Dampfschiff</translation>
     </message>
@@ -837,20 +849,20 @@
         <translation>Lastwagen</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>U-Boot nach rechts</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Segelschiff</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Yacht</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Lastwagen nach rechts</translation>
+        <source>Racing Car</source>
+        <translation>Rennwagen</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -859,14 +871,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Bagger nach links</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Auto nach links</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Bus nach links</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -461,10 +461,6 @@
         <translation>Vallista</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>De rodillas</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Caminante</translation>
     </message>
@@ -495,6 +491,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Nadador</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Lector</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -531,6 +531,10 @@
     <message>
         <source>Waving</source>
         <translation>Saludo</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>De rodillas</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -777,6 +781,10 @@
         <translation>Avión volando hacia la derecha</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Tanque</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>Submarino</translation>
     </message>
@@ -829,6 +837,10 @@
         <translation>Autobús</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Barco vikingo</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Barco de vapor</translation>
     </message>
@@ -837,20 +849,20 @@
         <translation>Camión</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>Submarino hacia la derecha</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Coche</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Barco de vela</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Yate</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Camión hacia la derecha</translation>
+        <source>Racing Car</source>
+        <translation>Coche de carreras</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -859,14 +871,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Excavadora hacia la izquierda</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Coche hacia la izquierda</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Autobús hacia la izquierda</translation>
     </message>
     <message>
         <source>Fir Tree</source>

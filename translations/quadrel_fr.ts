@@ -461,10 +461,6 @@
         <translation>Coureur de haies</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>À genoux</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Marcheur</translation>
     </message>
@@ -495,6 +491,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Nageur</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Lecteur</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -531,6 +531,10 @@
     <message>
         <source>Waving</source>
         <translation>Salut de la main</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>À genoux</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -777,6 +781,10 @@
         <translation>Avion volant vers la droite</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Char d&apos;assaut</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>Sous-marin</translation>
     </message>
@@ -829,6 +837,10 @@
         <translation>Autobus</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Drakkar</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Bateau à vapeur</translation>
     </message>
@@ -837,20 +849,20 @@
         <translation>Camion</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>Sous-marin vers la droite</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Voiture</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Navire à voiles</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Yacht</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Camion vers la droite</translation>
+        <source>Racing Car</source>
+        <translation>Voiture de course</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -859,14 +871,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Pelleteuse vers la gauche</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Voiture vers la gauche</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Autobus vers la gauche</translation>
     </message>
     <message>
         <source>Fir Tree</source>

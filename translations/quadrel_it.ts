@@ -461,10 +461,6 @@
         <translation>Ostacolista</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>In ginocchio</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Camminatore</translation>
     </message>
@@ -495,6 +491,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Nuotatore</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Lettore</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -531,6 +531,10 @@
     <message>
         <source>Waving</source>
         <translation>Saluto</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>In ginocchio</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -777,6 +781,10 @@
         <translation>Aereo in volo verso destra</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Carro armato</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>Sottomarino</translation>
     </message>
@@ -829,6 +837,10 @@
         <translation>Autobus</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Nave vichinga</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Piroscafo</translation>
     </message>
@@ -837,20 +849,20 @@
         <translation>Camion</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>Sottomarino verso destra</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Veliero</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Yacht</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Camion verso destra</translation>
+        <source>Racing Car</source>
+        <translation>Auto da corsa</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -859,14 +871,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Escavatore verso sinistra</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Auto verso sinistra</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Autobus verso sinistra</translation>
     </message>
     <message>
         <source>Fir Tree</source>

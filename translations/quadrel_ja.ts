@@ -461,10 +461,6 @@
         <translation>ハードル走者</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>ひざまずく人</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>歩く人</translation>
     </message>
@@ -495,6 +491,10 @@
     <message>
         <source>Swimmer</source>
         <translation>泳ぐ人</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>読書する人</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -531,6 +531,10 @@
     <message>
         <source>Waving</source>
         <translation>手を振る人</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>ひざまずく人</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -777,6 +781,10 @@
         <translation>右へ飛ぶ飛行機</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>戦車</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>潜水艦</translation>
     </message>
@@ -829,6 +837,10 @@
         <translation>バス</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>ヴァイキング船</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>蒸気船</translation>
     </message>
@@ -837,20 +849,20 @@
         <translation>トラック</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>右向きの潜水艦</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>車</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>大型帆船</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>ヨット</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>右向きのトラック</translation>
+        <source>Racing Car</source>
+        <translation>レーシングカー</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -859,14 +871,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>左向きのショベルカー</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>左向きの車</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>左向きのバス</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -461,10 +461,6 @@
         <translation>Hordeloper</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>Knielen</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Wandelaar</translation>
     </message>
@@ -495,6 +491,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Zwemmer</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Lezer</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -531,6 +531,10 @@
     <message>
         <source>Waving</source>
         <translation>Zwaaien</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Knielen</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -777,6 +781,10 @@
         <translation>Vliegtuig naar rechts</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Tank</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>Onderzeeër</translation>
     </message>
@@ -829,6 +837,10 @@
         <translation>Bus</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Vikingschip</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Stoomschip</translation>
     </message>
@@ -837,20 +849,20 @@
         <translation>Vrachtwagen</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>Onderzeeër naar rechts</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Zeilschip</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Jacht</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Vrachtwagen naar rechts</translation>
+        <source>Racing Car</source>
+        <translation>Raceauto</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -859,14 +871,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Graafmachine naar links</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Auto naar links</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Bus naar links</translation>
     </message>
     <message>
         <source>Fir Tree</source>

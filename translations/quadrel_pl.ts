@@ -461,10 +461,6 @@
         <translation>Płotkarz</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>Klęczenie</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Piechur</translation>
     </message>
@@ -495,6 +491,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Pływak</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Czytelnik</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -531,6 +531,10 @@
     <message>
         <source>Waving</source>
         <translation>Machanie</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Klęczenie</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -777,6 +781,10 @@
         <translation>Samolot lecący w prawo</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Czołg</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>Łódź podwodna</translation>
     </message>
@@ -829,6 +837,10 @@
         <translation>Autobus</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Łódź wikingów</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Parowiec</translation>
     </message>
@@ -837,20 +849,20 @@
         <translation>Ciężarówka</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>Łódź podwodna zwrócona w prawo</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Samochód</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Żaglowiec</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Jacht</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Ciężarówka zwrócona w prawo</translation>
+        <source>Racing Car</source>
+        <translation>Samochód wyścigowy</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -859,14 +871,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Koparka zwrócona w lewo</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Samochód zwrócony w lewo</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Autobus zwrócony w lewo</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -461,10 +461,6 @@
         <translation>Corredor de barreiras</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>Ajoelhado</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Caminhante</translation>
     </message>
@@ -495,6 +491,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Nadador</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Leitor</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -531,6 +531,10 @@
     <message>
         <source>Waving</source>
         <translation>Aceno</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Ajoelhado</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -777,6 +781,10 @@
         <translation>Avião voando para a direita</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Tanque</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>Submarino</translation>
     </message>
@@ -829,6 +837,10 @@
         <translation>Ônibus</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Barco viking</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Navio a vapor</translation>
     </message>
@@ -837,20 +849,20 @@
         <translation>Caminhão</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>Submarino virado para a direita</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Carro</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Navio a vela</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Iate</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Caminhão virado para a direita</translation>
+        <source>Racing Car</source>
+        <translation>Carro de corrida</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -859,14 +871,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Escavadeira virada para a esquerda</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Carro virado para a esquerda</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Ônibus virado para a esquerda</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -461,10 +461,6 @@
         <translation>Барьерист</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>На коленях</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Пешеход</translation>
     </message>
@@ -495,6 +491,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Пловец</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Читатель</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -531,6 +531,10 @@
     <message>
         <source>Waving</source>
         <translation>Взмах рукой</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>На коленях</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -777,6 +781,10 @@
         <translation>Самолёт, летящий вправо</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Танк</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>Подводная лодка</translation>
     </message>
@@ -829,6 +837,10 @@
         <translation>Автобус</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Ладья викингов</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Пароход</translation>
     </message>
@@ -837,20 +849,20 @@
         <translation>Грузовик</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>Подводная лодка, обращённая вправо</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Автомобиль</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Парусное судно</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Яхта</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Грузовик, обращённый вправо</translation>
+        <source>Racing Car</source>
+        <translation>Гоночная машина</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -859,14 +871,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Экскаватор, обращённый влево</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Автомобиль, обращённый влево</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Автобус, обращённый влево</translation>
     </message>
     <message>
         <source>Fir Tree</source>

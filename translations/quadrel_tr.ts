@@ -461,10 +461,6 @@
         <translation>Engelli koşucu</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>Diz çökme</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Yürüyen adam</translation>
     </message>
@@ -495,6 +491,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Yüzücü</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Okuyucu</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -531,6 +531,10 @@
     <message>
         <source>Waving</source>
         <translation>El sallama</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Diz çökme</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -777,6 +781,10 @@
         <translation>Sağa uçan uçak</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Tank</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>Denizaltı</translation>
     </message>
@@ -829,6 +837,10 @@
         <translation>Otobüs</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Viking gemisi</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Buharlı gemi</translation>
     </message>
@@ -837,20 +849,20 @@
         <translation>Kamyon</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>Sağa dönük denizaltı</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Araba</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Yelkenli gemi</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Yat</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Sağa dönük kamyon</translation>
+        <source>Racing Car</source>
+        <translation>Yarış arabası</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -859,14 +871,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Sola dönük ekskavatör</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Sola dönük araba</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Sola dönük otobüs</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -461,10 +461,6 @@
         <translation>跨栏运动员</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>跪姿</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>行人</translation>
     </message>
@@ -495,6 +491,10 @@
     <message>
         <source>Swimmer</source>
         <translation>游泳者</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>读书人</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -531,6 +531,10 @@
     <message>
         <source>Waving</source>
         <translation>挥手</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>跪姿</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -777,6 +781,10 @@
         <translation>向右飞的飞机</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>坦克</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>潜水艇</translation>
     </message>
@@ -829,6 +837,10 @@
         <translation>公交车</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>维京长船</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>汽船</translation>
     </message>
@@ -837,20 +849,20 @@
         <translation>卡车</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>朝右的潜水艇</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>汽车</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>帆船</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>游艇</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>朝右的卡车</translation>
+        <source>Racing Car</source>
+        <translation>赛车</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -859,14 +871,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>朝左的挖掘机</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>朝左的汽车</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>朝左的公交车</translation>
     </message>
     <message>
         <source>Fir Tree</source>

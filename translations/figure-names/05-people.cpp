@@ -9,7 +9,6 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Handstand"),
     QT_TRANSLATE_NOOP("FigureName", "Rainy Day"),
     QT_TRANSLATE_NOOP("FigureName", "Hurdler"),
-    QT_TRANSLATE_NOOP("FigureName", "Kneeling"),
     QT_TRANSLATE_NOOP("FigureName", "Walker"),
     QT_TRANSLATE_NOOP("FigureName", "Scarecrow"),
     QT_TRANSLATE_NOOP("FigureName", "Kicker"),
@@ -18,6 +17,7 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Pushing"),
     QT_TRANSLATE_NOOP("FigureName", "Cheerleader"),
     QT_TRANSLATE_NOOP("FigureName", "Swimmer"),
+    QT_TRANSLATE_NOOP("FigureName", "Reader"),
     QT_TRANSLATE_NOOP("FigureName", "Runner"),
     QT_TRANSLATE_NOOP("FigureName", "Archer"),
     QT_TRANSLATE_NOOP("FigureName", "Seated"),
@@ -27,5 +27,6 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Sitting"),
     QT_TRANSLATE_NOOP("FigureName", "Jumper"),
     QT_TRANSLATE_NOOP("FigureName", "Waving"),
+    QT_TRANSLATE_NOOP("FigureName", "Kneeling"),
     QT_TRANSLATE_NOOP("FigureName", "Yoga"),
 };
