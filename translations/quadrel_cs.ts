@@ -481,6 +481,10 @@
         <translation>Tanečník</translation>
     </message>
     <message>
+        <source>Torch Bearer</source>
+        <translation>Nosič pochodně</translation>
+    </message>
+    <message>
         <source>Pushing</source>
         <translation>Tlačení</translation>
     </message>
@@ -573,6 +577,14 @@
         <translation>Čajová konvice</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Činka</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Prak</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Kovadlina</translation>
     </message>
@@ -597,12 +609,24 @@
         <translation>Dvojitá sekera</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Sekera</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Deštník</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Rendlík</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Postel</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Šroubovák</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -615,6 +639,10 @@
     <message>
         <source>Banner</source>
         <translation>Prapor</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Číše</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -657,32 +685,8 @@
         <translation>Tužka</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Tužka dolů</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Tužka doprava</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Tužka nahoru</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Tužka dolů doleva</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Tužka dolů doprava</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Tužka nahoru doprava</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Tužka nahoru doleva</translation>
     </message>
     <message>
         <source>Key</source>

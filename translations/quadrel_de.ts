@@ -481,6 +481,10 @@
         <translation>Tänzer</translation>
     </message>
     <message>
+        <source>Torch Bearer</source>
+        <translation>Fackelträger</translation>
+    </message>
+    <message>
         <source>Pushing</source>
         <translation>Schieben</translation>
     </message>
@@ -573,6 +577,14 @@
         <translation>Teekanne</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Hantel</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Steinschleuder</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Amboss</translation>
     </message>
@@ -597,12 +609,24 @@
         <translation>Doppelaxt</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Axt</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Regenschirm</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Stieltopf</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Bett</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Schraubendreher</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -615,6 +639,10 @@
     <message>
         <source>Banner</source>
         <translation>Banner</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Kelch</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -657,32 +685,8 @@
         <translation>Bleistift</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Bleistift nach unten</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Bleistift nach rechts</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Bleistift nach oben</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Bleistift nach links unten</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Bleistift nach rechts unten</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Bleistift nach rechts oben</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Bleistift nach links oben</translation>
     </message>
     <message>
         <source>Key</source>

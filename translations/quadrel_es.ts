@@ -481,6 +481,10 @@
         <translation>Bailarín</translation>
     </message>
     <message>
+        <source>Torch Bearer</source>
+        <translation>Portador de la antorcha</translation>
+    </message>
+    <message>
         <source>Pushing</source>
         <translation>Empujando</translation>
     </message>
@@ -573,6 +577,14 @@
         <translation>Tetera</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Mancuerna</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Tirachinas</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Yunque</translation>
     </message>
@@ -597,12 +609,24 @@
         <translation>Hacha doble</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Hacha</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Paraguas</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Cazo</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Cama</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Destornillador</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -615,6 +639,10 @@
     <message>
         <source>Banner</source>
         <translation>Estandarte</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Copa</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -657,32 +685,8 @@
         <translation>Lápiz</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Lápiz hacia abajo</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Lápiz hacia la derecha</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Lápiz hacia arriba</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Lápiz hacia abajo a la izquierda</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Lápiz hacia abajo a la derecha</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Lápiz hacia arriba a la derecha</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Lápiz hacia arriba a la izquierda</translation>
     </message>
     <message>
         <source>Key</source>

@@ -481,6 +481,10 @@
         <translation>Danseur</translation>
     </message>
     <message>
+        <source>Torch Bearer</source>
+        <translation>Porteur de flambeau</translation>
+    </message>
+    <message>
         <source>Pushing</source>
         <translation>Poussée</translation>
     </message>
@@ -573,6 +577,14 @@
         <translation>Théière</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Haltère</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Lance-pierre</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Enclume</translation>
     </message>
@@ -597,12 +609,24 @@
         <translation>Hache double</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Hache</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Parapluie</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Casserole</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Lit</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Tournevis</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -615,6 +639,10 @@
     <message>
         <source>Banner</source>
         <translation>Bannière</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Calice</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -657,32 +685,8 @@
         <translation>Crayon</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Crayon vers le bas</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Crayon vers la droite</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Crayon vers le haut</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Crayon vers le bas à gauche</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Crayon vers le bas à droite</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Crayon vers le haut à droite</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Crayon vers le haut à gauche</translation>
     </message>
     <message>
         <source>Key</source>

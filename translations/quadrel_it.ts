@@ -481,6 +481,10 @@
         <translation>Ballerino</translation>
     </message>
     <message>
+        <source>Torch Bearer</source>
+        <translation>Tedoforo</translation>
+    </message>
+    <message>
         <source>Pushing</source>
         <translation>Spinta</translation>
     </message>
@@ -573,6 +577,14 @@
         <translation>Teiera</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Manubrio</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Fionda</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Incudine</translation>
     </message>
@@ -597,12 +609,24 @@
         <translation>Ascia bipenne</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Ascia</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Ombrello</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Pentolino</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Letto</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Cacciavite</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -615,6 +639,10 @@
     <message>
         <source>Banner</source>
         <translation>Stendardo</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Calice</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -657,32 +685,8 @@
         <translation>Matita</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Matita verso il basso</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Matita verso destra</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Matita verso l&apos;alto</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Matita verso il basso a sinistra</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Matita verso il basso a destra</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Matita verso l&apos;alto a destra</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Matita verso l&apos;alto a sinistra</translation>
     </message>
     <message>
         <source>Key</source>

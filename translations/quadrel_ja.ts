@@ -481,6 +481,10 @@
         <translation>ダンサー</translation>
     </message>
     <message>
+        <source>Torch Bearer</source>
+        <translation>聖火ランナー</translation>
+    </message>
+    <message>
         <source>Pushing</source>
         <translation>押す人</translation>
     </message>
@@ -573,6 +577,14 @@
         <translation>ティーポット</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>ダンベル</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>スリングショット</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>金床</translation>
     </message>
@@ -597,12 +609,24 @@
         <translation>両刃の斧</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>斧</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>傘</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>片手鍋</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>ベッド</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>ドライバー</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -615,6 +639,10 @@
     <message>
         <source>Banner</source>
         <translation>のぼり</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>ゴブレット</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -657,32 +685,8 @@
         <translation>鉛筆</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>下向きの鉛筆</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>右向きの鉛筆</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>上向きの鉛筆</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>左下向きの鉛筆</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>右下向きの鉛筆</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>右上向きの鉛筆</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>左上向きの鉛筆</translation>
     </message>
     <message>
         <source>Key</source>

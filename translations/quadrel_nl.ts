@@ -481,6 +481,10 @@
         <translation>Danser</translation>
     </message>
     <message>
+        <source>Torch Bearer</source>
+        <translation>Fakkeldrager</translation>
+    </message>
+    <message>
         <source>Pushing</source>
         <translation>Duwen</translation>
     </message>
@@ -573,6 +577,14 @@
         <translation>Theepot</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Halter</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Katapult</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Aambeeld</translation>
     </message>
@@ -597,12 +609,24 @@
         <translation>Dubbele bijl</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Bijl</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Paraplu</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Steelpan</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Bed</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Schroevendraaier</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -615,6 +639,10 @@
     <message>
         <source>Banner</source>
         <translation>Banier</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Kelk</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -657,32 +685,8 @@
         <translation>Potlood</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Potlood omlaag</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Potlood naar rechts</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Potlood omhoog</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Potlood naar linksonder</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Potlood naar rechtsonder</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Potlood naar rechtsboven</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Potlood naar linksboven</translation>
     </message>
     <message>
         <source>Key</source>

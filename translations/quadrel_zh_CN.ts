@@ -481,6 +481,10 @@
         <translation>舞者</translation>
     </message>
     <message>
+        <source>Torch Bearer</source>
+        <translation>火炬手</translation>
+    </message>
+    <message>
         <source>Pushing</source>
         <translation>推箱子</translation>
     </message>
@@ -573,6 +577,14 @@
         <translation>茶壶</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>哑铃</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>弹弓</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>铁砧</translation>
     </message>
@@ -597,12 +609,24 @@
         <translation>双刃斧</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>斧头</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>雨伞</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>奶锅</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>床</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>螺丝刀</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -615,6 +639,10 @@
     <message>
         <source>Banner</source>
         <translation>幡旗</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>高脚杯</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -657,32 +685,8 @@
         <translation>铅笔</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>向下的铅笔</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>向右的铅笔</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>向上的铅笔</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>向左下的铅笔</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>向右下的铅笔</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>向右上的铅笔</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>向左上的铅笔</translation>
     </message>
     <message>
         <source>Key</source>
