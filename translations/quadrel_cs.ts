@@ -429,6 +429,10 @@
         <translation>Tučňák</translation>
     </message>
     <message>
+        <source>Sitting Dog</source>
+        <translation>Sedící pes</translation>
+    </message>
+    <message>
         <source>Snail</source>
         <translation>Šnek</translation>
     </message>

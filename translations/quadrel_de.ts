@@ -429,6 +429,10 @@
         <translation>Pinguin</translation>
     </message>
     <message>
+        <source>Sitting Dog</source>
+        <translation>Sitzender Hund</translation>
+    </message>
+    <message>
         <source>Snail</source>
         <translation>Schnecke</translation>
     </message>

@@ -429,6 +429,10 @@
         <translation>Pingüino</translation>
     </message>
     <message>
+        <source>Sitting Dog</source>
+        <translation>Perro sentado</translation>
+    </message>
+    <message>
         <source>Snail</source>
         <translation>Caracol</translation>
     </message>

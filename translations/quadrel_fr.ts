@@ -429,6 +429,10 @@
         <translation>Pingouin</translation>
     </message>
     <message>
+        <source>Sitting Dog</source>
+        <translation>Chien assis</translation>
+    </message>
+    <message>
         <source>Snail</source>
         <translation>Escargot</translation>
     </message>

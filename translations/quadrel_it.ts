@@ -429,6 +429,10 @@
         <translation>Pinguino</translation>
     </message>
     <message>
+        <source>Sitting Dog</source>
+        <translation>Cane seduto</translation>
+    </message>
+    <message>
         <source>Snail</source>
         <translation>Lumaca</translation>
     </message>

@@ -429,6 +429,10 @@
         <translation>ペンギン</translation>
     </message>
     <message>
+        <source>Sitting Dog</source>
+        <translation>座るイヌ</translation>
+    </message>
+    <message>
         <source>Snail</source>
         <translation>カタツムリ</translation>
     </message>

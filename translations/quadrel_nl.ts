@@ -429,6 +429,10 @@
         <translation>Pinguïn</translation>
     </message>
     <message>
+        <source>Sitting Dog</source>
+        <translation>Zittende hond</translation>
+    </message>
+    <message>
         <source>Snail</source>
         <translation>Slak</translation>
     </message>

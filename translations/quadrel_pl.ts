@@ -429,6 +429,10 @@
         <translation>Pingwin</translation>
     </message>
     <message>
+        <source>Sitting Dog</source>
+        <translation>Siedzący pies</translation>
+    </message>
+    <message>
         <source>Snail</source>
         <translation>Ślimak</translation>
     </message>

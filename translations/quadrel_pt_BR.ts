@@ -429,6 +429,10 @@
         <translation>Pinguim</translation>
     </message>
     <message>
+        <source>Sitting Dog</source>
+        <translation>Cachorro sentado</translation>
+    </message>
+    <message>
         <source>Snail</source>
         <translation>Caracol</translation>
     </message>

@@ -429,6 +429,10 @@
         <translation>Пингвин</translation>
     </message>
     <message>
+        <source>Sitting Dog</source>
+        <translation>Сидящая собака</translation>
+    </message>
+    <message>
         <source>Snail</source>
         <translation>Улитка</translation>
     </message>

@@ -429,6 +429,10 @@
         <translation>Penguen</translation>
     </message>
     <message>
+        <source>Sitting Dog</source>
+        <translation>Oturan köpek</translation>
+    </message>
+    <message>
         <source>Snail</source>
         <translation>Salyangoz</translation>
     </message>

@@ -429,6 +429,10 @@
         <translation>企鹅</translation>
     </message>
     <message>
+        <source>Sitting Dog</source>
+        <translation>坐着的狗</translation>
+    </message>
+    <message>
         <source>Snail</source>
         <translation>蜗牛</translation>
     </message>
