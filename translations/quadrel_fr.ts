@@ -861,6 +861,10 @@
         <translation>Trapèze large tourné de 270°</translation>
     </message>
     <message>
+        <source>Mesa</source>
+        <translation>Mesa</translation>
+    </message>
+    <message>
         <source>Trapezoid turned 90°</source>
         <translation>Trapèze tourné de 90°</translation>
     </message>
@@ -947,6 +951,10 @@
     <message>
         <source>Long Rectangle turned 135°</source>
         <translation>Rectangle long tourné de 135°</translation>
+    </message>
+    <message>
+        <source>Doorstop</source>
+        <translation>Butoir de porte</translation>
     </message>
     <message>
         <source>Big Triangle turned 45°</source>

@@ -861,6 +861,10 @@
         <translation>Trapézio largo girado 270°</translation>
     </message>
     <message>
+        <source>Mesa</source>
+        <translation>Mesa</translation>
+    </message>
+    <message>
         <source>Trapezoid turned 90°</source>
         <translation>Trapézio girado 90°</translation>
     </message>
@@ -947,6 +951,10 @@
     <message>
         <source>Long Rectangle turned 135°</source>
         <translation>Retângulo longo girado 135°</translation>
+    </message>
+    <message>
+        <source>Doorstop</source>
+        <translation>Calço de porta</translation>
     </message>
     <message>
         <source>Big Triangle turned 45°</source>

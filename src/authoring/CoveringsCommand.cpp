@@ -3,10 +3,15 @@
 // coverings of every figure, one line each: its number, how many (at most the limit) and its
 // name. With --check it counts them to tell whether each text keeps the true number and the
 // search lays each figure's own tiles, and prints only the figures where not.
+// quadrel-figures coverings --outline "X,Y X,Y ..." [--outline ...] [--limit N]: the same
+// count for outlines drawn by their corners in pixels, one line each: its number, how many,
+// the first covering found (each tile's "X,Y,ANGLE" in the figure text's order, or "-") and
+// its corners; an outline no tiles can cover counts 0.
 
 #include "CoveringCount.h"
 #include "FigureArguments.h"
 #include "FiguresCommands.h"
+#include "OutlineMask.h"
 #include "PuzzleSources.h"
 
 #include <cstdio>
@@ -18,6 +23,7 @@ namespace figures {
 int RunCoverings(Arguments arguments)
 {
     std::vector<std::string> files;
+    std::vector<std::string_view> outlines;
     std::optional<int> limit;
     bool check = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -27,6 +33,10 @@ int RunCoverings(Arguments arguments)
             limit = ParsePositive(arguments[++i]);
             if (!limit)
                 return UsageError(CoveringsCommand);
+        } else if (arguments[i] == "--outline") {
+            if (i + 1 == arguments.size() || !quadrel::ParseCorners(arguments[i + 1]))
+                return UsageError(CoveringsCommand);
+            outlines.push_back(arguments[++i]);
         } else if (arguments[i] == "--check") {
             check = true;
         } else if (arguments[i].starts_with("-")) {
@@ -34,6 +44,26 @@ int RunCoverings(Arguments arguments)
         } else {
             files.emplace_back(arguments[i]);
         }
+    }
+    if (!outlines.empty()) {
+        if (!files.empty() || check)
+            return UsageError(CoveringsCommand);
+        for (std::size_t index = 0; index < outlines.size(); ++index) {
+            const quadrel::CoveringCount count
+                = quadrel::CountCoverings(quadrel::OutlineMask(*quadrel::ParseCorners(outlines[index])),
+                    limit.value_or(quadrel::CoveringLimit));
+            std::string first = "-";
+            if (!count.Coverings.empty()) {
+                first.clear();
+                for (const quadrel::TTilePlace& place : count.Coverings.front())
+                    first += (first.empty() ? "" : " ") + std::to_string(place.X) + ","
+                        + std::to_string(place.Y) + "," + std::to_string(place.Angle);
+            }
+            std::printf("%zu\t%d\t%s\t%.*s\n", index + 1, count.Count, first.c_str(),
+                static_cast<int>(outlines[index].size()), outlines[index].data());
+            std::fflush(stdout);
+        }
+        return ExitDone;
     }
     if (files.empty())
         return UsageError(CoveringsCommand);

@@ -31,7 +31,8 @@ int RunCheck(Arguments arguments);
 inline constexpr Command CheckCommand { "check", "PUZZLE | TEXT...", RunCheck };
 
 int RunCoverings(Arguments arguments);
-inline constexpr Command CoveringsCommand { "coverings", "PUZZLE | TEXT... [--limit N] [--check]",
+inline constexpr Command CoveringsCommand { "coverings",
+    "PUZZLE | TEXT... [--limit N] [--check] | --outline \"X,Y X,Y ...\"... [--limit N]",
     RunCoverings };
 
 int RunDump(Arguments arguments);
