@@ -135,17 +135,32 @@ def canonical(quarters):
     return min(variants(quarters), key=lambda v: sorted(v))
 
 
-def alike(first, second):
-    """Whether two outlines differ by no more than a few quarters under some turn, mirror
-    or small shift."""
-    if abs(len(first) - len(second)) > SIMILAR_QUARTERS:
+def box(quarters):
+    """The outline's width and height in half cells, the smaller first."""
+    xs = [x for q in quarters for x, _ in q]
+    ys = [y for q in quarters for _, y in q]
+    return tuple(sorted((max(xs) - min(xs), max(ys) - min(ys))))
+
+
+class Outline:
+    """An outline with its turns and mirrors worked out once, to compare with many others."""
+
+    def __init__(self, quarters):
+        self.quarters = quarters
+        self.box = box(quarters)
+        self.variants = variants(quarters)
+
+    def alike(self, other):
+        """Whether the two differ by no more than a few quarters under some turn, mirror or
+        small shift."""
+        if any(abs(a - b) > 2 for a, b in zip(self.box, other.box)):
+            return False
+        for v in other.variants:
+            for dx in (-2, 0, 2):
+                for dy in (-2, 0, 2):
+                    if len(self.quarters ^ shifted(v, dx, dy)) <= SIMILAR_QUARTERS:
+                        return True
         return False
-    for v in variants(second):
-        for dx in (-2, 0, 2):
-            for dy in (-2, 0, 2):
-                if len(first ^ shifted(v, dx, dy)) <= SIMILAR_QUARTERS:
-                    return True
-    return False
 
 
 # -- what makes an outline fit ------------------------------------------------------------
@@ -431,9 +446,9 @@ def main():
     options = parser.parse_args()
 
     rng = random.Random(options.seed)
-    known = collection_outlines(options.skip)
+    known = [(name, Outline(q)) for name, q in collection_outlines(options.skip)]
     print(f"{len(known)} figures of the collection lie on the grids", file=sys.stderr)
-    seen_exact = {canonical(q) for _, q in known}
+    seen_exact = {canonical(o.quarters) for _, o in known}
     shapes = {}
     tried = laid = 0
     for _ in range(options.tries):
@@ -462,11 +477,11 @@ def main():
         if not 1 <= count <= MAX_COVERINGS:
             continue
         record, quarters = shapes[key]
-        if check_figure(_as_figure(record)).problems:
+        outline = Outline(quarters)
+        if (any(outline.alike(o) for _, o in known) or any(outline.alike(c[1]) for c in chosen)
+                or check_figure(_as_figure(record)).problems):
             continue
-        if any(alike(quarters, q) for _, q in known) or any(alike(quarters, c[1]) for c in chosen):
-            continue
-        chosen.append((record, quarters, Measures(record, count), count))
+        chosen.append((record, outline, Measures(record, count), count))
     print("coverings counted: " + ", ".join(f"{n}: {kinds[n]}" for n in sorted(kinds)),
           file=sys.stderr)
     print(f"{len(chosen)} candidates with one or two coverings, unlike the collection and "

@@ -32,7 +32,7 @@ inline constexpr Command CheckCommand { "check", "PUZZLE | TEXT...", RunCheck };
 
 int RunCoverings(Arguments arguments);
 inline constexpr Command CoveringsCommand { "coverings",
-    "PUZZLE | TEXT... [--limit N] [--check] | --outline \"X,Y X,Y ...\"... [--limit N]",
+    "PUZZLE | TEXT... [--limit N] [--check | --list] | --outline \"X,Y X,Y ...\"... [--limit N]",
     RunCoverings };
 
 int RunDump(Arguments arguments);

@@ -147,7 +147,9 @@ TEST_P(OutlineTable, DrawsTheTilesPixelsAndCountsTheirCoverings)
 }
 
 INSTANTIATE_TEST_SUITE_P(Outlines, OutlineTable, ::testing::ValuesIn(Outlines),
-    [](const ::testing::TestParamInfo<OutlineCase>& param) { return std::string(param.param.name); });
+    [](const ::testing::TestParamInfo<OutlineCase>& param) {
+        return std::string(param.param.name);
+    });
 
 TEST(OutlineCoverings, CountsNoneForAnOutlineTooThinForTheTiles)
 {
