@@ -886,7 +886,7 @@
     </message>
     <message>
         <source>Mesa</source>
-        <translation>Mesa</translation>
+        <translation>Chapada</translation>
     </message>
     <message>
         <source>Trapezoid turned 90°</source>
