@@ -261,6 +261,10 @@
         <translation>Přesýpací hodiny</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Znak blesku</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Šipka nahoru</translation>
     </message>
@@ -281,20 +285,16 @@
         <translation>Koruna</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Šipka nahoru doleva</translation>
+        <source>Cross</source>
+        <translation>Kříž</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Šipka dolů doleva</translation>
+        <source>Music Note</source>
+        <translation>Nota</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Šipka dolů doprava</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Šipka nahoru doprava</translation>
+        <source>Check Mark</source>
+        <translation>Fajfka</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -437,6 +437,22 @@
         <translation>Ryba</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Číšník</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Nosič</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Stoj na rukou</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Deštivý den</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Překážkář</translation>
     </message>
@@ -453,6 +469,10 @@
         <translation>Strašák</translation>
     </message>
     <message>
+        <source>Kicker</source>
+        <translation>Fotbalista</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Bruslař</translation>
     </message>
@@ -463,10 +483,6 @@
     <message>
         <source>Pushing</source>
         <translation>Tlačení</translation>
-    </message>
-    <message>
-        <source>Kicker</source>
-        <translation>Fotbalista</translation>
     </message>
     <message>
         <source>Cheerleader</source>
@@ -481,12 +497,12 @@
         <translation>Běžec</translation>
     </message>
     <message>
-        <source>Handstand</source>
-        <translation>Stoj na rukou</translation>
-    </message>
-    <message>
         <source>Archer</source>
         <translation>Lukostřelec</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Na židli</translation>
     </message>
     <message>
         <source>Weightlifter</source>
@@ -757,6 +773,10 @@
         <translation>Letadlo letící doprava</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Tank</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>Ponorka</translation>
     </message>
@@ -809,6 +829,10 @@
         <translation>Autobus</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Vikingská loď</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Parník</translation>
     </message>
@@ -817,20 +841,20 @@
         <translation>Nákladní auto</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>Ponorka otočená doprava</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Plachetní loď</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Jachta</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Nákladní auto otočené doprava</translation>
+        <source>Racing Car</source>
+        <translation>Závodní auto</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -839,14 +863,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Bagr otočený doleva</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Auto otočené doleva</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Autobus otočený doleva</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -261,6 +261,10 @@
         <translation>Sanduhr</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Blitzstrahl</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Pfeil nach oben</translation>
     </message>
@@ -281,20 +285,16 @@
         <translation>Krone</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Pfeil nach links oben</translation>
+        <source>Cross</source>
+        <translation>Kreuz</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Pfeil nach links unten</translation>
+        <source>Music Note</source>
+        <translation>Musiknote</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Pfeil nach rechts unten</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Pfeil nach rechts oben</translation>
+        <source>Check Mark</source>
+        <translation>Häkchen</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -437,6 +437,22 @@
         <translation>Fisch</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Kellner</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Träger</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Handstand</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Regentag</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Hürdenläufer</translation>
     </message>
@@ -453,6 +469,10 @@
         <translation>Vogelscheuche</translation>
     </message>
     <message>
+        <source>Kicker</source>
+        <translation>Fußballer</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Eisläufer</translation>
     </message>
@@ -463,10 +483,6 @@
     <message>
         <source>Pushing</source>
         <translation>Schieben</translation>
-    </message>
-    <message>
-        <source>Kicker</source>
-        <translation>Fußballer</translation>
     </message>
     <message>
         <source>Cheerleader</source>
@@ -481,12 +497,12 @@
         <translation>Läufer</translation>
     </message>
     <message>
-        <source>Handstand</source>
-        <translation>Handstand</translation>
-    </message>
-    <message>
         <source>Archer</source>
         <translation>Bogenschütze</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Auf dem Stuhl</translation>
     </message>
     <message>
         <source>Weightlifter</source>
@@ -757,6 +773,10 @@
         <translation>Flugzeug nach rechts</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Panzer</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>U-Boot</translation>
     </message>
@@ -809,6 +829,10 @@
         <translation>Bus</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Wikingerschiff</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Dampfschiff</translation>
     </message>
@@ -817,20 +841,20 @@
         <translation>Lastwagen</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>U-Boot nach rechts</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Segelschiff</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Yacht</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Lastwagen nach rechts</translation>
+        <source>Racing Car</source>
+        <translation>Rennwagen</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -839,14 +863,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Bagger nach links</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Auto nach links</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Bus nach links</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -261,6 +261,10 @@
         <translation>Reloj de arena</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Relámpago</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Flecha hacia arriba</translation>
     </message>
@@ -281,20 +285,16 @@
         <translation>Corona</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Flecha hacia arriba a la izquierda</translation>
+        <source>Cross</source>
+        <translation>Cruz</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Flecha hacia abajo a la izquierda</translation>
+        <source>Music Note</source>
+        <translation>Nota musical</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Flecha hacia abajo a la derecha</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Flecha hacia arriba a la derecha</translation>
+        <source>Check Mark</source>
+        <translation>Visto</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -437,6 +437,22 @@
         <translation>Pez</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Camarero</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Porteador</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Parada de manos</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Día de lluvia</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Vallista</translation>
     </message>
@@ -453,6 +469,10 @@
         <translation>Espantapájaros</translation>
     </message>
     <message>
+        <source>Kicker</source>
+        <translation>Futbolista</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Patinador</translation>
     </message>
@@ -463,10 +483,6 @@
     <message>
         <source>Pushing</source>
         <translation>Empujando</translation>
-    </message>
-    <message>
-        <source>Kicker</source>
-        <translation>Futbolista</translation>
     </message>
     <message>
         <source>Cheerleader</source>
@@ -481,12 +497,12 @@
         <translation>Corredor</translation>
     </message>
     <message>
-        <source>Handstand</source>
-        <translation>Parada de manos</translation>
-    </message>
-    <message>
         <source>Archer</source>
         <translation>Arquero</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>En la silla</translation>
     </message>
     <message>
         <source>Weightlifter</source>
@@ -757,6 +773,10 @@
         <translation>Avión volando hacia la derecha</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Tanque</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>Submarino</translation>
     </message>
@@ -809,6 +829,10 @@
         <translation>Autobús</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Barco vikingo</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Barco de vapor</translation>
     </message>
@@ -817,20 +841,20 @@
         <translation>Camión</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>Submarino hacia la derecha</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Coche</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Barco de vela</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Yate</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Camión hacia la derecha</translation>
+        <source>Racing Car</source>
+        <translation>Coche de carreras</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -839,14 +863,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Excavadora hacia la izquierda</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Coche hacia la izquierda</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Autobús hacia la izquierda</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -261,6 +261,10 @@
         <translation>Sablier</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Foudre</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Flèche vers le haut</translation>
     </message>
@@ -281,20 +285,16 @@
         <translation>Couronne</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Flèche vers le haut à gauche</translation>
+        <source>Cross</source>
+        <translation>Croix</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Flèche vers le bas à gauche</translation>
+        <source>Music Note</source>
+        <translation>Note de musique</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Flèche vers le bas à droite</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Flèche vers le haut à droite</translation>
+        <source>Check Mark</source>
+        <translation>Coche</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -437,6 +437,22 @@
         <translation>Poisson</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Porteur</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Équilibre sur les mains</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Jour de pluie</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Coureur de haies</translation>
     </message>
@@ -453,6 +469,10 @@
         <translation>Épouvantail</translation>
     </message>
     <message>
+        <source>Kicker</source>
+        <translation>Footballeur</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Patineur</translation>
     </message>
@@ -463,10 +483,6 @@
     <message>
         <source>Pushing</source>
         <translation>Poussée</translation>
-    </message>
-    <message>
-        <source>Kicker</source>
-        <translation>Footballeur</translation>
     </message>
     <message>
         <source>Cheerleader</source>
@@ -481,12 +497,12 @@
         <translation>Coureur</translation>
     </message>
     <message>
-        <source>Handstand</source>
-        <translation>Équilibre sur les mains</translation>
-    </message>
-    <message>
         <source>Archer</source>
         <translation>Archer</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Sur la chaise</translation>
     </message>
     <message>
         <source>Weightlifter</source>
@@ -757,6 +773,10 @@
         <translation>Avion volant vers la droite</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Char d&apos;assaut</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>Sous-marin</translation>
     </message>
@@ -809,6 +829,10 @@
         <translation>Autobus</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Drakkar</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Bateau à vapeur</translation>
     </message>
@@ -817,20 +841,20 @@
         <translation>Camion</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>Sous-marin vers la droite</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Voiture</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Navire à voiles</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Yacht</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Camion vers la droite</translation>
+        <source>Racing Car</source>
+        <translation>Voiture de course</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -839,14 +863,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Pelleteuse vers la gauche</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Voiture vers la gauche</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Autobus vers la gauche</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -261,6 +261,10 @@
         <translation>Clessidra</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Saetta</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Freccia verso l&apos;alto</translation>
     </message>
@@ -281,20 +285,16 @@
         <translation>Corona</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Freccia verso l&apos;alto a sinistra</translation>
+        <source>Cross</source>
+        <translation>Croce</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Freccia verso il basso a sinistra</translation>
+        <source>Music Note</source>
+        <translation>Nota musicale</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Freccia verso il basso a destra</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Freccia verso l&apos;alto a destra</translation>
+        <source>Check Mark</source>
+        <translation>Spunta</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -437,6 +437,22 @@
         <translation>Pesce</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Cameriere</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Facchino</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Giorno di pioggia</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Ostacolista</translation>
     </message>
@@ -453,6 +469,10 @@
         <translation>Spaventapasseri</translation>
     </message>
     <message>
+        <source>Kicker</source>
+        <translation>Calciatore</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Pattinatore</translation>
     </message>
@@ -463,10 +483,6 @@
     <message>
         <source>Pushing</source>
         <translation>Spinta</translation>
-    </message>
-    <message>
-        <source>Kicker</source>
-        <translation>Calciatore</translation>
     </message>
     <message>
         <source>Cheerleader</source>
@@ -481,12 +497,12 @@
         <translation>Corridore</translation>
     </message>
     <message>
-        <source>Handstand</source>
-        <translation>Verticale</translation>
-    </message>
-    <message>
         <source>Archer</source>
         <translation>Arciere</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Sulla sedia</translation>
     </message>
     <message>
         <source>Weightlifter</source>
@@ -757,6 +773,10 @@
         <translation>Aereo in volo verso destra</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Carro armato</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>Sottomarino</translation>
     </message>
@@ -809,6 +829,10 @@
         <translation>Autobus</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Nave vichinga</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Piroscafo</translation>
     </message>
@@ -817,20 +841,20 @@
         <translation>Camion</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>Sottomarino verso destra</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Veliero</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Yacht</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Camion verso destra</translation>
+        <source>Racing Car</source>
+        <translation>Auto da corsa</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -839,14 +863,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Escavatore verso sinistra</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Auto verso sinistra</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Autobus verso sinistra</translation>
     </message>
     <message>
         <source>Fir Tree</source>

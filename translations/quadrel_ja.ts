@@ -261,6 +261,10 @@
         <translation>砂時計</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>雷マーク</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>上向きの矢印</translation>
     </message>
@@ -281,20 +285,16 @@
         <translation>王冠</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>左上向きの矢印</translation>
+        <source>Cross</source>
+        <translation>十字架</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>左下向きの矢印</translation>
+        <source>Music Note</source>
+        <translation>音符</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>右下向きの矢印</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>右上向きの矢印</translation>
+        <source>Check Mark</source>
+        <translation>チェックマーク</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -437,6 +437,22 @@
         <translation>魚</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>ウェイター</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>荷物運び</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>逆立ち</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>雨の日</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>ハードル走者</translation>
     </message>
@@ -453,6 +469,10 @@
         <translation>かかし</translation>
     </message>
     <message>
+        <source>Kicker</source>
+        <translation>ボールを蹴る人</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>スケーター</translation>
     </message>
@@ -463,10 +483,6 @@
     <message>
         <source>Pushing</source>
         <translation>押す人</translation>
-    </message>
-    <message>
-        <source>Kicker</source>
-        <translation>ボールを蹴る人</translation>
     </message>
     <message>
         <source>Cheerleader</source>
@@ -481,12 +497,12 @@
         <translation>走る人</translation>
     </message>
     <message>
-        <source>Handstand</source>
-        <translation>逆立ち</translation>
-    </message>
-    <message>
         <source>Archer</source>
         <translation>弓を射る人</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>椅子に座る人</translation>
     </message>
     <message>
         <source>Weightlifter</source>
@@ -757,6 +773,10 @@
         <translation>右へ飛ぶ飛行機</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>戦車</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>潜水艦</translation>
     </message>
@@ -809,6 +829,10 @@
         <translation>バス</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>ヴァイキング船</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>蒸気船</translation>
     </message>
@@ -817,20 +841,20 @@
         <translation>トラック</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>右向きの潜水艦</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>車</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>大型帆船</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>ヨット</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>右向きのトラック</translation>
+        <source>Racing Car</source>
+        <translation>レーシングカー</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -839,14 +863,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>左向きのショベルカー</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>左向きの車</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>左向きのバス</translation>
     </message>
     <message>
         <source>Fir Tree</source>

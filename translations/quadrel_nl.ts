@@ -261,6 +261,10 @@
         <translation>Zandloper</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Bliksemschicht</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Pijl omhoog</translation>
     </message>
@@ -281,20 +285,16 @@
         <translation>Kroon</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Pijl naar linksboven</translation>
+        <source>Cross</source>
+        <translation>Kruis</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Pijl naar linksonder</translation>
+        <source>Music Note</source>
+        <translation>Muzieknoot</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Pijl naar rechtsonder</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Pijl naar rechtsboven</translation>
+        <source>Check Mark</source>
+        <translation>Vinkje</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -437,6 +437,22 @@
         <translation>Vis</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Ober</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Drager</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Handstand</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Regendag</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Hordeloper</translation>
     </message>
@@ -453,6 +469,10 @@
         <translation>Vogelverschrikker</translation>
     </message>
     <message>
+        <source>Kicker</source>
+        <translation>Voetballer</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Schaatser</translation>
     </message>
@@ -463,10 +483,6 @@
     <message>
         <source>Pushing</source>
         <translation>Duwen</translation>
-    </message>
-    <message>
-        <source>Kicker</source>
-        <translation>Voetballer</translation>
     </message>
     <message>
         <source>Cheerleader</source>
@@ -481,12 +497,12 @@
         <translation>Hardloper</translation>
     </message>
     <message>
-        <source>Handstand</source>
-        <translation>Handstand</translation>
-    </message>
-    <message>
         <source>Archer</source>
         <translation>Boogschutter</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Op de stoel</translation>
     </message>
     <message>
         <source>Weightlifter</source>
@@ -757,6 +773,10 @@
         <translation>Vliegtuig naar rechts</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Tank</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>Onderzeeër</translation>
     </message>
@@ -809,6 +829,10 @@
         <translation>Bus</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Vikingschip</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Stoomschip</translation>
     </message>
@@ -817,20 +841,20 @@
         <translation>Vrachtwagen</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>Onderzeeër naar rechts</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Zeilschip</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Jacht</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Vrachtwagen naar rechts</translation>
+        <source>Racing Car</source>
+        <translation>Raceauto</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -839,14 +863,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Graafmachine naar links</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Auto naar links</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Bus naar links</translation>
     </message>
     <message>
         <source>Fir Tree</source>

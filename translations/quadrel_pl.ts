@@ -261,6 +261,10 @@
         <translation>Klepsydra</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Piorun</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Strzałka w górę</translation>
     </message>
@@ -281,20 +285,16 @@
         <translation>Korona</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Strzałka w górę i w lewo</translation>
+        <source>Cross</source>
+        <translation>Krzyż</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Strzałka w dół i w lewo</translation>
+        <source>Music Note</source>
+        <translation>Nuta</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Strzałka w dół i w prawo</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Strzałka w górę i w prawo</translation>
+        <source>Check Mark</source>
+        <translation>Ptaszek</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -437,6 +437,22 @@
         <translation>Ryba</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Kelner</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Tragarz</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Stanie na rękach</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Deszczowy dzień</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Płotkarz</translation>
     </message>
@@ -453,6 +469,10 @@
         <translation>Strach na wróble</translation>
     </message>
     <message>
+        <source>Kicker</source>
+        <translation>Piłkarz</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Łyżwiarz</translation>
     </message>
@@ -463,10 +483,6 @@
     <message>
         <source>Pushing</source>
         <translation>Pchanie</translation>
-    </message>
-    <message>
-        <source>Kicker</source>
-        <translation>Piłkarz</translation>
     </message>
     <message>
         <source>Cheerleader</source>
@@ -481,12 +497,12 @@
         <translation>Biegacz</translation>
     </message>
     <message>
-        <source>Handstand</source>
-        <translation>Stanie na rękach</translation>
-    </message>
-    <message>
         <source>Archer</source>
         <translation>Łucznik</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Na krześle</translation>
     </message>
     <message>
         <source>Weightlifter</source>
@@ -757,6 +773,10 @@
         <translation>Samolot lecący w prawo</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Czołg</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>Łódź podwodna</translation>
     </message>
@@ -809,6 +829,10 @@
         <translation>Autobus</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Łódź wikingów</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Parowiec</translation>
     </message>
@@ -817,20 +841,20 @@
         <translation>Ciężarówka</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>Łódź podwodna zwrócona w prawo</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Samochód</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Żaglowiec</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Jacht</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Ciężarówka zwrócona w prawo</translation>
+        <source>Racing Car</source>
+        <translation>Samochód wyścigowy</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -839,14 +863,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Koparka zwrócona w lewo</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Samochód zwrócony w lewo</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Autobus zwrócony w lewo</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -261,6 +261,10 @@
         <translation>Ampulheta</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Relâmpago</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Seta para cima</translation>
     </message>
@@ -281,20 +285,16 @@
         <translation>Coroa</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Seta para cima e à esquerda</translation>
+        <source>Cross</source>
+        <translation>Cruz</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Seta para baixo e à esquerda</translation>
+        <source>Music Note</source>
+        <translation>Nota musical</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Seta para baixo e à direita</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Seta para cima e à direita</translation>
+        <source>Check Mark</source>
+        <translation>Tique</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -437,6 +437,22 @@
         <translation>Peixe</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Garçom</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Carregador</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Parada de mão</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Dia de chuva</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Corredor de barreiras</translation>
     </message>
@@ -453,6 +469,10 @@
         <translation>Espantalho</translation>
     </message>
     <message>
+        <source>Kicker</source>
+        <translation>Jogador de futebol</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Patinador</translation>
     </message>
@@ -463,10 +483,6 @@
     <message>
         <source>Pushing</source>
         <translation>Empurrando</translation>
-    </message>
-    <message>
-        <source>Kicker</source>
-        <translation>Jogador de futebol</translation>
     </message>
     <message>
         <source>Cheerleader</source>
@@ -481,12 +497,12 @@
         <translation>Corredor</translation>
     </message>
     <message>
-        <source>Handstand</source>
-        <translation>Parada de mão</translation>
-    </message>
-    <message>
         <source>Archer</source>
         <translation>Arqueiro</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Na cadeira</translation>
     </message>
     <message>
         <source>Weightlifter</source>
@@ -757,6 +773,10 @@
         <translation>Avião voando para a direita</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Tanque</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>Submarino</translation>
     </message>
@@ -809,6 +829,10 @@
         <translation>Ônibus</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Barco viking</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Navio a vapor</translation>
     </message>
@@ -817,20 +841,20 @@
         <translation>Caminhão</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>Submarino virado para a direita</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Carro</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Navio a vela</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Iate</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Caminhão virado para a direita</translation>
+        <source>Racing Car</source>
+        <translation>Carro de corrida</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -839,14 +863,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Escavadeira virada para a esquerda</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Carro virado para a esquerda</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Ônibus virado para a esquerda</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -261,6 +261,10 @@
         <translation>Песочные часы</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Разряд молнии</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Стрелка вверх</translation>
     </message>
@@ -281,20 +285,16 @@
         <translation>Корона</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Стрелка вверх и влево</translation>
+        <source>Cross</source>
+        <translation>Крест</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Стрелка вниз и влево</translation>
+        <source>Music Note</source>
+        <translation>Нота</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Стрелка вниз и вправо</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Стрелка вверх и вправо</translation>
+        <source>Check Mark</source>
+        <translation>Галочка</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -437,6 +437,22 @@
         <translation>Рыба</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Официант</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Носильщик</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Стойка на руках</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Дождливый день</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Барьерист</translation>
     </message>
@@ -453,6 +469,10 @@
         <translation>Пугало</translation>
     </message>
     <message>
+        <source>Kicker</source>
+        <translation>Футболист</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Конькобежец</translation>
     </message>
@@ -463,10 +483,6 @@
     <message>
         <source>Pushing</source>
         <translation>Толкание</translation>
-    </message>
-    <message>
-        <source>Kicker</source>
-        <translation>Футболист</translation>
     </message>
     <message>
         <source>Cheerleader</source>
@@ -481,12 +497,12 @@
         <translation>Бегун</translation>
     </message>
     <message>
-        <source>Handstand</source>
-        <translation>Стойка на руках</translation>
-    </message>
-    <message>
         <source>Archer</source>
         <translation>Лучник</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>На стуле</translation>
     </message>
     <message>
         <source>Weightlifter</source>
@@ -757,6 +773,10 @@
         <translation>Самолёт, летящий вправо</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Танк</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>Подводная лодка</translation>
     </message>
@@ -809,6 +829,10 @@
         <translation>Автобус</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Ладья викингов</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Пароход</translation>
     </message>
@@ -817,20 +841,20 @@
         <translation>Грузовик</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>Подводная лодка, обращённая вправо</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Автомобиль</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Парусное судно</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Яхта</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Грузовик, обращённый вправо</translation>
+        <source>Racing Car</source>
+        <translation>Гоночная машина</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -839,14 +863,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Экскаватор, обращённый влево</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Автомобиль, обращённый влево</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Автобус, обращённый влево</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -261,6 +261,10 @@
         <translation>Kum saati</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Yıldırım</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Yukarı bakan ok</translation>
     </message>
@@ -281,20 +285,16 @@
         <translation>Taç</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Sol yukarı bakan ok</translation>
+        <source>Cross</source>
+        <translation>Haç</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Sol aşağı bakan ok</translation>
+        <source>Music Note</source>
+        <translation>Nota</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Sağ aşağı bakan ok</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Sağ yukarı bakan ok</translation>
+        <source>Check Mark</source>
+        <translation>Onay İşareti</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -437,6 +437,22 @@
         <translation>Balık</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Garson</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Hamal</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Amuda kalkma</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Yağmurlu Gün</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Engelli koşucu</translation>
     </message>
@@ -453,6 +469,10 @@
         <translation>Korkuluk</translation>
     </message>
     <message>
+        <source>Kicker</source>
+        <translation>Futbolcu</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>Patenci</translation>
     </message>
@@ -463,10 +483,6 @@
     <message>
         <source>Pushing</source>
         <translation>İtme</translation>
-    </message>
-    <message>
-        <source>Kicker</source>
-        <translation>Futbolcu</translation>
     </message>
     <message>
         <source>Cheerleader</source>
@@ -481,12 +497,12 @@
         <translation>Koşucu</translation>
     </message>
     <message>
-        <source>Handstand</source>
-        <translation>Amuda kalkma</translation>
-    </message>
-    <message>
         <source>Archer</source>
         <translation>Okçu</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Sandalyede</translation>
     </message>
     <message>
         <source>Weightlifter</source>
@@ -757,6 +773,10 @@
         <translation>Sağa uçan uçak</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Tank</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>Denizaltı</translation>
     </message>
@@ -809,6 +829,10 @@
         <translation>Otobüs</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Viking gemisi</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Buharlı gemi</translation>
     </message>
@@ -817,20 +841,20 @@
         <translation>Kamyon</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>Sağa dönük denizaltı</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Araba</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Yelkenli gemi</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Yat</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Sağa dönük kamyon</translation>
+        <source>Racing Car</source>
+        <translation>Yarış arabası</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -839,14 +863,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Sola dönük ekskavatör</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Sola dönük araba</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Sola dönük otobüs</translation>
     </message>
     <message>
         <source>Fir Tree</source>

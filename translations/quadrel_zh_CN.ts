@@ -261,6 +261,10 @@
         <translation>沙漏</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>闪电符号</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>向上的箭头</translation>
     </message>
@@ -281,20 +285,16 @@
         <translation>王冠</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>向左上的箭头</translation>
+        <source>Cross</source>
+        <translation>十字架</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>向左下的箭头</translation>
+        <source>Music Note</source>
+        <translation>音符</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>向右下的箭头</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>向右上的箭头</translation>
+        <source>Check Mark</source>
+        <translation>对勾</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -437,6 +437,22 @@
         <translation>鱼</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>服务员</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>搬运工</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>倒立</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>雨天</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>跨栏运动员</translation>
     </message>
@@ -453,6 +469,10 @@
         <translation>稻草人</translation>
     </message>
     <message>
+        <source>Kicker</source>
+        <translation>踢球者</translation>
+    </message>
+    <message>
         <source>Skater</source>
         <translation>滑冰者</translation>
     </message>
@@ -463,10 +483,6 @@
     <message>
         <source>Pushing</source>
         <translation>推箱子</translation>
-    </message>
-    <message>
-        <source>Kicker</source>
-        <translation>踢球者</translation>
     </message>
     <message>
         <source>Cheerleader</source>
@@ -481,12 +497,12 @@
         <translation>跑步者</translation>
     </message>
     <message>
-        <source>Handstand</source>
-        <translation>倒立</translation>
-    </message>
-    <message>
         <source>Archer</source>
         <translation>弓箭手</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>坐在椅子上</translation>
     </message>
     <message>
         <source>Weightlifter</source>
@@ -757,6 +773,10 @@
         <translation>向右飞的飞机</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>坦克</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>潜水艇</translation>
     </message>
@@ -809,6 +829,10 @@
         <translation>公交车</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>维京长船</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>汽船</translation>
     </message>
@@ -817,20 +841,20 @@
         <translation>卡车</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>朝右的潜水艇</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>汽车</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>帆船</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>游艇</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>朝右的卡车</translation>
+        <source>Racing Car</source>
+        <translation>赛车</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -839,14 +863,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>朝左的挖掘机</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>朝左的汽车</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>朝左的公交车</translation>
     </message>
     <message>
         <source>Fir Tree</source>
