@@ -457,10 +457,6 @@
         <translation>Překážkář</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>Klečení</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Chodec</translation>
     </message>
@@ -481,6 +477,10 @@
         <translation>Tanečník</translation>
     </message>
     <message>
+        <source>Torch Bearer</source>
+        <translation>Nosič pochodně</translation>
+    </message>
+    <message>
         <source>Pushing</source>
         <translation>Tlačení</translation>
     </message>
@@ -491,6 +491,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Plavec</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Čtenář</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -529,6 +533,10 @@
         <translation>Mávání</translation>
     </message>
     <message>
+        <source>Kneeling</source>
+        <translation>Klečení</translation>
+    </message>
+    <message>
         <source>Yoga</source>
         <translation>Jóga</translation>
     </message>
@@ -565,6 +573,14 @@
         <translation>Čajová konvice</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Činka</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Prak</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Kovadlina</translation>
     </message>
@@ -589,12 +605,24 @@
         <translation>Dvojitá sekera</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Sekera</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Deštník</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Rendlík</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Postel</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Šroubovák</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -607,6 +635,10 @@
     <message>
         <source>Banner</source>
         <translation>Prapor</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Číše</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -649,32 +681,8 @@
         <translation>Tužka</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Tužka dolů</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Tužka doprava</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Tužka nahoru</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Tužka dolů doleva</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Tužka dolů doprava</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Tužka nahoru doprava</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Tužka nahoru doleva</translation>
     </message>
     <message>
         <source>Key</source>

@@ -457,10 +457,6 @@
         <translation>Hürdenläufer</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>Knien</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Spaziergänger</translation>
     </message>
@@ -481,6 +477,10 @@
         <translation>Tänzer</translation>
     </message>
     <message>
+        <source>Torch Bearer</source>
+        <translation>Fackelträger</translation>
+    </message>
+    <message>
         <source>Pushing</source>
         <translation>Schieben</translation>
     </message>
@@ -491,6 +491,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Schwimmer</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Leser</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -529,6 +533,10 @@
         <translation>Winken</translation>
     </message>
     <message>
+        <source>Kneeling</source>
+        <translation>Knien</translation>
+    </message>
+    <message>
         <source>Yoga</source>
         <translation>Yoga</translation>
     </message>
@@ -565,6 +573,14 @@
         <translation>Teekanne</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Hantel</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Steinschleuder</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Amboss</translation>
     </message>
@@ -589,12 +605,24 @@
         <translation>Doppelaxt</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Axt</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Regenschirm</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Stieltopf</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Bett</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Schraubendreher</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -607,6 +635,10 @@
     <message>
         <source>Banner</source>
         <translation>Banner</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Kelch</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -649,32 +681,8 @@
         <translation>Bleistift</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Bleistift nach unten</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Bleistift nach rechts</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Bleistift nach oben</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Bleistift nach links unten</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Bleistift nach rechts unten</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Bleistift nach rechts oben</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Bleistift nach links oben</translation>
     </message>
     <message>
         <source>Key</source>

@@ -457,10 +457,6 @@
         <translation>Vallista</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>De rodillas</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Caminante</translation>
     </message>
@@ -481,6 +477,10 @@
         <translation>Bailarín</translation>
     </message>
     <message>
+        <source>Torch Bearer</source>
+        <translation>Portador de la antorcha</translation>
+    </message>
+    <message>
         <source>Pushing</source>
         <translation>Empujando</translation>
     </message>
@@ -491,6 +491,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Nadador</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Lector</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -529,6 +533,10 @@
         <translation>Saludo</translation>
     </message>
     <message>
+        <source>Kneeling</source>
+        <translation>De rodillas</translation>
+    </message>
+    <message>
         <source>Yoga</source>
         <translation>Yoga</translation>
     </message>
@@ -565,6 +573,14 @@
         <translation>Tetera</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Mancuerna</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Tirachinas</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Yunque</translation>
     </message>
@@ -589,12 +605,24 @@
         <translation>Hacha doble</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Hacha</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Paraguas</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Cazo</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Cama</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Destornillador</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -607,6 +635,10 @@
     <message>
         <source>Banner</source>
         <translation>Estandarte</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Copa</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -649,32 +681,8 @@
         <translation>Lápiz</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Lápiz hacia abajo</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Lápiz hacia la derecha</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Lápiz hacia arriba</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Lápiz hacia abajo a la izquierda</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Lápiz hacia abajo a la derecha</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Lápiz hacia arriba a la derecha</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Lápiz hacia arriba a la izquierda</translation>
     </message>
     <message>
         <source>Key</source>

@@ -457,10 +457,6 @@
         <translation>Coureur de haies</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>À genoux</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Marcheur</translation>
     </message>
@@ -481,6 +477,10 @@
         <translation>Danseur</translation>
     </message>
     <message>
+        <source>Torch Bearer</source>
+        <translation>Porteur de flambeau</translation>
+    </message>
+    <message>
         <source>Pushing</source>
         <translation>Poussée</translation>
     </message>
@@ -491,6 +491,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Nageur</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Lecteur</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -529,6 +533,10 @@
         <translation>Salut de la main</translation>
     </message>
     <message>
+        <source>Kneeling</source>
+        <translation>À genoux</translation>
+    </message>
+    <message>
         <source>Yoga</source>
         <translation>Yoga</translation>
     </message>
@@ -565,6 +573,14 @@
         <translation>Théière</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Haltère</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Lance-pierre</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Enclume</translation>
     </message>
@@ -589,12 +605,24 @@
         <translation>Hache double</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Hache</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Parapluie</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Casserole</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Lit</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Tournevis</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -607,6 +635,10 @@
     <message>
         <source>Banner</source>
         <translation>Bannière</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Calice</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -649,32 +681,8 @@
         <translation>Crayon</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Crayon vers le bas</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Crayon vers la droite</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Crayon vers le haut</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Crayon vers le bas à gauche</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Crayon vers le bas à droite</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Crayon vers le haut à droite</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Crayon vers le haut à gauche</translation>
     </message>
     <message>
         <source>Key</source>

@@ -457,10 +457,6 @@
         <translation>Ostacolista</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>In ginocchio</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Camminatore</translation>
     </message>
@@ -481,6 +477,10 @@
         <translation>Ballerino</translation>
     </message>
     <message>
+        <source>Torch Bearer</source>
+        <translation>Tedoforo</translation>
+    </message>
+    <message>
         <source>Pushing</source>
         <translation>Spinta</translation>
     </message>
@@ -491,6 +491,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Nuotatore</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Lettore</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -529,6 +533,10 @@
         <translation>Saluto</translation>
     </message>
     <message>
+        <source>Kneeling</source>
+        <translation>In ginocchio</translation>
+    </message>
+    <message>
         <source>Yoga</source>
         <translation>Yoga</translation>
     </message>
@@ -565,6 +573,14 @@
         <translation>Teiera</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Manubrio</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Fionda</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Incudine</translation>
     </message>
@@ -589,12 +605,24 @@
         <translation>Ascia bipenne</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Ascia</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Ombrello</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Pentolino</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Letto</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Cacciavite</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -607,6 +635,10 @@
     <message>
         <source>Banner</source>
         <translation>Stendardo</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Calice</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -649,32 +681,8 @@
         <translation>Matita</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Matita verso il basso</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Matita verso destra</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Matita verso l&apos;alto</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Matita verso il basso a sinistra</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Matita verso il basso a destra</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Matita verso l&apos;alto a destra</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Matita verso l&apos;alto a sinistra</translation>
     </message>
     <message>
         <source>Key</source>

@@ -457,10 +457,6 @@
         <translation>ハードル走者</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>ひざまずく人</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>歩く人</translation>
     </message>
@@ -481,6 +477,10 @@
         <translation>ダンサー</translation>
     </message>
     <message>
+        <source>Torch Bearer</source>
+        <translation>聖火ランナー</translation>
+    </message>
+    <message>
         <source>Pushing</source>
         <translation>押す人</translation>
     </message>
@@ -491,6 +491,10 @@
     <message>
         <source>Swimmer</source>
         <translation>泳ぐ人</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>読書する人</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -529,6 +533,10 @@
         <translation>手を振る人</translation>
     </message>
     <message>
+        <source>Kneeling</source>
+        <translation>ひざまずく人</translation>
+    </message>
+    <message>
         <source>Yoga</source>
         <translation>ヨガ</translation>
     </message>
@@ -565,6 +573,14 @@
         <translation>ティーポット</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>ダンベル</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>スリングショット</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>金床</translation>
     </message>
@@ -589,12 +605,24 @@
         <translation>両刃の斧</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>斧</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>傘</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>片手鍋</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>ベッド</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>ドライバー</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -607,6 +635,10 @@
     <message>
         <source>Banner</source>
         <translation>のぼり</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>ゴブレット</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -649,32 +681,8 @@
         <translation>鉛筆</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>下向きの鉛筆</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>右向きの鉛筆</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>上向きの鉛筆</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>左下向きの鉛筆</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>右下向きの鉛筆</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>右上向きの鉛筆</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>左上向きの鉛筆</translation>
     </message>
     <message>
         <source>Key</source>

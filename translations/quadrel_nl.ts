@@ -457,10 +457,6 @@
         <translation>Hordeloper</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>Knielen</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Wandelaar</translation>
     </message>
@@ -481,6 +477,10 @@
         <translation>Danser</translation>
     </message>
     <message>
+        <source>Torch Bearer</source>
+        <translation>Fakkeldrager</translation>
+    </message>
+    <message>
         <source>Pushing</source>
         <translation>Duwen</translation>
     </message>
@@ -491,6 +491,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Zwemmer</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Lezer</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -529,6 +533,10 @@
         <translation>Zwaaien</translation>
     </message>
     <message>
+        <source>Kneeling</source>
+        <translation>Knielen</translation>
+    </message>
+    <message>
         <source>Yoga</source>
         <translation>Yoga</translation>
     </message>
@@ -565,6 +573,14 @@
         <translation>Theepot</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Halter</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Katapult</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Aambeeld</translation>
     </message>
@@ -589,12 +605,24 @@
         <translation>Dubbele bijl</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Bijl</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Paraplu</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Steelpan</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Bed</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Schroevendraaier</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -607,6 +635,10 @@
     <message>
         <source>Banner</source>
         <translation>Banier</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Kelk</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -649,32 +681,8 @@
         <translation>Potlood</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Potlood omlaag</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Potlood naar rechts</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Potlood omhoog</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Potlood naar linksonder</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Potlood naar rechtsonder</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Potlood naar rechtsboven</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Potlood naar linksboven</translation>
     </message>
     <message>
         <source>Key</source>

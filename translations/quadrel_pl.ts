@@ -457,10 +457,6 @@
         <translation>Płotkarz</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>Klęczenie</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Piechur</translation>
     </message>
@@ -481,6 +477,10 @@
         <translation>Tancerz</translation>
     </message>
     <message>
+        <source>Torch Bearer</source>
+        <translation>Niosący pochodnię</translation>
+    </message>
+    <message>
         <source>Pushing</source>
         <translation>Pchanie</translation>
     </message>
@@ -491,6 +491,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Pływak</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Czytelnik</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -529,6 +533,10 @@
         <translation>Machanie</translation>
     </message>
     <message>
+        <source>Kneeling</source>
+        <translation>Klęczenie</translation>
+    </message>
+    <message>
         <source>Yoga</source>
         <translation>Joga</translation>
     </message>
@@ -565,6 +573,14 @@
         <translation>Czajniczek</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Hantla</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Proca</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Kowadło</translation>
     </message>
@@ -589,12 +605,24 @@
         <translation>Topór dwusieczny</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Siekiera</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Parasol</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Rondel</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Łóżko</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Śrubokręt</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -607,6 +635,10 @@
     <message>
         <source>Banner</source>
         <translation>Sztandar</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Kielich</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -649,32 +681,8 @@
         <translation>Ołówek</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Ołówek w dół</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Ołówek w prawo</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Ołówek w górę</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Ołówek w dół i w lewo</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Ołówek w dół i w prawo</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Ołówek w górę i w prawo</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Ołówek w górę i w lewo</translation>
     </message>
     <message>
         <source>Key</source>

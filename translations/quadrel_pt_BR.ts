@@ -457,10 +457,6 @@
         <translation>Corredor de barreiras</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>Ajoelhado</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Caminhante</translation>
     </message>
@@ -481,6 +477,10 @@
         <translation>Dançarino</translation>
     </message>
     <message>
+        <source>Torch Bearer</source>
+        <translation>Portador da tocha</translation>
+    </message>
+    <message>
         <source>Pushing</source>
         <translation>Empurrando</translation>
     </message>
@@ -491,6 +491,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Nadador</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Leitor</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -529,6 +533,10 @@
         <translation>Aceno</translation>
     </message>
     <message>
+        <source>Kneeling</source>
+        <translation>Ajoelhado</translation>
+    </message>
+    <message>
         <source>Yoga</source>
         <translation>Ioga</translation>
     </message>
@@ -565,6 +573,14 @@
         <translation>Bule</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Haltere</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Estilingue</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Bigorna</translation>
     </message>
@@ -589,12 +605,24 @@
         <translation>Machado duplo</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Machado</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Guarda-chuva</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Panela</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Cama</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Chave de fenda</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -607,6 +635,10 @@
     <message>
         <source>Banner</source>
         <translation>Estandarte</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Taça</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -649,32 +681,8 @@
         <translation>Lápis</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Lápis para baixo</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Lápis para a direita</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Lápis para cima</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Lápis para baixo e à esquerda</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Lápis para baixo e à direita</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Lápis para cima e à direita</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Lápis para cima e à esquerda</translation>
     </message>
     <message>
         <source>Key</source>

@@ -457,10 +457,6 @@
         <translation>Барьерист</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>На коленях</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Пешеход</translation>
     </message>
@@ -481,6 +477,10 @@
         <translation>Танцор</translation>
     </message>
     <message>
+        <source>Torch Bearer</source>
+        <translation>Факелоносец</translation>
+    </message>
+    <message>
         <source>Pushing</source>
         <translation>Толкание</translation>
     </message>
@@ -491,6 +491,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Пловец</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Читатель</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -529,6 +533,10 @@
         <translation>Взмах рукой</translation>
     </message>
     <message>
+        <source>Kneeling</source>
+        <translation>На коленях</translation>
+    </message>
+    <message>
         <source>Yoga</source>
         <translation>Йога</translation>
     </message>
@@ -565,6 +573,14 @@
         <translation>Чайник</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Гантель</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Рогатка</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Наковальня</translation>
     </message>
@@ -589,12 +605,24 @@
         <translation>Двойной топор</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Топор</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Зонт</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Ковшик</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Кровать</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Отвёртка</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -607,6 +635,10 @@
     <message>
         <source>Banner</source>
         <translation>Знамя</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Бокал</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -649,32 +681,8 @@
         <translation>Карандаш</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Карандаш вниз</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Карандаш вправо</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Карандаш вверх</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Карандаш вниз и влево</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Карандаш вниз и вправо</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Карандаш вверх и вправо</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Карандаш вверх и влево</translation>
     </message>
     <message>
         <source>Key</source>

@@ -457,10 +457,6 @@
         <translation>Engelli koşucu</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>Diz çökme</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Yürüyen adam</translation>
     </message>
@@ -481,6 +477,10 @@
         <translation>Dansçı</translation>
     </message>
     <message>
+        <source>Torch Bearer</source>
+        <translation>Meşale Taşıyıcı</translation>
+    </message>
+    <message>
         <source>Pushing</source>
         <translation>İtme</translation>
     </message>
@@ -491,6 +491,10 @@
     <message>
         <source>Swimmer</source>
         <translation>Yüzücü</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>Okuyucu</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -529,6 +533,10 @@
         <translation>El sallama</translation>
     </message>
     <message>
+        <source>Kneeling</source>
+        <translation>Diz çökme</translation>
+    </message>
+    <message>
         <source>Yoga</source>
         <translation>Yoga</translation>
     </message>
@@ -565,6 +573,14 @@
         <translation>Çaydanlık</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Dambıl</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Sapan</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Örs</translation>
     </message>
@@ -589,12 +605,24 @@
         <translation>Çift ağızlı balta</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Balta</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Şemsiye</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Tencere</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Yatak</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Tornavida</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -607,6 +635,10 @@
     <message>
         <source>Banner</source>
         <translation>Sancak</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Kadeh</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -649,32 +681,8 @@
         <translation>Kalem</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Aşağı bakan kalem</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Sağa bakan kalem</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Yukarı bakan kalem</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Sol aşağı bakan kalem</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Sağ aşağı bakan kalem</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Sağ yukarı bakan kalem</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Sol yukarı bakan kalem</translation>
     </message>
     <message>
         <source>Key</source>

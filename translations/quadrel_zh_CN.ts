@@ -457,10 +457,6 @@
         <translation>跨栏运动员</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>跪姿</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>行人</translation>
     </message>
@@ -481,6 +477,10 @@
         <translation>舞者</translation>
     </message>
     <message>
+        <source>Torch Bearer</source>
+        <translation>火炬手</translation>
+    </message>
+    <message>
         <source>Pushing</source>
         <translation>推箱子</translation>
     </message>
@@ -491,6 +491,10 @@
     <message>
         <source>Swimmer</source>
         <translation>游泳者</translation>
+    </message>
+    <message>
+        <source>Reader</source>
+        <translation>读书人</translation>
     </message>
     <message>
         <source>Runner</source>
@@ -529,6 +533,10 @@
         <translation>挥手</translation>
     </message>
     <message>
+        <source>Kneeling</source>
+        <translation>跪姿</translation>
+    </message>
+    <message>
         <source>Yoga</source>
         <translation>瑜伽</translation>
     </message>
@@ -565,6 +573,14 @@
         <translation>茶壶</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>哑铃</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>弹弓</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>铁砧</translation>
     </message>
@@ -589,12 +605,24 @@
         <translation>双刃斧</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>斧头</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>雨伞</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>奶锅</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>床</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>螺丝刀</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -607,6 +635,10 @@
     <message>
         <source>Banner</source>
         <translation>幡旗</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>高脚杯</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -649,32 +681,8 @@
         <translation>铅笔</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>向下的铅笔</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>向右的铅笔</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>向上的铅笔</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>向左下的铅笔</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>向右下的铅笔</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>向右上的铅笔</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>向左上的铅笔</translation>
     </message>
     <message>
         <source>Key</source>

@@ -62,12 +62,6 @@ f.put("st1", 90, (303, 63)); f.put("st2", 0, (176, 96)); f.put("lt1", 225, (240,
 f.put("lt2", 135, (112, 32)); f.put("ss", 0, (240, 0)); f.put("ls", 45, (176, 32))
 f.put("pg", 45, (0, 10))
 
-# Down on one knee, the other leg stretched back along the ground.
-f = figure("Kneeling")
-f.put("st1", 180, (191, 96)); f.put("st2", 90, (191, 64)); f.put("lt1", 225, (127, 128))
-f.put("lt2", 135, (189, 128)); f.put("ss", 0, (127, 0)); f.put("ls", 45, (127, 64))
-f.put("pg", 90, (0, 191))
-
 # Crouched over the skis, the arms swept back.
 f = figure("Skier")
 f.grid("st1", 90, 4, 2); f.put("st2", 0, (132, 170)); f.grid("lt1", 135, 0, 2)
@@ -149,3 +143,19 @@ f = figure("Seated")
 f.put("ss", 0, (0, 0)); f.put("ls", 45, (0, 64)); f.put("pg", 45, (0, 128))
 f.put("st1", 135, (90, 173)); f.put("st2", 315, (90, 173))
 f.put("lt1", 270, (-45, 64)); f.put("lt2", 90, (0, 128))
+
+# Down on one knee, the other foot planted ahead, a hand held out.
+f = figure("Kneeling")
+f.put("ss", 0, (0, 0)); f.put("ls", 45, (0, 64)); f.put("pg", 45, (0, 128))
+f.put("st1", 135, (90, 173)); f.put("st2", 225, (64, 64))
+f.put("lt1", 45, (-64, 154)); f.put("lt2", 90, (0, 128))
+
+# On a stool, an open book held up before the eyes.
+f = figure("Reader")
+f.put("ss", 0, (0, 0)); f.put("ls", 45, (0, 64)); f.put("pg", 45, (0, 128))
+f.put("st1", 135, (90, 173)); f.put("st2", 225, (64, 64))
+f.put("lt1", 0, (64, 18)); f.put("lt2", 90, (0, 128))
+
+# A lit torch raised high at arm's length.
+f = standing(figure("Torch Bearer"))
+f.put("pg", 135, (64, -71)); f.put("st1", 45, (64, -116)); f.put("st2", 270, (-32, 64))
