@@ -257,6 +257,10 @@
         <translation>Písmeno D</translation>
     </message>
     <message>
+        <source>Candy Cane</source>
+        <translation>Cukrová hůlka</translation>
+    </message>
+    <message>
         <source>Hourglass</source>
         <translation>Přesýpací hodiny</translation>
     </message>
@@ -269,16 +273,12 @@
         <translation>Šipka nahoru</translation>
     </message>
     <message>
-        <source>Arrow pointing left</source>
-        <translation>Šipka doleva</translation>
-    </message>
-    <message>
-        <source>Arrow pointing down</source>
-        <translation>Šipka dolů</translation>
-    </message>
-    <message>
         <source>Arrow pointing right</source>
         <translation>Šipka doprava</translation>
+    </message>
+    <message>
+        <source>Return Arrow</source>
+        <translation>Šipka Enter</translation>
     </message>
     <message>
         <source>Crown</source>
@@ -427,6 +427,10 @@
     <message>
         <source>Penguin</source>
         <translation>Tučňák</translation>
+    </message>
+    <message>
+        <source>Sitting Dog</source>
+        <translation>Sedící pes</translation>
     </message>
     <message>
         <source>Snail</source>

@@ -257,6 +257,10 @@
         <translation>Lettre D</translation>
     </message>
     <message>
+        <source>Candy Cane</source>
+        <translation>Sucre d’orge</translation>
+    </message>
+    <message>
         <source>Hourglass</source>
         <translation>Sablier</translation>
     </message>
@@ -269,16 +273,12 @@
         <translation>Flèche vers le haut</translation>
     </message>
     <message>
-        <source>Arrow pointing left</source>
-        <translation>Flèche vers la gauche</translation>
-    </message>
-    <message>
-        <source>Arrow pointing down</source>
-        <translation>Flèche vers le bas</translation>
-    </message>
-    <message>
         <source>Arrow pointing right</source>
         <translation>Flèche vers la droite</translation>
+    </message>
+    <message>
+        <source>Return Arrow</source>
+        <translation>Flèche de retour</translation>
     </message>
     <message>
         <source>Crown</source>
@@ -427,6 +427,10 @@
     <message>
         <source>Penguin</source>
         <translation>Pingouin</translation>
+    </message>
+    <message>
+        <source>Sitting Dog</source>
+        <translation>Chien assis</translation>
     </message>
     <message>
         <source>Snail</source>

@@ -257,6 +257,10 @@
         <translation>Letra D</translation>
     </message>
     <message>
+        <source>Candy Cane</source>
+        <translation>Bengala doce</translation>
+    </message>
+    <message>
         <source>Hourglass</source>
         <translation>Ampulheta</translation>
     </message>
@@ -269,16 +273,12 @@
         <translation>Seta para cima</translation>
     </message>
     <message>
-        <source>Arrow pointing left</source>
-        <translation>Seta para a esquerda</translation>
-    </message>
-    <message>
-        <source>Arrow pointing down</source>
-        <translation>Seta para baixo</translation>
-    </message>
-    <message>
         <source>Arrow pointing right</source>
         <translation>Seta para a direita</translation>
+    </message>
+    <message>
+        <source>Return Arrow</source>
+        <translation>Seta de retorno</translation>
     </message>
     <message>
         <source>Crown</source>
@@ -427,6 +427,10 @@
     <message>
         <source>Penguin</source>
         <translation>Pinguim</translation>
+    </message>
+    <message>
+        <source>Sitting Dog</source>
+        <translation>Cachorro sentado</translation>
     </message>
     <message>
         <source>Snail</source>
