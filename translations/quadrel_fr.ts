@@ -913,6 +913,10 @@
         <translation>Trapèze large tourné de 270°</translation>
     </message>
     <message>
+        <source>Mesa</source>
+        <translation>Mesa</translation>
+    </message>
+    <message>
         <source>Trapezoid turned 90°</source>
         <translation>Trapèze tourné de 90°</translation>
     </message>
@@ -999,6 +1003,10 @@
     <message>
         <source>Long Rectangle turned 135°</source>
         <translation>Rectangle long tourné de 135°</translation>
+    </message>
+    <message>
+        <source>Doorstop</source>
+        <translation>Butoir de porte</translation>
     </message>
     <message>
         <source>Big Triangle turned 45°</source>
