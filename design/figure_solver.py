@@ -8,7 +8,7 @@ otherwise looks for an exact covering near where the tiles lie. A figure with se
 coverings is therefore no trap and need not come late in its series. `solve` searches
 coverings the way one lays tiles by hand: the highest, then leftmost, uncovered point of the
 silhouette must be the highest point of some tile, so each step tries every tile left at
-every angle there. design/list-coverings.py lists them for the solution check's tests.
+every angle there.
 
 Pixels are kept as bits of Python integers, row after row; the tiles' 45-degree sides are
 45 pixels where 45.25 would be exact, so placements are allowed a few pixels of slack.

@@ -133,16 +133,40 @@
         <translation>Rovnoběžník</translation>
     </message>
     <message>
+        <source>Chevron</source>
+        <translation>Krokev</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>Kosočtverec</translation>
+    </message>
+    <message>
+        <source>Bow Tie</source>
+        <translation>Motýlek</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Stupínek</translation>
     </message>
     <message>
         <source>Rhomboid</source>
         <translation>Kosodélník</translation>
     </message>
     <message>
+        <source>Bench</source>
+        <translation>Lavice</translation>
+    </message>
+    <message>
         <source>Hexagon</source>
         <translation>Šestiúhelník</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>Oblouk</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>Schodiště</translation>
     </message>
     <message>
         <source>Right Triangle</source>

@@ -133,16 +133,40 @@
         <translation>Parallelogramm</translation>
     </message>
     <message>
+        <source>Chevron</source>
+        <translation>Sparren</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>Raute</translation>
+    </message>
+    <message>
+        <source>Bow Tie</source>
+        <translation>Fliege</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Podest</translation>
     </message>
     <message>
         <source>Rhomboid</source>
         <translation>Rhomboid</translation>
     </message>
     <message>
+        <source>Bench</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
         <source>Hexagon</source>
         <translation>Sechseck</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>Bogen</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>Treppe</translation>
     </message>
     <message>
         <source>Right Triangle</source>

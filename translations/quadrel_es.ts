@@ -133,16 +133,40 @@
         <translation>Paralelogramo</translation>
     </message>
     <message>
+        <source>Chevron</source>
+        <translation>Cheurón</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>Rombo</translation>
+    </message>
+    <message>
+        <source>Bow Tie</source>
+        <translation>Pajarita</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Podio</translation>
     </message>
     <message>
         <source>Rhomboid</source>
         <translation>Romboide</translation>
     </message>
     <message>
+        <source>Bench</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
         <source>Hexagon</source>
         <translation>Hexágono</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>Arco</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>Escalera</translation>
     </message>
     <message>
         <source>Right Triangle</source>

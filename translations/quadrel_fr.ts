@@ -133,16 +133,40 @@
         <translation>Parallélogramme</translation>
     </message>
     <message>
+        <source>Chevron</source>
+        <translation>Chevron</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>Losange</translation>
+    </message>
+    <message>
+        <source>Bow Tie</source>
+        <translation>Nœud papillon</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Podium</translation>
     </message>
     <message>
         <source>Rhomboid</source>
         <translation>Rhomboïde</translation>
     </message>
     <message>
+        <source>Bench</source>
+        <translation>Banc</translation>
+    </message>
+    <message>
         <source>Hexagon</source>
         <translation>Hexagone</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>Arche</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>Escalier</translation>
     </message>
     <message>
         <source>Right Triangle</source>

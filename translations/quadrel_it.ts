@@ -133,16 +133,40 @@
         <translation>Parallelogramma</translation>
     </message>
     <message>
+        <source>Chevron</source>
+        <translation>Gallone</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>Rombo</translation>
+    </message>
+    <message>
+        <source>Bow Tie</source>
+        <translation>Papillon</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Podio</translation>
     </message>
     <message>
         <source>Rhomboid</source>
         <translation>Romboide</translation>
     </message>
     <message>
+        <source>Bench</source>
+        <translation>Panca</translation>
+    </message>
+    <message>
         <source>Hexagon</source>
         <translation>Esagono</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>Arco</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>Scala</translation>
     </message>
     <message>
         <source>Right Triangle</source>

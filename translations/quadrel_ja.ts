@@ -133,16 +133,40 @@
         <translation>平行四辺形</translation>
     </message>
     <message>
+        <source>Chevron</source>
+        <translation>山形</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>ひし形</translation>
+    </message>
+    <message>
+        <source>Bow Tie</source>
+        <translation>蝶ネクタイ</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>表彰台</translation>
     </message>
     <message>
         <source>Rhomboid</source>
         <translation>長斜方形</translation>
     </message>
     <message>
+        <source>Bench</source>
+        <translation>ベンチ</translation>
+    </message>
+    <message>
         <source>Hexagon</source>
         <translation>六角形</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>アーチ</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>階段</translation>
     </message>
     <message>
         <source>Right Triangle</source>

@@ -133,16 +133,40 @@
         <translation>Parallellogram</translation>
     </message>
     <message>
+        <source>Chevron</source>
+        <translation>Keper</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>Ruit</translation>
+    </message>
+    <message>
+        <source>Bow Tie</source>
+        <translation>Vlinderdas</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Podium</translation>
     </message>
     <message>
         <source>Rhomboid</source>
         <translation>Rhomboïde</translation>
     </message>
     <message>
+        <source>Bench</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
         <source>Hexagon</source>
         <translation>Zeshoek</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>Boog</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>Trap</translation>
     </message>
     <message>
         <source>Right Triangle</source>

@@ -133,16 +133,40 @@
         <translation>Równoległobok</translation>
     </message>
     <message>
+        <source>Chevron</source>
+        <translation>Krokiew</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>Romb</translation>
+    </message>
+    <message>
+        <source>Bow Tie</source>
+        <translation>Muszka</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Podium</translation>
     </message>
     <message>
         <source>Rhomboid</source>
         <translation>Romboid</translation>
     </message>
     <message>
+        <source>Bench</source>
+        <translation>Ławka</translation>
+    </message>
+    <message>
         <source>Hexagon</source>
         <translation>Sześciokąt</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>Łuk</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>Schody</translation>
     </message>
     <message>
         <source>Right Triangle</source>

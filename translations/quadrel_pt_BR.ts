@@ -133,16 +133,40 @@
         <translation>Paralelogramo</translation>
     </message>
     <message>
+        <source>Chevron</source>
+        <translation>Divisa</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>Losango</translation>
+    </message>
+    <message>
+        <source>Bow Tie</source>
+        <translation>Gravata-borboleta</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Pódio</translation>
     </message>
     <message>
         <source>Rhomboid</source>
         <translation>Romboide</translation>
     </message>
     <message>
+        <source>Bench</source>
+        <translation>Banco</translation>
+    </message>
+    <message>
         <source>Hexagon</source>
         <translation>Hexágono</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>Arco</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>Escada</translation>
     </message>
     <message>
         <source>Right Triangle</source>

@@ -133,16 +133,40 @@
         <translation>Параллелограмм</translation>
     </message>
     <message>
+        <source>Chevron</source>
+        <translation>Шеврон</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>Ромб</translation>
+    </message>
+    <message>
+        <source>Bow Tie</source>
+        <translation>Галстук-бабочка</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Пьедестал</translation>
     </message>
     <message>
         <source>Rhomboid</source>
         <translation>Ромбоид</translation>
     </message>
     <message>
+        <source>Bench</source>
+        <translation>Скамейка</translation>
+    </message>
+    <message>
         <source>Hexagon</source>
         <translation>Шестиугольник</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>Арка</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>Лестница</translation>
     </message>
     <message>
         <source>Right Triangle</source>

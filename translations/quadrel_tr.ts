@@ -133,16 +133,40 @@
         <translation>Paralelkenar</translation>
     </message>
     <message>
+        <source>Chevron</source>
+        <translation>Şevron</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>Eşkenar dörtgen</translation>
+    </message>
+    <message>
+        <source>Bow Tie</source>
+        <translation>Papyon</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>Kürsü</translation>
     </message>
     <message>
         <source>Rhomboid</source>
         <translation>Romboit</translation>
     </message>
     <message>
+        <source>Bench</source>
+        <translation>Bank</translation>
+    </message>
+    <message>
         <source>Hexagon</source>
         <translation>Altıgen</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>Kemer</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>Merdiven</translation>
     </message>
     <message>
         <source>Right Triangle</source>

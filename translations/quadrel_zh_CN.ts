@@ -133,16 +133,40 @@
         <translation>平行四边形</translation>
     </message>
     <message>
+        <source>Chevron</source>
+        <translation>人字形</translation>
+    </message>
+    <message>
         <source>Diamond</source>
         <translation>菱形</translation>
+    </message>
+    <message>
+        <source>Bow Tie</source>
+        <translation>领结</translation>
+    </message>
+    <message>
+        <source>Podium</source>
+        <translation>领奖台</translation>
     </message>
     <message>
         <source>Rhomboid</source>
         <translation>长菱形</translation>
     </message>
     <message>
+        <source>Bench</source>
+        <translation>长凳</translation>
+    </message>
+    <message>
         <source>Hexagon</source>
         <translation>六边形</translation>
+    </message>
+    <message>
+        <source>Arch</source>
+        <translation>拱门</translation>
+    </message>
+    <message>
+        <source>Staircase</source>
+        <translation>楼梯</translation>
     </message>
     <message>
         <source>Right Triangle</source>

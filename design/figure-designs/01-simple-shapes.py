@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 from figure_design import Figure
+from figure_outline import BOOK, pixels_key, place_covering
 
 SERIES = "Simple shapes"
 LEADING = 4  # the starting square with the large square moved, a first lesson
@@ -134,3 +135,50 @@ f.put("pg", 90, (64, 0))
 f.put("lt1", 45, (128, 0))
 f.put("ls", 45, (192, 0))
 f.put("lt2", 315, (256, 0))
+
+
+# Shapes with a dent, drawn as outlines on the 32-pixel grid and covered by the search.
+def outline_pixels(corners):
+    """The pixels of a polygon with corners in 32-pixel cells, drawn as the tiles draw
+    their sides: a pixel on a side or inside it, none beside a slanted side."""
+    points = [(32 * x, 32 * y) for x, y in corners]
+    sides = list(zip(points, points[1:] + points[:1]))
+
+    def on_side(x, y):
+        return any((x - x1) * (y2 - y1) == (y - y1) * (x2 - x1)
+                   and min(x1, x2) <= x <= max(x1, x2) and min(y1, y2) <= y <= max(y1, y2)
+                   for (x1, y1), (x2, y2) in sides)
+
+    def inside(x, y):
+        crossings = sum(1 for (x1, y1), (x2, y2) in sides
+                        if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1))
+        return crossings % 2 == 1
+
+    xs = [x for x, _ in points]
+    ys = [y for _, y in points]
+    return {(x, y) for y in range(min(ys), max(ys) + 1) for x in range(min(xs), max(xs) + 1)
+            if on_side(x, y) or inside(x, y)}
+
+
+def outlined(name, note, corners):
+    f = figure(name, note)
+    pixels = outline_pixels(corners)
+    count, first = BOOK.covering(pixels_key("outline", pixels), pixels)
+    if first is None:
+        f.design_problems.append("the seven tiles cannot cover the outline")
+        return place_covering(f, [(0, 0, 0)] * 7)
+    return place_covering(f, first)
+
+
+outlined("Bow Tie", "Two wings pinched to a knot in the middle.",
+         [(0, 0), (2, 2), (4, 0), (4, 6), (2, 4), (0, 6)])
+outlined("Podium", "A block on a wide step.",
+         [(0, 2), (2, 2), (2, 0), (4, 0), (4, 2), (6, 2), (6, 4), (0, 4)])
+outlined("Arch", "A bevelled block with a square opening underneath.",
+         [(0, 4), (0, 2), (2, 0), (4, 0), (6, 2), (6, 4), (4, 4), (4, 2), (2, 2), (2, 4)])
+outlined("Staircase", "Three steps on a slanted stringer.",
+         [(0, 6), (0, 4), (2, 4), (2, 2), (4, 2), (4, 0), (6, 0), (6, 2), (2, 6)])
+outlined("Chevron", "Two slanted bars meeting at a flat top.",
+         [(4, 0), (6, 0), (10, 4), (8, 4), (6, 2), (4, 2), (2, 4), (0, 4)])
+outlined("Bench", "A long seat on two splayed legs.",
+         [(0, 0), (6, 0), (6, 4), (4, 2), (2, 2), (0, 4)])

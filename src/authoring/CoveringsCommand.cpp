@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// quadrel-figures coverings PUZZLE | TEXT... [--limit N] [--check]: counts the distinct
-// coverings of every figure, one line each: its number, how many (at most the limit) and its
-// name. With --check it counts them to tell whether each text keeps the true number and the
-// search lays each figure's own tiles, and prints only the figures where not.
+// quadrel-figures coverings PUZZLE | TEXT... [--limit N] [--check | --list]: counts the
+// distinct coverings of every figure, one line each: its number, how many (at most the limit)
+// and its name. With --check it counts them to tell whether each text keeps the true number and
+// the search lays each figure's own tiles, and prints only the figures where not. With --list
+// it writes, as a figure text, every figure that has several coverings followed by each of
+// them ("NAME / covering N"): the table the solution check's tests lay one by one.
 
 #include "CoveringCount.h"
 #include "FigureArguments.h"
@@ -14,12 +16,31 @@
 #include <string>
 
 namespace figures {
+namespace {
+
+constexpr std::string_view CoveringsTableHeading
+    = "Every covering of a figure's silhouette, exact to the pixel, for the figures with more\n"
+      "than one. Each figure's own record comes first under its name; its coverings follow as\n"
+      "\"NAME / covering N\", each measured from its top-left corner. The solution check must\n"
+      "accept every one. Written by `quadrel-figures coverings --list`; run it again when the\n"
+      "figures change.";
+
+quadrel::NamedFigure Plain(const std::string& name, const quadrel::TFigure& places)
+{
+    quadrel::NamedFigure figure;
+    figure.Name = name;
+    figure.Places = places;
+    return figure;
+}
+
+} // namespace
 
 int RunCoverings(Arguments arguments)
 {
     std::vector<std::string> files;
     std::optional<int> limit;
     bool check = false;
+    bool list = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         if (arguments[i] == "--limit") {
             if (limit || i + 1 == arguments.size())
@@ -27,8 +48,10 @@ int RunCoverings(Arguments arguments)
             limit = ParsePositive(arguments[++i]);
             if (!limit)
                 return UsageError(CoveringsCommand);
-        } else if (arguments[i] == "--check") {
+        } else if (arguments[i] == "--check" && !list) {
             check = true;
+        } else if (arguments[i] == "--list" && !check) {
+            list = true;
         } else if (arguments[i].starts_with("-")) {
             return UsageError(CoveringsCommand);
         } else {
@@ -42,6 +65,23 @@ int RunCoverings(Arguments arguments)
         return ExitFileError;
 
     const std::vector<quadrel::NamedFigure>& figures = loaded.Collection.Figures;
+    if (list) {
+        quadrel::FigureCollection table;
+        for (const quadrel::NamedFigure& figure : figures) {
+            const quadrel::CoveringCount count
+                = quadrel::CountCoverings(figure.Places, limit.value_or(quadrel::CoveringLimit));
+            if (count.Count < 2)
+                continue;
+            table.Figures.push_back(Plain(figure.Name, figure.Places));
+            for (std::size_t number = 0; number < count.Coverings.size(); ++number)
+                table.Figures.push_back(
+                    Plain(figure.Name + " / covering " + std::to_string(number + 1),
+                        count.Coverings[number]));
+        }
+        const std::string text = quadrel::WriteFigureText(table, CoveringsTableHeading);
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        return ExitDone;
+    }
     int wrong = 0;
     for (std::size_t index = 0; index < figures.size(); ++index) {
         const quadrel::NamedFigure& figure = figures[index];

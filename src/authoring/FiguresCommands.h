@@ -31,7 +31,7 @@ int RunCheck(Arguments arguments);
 inline constexpr Command CheckCommand { "check", "PUZZLE | TEXT...", RunCheck };
 
 int RunCoverings(Arguments arguments);
-inline constexpr Command CoveringsCommand { "coverings", "PUZZLE | TEXT... [--limit N] [--check]",
+inline constexpr Command CoveringsCommand { "coverings", "PUZZLE | TEXT... [--limit N] [--check | --list]",
     RunCoverings };
 
 int RunDump(Arguments arguments);

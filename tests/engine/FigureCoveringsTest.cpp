@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -24,13 +23,6 @@ using testing::MovedWithin;
 using testing::ShownFigure;
 
 constexpr std::string_view CoveringMark = " / covering ";
-
-// The Shovel mixes tiles standing on the 45-pixel grid with tiles standing square; these
-// two coverings fit its silhouette only within the search's slack, never to the pixel.
-const std::set<std::string> NotExactToThePixel {
-    "Shovel / covering 5",
-    "Shovel / covering 6",
-};
 
 struct Covering {
     std::string figureName;
@@ -82,10 +74,7 @@ TEST_P(FigureCoverings, EachSolvesItsFigure)
 {
     const Covering& c = GetParam();
     ShownFigure game(c.figure);
-    if (NotExactToThePixel.contains(c.name)) {
-        EXPECT_FALSE(CoveringPixels(c.figure).CoveredExactlyBy(c.tiles));
-        return;
-    }
+    EXPECT_TRUE(CoveringPixels(c.figure).CoveredExactlyBy(c.tiles));
     ASSERT_TRUE(game.Release(c.tiles));
     EXPECT_TRUE(CoveringPixels(c.figure).CoveredExactlyBy(game.TilePlaces()));
     if (!game.MatchesRecord) {
@@ -118,9 +107,7 @@ int TriesFromEnvironment(int fallback)
 // QUADREL_COVERING_TRIES sets the number of tries (a million for a long run).
 TEST(FigureCoveringsProperty, AcceptsOnlyWhatSnapsOntoAnExactCovering)
 {
-    // Each covering of the table laid exactly, as the check snaps it; those that only the
-    // match with the record accepts (triangles of the Shovel re-split on the 45-pixel grid)
-    // have no exact covering to start from.
+    // Each covering of the table laid exactly, as the check snaps it.
     struct ExactCovering {
         const Covering* covering;
         TFigure tiles;
@@ -128,8 +115,7 @@ TEST(FigureCoveringsProperty, AcceptsOnlyWhatSnapsOntoAnExactCovering)
     std::vector<ExactCovering> exact;
     for (const Covering& c : Coverings()) {
         const std::optional<TFigure> tiles = FindCovering(c.figure, c.tiles, DefaultSnapTolerance);
-        if (!tiles)
-            continue;
+        ASSERT_TRUE(tiles) << c.name;
         ASSERT_TRUE(CoveringPixels(c.figure).CoveredExactlyBy(*tiles)) << c.name;
         exact.push_back({ &c, *tiles });
     }
