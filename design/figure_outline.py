@@ -144,11 +144,12 @@ def from_outline(name, rows):
     return place_covering(figure, first)
 
 
-def from_polygon(name, corners):
-    """A figure covering the polygon with these corners (in cells), as the search first found
+def from_polygon(name, corners, unit=CELL):
+    """A figure covering the polygon with these corners (in cells of `unit` pixels: 32 for
+    sides along the squares' sides, 45 for figures turned a step), as the search first found
     it."""
     figure = Figure(name)
-    pixels = polygon_pixels([(CELL * x, CELL * y) for x, y in corners])
+    pixels = polygon_pixels([(unit * x, unit * y) for x, y in corners])
     count, first = BOOK.covering(pixels_key("outline", pixels), pixels)
     if first is None:
         figure.design_problems.append("the seven tiles cannot cover the polygon")

@@ -269,6 +269,10 @@
         <translation>Přesýpací hodiny</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Znak blesku</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Šipka nahoru</translation>
     </message>
@@ -289,20 +293,16 @@
         <translation>Koruna</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Šipka nahoru doleva</translation>
+        <source>Cross</source>
+        <translation>Kříž</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Šipka dolů doleva</translation>
+        <source>Music Note</source>
+        <translation>Nota</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Šipka dolů doprava</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Šipka nahoru doprava</translation>
+        <source>Check Mark</source>
+        <translation>Fajfka</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -445,6 +445,22 @@
         <translation>Ryba</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Číšník</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Nosič</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Stoj na rukou</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Deštivý den</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Překážkář</translation>
     </message>
@@ -487,10 +503,6 @@
     <message>
         <source>Runner</source>
         <translation>Běžec</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>Stoj na rukou</translation>
     </message>
     <message>
         <source>Archer</source>

@@ -269,6 +269,10 @@
         <translation>Sanduhr</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Blitzstrahl</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Pfeil nach oben</translation>
     </message>
@@ -289,20 +293,16 @@
         <translation>Krone</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Pfeil nach links oben</translation>
+        <source>Cross</source>
+        <translation>Kreuz</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Pfeil nach links unten</translation>
+        <source>Music Note</source>
+        <translation>Musiknote</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Pfeil nach rechts unten</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Pfeil nach rechts oben</translation>
+        <source>Check Mark</source>
+        <translation>Häkchen</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -445,6 +445,22 @@
         <translation>Fisch</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Kellner</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Träger</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Handstand</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Regentag</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Hürdenläufer</translation>
     </message>
@@ -487,10 +503,6 @@
     <message>
         <source>Runner</source>
         <translation>Läufer</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>Handstand</translation>
     </message>
     <message>
         <source>Archer</source>

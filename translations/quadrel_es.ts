@@ -269,6 +269,10 @@
         <translation>Reloj de arena</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Relámpago</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Flecha hacia arriba</translation>
     </message>
@@ -289,20 +293,16 @@
         <translation>Corona</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Flecha hacia arriba a la izquierda</translation>
+        <source>Cross</source>
+        <translation>Cruz</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Flecha hacia abajo a la izquierda</translation>
+        <source>Music Note</source>
+        <translation>Nota musical</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Flecha hacia abajo a la derecha</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Flecha hacia arriba a la derecha</translation>
+        <source>Check Mark</source>
+        <translation>Visto</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -445,6 +445,22 @@
         <translation>Pez</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Camarero</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Porteador</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Parada de manos</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Día de lluvia</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Vallista</translation>
     </message>
@@ -487,10 +503,6 @@
     <message>
         <source>Runner</source>
         <translation>Corredor</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>Parada de manos</translation>
     </message>
     <message>
         <source>Archer</source>

@@ -269,6 +269,10 @@
         <translation>Sablier</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Foudre</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Flèche vers le haut</translation>
     </message>
@@ -289,20 +293,16 @@
         <translation>Couronne</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Flèche vers le haut à gauche</translation>
+        <source>Cross</source>
+        <translation>Croix</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Flèche vers le bas à gauche</translation>
+        <source>Music Note</source>
+        <translation>Note de musique</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Flèche vers le bas à droite</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Flèche vers le haut à droite</translation>
+        <source>Check Mark</source>
+        <translation>Coche</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -445,6 +445,22 @@
         <translation>Poisson</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Serveur</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Porteur</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Équilibre sur les mains</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Jour de pluie</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Coureur de haies</translation>
     </message>
@@ -487,10 +503,6 @@
     <message>
         <source>Runner</source>
         <translation>Coureur</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>Équilibre sur les mains</translation>
     </message>
     <message>
         <source>Archer</source>

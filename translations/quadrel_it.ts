@@ -269,6 +269,10 @@
         <translation>Clessidra</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Saetta</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Freccia verso l&apos;alto</translation>
     </message>
@@ -289,20 +293,16 @@
         <translation>Corona</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Freccia verso l&apos;alto a sinistra</translation>
+        <source>Cross</source>
+        <translation>Croce</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Freccia verso il basso a sinistra</translation>
+        <source>Music Note</source>
+        <translation>Nota musicale</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Freccia verso il basso a destra</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Freccia verso l&apos;alto a destra</translation>
+        <source>Check Mark</source>
+        <translation>Spunta</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -445,6 +445,22 @@
         <translation>Pesce</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Cameriere</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Facchino</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Giorno di pioggia</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Ostacolista</translation>
     </message>
@@ -487,10 +503,6 @@
     <message>
         <source>Runner</source>
         <translation>Corridore</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>Verticale</translation>
     </message>
     <message>
         <source>Archer</source>

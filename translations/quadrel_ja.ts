@@ -269,6 +269,10 @@
         <translation>砂時計</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>雷マーク</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>上向きの矢印</translation>
     </message>
@@ -289,20 +293,16 @@
         <translation>王冠</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>左上向きの矢印</translation>
+        <source>Cross</source>
+        <translation>十字架</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>左下向きの矢印</translation>
+        <source>Music Note</source>
+        <translation>音符</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>右下向きの矢印</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>右上向きの矢印</translation>
+        <source>Check Mark</source>
+        <translation>チェックマーク</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -445,6 +445,22 @@
         <translation>魚</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>ウェイター</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>荷物運び</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>逆立ち</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>雨の日</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>ハードル走者</translation>
     </message>
@@ -487,10 +503,6 @@
     <message>
         <source>Runner</source>
         <translation>走る人</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>逆立ち</translation>
     </message>
     <message>
         <source>Archer</source>

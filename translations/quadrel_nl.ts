@@ -269,6 +269,10 @@
         <translation>Zandloper</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Bliksemschicht</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Pijl omhoog</translation>
     </message>
@@ -289,20 +293,16 @@
         <translation>Kroon</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Pijl naar linksboven</translation>
+        <source>Cross</source>
+        <translation>Kruis</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Pijl naar linksonder</translation>
+        <source>Music Note</source>
+        <translation>Muzieknoot</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Pijl naar rechtsonder</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Pijl naar rechtsboven</translation>
+        <source>Check Mark</source>
+        <translation>Vinkje</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -445,6 +445,22 @@
         <translation>Vis</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Ober</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Drager</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Handstand</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Regendag</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Hordeloper</translation>
     </message>
@@ -487,10 +503,6 @@
     <message>
         <source>Runner</source>
         <translation>Hardloper</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>Handstand</translation>
     </message>
     <message>
         <source>Archer</source>

@@ -269,6 +269,10 @@
         <translation>Klepsydra</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Piorun</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Strzałka w górę</translation>
     </message>
@@ -289,20 +293,16 @@
         <translation>Korona</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Strzałka w górę i w lewo</translation>
+        <source>Cross</source>
+        <translation>Krzyż</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Strzałka w dół i w lewo</translation>
+        <source>Music Note</source>
+        <translation>Nuta</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Strzałka w dół i w prawo</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Strzałka w górę i w prawo</translation>
+        <source>Check Mark</source>
+        <translation>Ptaszek</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -445,6 +445,22 @@
         <translation>Ryba</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Kelner</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Tragarz</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Stanie na rękach</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Deszczowy dzień</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Płotkarz</translation>
     </message>
@@ -487,10 +503,6 @@
     <message>
         <source>Runner</source>
         <translation>Biegacz</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>Stanie na rękach</translation>
     </message>
     <message>
         <source>Archer</source>

@@ -269,6 +269,10 @@
         <translation>Ampulheta</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Relâmpago</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Seta para cima</translation>
     </message>
@@ -289,20 +293,16 @@
         <translation>Coroa</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Seta para cima e à esquerda</translation>
+        <source>Cross</source>
+        <translation>Cruz</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Seta para baixo e à esquerda</translation>
+        <source>Music Note</source>
+        <translation>Nota musical</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Seta para baixo e à direita</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Seta para cima e à direita</translation>
+        <source>Check Mark</source>
+        <translation>Tique</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -445,6 +445,22 @@
         <translation>Peixe</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Garçom</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Carregador</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Parada de mão</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Dia de chuva</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Corredor de barreiras</translation>
     </message>
@@ -487,10 +503,6 @@
     <message>
         <source>Runner</source>
         <translation>Corredor</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>Parada de mão</translation>
     </message>
     <message>
         <source>Archer</source>

@@ -269,6 +269,10 @@
         <translation>Песочные часы</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Разряд молнии</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Стрелка вверх</translation>
     </message>
@@ -289,20 +293,16 @@
         <translation>Корона</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Стрелка вверх и влево</translation>
+        <source>Cross</source>
+        <translation>Крест</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Стрелка вниз и влево</translation>
+        <source>Music Note</source>
+        <translation>Нота</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Стрелка вниз и вправо</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Стрелка вверх и вправо</translation>
+        <source>Check Mark</source>
+        <translation>Галочка</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -445,6 +445,22 @@
         <translation>Рыба</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Официант</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Носильщик</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Стойка на руках</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Дождливый день</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Барьерист</translation>
     </message>
@@ -487,10 +503,6 @@
     <message>
         <source>Runner</source>
         <translation>Бегун</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>Стойка на руках</translation>
     </message>
     <message>
         <source>Archer</source>

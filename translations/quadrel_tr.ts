@@ -269,6 +269,10 @@
         <translation>Kum saati</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>Yıldırım</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>Yukarı bakan ok</translation>
     </message>
@@ -289,20 +293,16 @@
         <translation>Taç</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>Sol yukarı bakan ok</translation>
+        <source>Cross</source>
+        <translation>Haç</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>Sol aşağı bakan ok</translation>
+        <source>Music Note</source>
+        <translation>Nota</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>Sağ aşağı bakan ok</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>Sağ yukarı bakan ok</translation>
+        <source>Check Mark</source>
+        <translation>Onay İşareti</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -445,6 +445,22 @@
         <translation>Balık</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>Garson</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>Hamal</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>Amuda kalkma</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>Yağmurlu Gün</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>Engelli koşucu</translation>
     </message>
@@ -487,10 +503,6 @@
     <message>
         <source>Runner</source>
         <translation>Koşucu</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>Amuda kalkma</translation>
     </message>
     <message>
         <source>Archer</source>

@@ -269,6 +269,10 @@
         <translation>沙漏</translation>
     </message>
     <message>
+        <source>Lightning Bolt</source>
+        <translation>闪电符号</translation>
+    </message>
+    <message>
         <source>Arrow pointing up</source>
         <translation>向上的箭头</translation>
     </message>
@@ -289,20 +293,16 @@
         <translation>王冠</translation>
     </message>
     <message>
-        <source>Arrow pointing up and left</source>
-        <translation>向左上的箭头</translation>
+        <source>Cross</source>
+        <translation>十字架</translation>
     </message>
     <message>
-        <source>Arrow pointing down and left</source>
-        <translation>向左下的箭头</translation>
+        <source>Music Note</source>
+        <translation>音符</translation>
     </message>
     <message>
-        <source>Arrow pointing down and right</source>
-        <translation>向右下的箭头</translation>
-    </message>
-    <message>
-        <source>Arrow pointing up and right</source>
-        <translation>向右上的箭头</translation>
+        <source>Check Mark</source>
+        <translation>对勾</translation>
     </message>
     <message>
         <source>Frog</source>
@@ -445,6 +445,22 @@
         <translation>鱼</translation>
     </message>
     <message>
+        <source>Waiter</source>
+        <translation>服务员</translation>
+    </message>
+    <message>
+        <source>Porter</source>
+        <translation>搬运工</translation>
+    </message>
+    <message>
+        <source>Handstand</source>
+        <translation>倒立</translation>
+    </message>
+    <message>
+        <source>Rainy Day</source>
+        <translation>雨天</translation>
+    </message>
+    <message>
         <source>Hurdler</source>
         <translation>跨栏运动员</translation>
     </message>
@@ -487,10 +503,6 @@
     <message>
         <source>Runner</source>
         <translation>跑步者</translation>
-    </message>
-    <message>
-        <source>Handstand</source>
-        <translation>倒立</translation>
     </message>
     <message>
         <source>Archer</source>

@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 from figure_design import UP, Figure
+from figure_outline import from_outline, from_polygon
 
 SERIES = "Symbols"
 HEADING = """
-Symbols: signs read at a glance, most of them in every direction they can point.
+Symbols: signs read at a glance.
 """
 
 FIGURES = []
@@ -20,7 +21,42 @@ def figure(name):
 f = figure("Arrow pointing up")
 f.grid("ss", 0, 1, 0); f.grid("st1", 180, 0, 1); f.grid("st2", 180, 2, 1)
 f.grid("ls", 45, 1, 2); f.grid("pg", 0, 1, 4); f.grid("lt1", 135, 1, 4); f.grid("lt2", 315, 1, 6)
-FIGURES.extend(f.headings(UP, "Arrow pointing {}"))
+# The arrow turned to the sides and down; the turns between them gave way to symbols of their own.
+FIGURES.extend(f.headings(UP, "Arrow pointing {}", steps=(2, 4, 6)))
+
+
+def drawn(name, rows):
+    """A sign drawn on the 32-pixel grid (see figure_outline) and covered by the search."""
+    f = from_outline(name, rows)
+    FIGURES.append(f)
+    return f
+
+
+def traced(name, corners, unit):
+    """A sign drawn as a polygon with corners on a grid of `unit` pixels and covered by the
+    search: 45 for signs whose strokes run at a slant."""
+    f = from_polygon(name, corners, unit)
+    FIGURES.append(f)
+    return f
+
+
+drawn("Cross", ["..##..",
+                "..##..",
+                "◥####◤",
+                ".◥##◤.",
+                "..##..",
+                "..##.."])
+
+# A short stroke down to the right, a long one up to the right, each a large square wide.
+traced("Check Mark", [(0, 2), (1, 1), (2, 2), (4, 0), (5, 1), (2, 4)], 45)
+
+# A tilted head, a stem and a flag.
+traced("Music Note", [(0, 5), (1, 4), (1, 0), (2, 0), (3, 1), (3, 2), (2, 2), (2, 5), (1, 6)], 45)
+
+# A slanted bar, a step out to the right and a long stroke down to a point.
+f = figure("Lightning Bolt")
+f.grid("pg", 90, 3, 0); f.grid("ls", 45, 3, 2); f.grid("lt1", 225, 5, 2)
+f.grid("st2", 0, 3, 4); f.grid("ss", 0, 2, 4); f.grid("st1", 180, 1, 5); f.grid("lt2", 225, 1, 6)
 
 
 # Signs laid tile by tile on the 32-pixel grid; the outline each one makes is above it.

@@ -41,11 +41,6 @@ f.put("ls", 45, (0, 40)); f.near("ss", 45, (10, -6))
 f.near("pg", 45, (64, 105)); f.near("lt1", 315, (0, 104)); f.near("lt2", 45, (-60, 104))
 f.near("st1", 45, (64, 60)); f.near("st2", 0, (150, 90))
 
-f = figure("Handstand")
-f.put("ls", 45, (40, 100)); f.near("ss", 45, (50, 165)); f.near("lt1", 0, (27, 200))
-f.near("pg", 0, (40, -30)); f.near("lt2", 225, (-20, -20)); f.near("st1", 90, (104, 110))
-f.near("st2", 270, (7, 110))
-
 f = figure("Hurdler")
 f.put("ls", 0, (60, 40)); f.near("ss", 45, (125, 0)); f.near("pg", 45, (120, 110))
 f.near("lt1", 225, (20, 130)); f.near("st1", 90, (150, 40)); f.near("st2", 225, (20, 60))
@@ -125,3 +120,27 @@ f = figure("Scarecrow")
 f.put("st1", 270, (0, 63)); f.put("st2", 90, (222, 63)); f.put("lt1", 135, (31, 64))
 f.put("lt2", 225, (159, 64)); f.put("ss", 0, (95, 0)); f.put("ls", 45, (95, 64))
 f.put("pg", 0, (84, 117))
+
+def standing(f):
+    """Head, trunk and the legs set apart; the arms and what they hold are left to st1, st2 and pg."""
+    f.put("ss", 0, (0, 0)); f.put("ls", 45, (0, 64))
+    f.put("lt1", 225, (-32, 128)); f.put("lt2", 135, (32, 128))
+    return f
+
+
+# A long bundle carried over the head with both hands.
+f = standing(figure("Porter"))
+f.put("st1", 270, (-32, 0)); f.put("st2", 90, (64, 0)); f.put("pg", 45, (-58, -45))
+
+# Upside down on the hands on a mat, the legs split in a V.
+f = figure("Handstand")
+f.put("lt1", 315, (-32, -64)); f.put("lt2", 45, (32, -64)); f.put("ls", 45, (0, 0)); f.put("ss", 0, (0, 64))
+f.put("st1", 270, (-32, 64)); f.put("st2", 90, (64, 64)); f.put("pg", 45, (-45, 128))
+
+# Standing under an open umbrella held high at the shoulder.
+f = standing(figure("Rainy Day"))
+f.put("pg", 135, (64, -71)); f.put("st1", 45, (64, -116)); f.put("st2", 315, (109, -116))
+
+# A loaded tray held high on the flat of one hand.
+f = standing(figure("Waiter"))
+f.put("st1", 90, (64, 0)); f.put("pg", 45, (19, -45)); f.put("st2", 315, (-45, 64))

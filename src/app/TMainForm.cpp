@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TMainForm.h"
 
+#include "AfterFirstPaint.h"
 #include "OuterMinimumSize.h"
 #include "ProgramPaths.h"
 #include "StatusBarPanels.h"
@@ -43,7 +44,9 @@ TMainForm::TMainForm(QWidget* parent)
     , session_(*this)
 {
     setObjectName(QStringLiteral("MainForm"));
-    setWindowIcon(ProgramIcon());
+    // The window manager takes the icon whenever it comes; its pictures are decoded once the
+    // window has been painted, not while it is being made.
+    AfterFirstPaint::Call(this, [this] { setWindowIcon(ProgramIcon()); });
     CreateActions();
     CreateMenus();
     CreateToolBar();

@@ -83,39 +83,35 @@ Run ClippedRunOfRow(const TileImageRule& image, int y)
     return { std::max(run.first, 0), std::min(run.last, image.width - 1) };
 }
 
-bool InRun(Run run, int x)
-{
-    return x >= run.first && x <= run.last;
-}
-
 // A piece pixel touching the background or the image edge on any of its four sides is
-// outline; the rest is inside. Each row is one run, so the neighbours are read off the runs
-// of the row and the rows above and below, and the row is written whole: this is drawn while
-// the window is being made.
+// outline; the rest is inside. Each row is one run, so the inside of a row is the run less
+// its two ends, within the runs of the rows above and below; the row is filled span by span
+// and written whole: this is drawn while the window is being made.
 Bitmap DrawImage(const TileImageRule& image)
 {
     static_assert(TileImageBitsPerPixel == 4, "two pixels to a byte, the left one high");
     const auto& palette = StandardPalette16();
     Bitmap bitmap = Bitmap::Create(image.width, image.height, TileImageBitsPerPixel, palette);
-    std::vector<std::uint8_t> colours(static_cast<std::size_t>(image.width));
+    const auto width = static_cast<std::size_t>(image.width);
+    // One colour more than the width: an odd row's last byte ends in a zero nibble.
+    std::vector<std::uint8_t> colours(width + 1);
+    const auto fill = [&colours](int first, int last, std::uint32_t colour) {
+        if (first <= last)
+            std::fill(colours.begin() + first, colours.begin() + last + 1,
+                static_cast<std::uint8_t>(colour));
+    };
     for (int y = 0; y < image.height; ++y) {
         const Run above = ClippedRunOfRow(image, y - 1);
         const Run run = ClippedRunOfRow(image, y);
         const Run below = ClippedRunOfRow(image, y + 1);
-        for (int x = 0; x < image.width; ++x) {
-            std::uint32_t colour = PaletteSilver;
-            if (InRun(run, x)) {
-                const bool inside
-                    = InRun(run, x - 1) && InRun(run, x + 1) && InRun(above, x) && InRun(below, x);
-                colour = inside ? PaletteYellow : PaletteBlack;
-            }
-            colours[static_cast<std::size_t>(x)] = static_cast<std::uint8_t>(colour);
-        }
+        fill(0, image.width - 1, PaletteSilver);
+        colours[width] = 0;
+        fill(run.first, run.last, PaletteBlack);
+        fill(std::max({ run.first + 1, above.first, below.first }),
+            std::min({ run.last - 1, above.last, below.last }), PaletteYellow);
         const std::span<std::uint8_t> row = bitmap.MutableRow(y);
-        for (std::size_t x = 0; x < colours.size(); x += 2) {
-            const std::uint8_t right = x + 1 < colours.size() ? colours[x + 1] : 0;
-            row[x / 2] = static_cast<std::uint8_t>(colours[x] << 4 | right);
-        }
+        for (std::size_t x = 0; x < width; x += 2)
+            row[x / 2] = static_cast<std::uint8_t>(colours[x] << 4 | colours[x + 1]);
     }
     return bitmap;
 }

@@ -13,9 +13,15 @@ private slots:
     {
         QTest::addColumn<int>("bitsPerPixel");
         QTest::addColumn<bool>("withTransparent");
-        for (const int bits : { 1, 2, 4, 8, 16, 24, 32 }) {
-            QTest::addRow("%d bits", bits) << bits << false;
-            QTest::addRow("%d bits, transparent", bits) << bits << true;
+        QTest::addColumn<int>("width");
+        // 13 pixels: rows end inside a byte and carry padding; 8: rows that fill their
+        // stride to the last byte, the last pixel of the image at the very end of the buffer.
+        for (const int width : { 13, 8 }) {
+            for (const int bits : { 1, 2, 4, 8, 16, 24, 32 }) {
+                QTest::addRow("%d bits, %d wide", bits, width) << bits << false << width;
+                QTest::addRow("%d bits, %d wide, transparent", bits, width)
+                    << bits << true << width;
+            }
         }
     }
 
@@ -23,19 +29,18 @@ private slots:
     {
         QFETCH(int, bitsPerPixel);
         QFETCH(bool, withTransparent);
-        // Odd sizes, so rows end inside a byte and carry padding.
-        constexpr int Width = 13;
+        QFETCH(int, width);
         constexpr int Height = 5;
         std::vector<quadrel::Rgb> palette;
         for (int index = 0; index < 256; ++index)
             palette.push_back({ static_cast<std::uint8_t>(index),
                 static_cast<std::uint8_t>(255 - index), static_cast<std::uint8_t>(index * 7) });
-        quadrel::Bitmap bitmap = quadrel::Bitmap::Create(Width, Height, bitsPerPixel, palette);
+        quadrel::Bitmap bitmap = quadrel::Bitmap::Create(width, Height, bitsPerPixel, palette);
         QVERIFY(!bitmap.IsEmpty());
         const std::uint32_t values
             = bitsPerPixel >= 32 ? 0xffffffffu : (std::uint32_t { 1 } << bitsPerPixel) - 1;
         for (int y = 0; y < Height; ++y)
-            for (int x = 0; x < Width; ++x)
+            for (int x = 0; x < width; ++x)
                 bitmap.SetPixelIndex(
                     x, y, (static_cast<std::uint32_t>(x * 37 + y * 101) * 2654435761u) & values);
         const quadrel::Rgb transparent = bitmap.Pixel(3, 2);
@@ -43,10 +48,10 @@ private slots:
             = withTransparent ? std::optional(transparent) : std::nullopt;
 
         const QImage image = ImageFromBitmap(bitmap, chosen);
-        QCOMPARE(image.size(), QSize(Width, Height));
+        QCOMPARE(image.size(), QSize(width, Height));
         int transparentPixels = 0;
         for (int y = 0; y < Height; ++y) {
-            for (int x = 0; x < Width; ++x) {
+            for (int x = 0; x < width; ++x) {
                 const quadrel::Rgb colour = bitmap.Pixel(x, y);
                 const QRgb expected = withTransparent && colour == transparent
                     ? qRgba(0, 0, 0, 0)

@@ -68,6 +68,20 @@ private slots:
         QVERIFY(std::abs(form.geometry().center().y() - available.center().y()) <= 1);
     }
 
+    void windowCarriesTheProgramIconOncePainted()
+    {
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // Given to the window (and so to the window manager) after the first paint, at every
+        // size the build renders.
+        QTRY_VERIFY(!form.windowIcon().isNull());
+        const QList<QSize> sizes = form.windowIcon().availableSizes();
+        for (const int side : { 16, 32, 48, 64 })
+            QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+        QCOMPARE(form.windowHandle()->icon().availableSizes(), sizes);
+    }
+
     void windowCannotBeMadeSmallerThanItsMinimum()
     {
         TMainForm form;

@@ -4,6 +4,10 @@
 // the figure text; do not edit.
 static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureSeries", "People"),
+    QT_TRANSLATE_NOOP("FigureName", "Waiter"),
+    QT_TRANSLATE_NOOP("FigureName", "Porter"),
+    QT_TRANSLATE_NOOP("FigureName", "Handstand"),
+    QT_TRANSLATE_NOOP("FigureName", "Rainy Day"),
     QT_TRANSLATE_NOOP("FigureName", "Hurdler"),
     QT_TRANSLATE_NOOP("FigureName", "Kneeling"),
     QT_TRANSLATE_NOOP("FigureName", "Walker"),
@@ -15,7 +19,6 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Cheerleader"),
     QT_TRANSLATE_NOOP("FigureName", "Swimmer"),
     QT_TRANSLATE_NOOP("FigureName", "Runner"),
-    QT_TRANSLATE_NOOP("FigureName", "Handstand"),
     QT_TRANSLATE_NOOP("FigureName", "Archer"),
     QT_TRANSLATE_NOOP("FigureName", "Weightlifter"),
     QT_TRANSLATE_NOOP("FigureName", "Skier"),
