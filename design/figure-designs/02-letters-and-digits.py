@@ -162,3 +162,8 @@ place_covering(f, [(0, 44, 315), (0, 133, 135), (0, 0, 270), (109, 0, 90), (0, 8
 f = figure("Letter I")
 place_covering(f, [(0, 109, 315), (89, 109, 135), (4, 0, 135), (4, 0, 315), (45, 64, 45), (67, 0, 45),
                    (0, 109, 45)])
+
+# A P whose bowl is open below, as a stencil cuts it: the stem, a bar and a pointed bowl.
+f = figure("Letter P")
+place_covering(f, [(108, 0, 315), (109, 44, 225), (0, 0, 135), (0, 63, 315), (63, 0, 45), (0, 126, 45),
+                   (0, 0, 0)])
