@@ -465,16 +465,16 @@
         <translation>Překážkář</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>Klečení</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Chodec</translation>
     </message>
     <message>
         <source>Scarecrow</source>
         <translation>Strašák</translation>
+    </message>
+    <message>
+        <source>Kicker</source>
+        <translation>Fotbalista</translation>
     </message>
     <message>
         <source>Skater</source>
@@ -489,10 +489,6 @@
         <translation>Tlačení</translation>
     </message>
     <message>
-        <source>Kicker</source>
-        <translation>Fotbalista</translation>
-    </message>
-    <message>
         <source>Cheerleader</source>
         <translation>Roztleskávačka</translation>
     </message>
@@ -501,12 +497,20 @@
         <translation>Plavec</translation>
     </message>
     <message>
+        <source>Reader</source>
+        <translation>Čtenář</translation>
+    </message>
+    <message>
         <source>Runner</source>
         <translation>Běžec</translation>
     </message>
     <message>
         <source>Archer</source>
         <translation>Lukostřelec</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Na židli</translation>
     </message>
     <message>
         <source>Weightlifter</source>
@@ -531,6 +535,10 @@
     <message>
         <source>Waving</source>
         <translation>Mávání</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Klečení</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -569,6 +577,14 @@
         <translation>Čajová konvice</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Činka</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Prak</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Kovadlina</translation>
     </message>
@@ -593,12 +609,24 @@
         <translation>Dvojitá sekera</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Sekera</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Deštník</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Rendlík</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Postel</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Šroubovák</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -611,6 +639,10 @@
     <message>
         <source>Banner</source>
         <translation>Prapor</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Číše</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -653,32 +685,8 @@
         <translation>Tužka</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Tužka dolů</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Tužka doprava</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Tužka nahoru</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Tužka dolů doleva</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Tužka dolů doprava</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Tužka nahoru doprava</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Tužka nahoru doleva</translation>
     </message>
     <message>
         <source>Key</source>
@@ -777,6 +785,10 @@
         <translation>Letadlo letící doprava</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Tank</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>Ponorka</translation>
     </message>
@@ -829,6 +841,10 @@
         <translation>Autobus</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Vikingská loď</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Parník</translation>
     </message>
@@ -837,20 +853,20 @@
         <translation>Nákladní auto</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>Ponorka otočená doprava</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Plachetní loď</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Jachta</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Nákladní auto otočené doprava</translation>
+        <source>Racing Car</source>
+        <translation>Závodní auto</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -859,14 +875,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Bagr otočený doleva</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Auto otočené doleva</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Autobus otočený doleva</translation>
     </message>
     <message>
         <source>Fir Tree</source>

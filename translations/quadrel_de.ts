@@ -465,16 +465,16 @@
         <translation>Hürdenläufer</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>Knien</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Spaziergänger</translation>
     </message>
     <message>
         <source>Scarecrow</source>
         <translation>Vogelscheuche</translation>
+    </message>
+    <message>
+        <source>Kicker</source>
+        <translation>Fußballer</translation>
     </message>
     <message>
         <source>Skater</source>
@@ -489,10 +489,6 @@
         <translation>Schieben</translation>
     </message>
     <message>
-        <source>Kicker</source>
-        <translation>Fußballer</translation>
-    </message>
-    <message>
         <source>Cheerleader</source>
         <translation>Cheerleaderin</translation>
     </message>
@@ -501,12 +497,20 @@
         <translation>Schwimmer</translation>
     </message>
     <message>
+        <source>Reader</source>
+        <translation>Leser</translation>
+    </message>
+    <message>
         <source>Runner</source>
         <translation>Läufer</translation>
     </message>
     <message>
         <source>Archer</source>
         <translation>Bogenschütze</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Auf dem Stuhl</translation>
     </message>
     <message>
         <source>Weightlifter</source>
@@ -531,6 +535,10 @@
     <message>
         <source>Waving</source>
         <translation>Winken</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Knien</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -569,6 +577,14 @@
         <translation>Teekanne</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Hantel</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Steinschleuder</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Amboss</translation>
     </message>
@@ -593,12 +609,24 @@
         <translation>Doppelaxt</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Axt</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Regenschirm</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Stieltopf</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Bett</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Schraubendreher</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -611,6 +639,10 @@
     <message>
         <source>Banner</source>
         <translation>Banner</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Kelch</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -653,32 +685,8 @@
         <translation>Bleistift</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Bleistift nach unten</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Bleistift nach rechts</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Bleistift nach oben</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Bleistift nach links unten</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Bleistift nach rechts unten</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Bleistift nach rechts oben</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Bleistift nach links oben</translation>
     </message>
     <message>
         <source>Key</source>
@@ -777,6 +785,10 @@
         <translation>Flugzeug nach rechts</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Panzer</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>U-Boot</translation>
     </message>
@@ -829,6 +841,10 @@
         <translation>Bus</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Wikingerschiff</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Dampfschiff</translation>
     </message>
@@ -837,20 +853,20 @@
         <translation>Lastwagen</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>U-Boot nach rechts</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Segelschiff</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Yacht</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Lastwagen nach rechts</translation>
+        <source>Racing Car</source>
+        <translation>Rennwagen</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -859,14 +875,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Bagger nach links</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Auto nach links</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Bus nach links</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -465,16 +465,16 @@
         <translation>Vallista</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>De rodillas</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Caminante</translation>
     </message>
     <message>
         <source>Scarecrow</source>
         <translation>Espantapájaros</translation>
+    </message>
+    <message>
+        <source>Kicker</source>
+        <translation>Futbolista</translation>
     </message>
     <message>
         <source>Skater</source>
@@ -489,10 +489,6 @@
         <translation>Empujando</translation>
     </message>
     <message>
-        <source>Kicker</source>
-        <translation>Futbolista</translation>
-    </message>
-    <message>
         <source>Cheerleader</source>
         <translation>Animadora</translation>
     </message>
@@ -501,12 +497,20 @@
         <translation>Nadador</translation>
     </message>
     <message>
+        <source>Reader</source>
+        <translation>Lector</translation>
+    </message>
+    <message>
         <source>Runner</source>
         <translation>Corredor</translation>
     </message>
     <message>
         <source>Archer</source>
         <translation>Arquero</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>En la silla</translation>
     </message>
     <message>
         <source>Weightlifter</source>
@@ -531,6 +535,10 @@
     <message>
         <source>Waving</source>
         <translation>Saludo</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>De rodillas</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -569,6 +577,14 @@
         <translation>Tetera</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Mancuerna</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Tirachinas</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Yunque</translation>
     </message>
@@ -593,12 +609,24 @@
         <translation>Hacha doble</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Hacha</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Paraguas</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Cazo</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Cama</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Destornillador</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -611,6 +639,10 @@
     <message>
         <source>Banner</source>
         <translation>Estandarte</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Copa</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -653,32 +685,8 @@
         <translation>Lápiz</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Lápiz hacia abajo</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Lápiz hacia la derecha</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Lápiz hacia arriba</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Lápiz hacia abajo a la izquierda</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Lápiz hacia abajo a la derecha</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Lápiz hacia arriba a la derecha</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Lápiz hacia arriba a la izquierda</translation>
     </message>
     <message>
         <source>Key</source>
@@ -777,6 +785,10 @@
         <translation>Avión volando hacia la derecha</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Tanque</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>Submarino</translation>
     </message>
@@ -829,6 +841,10 @@
         <translation>Autobús</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Barco vikingo</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Barco de vapor</translation>
     </message>
@@ -837,20 +853,20 @@
         <translation>Camión</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>Submarino hacia la derecha</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Coche</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Barco de vela</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Yate</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Camión hacia la derecha</translation>
+        <source>Racing Car</source>
+        <translation>Coche de carreras</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -859,14 +875,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Excavadora hacia la izquierda</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Coche hacia la izquierda</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Autobús hacia la izquierda</translation>
     </message>
     <message>
         <source>Fir Tree</source>

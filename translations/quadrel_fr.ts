@@ -465,16 +465,16 @@
         <translation>Coureur de haies</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>À genoux</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Marcheur</translation>
     </message>
     <message>
         <source>Scarecrow</source>
         <translation>Épouvantail</translation>
+    </message>
+    <message>
+        <source>Kicker</source>
+        <translation>Footballeur</translation>
     </message>
     <message>
         <source>Skater</source>
@@ -489,10 +489,6 @@
         <translation>Poussée</translation>
     </message>
     <message>
-        <source>Kicker</source>
-        <translation>Footballeur</translation>
-    </message>
-    <message>
         <source>Cheerleader</source>
         <translation>Pom-pom girl</translation>
     </message>
@@ -501,12 +497,20 @@
         <translation>Nageur</translation>
     </message>
     <message>
+        <source>Reader</source>
+        <translation>Lecteur</translation>
+    </message>
+    <message>
         <source>Runner</source>
         <translation>Coureur</translation>
     </message>
     <message>
         <source>Archer</source>
         <translation>Archer</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Sur la chaise</translation>
     </message>
     <message>
         <source>Weightlifter</source>
@@ -531,6 +535,10 @@
     <message>
         <source>Waving</source>
         <translation>Salut de la main</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>À genoux</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -569,6 +577,14 @@
         <translation>Théière</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Haltère</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Lance-pierre</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Enclume</translation>
     </message>
@@ -593,12 +609,24 @@
         <translation>Hache double</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Hache</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Parapluie</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Casserole</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Lit</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Tournevis</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -611,6 +639,10 @@
     <message>
         <source>Banner</source>
         <translation>Bannière</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Calice</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -653,32 +685,8 @@
         <translation>Crayon</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Crayon vers le bas</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Crayon vers la droite</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Crayon vers le haut</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Crayon vers le bas à gauche</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Crayon vers le bas à droite</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Crayon vers le haut à droite</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Crayon vers le haut à gauche</translation>
     </message>
     <message>
         <source>Key</source>
@@ -777,6 +785,10 @@
         <translation>Avion volant vers la droite</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Char d&apos;assaut</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>Sous-marin</translation>
     </message>
@@ -829,6 +841,10 @@
         <translation>Autobus</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Drakkar</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Bateau à vapeur</translation>
     </message>
@@ -837,20 +853,20 @@
         <translation>Camion</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>Sous-marin vers la droite</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Voiture</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Navire à voiles</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Yacht</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Camion vers la droite</translation>
+        <source>Racing Car</source>
+        <translation>Voiture de course</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -859,14 +875,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Pelleteuse vers la gauche</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Voiture vers la gauche</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Autobus vers la gauche</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -465,16 +465,16 @@
         <translation>Ostacolista</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>In ginocchio</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Camminatore</translation>
     </message>
     <message>
         <source>Scarecrow</source>
         <translation>Spaventapasseri</translation>
+    </message>
+    <message>
+        <source>Kicker</source>
+        <translation>Calciatore</translation>
     </message>
     <message>
         <source>Skater</source>
@@ -489,10 +489,6 @@
         <translation>Spinta</translation>
     </message>
     <message>
-        <source>Kicker</source>
-        <translation>Calciatore</translation>
-    </message>
-    <message>
         <source>Cheerleader</source>
         <translation>Cheerleader</translation>
     </message>
@@ -501,12 +497,20 @@
         <translation>Nuotatore</translation>
     </message>
     <message>
+        <source>Reader</source>
+        <translation>Lettore</translation>
+    </message>
+    <message>
         <source>Runner</source>
         <translation>Corridore</translation>
     </message>
     <message>
         <source>Archer</source>
         <translation>Arciere</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Sulla sedia</translation>
     </message>
     <message>
         <source>Weightlifter</source>
@@ -531,6 +535,10 @@
     <message>
         <source>Waving</source>
         <translation>Saluto</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>In ginocchio</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -569,6 +577,14 @@
         <translation>Teiera</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Manubrio</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Fionda</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Incudine</translation>
     </message>
@@ -593,12 +609,24 @@
         <translation>Ascia bipenne</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Ascia</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Ombrello</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Pentolino</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Letto</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Cacciavite</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -611,6 +639,10 @@
     <message>
         <source>Banner</source>
         <translation>Stendardo</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Calice</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -653,32 +685,8 @@
         <translation>Matita</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Matita verso il basso</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Matita verso destra</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Matita verso l&apos;alto</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Matita verso il basso a sinistra</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Matita verso il basso a destra</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Matita verso l&apos;alto a destra</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Matita verso l&apos;alto a sinistra</translation>
     </message>
     <message>
         <source>Key</source>
@@ -777,6 +785,10 @@
         <translation>Aereo in volo verso destra</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Carro armato</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>Sottomarino</translation>
     </message>
@@ -829,6 +841,10 @@
         <translation>Autobus</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Nave vichinga</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Piroscafo</translation>
     </message>
@@ -837,20 +853,20 @@
         <translation>Camion</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>Sottomarino verso destra</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Veliero</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Yacht</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Camion verso destra</translation>
+        <source>Racing Car</source>
+        <translation>Auto da corsa</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -859,14 +875,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Escavatore verso sinistra</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Auto verso sinistra</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Autobus verso sinistra</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -465,16 +465,16 @@
         <translation>ハードル走者</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>ひざまずく人</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>歩く人</translation>
     </message>
     <message>
         <source>Scarecrow</source>
         <translation>かかし</translation>
+    </message>
+    <message>
+        <source>Kicker</source>
+        <translation>ボールを蹴る人</translation>
     </message>
     <message>
         <source>Skater</source>
@@ -489,10 +489,6 @@
         <translation>押す人</translation>
     </message>
     <message>
-        <source>Kicker</source>
-        <translation>ボールを蹴る人</translation>
-    </message>
-    <message>
         <source>Cheerleader</source>
         <translation>チアリーダー</translation>
     </message>
@@ -501,12 +497,20 @@
         <translation>泳ぐ人</translation>
     </message>
     <message>
+        <source>Reader</source>
+        <translation>読書する人</translation>
+    </message>
+    <message>
         <source>Runner</source>
         <translation>走る人</translation>
     </message>
     <message>
         <source>Archer</source>
         <translation>弓を射る人</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>椅子に座る人</translation>
     </message>
     <message>
         <source>Weightlifter</source>
@@ -531,6 +535,10 @@
     <message>
         <source>Waving</source>
         <translation>手を振る人</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>ひざまずく人</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -569,6 +577,14 @@
         <translation>ティーポット</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>ダンベル</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>スリングショット</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>金床</translation>
     </message>
@@ -593,12 +609,24 @@
         <translation>両刃の斧</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>斧</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>傘</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>片手鍋</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>ベッド</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>ドライバー</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -611,6 +639,10 @@
     <message>
         <source>Banner</source>
         <translation>のぼり</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>ゴブレット</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -653,32 +685,8 @@
         <translation>鉛筆</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>下向きの鉛筆</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>右向きの鉛筆</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>上向きの鉛筆</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>左下向きの鉛筆</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>右下向きの鉛筆</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>右上向きの鉛筆</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>左上向きの鉛筆</translation>
     </message>
     <message>
         <source>Key</source>
@@ -777,6 +785,10 @@
         <translation>右へ飛ぶ飛行機</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>戦車</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>潜水艦</translation>
     </message>
@@ -829,6 +841,10 @@
         <translation>バス</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>ヴァイキング船</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>蒸気船</translation>
     </message>
@@ -837,20 +853,20 @@
         <translation>トラック</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>右向きの潜水艦</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>車</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>大型帆船</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>ヨット</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>右向きのトラック</translation>
+        <source>Racing Car</source>
+        <translation>レーシングカー</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -859,14 +875,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>左向きのショベルカー</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>左向きの車</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>左向きのバス</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -465,16 +465,16 @@
         <translation>Hordeloper</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>Knielen</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Wandelaar</translation>
     </message>
     <message>
         <source>Scarecrow</source>
         <translation>Vogelverschrikker</translation>
+    </message>
+    <message>
+        <source>Kicker</source>
+        <translation>Voetballer</translation>
     </message>
     <message>
         <source>Skater</source>
@@ -489,10 +489,6 @@
         <translation>Duwen</translation>
     </message>
     <message>
-        <source>Kicker</source>
-        <translation>Voetballer</translation>
-    </message>
-    <message>
         <source>Cheerleader</source>
         <translation>Cheerleader</translation>
     </message>
@@ -501,12 +497,20 @@
         <translation>Zwemmer</translation>
     </message>
     <message>
+        <source>Reader</source>
+        <translation>Lezer</translation>
+    </message>
+    <message>
         <source>Runner</source>
         <translation>Hardloper</translation>
     </message>
     <message>
         <source>Archer</source>
         <translation>Boogschutter</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Op de stoel</translation>
     </message>
     <message>
         <source>Weightlifter</source>
@@ -531,6 +535,10 @@
     <message>
         <source>Waving</source>
         <translation>Zwaaien</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Knielen</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -569,6 +577,14 @@
         <translation>Theepot</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Halter</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Katapult</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Aambeeld</translation>
     </message>
@@ -593,12 +609,24 @@
         <translation>Dubbele bijl</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Bijl</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Paraplu</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Steelpan</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Bed</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Schroevendraaier</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -611,6 +639,10 @@
     <message>
         <source>Banner</source>
         <translation>Banier</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Kelk</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -653,32 +685,8 @@
         <translation>Potlood</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Potlood omlaag</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Potlood naar rechts</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Potlood omhoog</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Potlood naar linksonder</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Potlood naar rechtsonder</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Potlood naar rechtsboven</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Potlood naar linksboven</translation>
     </message>
     <message>
         <source>Key</source>
@@ -777,6 +785,10 @@
         <translation>Vliegtuig naar rechts</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Tank</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>Onderzeeër</translation>
     </message>
@@ -829,6 +841,10 @@
         <translation>Bus</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Vikingschip</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Stoomschip</translation>
     </message>
@@ -837,20 +853,20 @@
         <translation>Vrachtwagen</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>Onderzeeër naar rechts</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Zeilschip</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Jacht</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Vrachtwagen naar rechts</translation>
+        <source>Racing Car</source>
+        <translation>Raceauto</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -859,14 +875,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Graafmachine naar links</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Auto naar links</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Bus naar links</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -465,16 +465,16 @@
         <translation>Płotkarz</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>Klęczenie</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Piechur</translation>
     </message>
     <message>
         <source>Scarecrow</source>
         <translation>Strach na wróble</translation>
+    </message>
+    <message>
+        <source>Kicker</source>
+        <translation>Piłkarz</translation>
     </message>
     <message>
         <source>Skater</source>
@@ -489,10 +489,6 @@
         <translation>Pchanie</translation>
     </message>
     <message>
-        <source>Kicker</source>
-        <translation>Piłkarz</translation>
-    </message>
-    <message>
         <source>Cheerleader</source>
         <translation>Cheerleaderka</translation>
     </message>
@@ -501,12 +497,20 @@
         <translation>Pływak</translation>
     </message>
     <message>
+        <source>Reader</source>
+        <translation>Czytelnik</translation>
+    </message>
+    <message>
         <source>Runner</source>
         <translation>Biegacz</translation>
     </message>
     <message>
         <source>Archer</source>
         <translation>Łucznik</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Na krześle</translation>
     </message>
     <message>
         <source>Weightlifter</source>
@@ -531,6 +535,10 @@
     <message>
         <source>Waving</source>
         <translation>Machanie</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Klęczenie</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -569,6 +577,14 @@
         <translation>Czajniczek</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Hantla</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Proca</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Kowadło</translation>
     </message>
@@ -593,12 +609,24 @@
         <translation>Topór dwusieczny</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Siekiera</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Parasol</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Rondel</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Łóżko</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Śrubokręt</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -611,6 +639,10 @@
     <message>
         <source>Banner</source>
         <translation>Sztandar</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Kielich</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -653,32 +685,8 @@
         <translation>Ołówek</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Ołówek w dół</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Ołówek w prawo</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Ołówek w górę</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Ołówek w dół i w lewo</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Ołówek w dół i w prawo</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Ołówek w górę i w prawo</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Ołówek w górę i w lewo</translation>
     </message>
     <message>
         <source>Key</source>
@@ -777,6 +785,10 @@
         <translation>Samolot lecący w prawo</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Czołg</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>Łódź podwodna</translation>
     </message>
@@ -829,6 +841,10 @@
         <translation>Autobus</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Łódź wikingów</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Parowiec</translation>
     </message>
@@ -837,20 +853,20 @@
         <translation>Ciężarówka</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>Łódź podwodna zwrócona w prawo</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Samochód</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Żaglowiec</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Jacht</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Ciężarówka zwrócona w prawo</translation>
+        <source>Racing Car</source>
+        <translation>Samochód wyścigowy</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -859,14 +875,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Koparka zwrócona w lewo</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Samochód zwrócony w lewo</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Autobus zwrócony w lewo</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -465,16 +465,16 @@
         <translation>Corredor de barreiras</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>Ajoelhado</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Caminhante</translation>
     </message>
     <message>
         <source>Scarecrow</source>
         <translation>Espantalho</translation>
+    </message>
+    <message>
+        <source>Kicker</source>
+        <translation>Jogador de futebol</translation>
     </message>
     <message>
         <source>Skater</source>
@@ -489,10 +489,6 @@
         <translation>Empurrando</translation>
     </message>
     <message>
-        <source>Kicker</source>
-        <translation>Jogador de futebol</translation>
-    </message>
-    <message>
         <source>Cheerleader</source>
         <translation>Líder de torcida</translation>
     </message>
@@ -501,12 +497,20 @@
         <translation>Nadador</translation>
     </message>
     <message>
+        <source>Reader</source>
+        <translation>Leitor</translation>
+    </message>
+    <message>
         <source>Runner</source>
         <translation>Corredor</translation>
     </message>
     <message>
         <source>Archer</source>
         <translation>Arqueiro</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Na cadeira</translation>
     </message>
     <message>
         <source>Weightlifter</source>
@@ -531,6 +535,10 @@
     <message>
         <source>Waving</source>
         <translation>Aceno</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Ajoelhado</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -569,6 +577,14 @@
         <translation>Bule</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Haltere</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Estilingue</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Bigorna</translation>
     </message>
@@ -593,12 +609,24 @@
         <translation>Machado duplo</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Machado</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Guarda-chuva</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Panela</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Cama</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Chave de fenda</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -611,6 +639,10 @@
     <message>
         <source>Banner</source>
         <translation>Estandarte</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Taça</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -653,32 +685,8 @@
         <translation>Lápis</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Lápis para baixo</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Lápis para a direita</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Lápis para cima</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Lápis para baixo e à esquerda</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Lápis para baixo e à direita</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Lápis para cima e à direita</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Lápis para cima e à esquerda</translation>
     </message>
     <message>
         <source>Key</source>
@@ -777,6 +785,10 @@
         <translation>Avião voando para a direita</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Tanque</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>Submarino</translation>
     </message>
@@ -829,6 +841,10 @@
         <translation>Ônibus</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Barco viking</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Navio a vapor</translation>
     </message>
@@ -837,20 +853,20 @@
         <translation>Caminhão</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>Submarino virado para a direita</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Carro</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Navio a vela</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Iate</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Caminhão virado para a direita</translation>
+        <source>Racing Car</source>
+        <translation>Carro de corrida</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -859,14 +875,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Escavadeira virada para a esquerda</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Carro virado para a esquerda</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Ônibus virado para a esquerda</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -465,16 +465,16 @@
         <translation>Барьерист</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>На коленях</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Пешеход</translation>
     </message>
     <message>
         <source>Scarecrow</source>
         <translation>Пугало</translation>
+    </message>
+    <message>
+        <source>Kicker</source>
+        <translation>Футболист</translation>
     </message>
     <message>
         <source>Skater</source>
@@ -489,10 +489,6 @@
         <translation>Толкание</translation>
     </message>
     <message>
-        <source>Kicker</source>
-        <translation>Футболист</translation>
-    </message>
-    <message>
         <source>Cheerleader</source>
         <translation>Чирлидер</translation>
     </message>
@@ -501,12 +497,20 @@
         <translation>Пловец</translation>
     </message>
     <message>
+        <source>Reader</source>
+        <translation>Читатель</translation>
+    </message>
+    <message>
         <source>Runner</source>
         <translation>Бегун</translation>
     </message>
     <message>
         <source>Archer</source>
         <translation>Лучник</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>На стуле</translation>
     </message>
     <message>
         <source>Weightlifter</source>
@@ -531,6 +535,10 @@
     <message>
         <source>Waving</source>
         <translation>Взмах рукой</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>На коленях</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -569,6 +577,14 @@
         <translation>Чайник</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Гантель</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Рогатка</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Наковальня</translation>
     </message>
@@ -593,12 +609,24 @@
         <translation>Двойной топор</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Топор</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Зонт</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Ковшик</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Кровать</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Отвёртка</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -611,6 +639,10 @@
     <message>
         <source>Banner</source>
         <translation>Знамя</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Бокал</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -653,32 +685,8 @@
         <translation>Карандаш</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Карандаш вниз</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Карандаш вправо</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Карандаш вверх</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Карандаш вниз и влево</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Карандаш вниз и вправо</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Карандаш вверх и вправо</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Карандаш вверх и влево</translation>
     </message>
     <message>
         <source>Key</source>
@@ -777,6 +785,10 @@
         <translation>Самолёт, летящий вправо</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Танк</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>Подводная лодка</translation>
     </message>
@@ -829,6 +841,10 @@
         <translation>Автобус</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Ладья викингов</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Пароход</translation>
     </message>
@@ -837,20 +853,20 @@
         <translation>Грузовик</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>Подводная лодка, обращённая вправо</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Автомобиль</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Парусное судно</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Яхта</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Грузовик, обращённый вправо</translation>
+        <source>Racing Car</source>
+        <translation>Гоночная машина</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -859,14 +875,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Экскаватор, обращённый влево</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Автомобиль, обращённый влево</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Автобус, обращённый влево</translation>
     </message>
     <message>
         <source>Fir Tree</source>

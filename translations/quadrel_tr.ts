@@ -465,16 +465,16 @@
         <translation>Engelli koşucu</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>Diz çökme</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>Yürüyen adam</translation>
     </message>
     <message>
         <source>Scarecrow</source>
         <translation>Korkuluk</translation>
+    </message>
+    <message>
+        <source>Kicker</source>
+        <translation>Futbolcu</translation>
     </message>
     <message>
         <source>Skater</source>
@@ -489,10 +489,6 @@
         <translation>İtme</translation>
     </message>
     <message>
-        <source>Kicker</source>
-        <translation>Futbolcu</translation>
-    </message>
-    <message>
         <source>Cheerleader</source>
         <translation>Ponpon kız</translation>
     </message>
@@ -501,12 +497,20 @@
         <translation>Yüzücü</translation>
     </message>
     <message>
+        <source>Reader</source>
+        <translation>Okuyucu</translation>
+    </message>
+    <message>
         <source>Runner</source>
         <translation>Koşucu</translation>
     </message>
     <message>
         <source>Archer</source>
         <translation>Okçu</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>Sandalyede</translation>
     </message>
     <message>
         <source>Weightlifter</source>
@@ -531,6 +535,10 @@
     <message>
         <source>Waving</source>
         <translation>El sallama</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>Diz çökme</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -569,6 +577,14 @@
         <translation>Çaydanlık</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>Dambıl</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>Sapan</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>Örs</translation>
     </message>
@@ -593,12 +609,24 @@
         <translation>Çift ağızlı balta</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>Balta</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Şemsiye</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Tencere</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>Yatak</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>Tornavida</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -611,6 +639,10 @@
     <message>
         <source>Banner</source>
         <translation>Sancak</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>Kadeh</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -653,32 +685,8 @@
         <translation>Kalem</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>Aşağı bakan kalem</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>Sağa bakan kalem</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>Yukarı bakan kalem</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>Sol aşağı bakan kalem</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>Sağ aşağı bakan kalem</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>Sağ yukarı bakan kalem</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>Sol yukarı bakan kalem</translation>
     </message>
     <message>
         <source>Key</source>
@@ -777,6 +785,10 @@
         <translation>Sağa uçan uçak</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>Tank</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>Denizaltı</translation>
     </message>
@@ -829,6 +841,10 @@
         <translation>Otobüs</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>Viking gemisi</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>Buharlı gemi</translation>
     </message>
@@ -837,20 +853,20 @@
         <translation>Kamyon</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>Sağa dönük denizaltı</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>Araba</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>Yelkenli gemi</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>Yat</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>Sağa dönük kamyon</translation>
+        <source>Racing Car</source>
+        <translation>Yarış arabası</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -859,14 +875,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>Sola dönük ekskavatör</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>Sola dönük araba</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>Sola dönük otobüs</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -465,16 +465,16 @@
         <translation>跨栏运动员</translation>
     </message>
     <message>
-        <source>Kneeling</source>
-        <translation>跪姿</translation>
-    </message>
-    <message>
         <source>Walker</source>
         <translation>行人</translation>
     </message>
     <message>
         <source>Scarecrow</source>
         <translation>稻草人</translation>
+    </message>
+    <message>
+        <source>Kicker</source>
+        <translation>踢球者</translation>
     </message>
     <message>
         <source>Skater</source>
@@ -489,10 +489,6 @@
         <translation>推箱子</translation>
     </message>
     <message>
-        <source>Kicker</source>
-        <translation>踢球者</translation>
-    </message>
-    <message>
         <source>Cheerleader</source>
         <translation>啦啦队员</translation>
     </message>
@@ -501,12 +497,20 @@
         <translation>游泳者</translation>
     </message>
     <message>
+        <source>Reader</source>
+        <translation>读书人</translation>
+    </message>
+    <message>
         <source>Runner</source>
         <translation>跑步者</translation>
     </message>
     <message>
         <source>Archer</source>
         <translation>弓箭手</translation>
+    </message>
+    <message>
+        <source>Seated</source>
+        <translation>坐在椅子上</translation>
     </message>
     <message>
         <source>Weightlifter</source>
@@ -531,6 +535,10 @@
     <message>
         <source>Waving</source>
         <translation>挥手</translation>
+    </message>
+    <message>
+        <source>Kneeling</source>
+        <translation>跪姿</translation>
     </message>
     <message>
         <source>Yoga</source>
@@ -569,6 +577,14 @@
         <translation>茶壶</translation>
     </message>
     <message>
+        <source>Dumbbell</source>
+        <translation>哑铃</translation>
+    </message>
+    <message>
+        <source>Slingshot</source>
+        <translation>弹弓</translation>
+    </message>
+    <message>
         <source>Anvil</source>
         <translation>铁砧</translation>
     </message>
@@ -593,12 +609,24 @@
         <translation>双刃斧</translation>
     </message>
     <message>
+        <source>Axe</source>
+        <translation>斧头</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>雨伞</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>奶锅</translation>
+    </message>
+    <message>
+        <source>Bed</source>
+        <translation>床</translation>
+    </message>
+    <message>
+        <source>Screwdriver</source>
+        <translation>螺丝刀</translation>
     </message>
     <message>
         <source>Drill</source>
@@ -611,6 +639,10 @@
     <message>
         <source>Banner</source>
         <translation>幡旗</translation>
+    </message>
+    <message>
+        <source>Goblet</source>
+        <translation>高脚杯</translation>
     </message>
     <message>
         <source>Bottle</source>
@@ -653,32 +685,8 @@
         <translation>铅笔</translation>
     </message>
     <message>
-        <source>Pencil pointing down</source>
-        <translation>向下的铅笔</translation>
-    </message>
-    <message>
-        <source>Pencil pointing right</source>
-        <translation>向右的铅笔</translation>
-    </message>
-    <message>
         <source>Pencil pointing up</source>
         <translation>向上的铅笔</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and left</source>
-        <translation>向左下的铅笔</translation>
-    </message>
-    <message>
-        <source>Pencil pointing down and right</source>
-        <translation>向右下的铅笔</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and right</source>
-        <translation>向右上的铅笔</translation>
-    </message>
-    <message>
-        <source>Pencil pointing up and left</source>
-        <translation>向左上的铅笔</translation>
     </message>
     <message>
         <source>Key</source>
@@ -777,6 +785,10 @@
         <translation>向右飞的飞机</translation>
     </message>
     <message>
+        <source>Tank</source>
+        <translation>坦克</translation>
+    </message>
+    <message>
         <source>Submarine</source>
         <translation>潜水艇</translation>
     </message>
@@ -829,6 +841,10 @@
         <translation>公交车</translation>
     </message>
     <message>
+        <source>Longship</source>
+        <translation>维京长船</translation>
+    </message>
+    <message>
         <source>Steamship</source>
         <translation>汽船</translation>
     </message>
@@ -837,20 +853,20 @@
         <translation>卡车</translation>
     </message>
     <message>
-        <source>Submarine facing right</source>
-        <translation>朝右的潜水艇</translation>
-    </message>
-    <message>
         <source>Car</source>
         <translation>汽车</translation>
+    </message>
+    <message>
+        <source>Sailing Ship</source>
+        <translation>帆船</translation>
     </message>
     <message>
         <source>Yacht</source>
         <translation>游艇</translation>
     </message>
     <message>
-        <source>Truck facing right</source>
-        <translation>朝右的卡车</translation>
+        <source>Racing Car</source>
+        <translation>赛车</translation>
     </message>
     <message>
         <source>Yacht sailing right</source>
@@ -859,14 +875,6 @@
     <message>
         <source>Excavator facing left</source>
         <translation>朝左的挖掘机</translation>
-    </message>
-    <message>
-        <source>Car facing left</source>
-        <translation>朝左的汽车</translation>
-    </message>
-    <message>
-        <source>Bus facing left</source>
-        <translation>朝左的公交车</translation>
     </message>
     <message>
         <source>Fir Tree</source>

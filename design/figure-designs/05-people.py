@@ -30,12 +30,6 @@ f.put("ls", 45, (32, 64)); f.near("ss", 45, (41, 18))
 f.put("st1", 315, (32, 64), "se"); f.put("st2", 45, (96, 64), "sw")
 f.put("pg", 45, (9, 128)); f.near("lt1", 225, (9, 173)); f.near("lt2", 135, (72, 173))
 
-f = figure("Kicker")
-f.put("ls", 0, (40, 40)); f.near("ss", 45, (60, -6))
-f.near("pg", 90, (110, 80))
-f.near("lt1", 270, (60, 130)); f.near("lt2", 180, (20, 200))
-f.near("st1", 225, (0, 50)); f.near("st2", 315, (140, 40))
-
 f = figure("Sitting")
 f.put("ls", 45, (0, 40)); f.near("ss", 45, (10, -6))
 f.near("pg", 45, (64, 105)); f.near("lt1", 315, (0, 104)); f.near("lt2", 45, (-60, 104))
@@ -67,12 +61,6 @@ f = figure("Swimmer")
 f.put("st1", 90, (303, 63)); f.put("st2", 0, (176, 96)); f.put("lt1", 225, (240, 64))
 f.put("lt2", 135, (112, 32)); f.put("ss", 0, (240, 0)); f.put("ls", 45, (176, 32))
 f.put("pg", 45, (0, 10))
-
-# Down on one knee, the other leg stretched back along the ground.
-f = figure("Kneeling")
-f.put("st1", 180, (191, 96)); f.put("st2", 90, (191, 64)); f.put("lt1", 225, (127, 128))
-f.put("lt2", 135, (189, 128)); f.put("ss", 0, (127, 0)); f.put("ls", 45, (127, 64))
-f.put("pg", 90, (0, 191))
 
 # Crouched over the skis, the arms swept back.
 f = figure("Skier")
@@ -144,3 +132,26 @@ f.put("pg", 135, (64, -71)); f.put("st1", 45, (64, -116)); f.put("st2", 315, (10
 # A loaded tray held high on the flat of one hand.
 f = standing(figure("Waiter"))
 f.put("st1", 90, (64, 0)); f.put("pg", 45, (19, -45)); f.put("st2", 315, (-45, 64))
+
+# Swinging a leg high into the ball, an arm flung back for balance.
+f = figure("Kicker")
+f.put("ss", 0, (0, 0)); f.put("ls", 45, (0, 64)); f.put("lt1", 225, (-32, 128)); f.put("pg", 90, (64, 64))
+f.put("lt2", 135, (-64, 64)); f.put("st1", 90, (192, 32)); f.put("st2", 270, (-64, 128))
+
+# Upright on a chair, the knees bent and the feet on the floor.
+f = figure("Seated")
+f.put("ss", 0, (0, 0)); f.put("ls", 45, (0, 64)); f.put("pg", 45, (0, 128))
+f.put("st1", 135, (90, 173)); f.put("st2", 315, (90, 173))
+f.put("lt1", 270, (-45, 64)); f.put("lt2", 90, (0, 128))
+
+# Down on one knee, the other foot planted ahead, a hand held out.
+f = figure("Kneeling")
+f.put("ss", 0, (0, 0)); f.put("ls", 45, (0, 64)); f.put("pg", 45, (0, 128))
+f.put("st1", 135, (90, 173)); f.put("st2", 225, (64, 64))
+f.put("lt1", 45, (-64, 154)); f.put("lt2", 90, (0, 128))
+
+# On a stool, an open book held up before the eyes.
+f = figure("Reader")
+f.put("ss", 0, (0, 0)); f.put("ls", 45, (0, 64)); f.put("pg", 45, (0, 128))
+f.put("st1", 135, (90, 173)); f.put("st2", 225, (64, 64))
+f.put("lt1", 0, (64, 18)); f.put("lt2", 90, (0, 128))

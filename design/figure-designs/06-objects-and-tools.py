@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-from figure_design import LEFT, RIGHT, Figure
+from figure_design import RIGHT, Figure
 from figure_outline import BOOK, pixels_key, place_covering
 from figure_solver import polygon_pixels
 
@@ -133,8 +133,46 @@ f.put("pg", 45, (6, 64)); f.put("st1", 135, (96, 64)); f.put("st2", 225, (141, 6
 # A key's bow, its shaft and its bit, in units of the small square's side.
 key = covered("Key", [(1, 0), (2, 1), (5, 1), (5, 3), (4, 3), (4, 2), (2, 2), (1, 3), (0, 2), (0, 1)])
 
-# A pencil and a hammer are known at any slant.
-FIGURES.extend(pencil.headings(LEFT, "Pencil pointing {}"))
+# A goblet: a wide bowl of the large square between the large triangles, a short stem, a
+# foot of the parallelogram squared off by the small triangles.
+f = figure("Goblet")
+f.put("lt1", 135, (0, 0)); f.put("ls", 45, (64, 0)); f.put("lt2", 225, (128, 0))
+f.put("ss", 45, (74, 64)); f.put("pg", 45, (29, 109)); f.put("st1", 315, (29, 109))
+f.put("st2", 135, (119, 109))
+
+# An axe lying down: a tall head whose edge is the left side, and a long handle.
+f = figure("Axe")
+f.put("lt1", 315, (0, 0)); f.put("ls", 45, (0, 64)); f.put("lt2", 225, (0, 128))
+f.put("pg", 45, (64, 64)); f.put("st1", 315, (64, 64)); f.put("st2", 135, (154, 64))
+f.put("ss", 45, (199, 64))
+
+# A bed seen from the side: the headboard, the mattress, a leg at each end.
+f = figure("Bed")
+f.put("ls", 45, (0, 0)); f.put("pg", 45, (64, 19)); f.put("st1", 315, (64, 19))
+f.put("st2", 135, (154, 19)); f.put("ss", 45, (199, 19)); f.put("lt1", 135, (0, 64))
+f.put("lt2", 225, (180, 64))
+
+# A dumbbell: a weight at each end of a long bar, one the large square, one the large
+# triangles squared.
+f = figure("Dumbbell")
+f.put("ls", 45, (0, 0)); f.put("pg", 45, (64, 10)); f.put("st1", 315, (64, 10))
+f.put("st2", 135, (154, 10)); f.put("ss", 45, (199, 10)); f.put("lt1", 225, (244, 0))
+f.put("lt2", 45, (244, 0))
+
+# A slingshot: the fork of the large triangles on a block, and a long grip.
+f = figure("Slingshot")
+f.put("lt1", 315, (0, 0)); f.put("lt2", 45, (64, 0)); f.put("ls", 45, (32, 64))
+f.put("pg", 135, (42, 128)); f.put("st1", 225, (42, 128)); f.put("st2", 45, (42, 218))
+f.put("ss", 45, (42, 263))
+
+# A screwdriver lying down: a rounded handle, a thin shaft ending in the blade.
+f = figure("Screwdriver")
+f.put("ls", 45, (0, 0)); f.put("lt1", 225, (64, 0)); f.put("lt2", 45, (64, 0))
+f.put("st1", 270, (-32, 0)); f.put("ss", 45, (128, 10)); f.put("pg", 45, (173, 10))
+f.put("st2", 315, (173, 10))
+
+# A pencil, a hammer, a shovel and a bottle are known at any slant.
+FIGURES.append(pencil.turned("Pencil pointing up", 6))
 FIGURES.extend([hammer.turned("Hammer tilted left", 1), hammer.turned("Hammer tilted right", 7)])
 FIGURES.extend([shovel.turned("Shovel tilted left", 1), shovel.turned("Shovel tilted right", 7)])
 FIGURES.extend([bottle.turned("Bottle tilted left", 1), bottle.turned("Bottle tilted right", 7)])

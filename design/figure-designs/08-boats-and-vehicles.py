@@ -24,7 +24,6 @@ f.grid("st1", 90, 3, 0); f.grid("ss", 0, 3, 1); f.grid("st2", 90, 3, 2)
 f.grid("pg", 0, 1, 0)
 
 f = figure("Car")
-car = f
 f.grid("lt1", 225, 0, 1); f.grid("pg", 90, 0, 1); f.grid("lt2", 45, 2, 1)
 f.grid("ls", 45, 0, -1)
 f.grid("st1", 0, 0, 3); f.grid("st2", 0, 3, 3)
@@ -37,7 +36,6 @@ f.grid("st1", 0, 1, 3); f.grid("st2", 0, 4, 3)
 f.near("ss", 45, (150, 0))
 
 f = figure("Truck")
-truck = f
 f.grid("ls", 45, 0, 1); f.grid("lt1", 225, 2, 0); f.grid("pg", 90, 2, 0); f.grid("lt2", 45, 4, 0)
 f.near("ss", 45, (-45, 40)); f.grid("st1", 0, 0, 3); f.grid("st2", 0, 4, 2)
 
@@ -48,7 +46,6 @@ f.put("pg", 135, (73, 96)); f.put("st2", 45, (73, 186)); f.put("ss", 0, (63, 231
 airplane = f
 
 f = figure("Submarine")
-submarine = f
 f.grid("lt1", 225, 0, 1); f.grid("pg", 90, 0, 1); f.grid("lt2", 45, 2, 1)
 f.grid("ls", 45, 4, 1); f.near("ss", 45, (80, 19)); f.near("st1", 90, (90, -30))
 f.near("st2", 270, (-32, 32))
@@ -71,7 +68,6 @@ f.near("st1", 90, (128, 30)); f.near("lt2", 0, (-13, 110)); f.near("ss", 45, (-4
 f.near("st2", 270, (-90, 60))
 
 f = figure("Bus")
-bus = f
 f.grid("ls", 45, 0, 0); f.grid("lt1", 225, 2, 0); f.grid("pg", 90, 2, 0); f.grid("lt2", 45, 4, 0)
 f.grid("st1", 0, 0, 2); f.grid("st2", 0, 4, 2); f.near("ss", 45, (192, 19))
 
@@ -96,9 +92,7 @@ f.grid("lt1", 225, 0, 0); f.grid("lt2", 45, 0, 0); f.put("ls", 0, (-10, 64))
 f.put("st1", 315, (64, 45)); f.put("pg", 45, (64, 45)); f.put("ss", 0, (130, 90)); f.put("st2", 315, (100, 0))
 
 # The parallelogram cannot be turned over, so a vehicle facing the other way is a new puzzle.
-FIGURES.extend([mirrored(truck, "Truck facing right"), mirrored(submarine, "Submarine facing right"),
-                mirrored(car, "Car facing left"), mirrored(bus, "Bus facing left"),
-                mirrored(yacht, "Yacht sailing right")])
+FIGURES.append(mirrored(yacht, "Yacht sailing right"))
 
 # Tracks with rounded ends, a small cab and the boom raised.
 f = figure("Excavator")
@@ -109,3 +103,30 @@ FIGURES.append(mirrored(f, "Excavator facing left"))
 # Seen from above, a plane reads the same whichever way it flies; a rocket climbs.
 FIGURES.extend(airplane.headings(UP, "Airplane flying {}"))
 FIGURES.extend(rocket.headings(UP, "Rocket flying {}", steps=(1, 2, 6, 7)))
+
+# A deep hull of the parallelogram and a large triangle; two square sails, each with a
+# topsail, and a jib before the foremast.
+f = figure("Sailing Ship")
+f.put("pg", 45, (0, 0)); f.put("lt1", 0, (90, 0))
+f.put("ls", 45, (20, -64)); f.put("ss", 45, (100, -45))
+f.put("st1", 315, (20, -109)); f.put("st2", 315, (100, -90))
+f.put("lt2", 315, (145, -64))
+
+# Tracks with rounded ends, a square turret and its gun.
+f = figure("Tank")
+f.grid("st1", 270, 0, 2); f.grid("ls", 45, 1, 2); f.grid("lt1", 45, 3, 2); f.grid("lt2", 225, 3, 2)
+f.grid("st2", 90, 5, 2)
+f.put("ss", 45, (60, 19)); f.put("pg", 45, (105, 19))
+
+# Low and long facing left: the parallelogram's end as the wedge of a nose, the driver's
+# helmet in the cockpit and a tall rear wing.
+f = figure("Racing Car")
+f.grid("pg", 90, 0, 1); f.grid("lt1", 45, 2, 1); f.grid("ls", 45, 4, 1)
+f.grid("st1", 0, 1, 3); f.grid("st2", 0, 4, 3)
+f.put("ss", 45, (83, -13)); f.grid("lt2", 45, 4, -1)
+
+# A square sail amidships, the stern post curled over, the prow raised.
+f = figure("Longship")
+f.put("pg", 45, (0, 0)); f.put("lt1", 0, (90, 0))
+f.put("ss", 45, (0, -45)); f.put("st1", 315, (0, -90)); f.put("st2", 135, (-45, -90))
+f.put("lt2", 45, (116, -64)); f.put("ls", 45, (50, -64))
