@@ -261,6 +261,10 @@
         <translation>Písmeno V</translation>
     </message>
     <message>
+        <source>Letter P</source>
+        <translation>Písmeno P</translation>
+    </message>
+    <message>
         <source>Letter D</source>
         <translation>Písmeno D</translation>
     </message>

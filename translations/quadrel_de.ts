@@ -261,6 +261,10 @@
         <translation>Buchstabe V</translation>
     </message>
     <message>
+        <source>Letter P</source>
+        <translation>Buchstabe P</translation>
+    </message>
+    <message>
         <source>Letter D</source>
         <translation>Buchstabe D</translation>
     </message>

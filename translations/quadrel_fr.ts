@@ -261,6 +261,10 @@
         <translation>Lettre V</translation>
     </message>
     <message>
+        <source>Letter P</source>
+        <translation>Lettre P</translation>
+    </message>
+    <message>
         <source>Letter D</source>
         <translation>Lettre D</translation>
     </message>

@@ -261,6 +261,10 @@
         <translation>Lettera V</translation>
     </message>
     <message>
+        <source>Letter P</source>
+        <translation>Lettera P</translation>
+    </message>
+    <message>
         <source>Letter D</source>
         <translation>Lettera D</translation>
     </message>

@@ -261,6 +261,10 @@
         <translation>文字V</translation>
     </message>
     <message>
+        <source>Letter P</source>
+        <translation>文字P</translation>
+    </message>
+    <message>
         <source>Letter D</source>
         <translation>文字D</translation>
     </message>

@@ -261,6 +261,10 @@
         <translation>Letter V</translation>
     </message>
     <message>
+        <source>Letter P</source>
+        <translation>Letter P</translation>
+    </message>
+    <message>
         <source>Letter D</source>
         <translation>Letter D</translation>
     </message>

@@ -261,6 +261,10 @@
         <translation>Litera V</translation>
     </message>
     <message>
+        <source>Letter P</source>
+        <translation>Litera P</translation>
+    </message>
+    <message>
         <source>Letter D</source>
         <translation>Litera D</translation>
     </message>

@@ -261,6 +261,10 @@
         <translation>Letra V</translation>
     </message>
     <message>
+        <source>Letter P</source>
+        <translation>Letra P</translation>
+    </message>
+    <message>
         <source>Letter D</source>
         <translation>Letra D</translation>
     </message>

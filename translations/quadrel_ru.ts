@@ -261,6 +261,10 @@
         <translation>Буква V</translation>
     </message>
     <message>
+        <source>Letter P</source>
+        <translation>Буква P</translation>
+    </message>
+    <message>
         <source>Letter D</source>
         <translation>Буква D</translation>
     </message>

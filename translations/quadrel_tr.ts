@@ -261,6 +261,10 @@
         <translation>V harfi</translation>
     </message>
     <message>
+        <source>Letter P</source>
+        <translation>P harfi</translation>
+    </message>
+    <message>
         <source>Letter D</source>
         <translation>D harfi</translation>
     </message>

@@ -261,6 +261,10 @@
         <translation>字母V</translation>
     </message>
     <message>
+        <source>Letter P</source>
+        <translation>字母P</translation>
+    </message>
+    <message>
         <source>Letter D</source>
         <translation>字母D</translation>
     </message>

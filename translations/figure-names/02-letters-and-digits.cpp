@@ -25,5 +25,6 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Letter I"),
     QT_TRANSLATE_NOOP("FigureName", "Letter K"),
     QT_TRANSLATE_NOOP("FigureName", "Letter V"),
+    QT_TRANSLATE_NOOP("FigureName", "Letter P"),
     QT_TRANSLATE_NOOP("FigureName", "Letter D"),
 };
