@@ -489,6 +489,10 @@
         <translation>Tanečník</translation>
     </message>
     <message>
+        <source>Torch Bearer</source>
+        <translation>Nosič pochodně</translation>
+    </message>
+    <message>
         <source>Pushing</source>
         <translation>Tlačení</translation>
     </message>

@@ -489,6 +489,10 @@
         <translation>Tänzer</translation>
     </message>
     <message>
+        <source>Torch Bearer</source>
+        <translation>Fackelträger</translation>
+    </message>
+    <message>
         <source>Pushing</source>
         <translation>Schieben</translation>
     </message>

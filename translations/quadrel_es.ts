@@ -489,6 +489,10 @@
         <translation>Bailarín</translation>
     </message>
     <message>
+        <source>Torch Bearer</source>
+        <translation>Portador de la antorcha</translation>
+    </message>
+    <message>
         <source>Pushing</source>
         <translation>Empujando</translation>
     </message>

@@ -489,6 +489,10 @@
         <translation>Danseur</translation>
     </message>
     <message>
+        <source>Torch Bearer</source>
+        <translation>Porteur de flambeau</translation>
+    </message>
+    <message>
         <source>Pushing</source>
         <translation>Poussée</translation>
     </message>

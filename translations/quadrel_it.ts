@@ -489,6 +489,10 @@
         <translation>Ballerino</translation>
     </message>
     <message>
+        <source>Torch Bearer</source>
+        <translation>Tedoforo</translation>
+    </message>
+    <message>
         <source>Pushing</source>
         <translation>Spinta</translation>
     </message>

@@ -489,6 +489,10 @@
         <translation>ダンサー</translation>
     </message>
     <message>
+        <source>Torch Bearer</source>
+        <translation>聖火ランナー</translation>
+    </message>
+    <message>
         <source>Pushing</source>
         <translation>押す人</translation>
     </message>

@@ -489,6 +489,10 @@
         <translation>Danser</translation>
     </message>
     <message>
+        <source>Torch Bearer</source>
+        <translation>Fakkeldrager</translation>
+    </message>
+    <message>
         <source>Pushing</source>
         <translation>Duwen</translation>
     </message>

@@ -489,6 +489,10 @@
         <translation>Tancerz</translation>
     </message>
     <message>
+        <source>Torch Bearer</source>
+        <translation>Niosący pochodnię</translation>
+    </message>
+    <message>
         <source>Pushing</source>
         <translation>Pchanie</translation>
     </message>

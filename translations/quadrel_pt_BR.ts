@@ -489,6 +489,10 @@
         <translation>Dançarino</translation>
     </message>
     <message>
+        <source>Torch Bearer</source>
+        <translation>Portador da tocha</translation>
+    </message>
+    <message>
         <source>Pushing</source>
         <translation>Empurrando</translation>
     </message>

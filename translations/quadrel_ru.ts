@@ -489,6 +489,10 @@
         <translation>Танцор</translation>
     </message>
     <message>
+        <source>Torch Bearer</source>
+        <translation>Факелоносец</translation>
+    </message>
+    <message>
         <source>Pushing</source>
         <translation>Толкание</translation>
     </message>

@@ -489,6 +489,10 @@
         <translation>Dansçı</translation>
     </message>
     <message>
+        <source>Torch Bearer</source>
+        <translation>Meşale Taşıyıcı</translation>
+    </message>
+    <message>
         <source>Pushing</source>
         <translation>İtme</translation>
     </message>

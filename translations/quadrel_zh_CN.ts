@@ -489,6 +489,10 @@
         <translation>舞者</translation>
     </message>
     <message>
+        <source>Torch Bearer</source>
+        <translation>火炬手</translation>
+    </message>
+    <message>
         <source>Pushing</source>
         <translation>推箱子</translation>
     </message>
