@@ -269,6 +269,10 @@
         <translation>Písmeno D</translation>
     </message>
     <message>
+        <source>Candy Cane</source>
+        <translation>Cukrová hůlka</translation>
+    </message>
+    <message>
         <source>Hourglass</source>
         <translation>Přesýpací hodiny</translation>
     </message>
@@ -281,16 +285,12 @@
         <translation>Šipka nahoru</translation>
     </message>
     <message>
-        <source>Arrow pointing left</source>
-        <translation>Šipka doleva</translation>
-    </message>
-    <message>
-        <source>Arrow pointing down</source>
-        <translation>Šipka dolů</translation>
-    </message>
-    <message>
         <source>Arrow pointing right</source>
         <translation>Šipka doprava</translation>
+    </message>
+    <message>
+        <source>Return Arrow</source>
+        <translation>Šipka Enter</translation>
     </message>
     <message>
         <source>Crown</source>
@@ -439,6 +439,10 @@
     <message>
         <source>Penguin</source>
         <translation>Tučňák</translation>
+    </message>
+    <message>
+        <source>Sitting Dog</source>
+        <translation>Sedící pes</translation>
     </message>
     <message>
         <source>Snail</source>

@@ -269,6 +269,10 @@
         <translation>Buchstabe D</translation>
     </message>
     <message>
+        <source>Candy Cane</source>
+        <translation>Zuckerstange</translation>
+    </message>
+    <message>
         <source>Hourglass</source>
         <translation>Sanduhr</translation>
     </message>
@@ -281,16 +285,12 @@
         <translation>Pfeil nach oben</translation>
     </message>
     <message>
-        <source>Arrow pointing left</source>
-        <translation>Pfeil nach links</translation>
-    </message>
-    <message>
-        <source>Arrow pointing down</source>
-        <translation>Pfeil nach unten</translation>
-    </message>
-    <message>
         <source>Arrow pointing right</source>
         <translation>Pfeil nach rechts</translation>
+    </message>
+    <message>
+        <source>Return Arrow</source>
+        <translation>Eingabepfeil</translation>
     </message>
     <message>
         <source>Crown</source>
@@ -439,6 +439,10 @@
     <message>
         <source>Penguin</source>
         <translation>Pinguin</translation>
+    </message>
+    <message>
+        <source>Sitting Dog</source>
+        <translation>Sitzender Hund</translation>
     </message>
     <message>
         <source>Snail</source>

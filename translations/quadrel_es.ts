@@ -269,6 +269,10 @@
         <translation>Letra D</translation>
     </message>
     <message>
+        <source>Candy Cane</source>
+        <translation>Bastón de caramelo</translation>
+    </message>
+    <message>
         <source>Hourglass</source>
         <translation>Reloj de arena</translation>
     </message>
@@ -281,16 +285,12 @@
         <translation>Flecha hacia arriba</translation>
     </message>
     <message>
-        <source>Arrow pointing left</source>
-        <translation>Flecha hacia la izquierda</translation>
-    </message>
-    <message>
-        <source>Arrow pointing down</source>
-        <translation>Flecha hacia abajo</translation>
-    </message>
-    <message>
         <source>Arrow pointing right</source>
         <translation>Flecha hacia la derecha</translation>
+    </message>
+    <message>
+        <source>Return Arrow</source>
+        <translation>Flecha de retorno</translation>
     </message>
     <message>
         <source>Crown</source>
@@ -439,6 +439,10 @@
     <message>
         <source>Penguin</source>
         <translation>Pingüino</translation>
+    </message>
+    <message>
+        <source>Sitting Dog</source>
+        <translation>Perro sentado</translation>
     </message>
     <message>
         <source>Snail</source>

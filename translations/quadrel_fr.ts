@@ -269,6 +269,10 @@
         <translation>Lettre D</translation>
     </message>
     <message>
+        <source>Candy Cane</source>
+        <translation>Sucre d’orge</translation>
+    </message>
+    <message>
         <source>Hourglass</source>
         <translation>Sablier</translation>
     </message>
@@ -281,16 +285,12 @@
         <translation>Flèche vers le haut</translation>
     </message>
     <message>
-        <source>Arrow pointing left</source>
-        <translation>Flèche vers la gauche</translation>
-    </message>
-    <message>
-        <source>Arrow pointing down</source>
-        <translation>Flèche vers le bas</translation>
-    </message>
-    <message>
         <source>Arrow pointing right</source>
         <translation>Flèche vers la droite</translation>
+    </message>
+    <message>
+        <source>Return Arrow</source>
+        <translation>Flèche de retour</translation>
     </message>
     <message>
         <source>Crown</source>
@@ -439,6 +439,10 @@
     <message>
         <source>Penguin</source>
         <translation>Pingouin</translation>
+    </message>
+    <message>
+        <source>Sitting Dog</source>
+        <translation>Chien assis</translation>
     </message>
     <message>
         <source>Snail</source>

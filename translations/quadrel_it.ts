@@ -269,6 +269,10 @@
         <translation>Lettera D</translation>
     </message>
     <message>
+        <source>Candy Cane</source>
+        <translation>Bastoncino di zucchero</translation>
+    </message>
+    <message>
         <source>Hourglass</source>
         <translation>Clessidra</translation>
     </message>
@@ -281,16 +285,12 @@
         <translation>Freccia verso l&apos;alto</translation>
     </message>
     <message>
-        <source>Arrow pointing left</source>
-        <translation>Freccia verso sinistra</translation>
-    </message>
-    <message>
-        <source>Arrow pointing down</source>
-        <translation>Freccia verso il basso</translation>
-    </message>
-    <message>
         <source>Arrow pointing right</source>
         <translation>Freccia verso destra</translation>
+    </message>
+    <message>
+        <source>Return Arrow</source>
+        <translation>Freccia di invio</translation>
     </message>
     <message>
         <source>Crown</source>
@@ -439,6 +439,10 @@
     <message>
         <source>Penguin</source>
         <translation>Pinguino</translation>
+    </message>
+    <message>
+        <source>Sitting Dog</source>
+        <translation>Cane seduto</translation>
     </message>
     <message>
         <source>Snail</source>

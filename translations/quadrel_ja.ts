@@ -269,6 +269,10 @@
         <translation>文字D</translation>
     </message>
     <message>
+        <source>Candy Cane</source>
+        <translation>キャンディケイン</translation>
+    </message>
+    <message>
         <source>Hourglass</source>
         <translation>砂時計</translation>
     </message>
@@ -281,16 +285,12 @@
         <translation>上向きの矢印</translation>
     </message>
     <message>
-        <source>Arrow pointing left</source>
-        <translation>左向きの矢印</translation>
-    </message>
-    <message>
-        <source>Arrow pointing down</source>
-        <translation>下向きの矢印</translation>
-    </message>
-    <message>
         <source>Arrow pointing right</source>
         <translation>右向きの矢印</translation>
+    </message>
+    <message>
+        <source>Return Arrow</source>
+        <translation>リターン矢印</translation>
     </message>
     <message>
         <source>Crown</source>
@@ -439,6 +439,10 @@
     <message>
         <source>Penguin</source>
         <translation>ペンギン</translation>
+    </message>
+    <message>
+        <source>Sitting Dog</source>
+        <translation>座るイヌ</translation>
     </message>
     <message>
         <source>Snail</source>

@@ -269,6 +269,10 @@
         <translation>Letter D</translation>
     </message>
     <message>
+        <source>Candy Cane</source>
+        <translation>Zuurstok</translation>
+    </message>
+    <message>
         <source>Hourglass</source>
         <translation>Zandloper</translation>
     </message>
@@ -281,16 +285,12 @@
         <translation>Pijl omhoog</translation>
     </message>
     <message>
-        <source>Arrow pointing left</source>
-        <translation>Pijl naar links</translation>
-    </message>
-    <message>
-        <source>Arrow pointing down</source>
-        <translation>Pijl omlaag</translation>
-    </message>
-    <message>
         <source>Arrow pointing right</source>
         <translation>Pijl naar rechts</translation>
+    </message>
+    <message>
+        <source>Return Arrow</source>
+        <translation>Enterpijl</translation>
     </message>
     <message>
         <source>Crown</source>
@@ -439,6 +439,10 @@
     <message>
         <source>Penguin</source>
         <translation>Pinguïn</translation>
+    </message>
+    <message>
+        <source>Sitting Dog</source>
+        <translation>Zittende hond</translation>
     </message>
     <message>
         <source>Snail</source>

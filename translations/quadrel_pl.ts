@@ -269,6 +269,10 @@
         <translation>Litera D</translation>
     </message>
     <message>
+        <source>Candy Cane</source>
+        <translation>Laska cukrowa</translation>
+    </message>
+    <message>
         <source>Hourglass</source>
         <translation>Klepsydra</translation>
     </message>
@@ -281,16 +285,12 @@
         <translation>Strzałka w górę</translation>
     </message>
     <message>
-        <source>Arrow pointing left</source>
-        <translation>Strzałka w lewo</translation>
-    </message>
-    <message>
-        <source>Arrow pointing down</source>
-        <translation>Strzałka w dół</translation>
-    </message>
-    <message>
         <source>Arrow pointing right</source>
         <translation>Strzałka w prawo</translation>
+    </message>
+    <message>
+        <source>Return Arrow</source>
+        <translation>Strzałka Enter</translation>
     </message>
     <message>
         <source>Crown</source>
@@ -439,6 +439,10 @@
     <message>
         <source>Penguin</source>
         <translation>Pingwin</translation>
+    </message>
+    <message>
+        <source>Sitting Dog</source>
+        <translation>Siedzący pies</translation>
     </message>
     <message>
         <source>Snail</source>

@@ -269,6 +269,10 @@
         <translation>Letra D</translation>
     </message>
     <message>
+        <source>Candy Cane</source>
+        <translation>Bengala doce</translation>
+    </message>
+    <message>
         <source>Hourglass</source>
         <translation>Ampulheta</translation>
     </message>
@@ -281,16 +285,12 @@
         <translation>Seta para cima</translation>
     </message>
     <message>
-        <source>Arrow pointing left</source>
-        <translation>Seta para a esquerda</translation>
-    </message>
-    <message>
-        <source>Arrow pointing down</source>
-        <translation>Seta para baixo</translation>
-    </message>
-    <message>
         <source>Arrow pointing right</source>
         <translation>Seta para a direita</translation>
+    </message>
+    <message>
+        <source>Return Arrow</source>
+        <translation>Seta de retorno</translation>
     </message>
     <message>
         <source>Crown</source>
@@ -439,6 +439,10 @@
     <message>
         <source>Penguin</source>
         <translation>Pinguim</translation>
+    </message>
+    <message>
+        <source>Sitting Dog</source>
+        <translation>Cachorro sentado</translation>
     </message>
     <message>
         <source>Snail</source>

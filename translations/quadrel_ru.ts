@@ -269,6 +269,10 @@
         <translation>Буква D</translation>
     </message>
     <message>
+        <source>Candy Cane</source>
+        <translation>Леденцовая трость</translation>
+    </message>
+    <message>
         <source>Hourglass</source>
         <translation>Песочные часы</translation>
     </message>
@@ -281,16 +285,12 @@
         <translation>Стрелка вверх</translation>
     </message>
     <message>
-        <source>Arrow pointing left</source>
-        <translation>Стрелка влево</translation>
-    </message>
-    <message>
-        <source>Arrow pointing down</source>
-        <translation>Стрелка вниз</translation>
-    </message>
-    <message>
         <source>Arrow pointing right</source>
         <translation>Стрелка вправо</translation>
+    </message>
+    <message>
+        <source>Return Arrow</source>
+        <translation>Стрелка ввода</translation>
     </message>
     <message>
         <source>Crown</source>
@@ -439,6 +439,10 @@
     <message>
         <source>Penguin</source>
         <translation>Пингвин</translation>
+    </message>
+    <message>
+        <source>Sitting Dog</source>
+        <translation>Сидящая собака</translation>
     </message>
     <message>
         <source>Snail</source>

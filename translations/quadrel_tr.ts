@@ -269,6 +269,10 @@
         <translation>D harfi</translation>
     </message>
     <message>
+        <source>Candy Cane</source>
+        <translation>Baston şeker</translation>
+    </message>
+    <message>
         <source>Hourglass</source>
         <translation>Kum saati</translation>
     </message>
@@ -281,16 +285,12 @@
         <translation>Yukarı bakan ok</translation>
     </message>
     <message>
-        <source>Arrow pointing left</source>
-        <translation>Sola bakan ok</translation>
-    </message>
-    <message>
-        <source>Arrow pointing down</source>
-        <translation>Aşağı bakan ok</translation>
-    </message>
-    <message>
         <source>Arrow pointing right</source>
         <translation>Sağa bakan ok</translation>
+    </message>
+    <message>
+        <source>Return Arrow</source>
+        <translation>Enter oku</translation>
     </message>
     <message>
         <source>Crown</source>
@@ -439,6 +439,10 @@
     <message>
         <source>Penguin</source>
         <translation>Penguen</translation>
+    </message>
+    <message>
+        <source>Sitting Dog</source>
+        <translation>Oturan köpek</translation>
     </message>
     <message>
         <source>Snail</source>

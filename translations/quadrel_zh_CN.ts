@@ -269,6 +269,10 @@
         <translation>字母D</translation>
     </message>
     <message>
+        <source>Candy Cane</source>
+        <translation>拐杖糖</translation>
+    </message>
+    <message>
         <source>Hourglass</source>
         <translation>沙漏</translation>
     </message>
@@ -281,16 +285,12 @@
         <translation>向上的箭头</translation>
     </message>
     <message>
-        <source>Arrow pointing left</source>
-        <translation>向左的箭头</translation>
-    </message>
-    <message>
-        <source>Arrow pointing down</source>
-        <translation>向下的箭头</translation>
-    </message>
-    <message>
         <source>Arrow pointing right</source>
         <translation>向右的箭头</translation>
+    </message>
+    <message>
+        <source>Return Arrow</source>
+        <translation>回车箭头</translation>
     </message>
     <message>
         <source>Crown</source>
@@ -439,6 +439,10 @@
     <message>
         <source>Penguin</source>
         <translation>企鹅</translation>
+    </message>
+    <message>
+        <source>Sitting Dog</source>
+        <translation>坐着的狗</translation>
     </message>
     <message>
         <source>Snail</source>
