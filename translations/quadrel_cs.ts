@@ -925,6 +925,10 @@
         <translation>Široký lichoběžník otočený o 270°</translation>
     </message>
     <message>
+        <source>Mesa</source>
+        <translation>Stolová hora</translation>
+    </message>
+    <message>
         <source>Trapezoid turned 90°</source>
         <translation>Lichoběžník otočený o 90°</translation>
     </message>
@@ -1011,6 +1015,10 @@
     <message>
         <source>Long Rectangle turned 135°</source>
         <translation>Dlouhý obdélník otočený o 135°</translation>
+    </message>
+    <message>
+        <source>Doorstop</source>
+        <translation>Zarážka dveří</translation>
     </message>
     <message>
         <source>Big Triangle turned 45°</source>

@@ -925,6 +925,10 @@
         <translation>Breites Trapez, um 270° gedreht</translation>
     </message>
     <message>
+        <source>Mesa</source>
+        <translation>Tafelberg</translation>
+    </message>
+    <message>
         <source>Trapezoid turned 90°</source>
         <translation>Trapez, um 90° gedreht</translation>
     </message>
@@ -1011,6 +1015,10 @@
     <message>
         <source>Long Rectangle turned 135°</source>
         <translation>Langes Rechteck, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Doorstop</source>
+        <translation>Türstopper</translation>
     </message>
     <message>
         <source>Big Triangle turned 45°</source>

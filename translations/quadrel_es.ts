@@ -925,6 +925,10 @@
         <translation>Trapecio ancho girado 270°</translation>
     </message>
     <message>
+        <source>Mesa</source>
+        <translation>Meseta</translation>
+    </message>
+    <message>
         <source>Trapezoid turned 90°</source>
         <translation>Trapecio girado 90°</translation>
     </message>
@@ -1011,6 +1015,10 @@
     <message>
         <source>Long Rectangle turned 135°</source>
         <translation>Rectángulo largo girado 135°</translation>
+    </message>
+    <message>
+        <source>Doorstop</source>
+        <translation>Tope de puerta</translation>
     </message>
     <message>
         <source>Big Triangle turned 45°</source>

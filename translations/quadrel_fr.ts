@@ -925,6 +925,10 @@
         <translation>Trapèze large tourné de 270°</translation>
     </message>
     <message>
+        <source>Mesa</source>
+        <translation>Mesa</translation>
+    </message>
+    <message>
         <source>Trapezoid turned 90°</source>
         <translation>Trapèze tourné de 90°</translation>
     </message>
@@ -1011,6 +1015,10 @@
     <message>
         <source>Long Rectangle turned 135°</source>
         <translation>Rectangle long tourné de 135°</translation>
+    </message>
+    <message>
+        <source>Doorstop</source>
+        <translation>Butoir de porte</translation>
     </message>
     <message>
         <source>Big Triangle turned 45°</source>

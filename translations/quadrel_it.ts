@@ -925,6 +925,10 @@
         <translation>Trapezio largo ruotato di 270°</translation>
     </message>
     <message>
+        <source>Mesa</source>
+        <translation>Mesa</translation>
+    </message>
+    <message>
         <source>Trapezoid turned 90°</source>
         <translation>Trapezio ruotato di 90°</translation>
     </message>
@@ -1011,6 +1015,10 @@
     <message>
         <source>Long Rectangle turned 135°</source>
         <translation>Rettangolo lungo ruotato di 135°</translation>
+    </message>
+    <message>
+        <source>Doorstop</source>
+        <translation>Fermaporta</translation>
     </message>
     <message>
         <source>Big Triangle turned 45°</source>

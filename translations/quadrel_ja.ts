@@ -925,6 +925,10 @@
         <translation>幅広の台形（270°回転）</translation>
     </message>
     <message>
+        <source>Mesa</source>
+        <translation>メサ</translation>
+    </message>
+    <message>
         <source>Trapezoid turned 90°</source>
         <translation>台形（90°回転）</translation>
     </message>
@@ -1011,6 +1015,10 @@
     <message>
         <source>Long Rectangle turned 135°</source>
         <translation>長い長方形（135°回転）</translation>
+    </message>
+    <message>
+        <source>Doorstop</source>
+        <translation>ドアストッパー</translation>
     </message>
     <message>
         <source>Big Triangle turned 45°</source>

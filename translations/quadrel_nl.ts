@@ -925,6 +925,10 @@
         <translation>Breed trapezium, 270° gedraaid</translation>
     </message>
     <message>
+        <source>Mesa</source>
+        <translation>Tafelberg</translation>
+    </message>
+    <message>
         <source>Trapezoid turned 90°</source>
         <translation>Trapezium, 90° gedraaid</translation>
     </message>
@@ -1011,6 +1015,10 @@
     <message>
         <source>Long Rectangle turned 135°</source>
         <translation>Lange rechthoek, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Doorstop</source>
+        <translation>Deurstopper</translation>
     </message>
     <message>
         <source>Big Triangle turned 45°</source>

@@ -925,6 +925,10 @@
         <translation>Trapézio largo girado 270°</translation>
     </message>
     <message>
+        <source>Mesa</source>
+        <translation>Chapada</translation>
+    </message>
+    <message>
         <source>Trapezoid turned 90°</source>
         <translation>Trapézio girado 90°</translation>
     </message>
@@ -1011,6 +1015,10 @@
     <message>
         <source>Long Rectangle turned 135°</source>
         <translation>Retângulo longo girado 135°</translation>
+    </message>
+    <message>
+        <source>Doorstop</source>
+        <translation>Calço de porta</translation>
     </message>
     <message>
         <source>Big Triangle turned 45°</source>

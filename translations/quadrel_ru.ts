@@ -925,6 +925,10 @@
         <translation>Широкая трапеция, повёрнутая на 270°</translation>
     </message>
     <message>
+        <source>Mesa</source>
+        <translation>Меза</translation>
+    </message>
+    <message>
         <source>Trapezoid turned 90°</source>
         <translation>Трапеция, повёрнутая на 90°</translation>
     </message>
@@ -1011,6 +1015,10 @@
     <message>
         <source>Long Rectangle turned 135°</source>
         <translation>Длинный прямоугольник, повёрнутый на 135°</translation>
+    </message>
+    <message>
+        <source>Doorstop</source>
+        <translation>Дверной упор</translation>
     </message>
     <message>
         <source>Big Triangle turned 45°</source>

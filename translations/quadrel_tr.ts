@@ -925,6 +925,10 @@
         <translation>Geniş yamuk (270° döndürülmüş)</translation>
     </message>
     <message>
+        <source>Mesa</source>
+        <translation>Masa dağ</translation>
+    </message>
+    <message>
         <source>Trapezoid turned 90°</source>
         <translation>Yamuk (90° döndürülmüş)</translation>
     </message>
@@ -1011,6 +1015,10 @@
     <message>
         <source>Long Rectangle turned 135°</source>
         <translation>Uzun dikdörtgen (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Doorstop</source>
+        <translation>Kapı takozu</translation>
     </message>
     <message>
         <source>Big Triangle turned 45°</source>

@@ -925,6 +925,10 @@
         <translation>宽梯形（旋转270°）</translation>
     </message>
     <message>
+        <source>Mesa</source>
+        <translation>方山</translation>
+    </message>
+    <message>
         <source>Trapezoid turned 90°</source>
         <translation>梯形（旋转90°）</translation>
     </message>
@@ -1011,6 +1015,10 @@
     <message>
         <source>Long Rectangle turned 135°</source>
         <translation>长矩形（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Doorstop</source>
+        <translation>门挡</translation>
     </message>
     <message>
         <source>Big Triangle turned 45°</source>
