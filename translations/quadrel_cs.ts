@@ -177,10 +177,6 @@
         <translation>Velký trojúhelník</translation>
     </message>
     <message>
-        <source>Letter F</source>
-        <translation>Písmeno F</translation>
-    </message>
-    <message>
         <source>Letter E</source>
         <translation>Písmeno E</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>Písmeno T</translation>
     </message>
     <message>
+        <source>Digit 4</source>
+        <translation>Číslice 4</translation>
+    </message>
+    <message>
         <source>Letter L</source>
         <translation>Písmeno L</translation>
     </message>
@@ -223,10 +223,6 @@
     <message>
         <source>Letter R</source>
         <translation>Písmeno R</translation>
-    </message>
-    <message>
-        <source>Digit 4</source>
-        <translation>Číslice 4</translation>
     </message>
     <message>
         <source>Digit 1</source>
@@ -245,12 +241,28 @@
         <translation>Číslice 2</translation>
     </message>
     <message>
+        <source>Letter F</source>
+        <translation>Písmeno F</translation>
+    </message>
+    <message>
+        <source>Letter H</source>
+        <translation>Písmeno H</translation>
+    </message>
+    <message>
+        <source>Letter I</source>
+        <translation>Písmeno I</translation>
+    </message>
+    <message>
         <source>Letter K</source>
         <translation>Písmeno K</translation>
     </message>
     <message>
         <source>Letter V</source>
         <translation>Písmeno V</translation>
+    </message>
+    <message>
+        <source>Letter P</source>
+        <translation>Písmeno P</translation>
     </message>
     <message>
         <source>Letter D</source>

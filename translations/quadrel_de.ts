@@ -177,10 +177,6 @@
         <translation>Großes Dreieck</translation>
     </message>
     <message>
-        <source>Letter F</source>
-        <translation>Buchstabe F</translation>
-    </message>
-    <message>
         <source>Letter E</source>
         <translation>Buchstabe E</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>Buchstabe T</translation>
     </message>
     <message>
+        <source>Digit 4</source>
+        <translation>Ziffer 4</translation>
+    </message>
+    <message>
         <source>Letter L</source>
         <translation>Buchstabe L</translation>
     </message>
@@ -223,10 +223,6 @@
     <message>
         <source>Letter R</source>
         <translation>Buchstabe R</translation>
-    </message>
-    <message>
-        <source>Digit 4</source>
-        <translation>Ziffer 4</translation>
     </message>
     <message>
         <source>Digit 1</source>
@@ -245,12 +241,28 @@
         <translation>Ziffer 2</translation>
     </message>
     <message>
+        <source>Letter F</source>
+        <translation>Buchstabe F</translation>
+    </message>
+    <message>
+        <source>Letter H</source>
+        <translation>Buchstabe H</translation>
+    </message>
+    <message>
+        <source>Letter I</source>
+        <translation>Buchstabe I</translation>
+    </message>
+    <message>
         <source>Letter K</source>
         <translation>Buchstabe K</translation>
     </message>
     <message>
         <source>Letter V</source>
         <translation>Buchstabe V</translation>
+    </message>
+    <message>
+        <source>Letter P</source>
+        <translation>Buchstabe P</translation>
     </message>
     <message>
         <source>Letter D</source>

@@ -177,10 +177,6 @@
         <translation>Grand triangle</translation>
     </message>
     <message>
-        <source>Letter F</source>
-        <translation>Lettre F</translation>
-    </message>
-    <message>
         <source>Letter E</source>
         <translation>Lettre E</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>Lettre T</translation>
     </message>
     <message>
+        <source>Digit 4</source>
+        <translation>Chiffre 4</translation>
+    </message>
+    <message>
         <source>Letter L</source>
         <translation>Lettre L</translation>
     </message>
@@ -223,10 +223,6 @@
     <message>
         <source>Letter R</source>
         <translation>Lettre R</translation>
-    </message>
-    <message>
-        <source>Digit 4</source>
-        <translation>Chiffre 4</translation>
     </message>
     <message>
         <source>Digit 1</source>
@@ -245,12 +241,28 @@
         <translation>Chiffre 2</translation>
     </message>
     <message>
+        <source>Letter F</source>
+        <translation>Lettre F</translation>
+    </message>
+    <message>
+        <source>Letter H</source>
+        <translation>Lettre H</translation>
+    </message>
+    <message>
+        <source>Letter I</source>
+        <translation>Lettre I</translation>
+    </message>
+    <message>
         <source>Letter K</source>
         <translation>Lettre K</translation>
     </message>
     <message>
         <source>Letter V</source>
         <translation>Lettre V</translation>
+    </message>
+    <message>
+        <source>Letter P</source>
+        <translation>Lettre P</translation>
     </message>
     <message>
         <source>Letter D</source>

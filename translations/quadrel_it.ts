@@ -177,10 +177,6 @@
         <translation>Triangolo grande</translation>
     </message>
     <message>
-        <source>Letter F</source>
-        <translation>Lettera F</translation>
-    </message>
-    <message>
         <source>Letter E</source>
         <translation>Lettera E</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>Lettera T</translation>
     </message>
     <message>
+        <source>Digit 4</source>
+        <translation>Numero 4</translation>
+    </message>
+    <message>
         <source>Letter L</source>
         <translation>Lettera L</translation>
     </message>
@@ -223,10 +223,6 @@
     <message>
         <source>Letter R</source>
         <translation>Lettera R</translation>
-    </message>
-    <message>
-        <source>Digit 4</source>
-        <translation>Numero 4</translation>
     </message>
     <message>
         <source>Digit 1</source>
@@ -245,12 +241,28 @@
         <translation>Numero 2</translation>
     </message>
     <message>
+        <source>Letter F</source>
+        <translation>Lettera F</translation>
+    </message>
+    <message>
+        <source>Letter H</source>
+        <translation>Lettera H</translation>
+    </message>
+    <message>
+        <source>Letter I</source>
+        <translation>Lettera I</translation>
+    </message>
+    <message>
         <source>Letter K</source>
         <translation>Lettera K</translation>
     </message>
     <message>
         <source>Letter V</source>
         <translation>Lettera V</translation>
+    </message>
+    <message>
+        <source>Letter P</source>
+        <translation>Lettera P</translation>
     </message>
     <message>
         <source>Letter D</source>

@@ -177,10 +177,6 @@
         <translation>大きな三角形</translation>
     </message>
     <message>
-        <source>Letter F</source>
-        <translation>文字F</translation>
-    </message>
-    <message>
         <source>Letter E</source>
         <translation>文字E</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>文字T</translation>
     </message>
     <message>
+        <source>Digit 4</source>
+        <translation>数字4</translation>
+    </message>
+    <message>
         <source>Letter L</source>
         <translation>文字L</translation>
     </message>
@@ -223,10 +223,6 @@
     <message>
         <source>Letter R</source>
         <translation>文字R</translation>
-    </message>
-    <message>
-        <source>Digit 4</source>
-        <translation>数字4</translation>
     </message>
     <message>
         <source>Digit 1</source>
@@ -245,12 +241,28 @@
         <translation>数字2</translation>
     </message>
     <message>
+        <source>Letter F</source>
+        <translation>文字F</translation>
+    </message>
+    <message>
+        <source>Letter H</source>
+        <translation>文字H</translation>
+    </message>
+    <message>
+        <source>Letter I</source>
+        <translation>文字I</translation>
+    </message>
+    <message>
         <source>Letter K</source>
         <translation>文字K</translation>
     </message>
     <message>
         <source>Letter V</source>
         <translation>文字V</translation>
+    </message>
+    <message>
+        <source>Letter P</source>
+        <translation>文字P</translation>
     </message>
     <message>
         <source>Letter D</source>

@@ -177,10 +177,6 @@
         <translation>Grote driehoek</translation>
     </message>
     <message>
-        <source>Letter F</source>
-        <translation>Letter F</translation>
-    </message>
-    <message>
         <source>Letter E</source>
         <translation>Letter E</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>Letter T</translation>
     </message>
     <message>
+        <source>Digit 4</source>
+        <translation>Cijfer 4</translation>
+    </message>
+    <message>
         <source>Letter L</source>
         <translation>Letter L</translation>
     </message>
@@ -223,10 +223,6 @@
     <message>
         <source>Letter R</source>
         <translation>Letter R</translation>
-    </message>
-    <message>
-        <source>Digit 4</source>
-        <translation>Cijfer 4</translation>
     </message>
     <message>
         <source>Digit 1</source>
@@ -245,12 +241,28 @@
         <translation>Cijfer 2</translation>
     </message>
     <message>
+        <source>Letter F</source>
+        <translation>Letter F</translation>
+    </message>
+    <message>
+        <source>Letter H</source>
+        <translation>Letter H</translation>
+    </message>
+    <message>
+        <source>Letter I</source>
+        <translation>Letter I</translation>
+    </message>
+    <message>
         <source>Letter K</source>
         <translation>Letter K</translation>
     </message>
     <message>
         <source>Letter V</source>
         <translation>Letter V</translation>
+    </message>
+    <message>
+        <source>Letter P</source>
+        <translation>Letter P</translation>
     </message>
     <message>
         <source>Letter D</source>

@@ -177,10 +177,6 @@
         <translation>Duży trójkąt</translation>
     </message>
     <message>
-        <source>Letter F</source>
-        <translation>Litera F</translation>
-    </message>
-    <message>
         <source>Letter E</source>
         <translation>Litera E</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>Litera T</translation>
     </message>
     <message>
+        <source>Digit 4</source>
+        <translation>Cyfra 4</translation>
+    </message>
+    <message>
         <source>Letter L</source>
         <translation>Litera L</translation>
     </message>
@@ -223,10 +223,6 @@
     <message>
         <source>Letter R</source>
         <translation>Litera R</translation>
-    </message>
-    <message>
-        <source>Digit 4</source>
-        <translation>Cyfra 4</translation>
     </message>
     <message>
         <source>Digit 1</source>
@@ -245,12 +241,28 @@
         <translation>Cyfra 2</translation>
     </message>
     <message>
+        <source>Letter F</source>
+        <translation>Litera F</translation>
+    </message>
+    <message>
+        <source>Letter H</source>
+        <translation>Litera H</translation>
+    </message>
+    <message>
+        <source>Letter I</source>
+        <translation>Litera I</translation>
+    </message>
+    <message>
         <source>Letter K</source>
         <translation>Litera K</translation>
     </message>
     <message>
         <source>Letter V</source>
         <translation>Litera V</translation>
+    </message>
+    <message>
+        <source>Letter P</source>
+        <translation>Litera P</translation>
     </message>
     <message>
         <source>Letter D</source>

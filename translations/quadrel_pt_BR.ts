@@ -177,10 +177,6 @@
         <translation>Triângulo grande</translation>
     </message>
     <message>
-        <source>Letter F</source>
-        <translation>Letra F</translation>
-    </message>
-    <message>
         <source>Letter E</source>
         <translation>Letra E</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>Letra T</translation>
     </message>
     <message>
+        <source>Digit 4</source>
+        <translation>Número 4</translation>
+    </message>
+    <message>
         <source>Letter L</source>
         <translation>Letra L</translation>
     </message>
@@ -223,10 +223,6 @@
     <message>
         <source>Letter R</source>
         <translation>Letra R</translation>
-    </message>
-    <message>
-        <source>Digit 4</source>
-        <translation>Número 4</translation>
     </message>
     <message>
         <source>Digit 1</source>
@@ -245,12 +241,28 @@
         <translation>Número 2</translation>
     </message>
     <message>
+        <source>Letter F</source>
+        <translation>Letra F</translation>
+    </message>
+    <message>
+        <source>Letter H</source>
+        <translation>Letra H</translation>
+    </message>
+    <message>
+        <source>Letter I</source>
+        <translation>Letra I</translation>
+    </message>
+    <message>
         <source>Letter K</source>
         <translation>Letra K</translation>
     </message>
     <message>
         <source>Letter V</source>
         <translation>Letra V</translation>
+    </message>
+    <message>
+        <source>Letter P</source>
+        <translation>Letra P</translation>
     </message>
     <message>
         <source>Letter D</source>

@@ -177,10 +177,6 @@
         <translation>Большой треугольник</translation>
     </message>
     <message>
-        <source>Letter F</source>
-        <translation>Буква F</translation>
-    </message>
-    <message>
         <source>Letter E</source>
         <translation>Буква E</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>Буква T</translation>
     </message>
     <message>
+        <source>Digit 4</source>
+        <translation>Цифра 4</translation>
+    </message>
+    <message>
         <source>Letter L</source>
         <translation>Буква L</translation>
     </message>
@@ -223,10 +223,6 @@
     <message>
         <source>Letter R</source>
         <translation>Буква R</translation>
-    </message>
-    <message>
-        <source>Digit 4</source>
-        <translation>Цифра 4</translation>
     </message>
     <message>
         <source>Digit 1</source>
@@ -245,12 +241,28 @@
         <translation>Цифра 2</translation>
     </message>
     <message>
+        <source>Letter F</source>
+        <translation>Буква F</translation>
+    </message>
+    <message>
+        <source>Letter H</source>
+        <translation>Буква H</translation>
+    </message>
+    <message>
+        <source>Letter I</source>
+        <translation>Буква I</translation>
+    </message>
+    <message>
         <source>Letter K</source>
         <translation>Буква K</translation>
     </message>
     <message>
         <source>Letter V</source>
         <translation>Буква V</translation>
+    </message>
+    <message>
+        <source>Letter P</source>
+        <translation>Буква P</translation>
     </message>
     <message>
         <source>Letter D</source>

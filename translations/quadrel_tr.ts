@@ -177,10 +177,6 @@
         <translation>Büyük üçgen</translation>
     </message>
     <message>
-        <source>Letter F</source>
-        <translation>F harfi</translation>
-    </message>
-    <message>
         <source>Letter E</source>
         <translation>E harfi</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>T harfi</translation>
     </message>
     <message>
+        <source>Digit 4</source>
+        <translation>4 rakamı</translation>
+    </message>
+    <message>
         <source>Letter L</source>
         <translation>L harfi</translation>
     </message>
@@ -223,10 +223,6 @@
     <message>
         <source>Letter R</source>
         <translation>R harfi</translation>
-    </message>
-    <message>
-        <source>Digit 4</source>
-        <translation>4 rakamı</translation>
     </message>
     <message>
         <source>Digit 1</source>
@@ -245,12 +241,28 @@
         <translation>2 rakamı</translation>
     </message>
     <message>
+        <source>Letter F</source>
+        <translation>F harfi</translation>
+    </message>
+    <message>
+        <source>Letter H</source>
+        <translation>H harfi</translation>
+    </message>
+    <message>
+        <source>Letter I</source>
+        <translation>I harfi</translation>
+    </message>
+    <message>
         <source>Letter K</source>
         <translation>K harfi</translation>
     </message>
     <message>
         <source>Letter V</source>
         <translation>V harfi</translation>
+    </message>
+    <message>
+        <source>Letter P</source>
+        <translation>P harfi</translation>
     </message>
     <message>
         <source>Letter D</source>

@@ -177,10 +177,6 @@
         <translation>大三角形</translation>
     </message>
     <message>
-        <source>Letter F</source>
-        <translation>字母F</translation>
-    </message>
-    <message>
         <source>Letter E</source>
         <translation>字母E</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>字母T</translation>
     </message>
     <message>
+        <source>Digit 4</source>
+        <translation>数字4</translation>
+    </message>
+    <message>
         <source>Letter L</source>
         <translation>字母L</translation>
     </message>
@@ -223,10 +223,6 @@
     <message>
         <source>Letter R</source>
         <translation>字母R</translation>
-    </message>
-    <message>
-        <source>Digit 4</source>
-        <translation>数字4</translation>
     </message>
     <message>
         <source>Digit 1</source>
@@ -245,12 +241,28 @@
         <translation>数字2</translation>
     </message>
     <message>
+        <source>Letter F</source>
+        <translation>字母F</translation>
+    </message>
+    <message>
+        <source>Letter H</source>
+        <translation>字母H</translation>
+    </message>
+    <message>
+        <source>Letter I</source>
+        <translation>字母I</translation>
+    </message>
+    <message>
         <source>Letter K</source>
         <translation>字母K</translation>
     </message>
     <message>
         <source>Letter V</source>
         <translation>字母V</translation>
+    </message>
+    <message>
+        <source>Letter P</source>
+        <translation>字母P</translation>
     </message>
     <message>
         <source>Letter D</source>
