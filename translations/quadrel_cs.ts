@@ -177,10 +177,6 @@
         <translation>Velký trojúhelník</translation>
     </message>
     <message>
-        <source>Letter F</source>
-        <translation>Písmeno F</translation>
-    </message>
-    <message>
         <source>Letter E</source>
         <translation>Písmeno E</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>Písmeno T</translation>
     </message>
     <message>
+        <source>Digit 4</source>
+        <translation>Číslice 4</translation>
+    </message>
+    <message>
         <source>Letter L</source>
         <translation>Písmeno L</translation>
     </message>
@@ -223,10 +223,6 @@
     <message>
         <source>Letter R</source>
         <translation>Písmeno R</translation>
-    </message>
-    <message>
-        <source>Digit 4</source>
-        <translation>Číslice 4</translation>
     </message>
     <message>
         <source>Digit 1</source>
@@ -245,6 +241,18 @@
         <translation>Číslice 2</translation>
     </message>
     <message>
+        <source>Letter F</source>
+        <translation>Písmeno F</translation>
+    </message>
+    <message>
+        <source>Letter H</source>
+        <translation>Písmeno H</translation>
+    </message>
+    <message>
+        <source>Letter I</source>
+        <translation>Písmeno I</translation>
+    </message>
+    <message>
         <source>Letter K</source>
         <translation>Písmeno K</translation>
     </message>
@@ -253,8 +261,16 @@
         <translation>Písmeno V</translation>
     </message>
     <message>
+        <source>Letter P</source>
+        <translation>Písmeno P</translation>
+    </message>
+    <message>
         <source>Letter D</source>
         <translation>Písmeno D</translation>
+    </message>
+    <message>
+        <source>Candy Cane</source>
+        <translation>Cukrová hůlka</translation>
     </message>
     <message>
         <source>Hourglass</source>
@@ -269,16 +285,12 @@
         <translation>Šipka nahoru</translation>
     </message>
     <message>
-        <source>Arrow pointing left</source>
-        <translation>Šipka doleva</translation>
-    </message>
-    <message>
-        <source>Arrow pointing down</source>
-        <translation>Šipka dolů</translation>
-    </message>
-    <message>
         <source>Arrow pointing right</source>
         <translation>Šipka doprava</translation>
+    </message>
+    <message>
+        <source>Return Arrow</source>
+        <translation>Šipka Enter</translation>
     </message>
     <message>
         <source>Crown</source>
@@ -429,6 +441,10 @@
         <translation>Tučňák</translation>
     </message>
     <message>
+        <source>Sitting Dog</source>
+        <translation>Sedící pes</translation>
+    </message>
+    <message>
         <source>Snail</source>
         <translation>Šnek</translation>
     </message>
@@ -475,6 +491,10 @@
     <message>
         <source>Dancer</source>
         <translation>Tanečník</translation>
+    </message>
+    <message>
+        <source>Torch Bearer</source>
+        <translation>Nosič pochodně</translation>
     </message>
     <message>
         <source>Pushing</source>
@@ -797,6 +817,10 @@
         <translation>Raketa letící nahoru doprava</translation>
     </message>
     <message>
+        <source>Bulldozer</source>
+        <translation>Buldozer</translation>
+    </message>
+    <message>
         <source>Rocket</source>
         <translation>Raketa</translation>
     </message>
@@ -857,16 +881,12 @@
         <translation>Jachta</translation>
     </message>
     <message>
+        <source>Airliner</source>
+        <translation>Dopravní letadlo</translation>
+    </message>
+    <message>
         <source>Racing Car</source>
         <translation>Závodní auto</translation>
-    </message>
-    <message>
-        <source>Yacht sailing right</source>
-        <translation>Jachta plující doprava</translation>
-    </message>
-    <message>
-        <source>Excavator facing left</source>
-        <translation>Bagr otočený doleva</translation>
     </message>
     <message>
         <source>Fir Tree</source>
@@ -903,6 +923,10 @@
     <message>
         <source>Wide Trapezoid turned 270°</source>
         <translation>Široký lichoběžník otočený o 270°</translation>
+    </message>
+    <message>
+        <source>Mesa</source>
+        <translation>Stolová hora</translation>
     </message>
     <message>
         <source>Trapezoid turned 90°</source>
@@ -991,6 +1015,10 @@
     <message>
         <source>Long Rectangle turned 135°</source>
         <translation>Dlouhý obdélník otočený o 135°</translation>
+    </message>
+    <message>
+        <source>Doorstop</source>
+        <translation>Zarážka dveří</translation>
     </message>
     <message>
         <source>Big Triangle turned 45°</source>

@@ -177,10 +177,6 @@
         <translation>Großes Dreieck</translation>
     </message>
     <message>
-        <source>Letter F</source>
-        <translation>Buchstabe F</translation>
-    </message>
-    <message>
         <source>Letter E</source>
         <translation>Buchstabe E</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>Buchstabe T</translation>
     </message>
     <message>
+        <source>Digit 4</source>
+        <translation>Ziffer 4</translation>
+    </message>
+    <message>
         <source>Letter L</source>
         <translation>Buchstabe L</translation>
     </message>
@@ -223,10 +223,6 @@
     <message>
         <source>Letter R</source>
         <translation>Buchstabe R</translation>
-    </message>
-    <message>
-        <source>Digit 4</source>
-        <translation>Ziffer 4</translation>
     </message>
     <message>
         <source>Digit 1</source>
@@ -245,6 +241,18 @@
         <translation>Ziffer 2</translation>
     </message>
     <message>
+        <source>Letter F</source>
+        <translation>Buchstabe F</translation>
+    </message>
+    <message>
+        <source>Letter H</source>
+        <translation>Buchstabe H</translation>
+    </message>
+    <message>
+        <source>Letter I</source>
+        <translation>Buchstabe I</translation>
+    </message>
+    <message>
         <source>Letter K</source>
         <translation>Buchstabe K</translation>
     </message>
@@ -253,8 +261,16 @@
         <translation>Buchstabe V</translation>
     </message>
     <message>
+        <source>Letter P</source>
+        <translation>Buchstabe P</translation>
+    </message>
+    <message>
         <source>Letter D</source>
         <translation>Buchstabe D</translation>
+    </message>
+    <message>
+        <source>Candy Cane</source>
+        <translation>Zuckerstange</translation>
     </message>
     <message>
         <source>Hourglass</source>
@@ -269,16 +285,12 @@
         <translation>Pfeil nach oben</translation>
     </message>
     <message>
-        <source>Arrow pointing left</source>
-        <translation>Pfeil nach links</translation>
-    </message>
-    <message>
-        <source>Arrow pointing down</source>
-        <translation>Pfeil nach unten</translation>
-    </message>
-    <message>
         <source>Arrow pointing right</source>
         <translation>Pfeil nach rechts</translation>
+    </message>
+    <message>
+        <source>Return Arrow</source>
+        <translation>Eingabepfeil</translation>
     </message>
     <message>
         <source>Crown</source>
@@ -429,6 +441,10 @@
         <translation>Pinguin</translation>
     </message>
     <message>
+        <source>Sitting Dog</source>
+        <translation>Sitzender Hund</translation>
+    </message>
+    <message>
         <source>Snail</source>
         <translation>Schnecke</translation>
     </message>
@@ -475,6 +491,10 @@
     <message>
         <source>Dancer</source>
         <translation>Tänzer</translation>
+    </message>
+    <message>
+        <source>Torch Bearer</source>
+        <translation>Fackelträger</translation>
     </message>
     <message>
         <source>Pushing</source>
@@ -797,6 +817,10 @@
         <translation>Rakete nach rechts oben</translation>
     </message>
     <message>
+        <source>Bulldozer</source>
+        <translation>Planierraupe</translation>
+    </message>
+    <message>
         <source>Rocket</source>
         <translation>Rakete</translation>
     </message>
@@ -857,16 +881,12 @@
         <translation>Yacht</translation>
     </message>
     <message>
+        <source>Airliner</source>
+        <translation>Verkehrsflugzeug</translation>
+    </message>
+    <message>
         <source>Racing Car</source>
         <translation>Rennwagen</translation>
-    </message>
-    <message>
-        <source>Yacht sailing right</source>
-        <translation>Yacht nach rechts</translation>
-    </message>
-    <message>
-        <source>Excavator facing left</source>
-        <translation>Bagger nach links</translation>
     </message>
     <message>
         <source>Fir Tree</source>
@@ -903,6 +923,10 @@
     <message>
         <source>Wide Trapezoid turned 270°</source>
         <translation>Breites Trapez, um 270° gedreht</translation>
+    </message>
+    <message>
+        <source>Mesa</source>
+        <translation>Tafelberg</translation>
     </message>
     <message>
         <source>Trapezoid turned 90°</source>
@@ -991,6 +1015,10 @@
     <message>
         <source>Long Rectangle turned 135°</source>
         <translation>Langes Rechteck, um 135° gedreht</translation>
+    </message>
+    <message>
+        <source>Doorstop</source>
+        <translation>Türstopper</translation>
     </message>
     <message>
         <source>Big Triangle turned 45°</source>

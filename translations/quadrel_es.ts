@@ -177,10 +177,6 @@
         <translation>Triángulo grande</translation>
     </message>
     <message>
-        <source>Letter F</source>
-        <translation>Letra F</translation>
-    </message>
-    <message>
         <source>Letter E</source>
         <translation>Letra E</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>Letra T</translation>
     </message>
     <message>
+        <source>Digit 4</source>
+        <translation>Número 4</translation>
+    </message>
+    <message>
         <source>Letter L</source>
         <translation>Letra L</translation>
     </message>
@@ -223,10 +223,6 @@
     <message>
         <source>Letter R</source>
         <translation>Letra R</translation>
-    </message>
-    <message>
-        <source>Digit 4</source>
-        <translation>Número 4</translation>
     </message>
     <message>
         <source>Digit 1</source>
@@ -245,6 +241,18 @@
         <translation>Número 2</translation>
     </message>
     <message>
+        <source>Letter F</source>
+        <translation>Letra F</translation>
+    </message>
+    <message>
+        <source>Letter H</source>
+        <translation>Letra H</translation>
+    </message>
+    <message>
+        <source>Letter I</source>
+        <translation>Letra I</translation>
+    </message>
+    <message>
         <source>Letter K</source>
         <translation>Letra K</translation>
     </message>
@@ -253,8 +261,16 @@
         <translation>Letra V</translation>
     </message>
     <message>
+        <source>Letter P</source>
+        <translation>Letra P</translation>
+    </message>
+    <message>
         <source>Letter D</source>
         <translation>Letra D</translation>
+    </message>
+    <message>
+        <source>Candy Cane</source>
+        <translation>Bastón de caramelo</translation>
     </message>
     <message>
         <source>Hourglass</source>
@@ -269,16 +285,12 @@
         <translation>Flecha hacia arriba</translation>
     </message>
     <message>
-        <source>Arrow pointing left</source>
-        <translation>Flecha hacia la izquierda</translation>
-    </message>
-    <message>
-        <source>Arrow pointing down</source>
-        <translation>Flecha hacia abajo</translation>
-    </message>
-    <message>
         <source>Arrow pointing right</source>
         <translation>Flecha hacia la derecha</translation>
+    </message>
+    <message>
+        <source>Return Arrow</source>
+        <translation>Flecha de retorno</translation>
     </message>
     <message>
         <source>Crown</source>
@@ -429,6 +441,10 @@
         <translation>Pingüino</translation>
     </message>
     <message>
+        <source>Sitting Dog</source>
+        <translation>Perro sentado</translation>
+    </message>
+    <message>
         <source>Snail</source>
         <translation>Caracol</translation>
     </message>
@@ -475,6 +491,10 @@
     <message>
         <source>Dancer</source>
         <translation>Bailarín</translation>
+    </message>
+    <message>
+        <source>Torch Bearer</source>
+        <translation>Portador de la antorcha</translation>
     </message>
     <message>
         <source>Pushing</source>
@@ -797,6 +817,10 @@
         <translation>Cohete volando hacia arriba a la derecha</translation>
     </message>
     <message>
+        <source>Bulldozer</source>
+        <translation>Bulldozer</translation>
+    </message>
+    <message>
         <source>Rocket</source>
         <translation>Cohete</translation>
     </message>
@@ -857,16 +881,12 @@
         <translation>Yate</translation>
     </message>
     <message>
+        <source>Airliner</source>
+        <translation>Avión de pasajeros</translation>
+    </message>
+    <message>
         <source>Racing Car</source>
         <translation>Coche de carreras</translation>
-    </message>
-    <message>
-        <source>Yacht sailing right</source>
-        <translation>Yate navegando hacia la derecha</translation>
-    </message>
-    <message>
-        <source>Excavator facing left</source>
-        <translation>Excavadora hacia la izquierda</translation>
     </message>
     <message>
         <source>Fir Tree</source>
@@ -903,6 +923,10 @@
     <message>
         <source>Wide Trapezoid turned 270°</source>
         <translation>Trapecio ancho girado 270°</translation>
+    </message>
+    <message>
+        <source>Mesa</source>
+        <translation>Meseta</translation>
     </message>
     <message>
         <source>Trapezoid turned 90°</source>
@@ -991,6 +1015,10 @@
     <message>
         <source>Long Rectangle turned 135°</source>
         <translation>Rectángulo largo girado 135°</translation>
+    </message>
+    <message>
+        <source>Doorstop</source>
+        <translation>Tope de puerta</translation>
     </message>
     <message>
         <source>Big Triangle turned 45°</source>

@@ -177,10 +177,6 @@
         <translation>Grand triangle</translation>
     </message>
     <message>
-        <source>Letter F</source>
-        <translation>Lettre F</translation>
-    </message>
-    <message>
         <source>Letter E</source>
         <translation>Lettre E</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>Lettre T</translation>
     </message>
     <message>
+        <source>Digit 4</source>
+        <translation>Chiffre 4</translation>
+    </message>
+    <message>
         <source>Letter L</source>
         <translation>Lettre L</translation>
     </message>
@@ -223,10 +223,6 @@
     <message>
         <source>Letter R</source>
         <translation>Lettre R</translation>
-    </message>
-    <message>
-        <source>Digit 4</source>
-        <translation>Chiffre 4</translation>
     </message>
     <message>
         <source>Digit 1</source>
@@ -245,6 +241,18 @@
         <translation>Chiffre 2</translation>
     </message>
     <message>
+        <source>Letter F</source>
+        <translation>Lettre F</translation>
+    </message>
+    <message>
+        <source>Letter H</source>
+        <translation>Lettre H</translation>
+    </message>
+    <message>
+        <source>Letter I</source>
+        <translation>Lettre I</translation>
+    </message>
+    <message>
         <source>Letter K</source>
         <translation>Lettre K</translation>
     </message>
@@ -253,8 +261,16 @@
         <translation>Lettre V</translation>
     </message>
     <message>
+        <source>Letter P</source>
+        <translation>Lettre P</translation>
+    </message>
+    <message>
         <source>Letter D</source>
         <translation>Lettre D</translation>
+    </message>
+    <message>
+        <source>Candy Cane</source>
+        <translation>Sucre d’orge</translation>
     </message>
     <message>
         <source>Hourglass</source>
@@ -269,16 +285,12 @@
         <translation>Flèche vers le haut</translation>
     </message>
     <message>
-        <source>Arrow pointing left</source>
-        <translation>Flèche vers la gauche</translation>
-    </message>
-    <message>
-        <source>Arrow pointing down</source>
-        <translation>Flèche vers le bas</translation>
-    </message>
-    <message>
         <source>Arrow pointing right</source>
         <translation>Flèche vers la droite</translation>
+    </message>
+    <message>
+        <source>Return Arrow</source>
+        <translation>Flèche de retour</translation>
     </message>
     <message>
         <source>Crown</source>
@@ -429,6 +441,10 @@
         <translation>Pingouin</translation>
     </message>
     <message>
+        <source>Sitting Dog</source>
+        <translation>Chien assis</translation>
+    </message>
+    <message>
         <source>Snail</source>
         <translation>Escargot</translation>
     </message>
@@ -475,6 +491,10 @@
     <message>
         <source>Dancer</source>
         <translation>Danseur</translation>
+    </message>
+    <message>
+        <source>Torch Bearer</source>
+        <translation>Porteur de flambeau</translation>
     </message>
     <message>
         <source>Pushing</source>
@@ -797,6 +817,10 @@
         <translation>Fusée volant vers le haut à droite</translation>
     </message>
     <message>
+        <source>Bulldozer</source>
+        <translation>Bulldozer</translation>
+    </message>
+    <message>
         <source>Rocket</source>
         <translation>Fusée</translation>
     </message>
@@ -857,16 +881,12 @@
         <translation>Yacht</translation>
     </message>
     <message>
+        <source>Airliner</source>
+        <translation>Avion de ligne</translation>
+    </message>
+    <message>
         <source>Racing Car</source>
         <translation>Voiture de course</translation>
-    </message>
-    <message>
-        <source>Yacht sailing right</source>
-        <translation>Yacht naviguant vers la droite</translation>
-    </message>
-    <message>
-        <source>Excavator facing left</source>
-        <translation>Pelleteuse vers la gauche</translation>
     </message>
     <message>
         <source>Fir Tree</source>
@@ -903,6 +923,10 @@
     <message>
         <source>Wide Trapezoid turned 270°</source>
         <translation>Trapèze large tourné de 270°</translation>
+    </message>
+    <message>
+        <source>Mesa</source>
+        <translation>Mesa</translation>
     </message>
     <message>
         <source>Trapezoid turned 90°</source>
@@ -991,6 +1015,10 @@
     <message>
         <source>Long Rectangle turned 135°</source>
         <translation>Rectangle long tourné de 135°</translation>
+    </message>
+    <message>
+        <source>Doorstop</source>
+        <translation>Butoir de porte</translation>
     </message>
     <message>
         <source>Big Triangle turned 45°</source>

@@ -177,10 +177,6 @@
         <translation>Triangolo grande</translation>
     </message>
     <message>
-        <source>Letter F</source>
-        <translation>Lettera F</translation>
-    </message>
-    <message>
         <source>Letter E</source>
         <translation>Lettera E</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>Lettera T</translation>
     </message>
     <message>
+        <source>Digit 4</source>
+        <translation>Numero 4</translation>
+    </message>
+    <message>
         <source>Letter L</source>
         <translation>Lettera L</translation>
     </message>
@@ -223,10 +223,6 @@
     <message>
         <source>Letter R</source>
         <translation>Lettera R</translation>
-    </message>
-    <message>
-        <source>Digit 4</source>
-        <translation>Numero 4</translation>
     </message>
     <message>
         <source>Digit 1</source>
@@ -245,6 +241,18 @@
         <translation>Numero 2</translation>
     </message>
     <message>
+        <source>Letter F</source>
+        <translation>Lettera F</translation>
+    </message>
+    <message>
+        <source>Letter H</source>
+        <translation>Lettera H</translation>
+    </message>
+    <message>
+        <source>Letter I</source>
+        <translation>Lettera I</translation>
+    </message>
+    <message>
         <source>Letter K</source>
         <translation>Lettera K</translation>
     </message>
@@ -253,8 +261,16 @@
         <translation>Lettera V</translation>
     </message>
     <message>
+        <source>Letter P</source>
+        <translation>Lettera P</translation>
+    </message>
+    <message>
         <source>Letter D</source>
         <translation>Lettera D</translation>
+    </message>
+    <message>
+        <source>Candy Cane</source>
+        <translation>Bastoncino di zucchero</translation>
     </message>
     <message>
         <source>Hourglass</source>
@@ -269,16 +285,12 @@
         <translation>Freccia verso l&apos;alto</translation>
     </message>
     <message>
-        <source>Arrow pointing left</source>
-        <translation>Freccia verso sinistra</translation>
-    </message>
-    <message>
-        <source>Arrow pointing down</source>
-        <translation>Freccia verso il basso</translation>
-    </message>
-    <message>
         <source>Arrow pointing right</source>
         <translation>Freccia verso destra</translation>
+    </message>
+    <message>
+        <source>Return Arrow</source>
+        <translation>Freccia di invio</translation>
     </message>
     <message>
         <source>Crown</source>
@@ -429,6 +441,10 @@
         <translation>Pinguino</translation>
     </message>
     <message>
+        <source>Sitting Dog</source>
+        <translation>Cane seduto</translation>
+    </message>
+    <message>
         <source>Snail</source>
         <translation>Lumaca</translation>
     </message>
@@ -475,6 +491,10 @@
     <message>
         <source>Dancer</source>
         <translation>Ballerino</translation>
+    </message>
+    <message>
+        <source>Torch Bearer</source>
+        <translation>Tedoforo</translation>
     </message>
     <message>
         <source>Pushing</source>
@@ -797,6 +817,10 @@
         <translation>Razzo in volo verso l&apos;alto a destra</translation>
     </message>
     <message>
+        <source>Bulldozer</source>
+        <translation>Bulldozer</translation>
+    </message>
+    <message>
         <source>Rocket</source>
         <translation>Razzo</translation>
     </message>
@@ -857,16 +881,12 @@
         <translation>Yacht</translation>
     </message>
     <message>
+        <source>Airliner</source>
+        <translation>Aereo di linea</translation>
+    </message>
+    <message>
         <source>Racing Car</source>
         <translation>Auto da corsa</translation>
-    </message>
-    <message>
-        <source>Yacht sailing right</source>
-        <translation>Yacht in navigazione verso destra</translation>
-    </message>
-    <message>
-        <source>Excavator facing left</source>
-        <translation>Escavatore verso sinistra</translation>
     </message>
     <message>
         <source>Fir Tree</source>
@@ -903,6 +923,10 @@
     <message>
         <source>Wide Trapezoid turned 270°</source>
         <translation>Trapezio largo ruotato di 270°</translation>
+    </message>
+    <message>
+        <source>Mesa</source>
+        <translation>Mesa</translation>
     </message>
     <message>
         <source>Trapezoid turned 90°</source>
@@ -991,6 +1015,10 @@
     <message>
         <source>Long Rectangle turned 135°</source>
         <translation>Rettangolo lungo ruotato di 135°</translation>
+    </message>
+    <message>
+        <source>Doorstop</source>
+        <translation>Fermaporta</translation>
     </message>
     <message>
         <source>Big Triangle turned 45°</source>

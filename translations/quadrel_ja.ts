@@ -177,10 +177,6 @@
         <translation>大きな三角形</translation>
     </message>
     <message>
-        <source>Letter F</source>
-        <translation>文字F</translation>
-    </message>
-    <message>
         <source>Letter E</source>
         <translation>文字E</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>文字T</translation>
     </message>
     <message>
+        <source>Digit 4</source>
+        <translation>数字4</translation>
+    </message>
+    <message>
         <source>Letter L</source>
         <translation>文字L</translation>
     </message>
@@ -223,10 +223,6 @@
     <message>
         <source>Letter R</source>
         <translation>文字R</translation>
-    </message>
-    <message>
-        <source>Digit 4</source>
-        <translation>数字4</translation>
     </message>
     <message>
         <source>Digit 1</source>
@@ -245,6 +241,18 @@
         <translation>数字2</translation>
     </message>
     <message>
+        <source>Letter F</source>
+        <translation>文字F</translation>
+    </message>
+    <message>
+        <source>Letter H</source>
+        <translation>文字H</translation>
+    </message>
+    <message>
+        <source>Letter I</source>
+        <translation>文字I</translation>
+    </message>
+    <message>
         <source>Letter K</source>
         <translation>文字K</translation>
     </message>
@@ -253,8 +261,16 @@
         <translation>文字V</translation>
     </message>
     <message>
+        <source>Letter P</source>
+        <translation>文字P</translation>
+    </message>
+    <message>
         <source>Letter D</source>
         <translation>文字D</translation>
+    </message>
+    <message>
+        <source>Candy Cane</source>
+        <translation>キャンディケイン</translation>
     </message>
     <message>
         <source>Hourglass</source>
@@ -269,16 +285,12 @@
         <translation>上向きの矢印</translation>
     </message>
     <message>
-        <source>Arrow pointing left</source>
-        <translation>左向きの矢印</translation>
-    </message>
-    <message>
-        <source>Arrow pointing down</source>
-        <translation>下向きの矢印</translation>
-    </message>
-    <message>
         <source>Arrow pointing right</source>
         <translation>右向きの矢印</translation>
+    </message>
+    <message>
+        <source>Return Arrow</source>
+        <translation>リターン矢印</translation>
     </message>
     <message>
         <source>Crown</source>
@@ -429,6 +441,10 @@
         <translation>ペンギン</translation>
     </message>
     <message>
+        <source>Sitting Dog</source>
+        <translation>座るイヌ</translation>
+    </message>
+    <message>
         <source>Snail</source>
         <translation>カタツムリ</translation>
     </message>
@@ -475,6 +491,10 @@
     <message>
         <source>Dancer</source>
         <translation>ダンサー</translation>
+    </message>
+    <message>
+        <source>Torch Bearer</source>
+        <translation>聖火ランナー</translation>
     </message>
     <message>
         <source>Pushing</source>
@@ -797,6 +817,10 @@
         <translation>右上へ飛ぶロケット</translation>
     </message>
     <message>
+        <source>Bulldozer</source>
+        <translation>ブルドーザー</translation>
+    </message>
+    <message>
         <source>Rocket</source>
         <translation>ロケット</translation>
     </message>
@@ -857,16 +881,12 @@
         <translation>ヨット</translation>
     </message>
     <message>
+        <source>Airliner</source>
+        <translation>旅客機</translation>
+    </message>
+    <message>
         <source>Racing Car</source>
         <translation>レーシングカー</translation>
-    </message>
-    <message>
-        <source>Yacht sailing right</source>
-        <translation>右へ進むヨット</translation>
-    </message>
-    <message>
-        <source>Excavator facing left</source>
-        <translation>左向きのショベルカー</translation>
     </message>
     <message>
         <source>Fir Tree</source>
@@ -903,6 +923,10 @@
     <message>
         <source>Wide Trapezoid turned 270°</source>
         <translation>幅広の台形（270°回転）</translation>
+    </message>
+    <message>
+        <source>Mesa</source>
+        <translation>メサ</translation>
     </message>
     <message>
         <source>Trapezoid turned 90°</source>
@@ -991,6 +1015,10 @@
     <message>
         <source>Long Rectangle turned 135°</source>
         <translation>長い長方形（135°回転）</translation>
+    </message>
+    <message>
+        <source>Doorstop</source>
+        <translation>ドアストッパー</translation>
     </message>
     <message>
         <source>Big Triangle turned 45°</source>

@@ -177,10 +177,6 @@
         <translation>Grote driehoek</translation>
     </message>
     <message>
-        <source>Letter F</source>
-        <translation>Letter F</translation>
-    </message>
-    <message>
         <source>Letter E</source>
         <translation>Letter E</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>Letter T</translation>
     </message>
     <message>
+        <source>Digit 4</source>
+        <translation>Cijfer 4</translation>
+    </message>
+    <message>
         <source>Letter L</source>
         <translation>Letter L</translation>
     </message>
@@ -223,10 +223,6 @@
     <message>
         <source>Letter R</source>
         <translation>Letter R</translation>
-    </message>
-    <message>
-        <source>Digit 4</source>
-        <translation>Cijfer 4</translation>
     </message>
     <message>
         <source>Digit 1</source>
@@ -245,6 +241,18 @@
         <translation>Cijfer 2</translation>
     </message>
     <message>
+        <source>Letter F</source>
+        <translation>Letter F</translation>
+    </message>
+    <message>
+        <source>Letter H</source>
+        <translation>Letter H</translation>
+    </message>
+    <message>
+        <source>Letter I</source>
+        <translation>Letter I</translation>
+    </message>
+    <message>
         <source>Letter K</source>
         <translation>Letter K</translation>
     </message>
@@ -253,8 +261,16 @@
         <translation>Letter V</translation>
     </message>
     <message>
+        <source>Letter P</source>
+        <translation>Letter P</translation>
+    </message>
+    <message>
         <source>Letter D</source>
         <translation>Letter D</translation>
+    </message>
+    <message>
+        <source>Candy Cane</source>
+        <translation>Zuurstok</translation>
     </message>
     <message>
         <source>Hourglass</source>
@@ -269,16 +285,12 @@
         <translation>Pijl omhoog</translation>
     </message>
     <message>
-        <source>Arrow pointing left</source>
-        <translation>Pijl naar links</translation>
-    </message>
-    <message>
-        <source>Arrow pointing down</source>
-        <translation>Pijl omlaag</translation>
-    </message>
-    <message>
         <source>Arrow pointing right</source>
         <translation>Pijl naar rechts</translation>
+    </message>
+    <message>
+        <source>Return Arrow</source>
+        <translation>Enterpijl</translation>
     </message>
     <message>
         <source>Crown</source>
@@ -429,6 +441,10 @@
         <translation>Pinguïn</translation>
     </message>
     <message>
+        <source>Sitting Dog</source>
+        <translation>Zittende hond</translation>
+    </message>
+    <message>
         <source>Snail</source>
         <translation>Slak</translation>
     </message>
@@ -475,6 +491,10 @@
     <message>
         <source>Dancer</source>
         <translation>Danser</translation>
+    </message>
+    <message>
+        <source>Torch Bearer</source>
+        <translation>Fakkeldrager</translation>
     </message>
     <message>
         <source>Pushing</source>
@@ -797,6 +817,10 @@
         <translation>Raket naar rechtsboven</translation>
     </message>
     <message>
+        <source>Bulldozer</source>
+        <translation>Bulldozer</translation>
+    </message>
+    <message>
         <source>Rocket</source>
         <translation>Raket</translation>
     </message>
@@ -857,16 +881,12 @@
         <translation>Jacht</translation>
     </message>
     <message>
+        <source>Airliner</source>
+        <translation>Verkeersvliegtuig</translation>
+    </message>
+    <message>
         <source>Racing Car</source>
         <translation>Raceauto</translation>
-    </message>
-    <message>
-        <source>Yacht sailing right</source>
-        <translation>Jacht naar rechts</translation>
-    </message>
-    <message>
-        <source>Excavator facing left</source>
-        <translation>Graafmachine naar links</translation>
     </message>
     <message>
         <source>Fir Tree</source>
@@ -903,6 +923,10 @@
     <message>
         <source>Wide Trapezoid turned 270°</source>
         <translation>Breed trapezium, 270° gedraaid</translation>
+    </message>
+    <message>
+        <source>Mesa</source>
+        <translation>Tafelberg</translation>
     </message>
     <message>
         <source>Trapezoid turned 90°</source>
@@ -991,6 +1015,10 @@
     <message>
         <source>Long Rectangle turned 135°</source>
         <translation>Lange rechthoek, 135° gedraaid</translation>
+    </message>
+    <message>
+        <source>Doorstop</source>
+        <translation>Deurstopper</translation>
     </message>
     <message>
         <source>Big Triangle turned 45°</source>

@@ -177,10 +177,6 @@
         <translation>Duży trójkąt</translation>
     </message>
     <message>
-        <source>Letter F</source>
-        <translation>Litera F</translation>
-    </message>
-    <message>
         <source>Letter E</source>
         <translation>Litera E</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>Litera T</translation>
     </message>
     <message>
+        <source>Digit 4</source>
+        <translation>Cyfra 4</translation>
+    </message>
+    <message>
         <source>Letter L</source>
         <translation>Litera L</translation>
     </message>
@@ -223,10 +223,6 @@
     <message>
         <source>Letter R</source>
         <translation>Litera R</translation>
-    </message>
-    <message>
-        <source>Digit 4</source>
-        <translation>Cyfra 4</translation>
     </message>
     <message>
         <source>Digit 1</source>
@@ -245,6 +241,18 @@
         <translation>Cyfra 2</translation>
     </message>
     <message>
+        <source>Letter F</source>
+        <translation>Litera F</translation>
+    </message>
+    <message>
+        <source>Letter H</source>
+        <translation>Litera H</translation>
+    </message>
+    <message>
+        <source>Letter I</source>
+        <translation>Litera I</translation>
+    </message>
+    <message>
         <source>Letter K</source>
         <translation>Litera K</translation>
     </message>
@@ -253,8 +261,16 @@
         <translation>Litera V</translation>
     </message>
     <message>
+        <source>Letter P</source>
+        <translation>Litera P</translation>
+    </message>
+    <message>
         <source>Letter D</source>
         <translation>Litera D</translation>
+    </message>
+    <message>
+        <source>Candy Cane</source>
+        <translation>Laska cukrowa</translation>
     </message>
     <message>
         <source>Hourglass</source>
@@ -269,16 +285,12 @@
         <translation>Strzałka w górę</translation>
     </message>
     <message>
-        <source>Arrow pointing left</source>
-        <translation>Strzałka w lewo</translation>
-    </message>
-    <message>
-        <source>Arrow pointing down</source>
-        <translation>Strzałka w dół</translation>
-    </message>
-    <message>
         <source>Arrow pointing right</source>
         <translation>Strzałka w prawo</translation>
+    </message>
+    <message>
+        <source>Return Arrow</source>
+        <translation>Strzałka Enter</translation>
     </message>
     <message>
         <source>Crown</source>
@@ -429,6 +441,10 @@
         <translation>Pingwin</translation>
     </message>
     <message>
+        <source>Sitting Dog</source>
+        <translation>Siedzący pies</translation>
+    </message>
+    <message>
         <source>Snail</source>
         <translation>Ślimak</translation>
     </message>
@@ -475,6 +491,10 @@
     <message>
         <source>Dancer</source>
         <translation>Tancerz</translation>
+    </message>
+    <message>
+        <source>Torch Bearer</source>
+        <translation>Niosący pochodnię</translation>
     </message>
     <message>
         <source>Pushing</source>
@@ -797,6 +817,10 @@
         <translation>Rakieta lecąca w górę i w prawo</translation>
     </message>
     <message>
+        <source>Bulldozer</source>
+        <translation>Spycharka</translation>
+    </message>
+    <message>
         <source>Rocket</source>
         <translation>Rakieta</translation>
     </message>
@@ -857,16 +881,12 @@
         <translation>Jacht</translation>
     </message>
     <message>
+        <source>Airliner</source>
+        <translation>Samolot pasażerski</translation>
+    </message>
+    <message>
         <source>Racing Car</source>
         <translation>Samochód wyścigowy</translation>
-    </message>
-    <message>
-        <source>Yacht sailing right</source>
-        <translation>Jacht płynący w prawo</translation>
-    </message>
-    <message>
-        <source>Excavator facing left</source>
-        <translation>Koparka zwrócona w lewo</translation>
     </message>
     <message>
         <source>Fir Tree</source>
@@ -903,6 +923,10 @@
     <message>
         <source>Wide Trapezoid turned 270°</source>
         <translation>Szeroki trapez obrócony o 270°</translation>
+    </message>
+    <message>
+        <source>Mesa</source>
+        <translation>Mesa</translation>
     </message>
     <message>
         <source>Trapezoid turned 90°</source>
@@ -991,6 +1015,10 @@
     <message>
         <source>Long Rectangle turned 135°</source>
         <translation>Długi prostokąt obrócony o 135°</translation>
+    </message>
+    <message>
+        <source>Doorstop</source>
+        <translation>Odbojnik</translation>
     </message>
     <message>
         <source>Big Triangle turned 45°</source>

@@ -177,10 +177,6 @@
         <translation>Triângulo grande</translation>
     </message>
     <message>
-        <source>Letter F</source>
-        <translation>Letra F</translation>
-    </message>
-    <message>
         <source>Letter E</source>
         <translation>Letra E</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>Letra T</translation>
     </message>
     <message>
+        <source>Digit 4</source>
+        <translation>Número 4</translation>
+    </message>
+    <message>
         <source>Letter L</source>
         <translation>Letra L</translation>
     </message>
@@ -223,10 +223,6 @@
     <message>
         <source>Letter R</source>
         <translation>Letra R</translation>
-    </message>
-    <message>
-        <source>Digit 4</source>
-        <translation>Número 4</translation>
     </message>
     <message>
         <source>Digit 1</source>
@@ -245,6 +241,18 @@
         <translation>Número 2</translation>
     </message>
     <message>
+        <source>Letter F</source>
+        <translation>Letra F</translation>
+    </message>
+    <message>
+        <source>Letter H</source>
+        <translation>Letra H</translation>
+    </message>
+    <message>
+        <source>Letter I</source>
+        <translation>Letra I</translation>
+    </message>
+    <message>
         <source>Letter K</source>
         <translation>Letra K</translation>
     </message>
@@ -253,8 +261,16 @@
         <translation>Letra V</translation>
     </message>
     <message>
+        <source>Letter P</source>
+        <translation>Letra P</translation>
+    </message>
+    <message>
         <source>Letter D</source>
         <translation>Letra D</translation>
+    </message>
+    <message>
+        <source>Candy Cane</source>
+        <translation>Bengala doce</translation>
     </message>
     <message>
         <source>Hourglass</source>
@@ -269,16 +285,12 @@
         <translation>Seta para cima</translation>
     </message>
     <message>
-        <source>Arrow pointing left</source>
-        <translation>Seta para a esquerda</translation>
-    </message>
-    <message>
-        <source>Arrow pointing down</source>
-        <translation>Seta para baixo</translation>
-    </message>
-    <message>
         <source>Arrow pointing right</source>
         <translation>Seta para a direita</translation>
+    </message>
+    <message>
+        <source>Return Arrow</source>
+        <translation>Seta de retorno</translation>
     </message>
     <message>
         <source>Crown</source>
@@ -429,6 +441,10 @@
         <translation>Pinguim</translation>
     </message>
     <message>
+        <source>Sitting Dog</source>
+        <translation>Cachorro sentado</translation>
+    </message>
+    <message>
         <source>Snail</source>
         <translation>Caracol</translation>
     </message>
@@ -475,6 +491,10 @@
     <message>
         <source>Dancer</source>
         <translation>Dançarino</translation>
+    </message>
+    <message>
+        <source>Torch Bearer</source>
+        <translation>Portador da tocha</translation>
     </message>
     <message>
         <source>Pushing</source>
@@ -797,6 +817,10 @@
         <translation>Foguete voando para cima e à direita</translation>
     </message>
     <message>
+        <source>Bulldozer</source>
+        <translation>Trator de esteira</translation>
+    </message>
+    <message>
         <source>Rocket</source>
         <translation>Foguete</translation>
     </message>
@@ -857,16 +881,12 @@
         <translation>Iate</translation>
     </message>
     <message>
+        <source>Airliner</source>
+        <translation>Avião de passageiros</translation>
+    </message>
+    <message>
         <source>Racing Car</source>
         <translation>Carro de corrida</translation>
-    </message>
-    <message>
-        <source>Yacht sailing right</source>
-        <translation>Iate navegando para a direita</translation>
-    </message>
-    <message>
-        <source>Excavator facing left</source>
-        <translation>Escavadeira virada para a esquerda</translation>
     </message>
     <message>
         <source>Fir Tree</source>
@@ -903,6 +923,10 @@
     <message>
         <source>Wide Trapezoid turned 270°</source>
         <translation>Trapézio largo girado 270°</translation>
+    </message>
+    <message>
+        <source>Mesa</source>
+        <translation>Chapada</translation>
     </message>
     <message>
         <source>Trapezoid turned 90°</source>
@@ -991,6 +1015,10 @@
     <message>
         <source>Long Rectangle turned 135°</source>
         <translation>Retângulo longo girado 135°</translation>
+    </message>
+    <message>
+        <source>Doorstop</source>
+        <translation>Calço de porta</translation>
     </message>
     <message>
         <source>Big Triangle turned 45°</source>

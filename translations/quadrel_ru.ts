@@ -177,10 +177,6 @@
         <translation>Большой треугольник</translation>
     </message>
     <message>
-        <source>Letter F</source>
-        <translation>Буква F</translation>
-    </message>
-    <message>
         <source>Letter E</source>
         <translation>Буква E</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>Буква T</translation>
     </message>
     <message>
+        <source>Digit 4</source>
+        <translation>Цифра 4</translation>
+    </message>
+    <message>
         <source>Letter L</source>
         <translation>Буква L</translation>
     </message>
@@ -223,10 +223,6 @@
     <message>
         <source>Letter R</source>
         <translation>Буква R</translation>
-    </message>
-    <message>
-        <source>Digit 4</source>
-        <translation>Цифра 4</translation>
     </message>
     <message>
         <source>Digit 1</source>
@@ -245,6 +241,18 @@
         <translation>Цифра 2</translation>
     </message>
     <message>
+        <source>Letter F</source>
+        <translation>Буква F</translation>
+    </message>
+    <message>
+        <source>Letter H</source>
+        <translation>Буква H</translation>
+    </message>
+    <message>
+        <source>Letter I</source>
+        <translation>Буква I</translation>
+    </message>
+    <message>
         <source>Letter K</source>
         <translation>Буква K</translation>
     </message>
@@ -253,8 +261,16 @@
         <translation>Буква V</translation>
     </message>
     <message>
+        <source>Letter P</source>
+        <translation>Буква P</translation>
+    </message>
+    <message>
         <source>Letter D</source>
         <translation>Буква D</translation>
+    </message>
+    <message>
+        <source>Candy Cane</source>
+        <translation>Леденцовая трость</translation>
     </message>
     <message>
         <source>Hourglass</source>
@@ -269,16 +285,12 @@
         <translation>Стрелка вверх</translation>
     </message>
     <message>
-        <source>Arrow pointing left</source>
-        <translation>Стрелка влево</translation>
-    </message>
-    <message>
-        <source>Arrow pointing down</source>
-        <translation>Стрелка вниз</translation>
-    </message>
-    <message>
         <source>Arrow pointing right</source>
         <translation>Стрелка вправо</translation>
+    </message>
+    <message>
+        <source>Return Arrow</source>
+        <translation>Стрелка ввода</translation>
     </message>
     <message>
         <source>Crown</source>
@@ -429,6 +441,10 @@
         <translation>Пингвин</translation>
     </message>
     <message>
+        <source>Sitting Dog</source>
+        <translation>Сидящая собака</translation>
+    </message>
+    <message>
         <source>Snail</source>
         <translation>Улитка</translation>
     </message>
@@ -475,6 +491,10 @@
     <message>
         <source>Dancer</source>
         <translation>Танцор</translation>
+    </message>
+    <message>
+        <source>Torch Bearer</source>
+        <translation>Факелоносец</translation>
     </message>
     <message>
         <source>Pushing</source>
@@ -797,6 +817,10 @@
         <translation>Ракета, летящая вверх и вправо</translation>
     </message>
     <message>
+        <source>Bulldozer</source>
+        <translation>Бульдозер</translation>
+    </message>
+    <message>
         <source>Rocket</source>
         <translation>Ракета</translation>
     </message>
@@ -857,16 +881,12 @@
         <translation>Яхта</translation>
     </message>
     <message>
+        <source>Airliner</source>
+        <translation>Авиалайнер</translation>
+    </message>
+    <message>
         <source>Racing Car</source>
         <translation>Гоночная машина</translation>
-    </message>
-    <message>
-        <source>Yacht sailing right</source>
-        <translation>Яхта, плывущая вправо</translation>
-    </message>
-    <message>
-        <source>Excavator facing left</source>
-        <translation>Экскаватор, обращённый влево</translation>
     </message>
     <message>
         <source>Fir Tree</source>
@@ -903,6 +923,10 @@
     <message>
         <source>Wide Trapezoid turned 270°</source>
         <translation>Широкая трапеция, повёрнутая на 270°</translation>
+    </message>
+    <message>
+        <source>Mesa</source>
+        <translation>Меза</translation>
     </message>
     <message>
         <source>Trapezoid turned 90°</source>
@@ -991,6 +1015,10 @@
     <message>
         <source>Long Rectangle turned 135°</source>
         <translation>Длинный прямоугольник, повёрнутый на 135°</translation>
+    </message>
+    <message>
+        <source>Doorstop</source>
+        <translation>Дверной упор</translation>
     </message>
     <message>
         <source>Big Triangle turned 45°</source>

@@ -177,10 +177,6 @@
         <translation>Büyük üçgen</translation>
     </message>
     <message>
-        <source>Letter F</source>
-        <translation>F harfi</translation>
-    </message>
-    <message>
         <source>Letter E</source>
         <translation>E harfi</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>T harfi</translation>
     </message>
     <message>
+        <source>Digit 4</source>
+        <translation>4 rakamı</translation>
+    </message>
+    <message>
         <source>Letter L</source>
         <translation>L harfi</translation>
     </message>
@@ -223,10 +223,6 @@
     <message>
         <source>Letter R</source>
         <translation>R harfi</translation>
-    </message>
-    <message>
-        <source>Digit 4</source>
-        <translation>4 rakamı</translation>
     </message>
     <message>
         <source>Digit 1</source>
@@ -245,6 +241,18 @@
         <translation>2 rakamı</translation>
     </message>
     <message>
+        <source>Letter F</source>
+        <translation>F harfi</translation>
+    </message>
+    <message>
+        <source>Letter H</source>
+        <translation>H harfi</translation>
+    </message>
+    <message>
+        <source>Letter I</source>
+        <translation>I harfi</translation>
+    </message>
+    <message>
         <source>Letter K</source>
         <translation>K harfi</translation>
     </message>
@@ -253,8 +261,16 @@
         <translation>V harfi</translation>
     </message>
     <message>
+        <source>Letter P</source>
+        <translation>P harfi</translation>
+    </message>
+    <message>
         <source>Letter D</source>
         <translation>D harfi</translation>
+    </message>
+    <message>
+        <source>Candy Cane</source>
+        <translation>Baston şeker</translation>
     </message>
     <message>
         <source>Hourglass</source>
@@ -269,16 +285,12 @@
         <translation>Yukarı bakan ok</translation>
     </message>
     <message>
-        <source>Arrow pointing left</source>
-        <translation>Sola bakan ok</translation>
-    </message>
-    <message>
-        <source>Arrow pointing down</source>
-        <translation>Aşağı bakan ok</translation>
-    </message>
-    <message>
         <source>Arrow pointing right</source>
         <translation>Sağa bakan ok</translation>
+    </message>
+    <message>
+        <source>Return Arrow</source>
+        <translation>Enter oku</translation>
     </message>
     <message>
         <source>Crown</source>
@@ -429,6 +441,10 @@
         <translation>Penguen</translation>
     </message>
     <message>
+        <source>Sitting Dog</source>
+        <translation>Oturan köpek</translation>
+    </message>
+    <message>
         <source>Snail</source>
         <translation>Salyangoz</translation>
     </message>
@@ -475,6 +491,10 @@
     <message>
         <source>Dancer</source>
         <translation>Dansçı</translation>
+    </message>
+    <message>
+        <source>Torch Bearer</source>
+        <translation>Meşale Taşıyıcı</translation>
     </message>
     <message>
         <source>Pushing</source>
@@ -797,6 +817,10 @@
         <translation>Sağ yukarı uçan roket</translation>
     </message>
     <message>
+        <source>Bulldozer</source>
+        <translation>Buldozer</translation>
+    </message>
+    <message>
         <source>Rocket</source>
         <translation>Roket</translation>
     </message>
@@ -857,16 +881,12 @@
         <translation>Yat</translation>
     </message>
     <message>
+        <source>Airliner</source>
+        <translation>Yolcu uçağı</translation>
+    </message>
+    <message>
         <source>Racing Car</source>
         <translation>Yarış arabası</translation>
-    </message>
-    <message>
-        <source>Yacht sailing right</source>
-        <translation>Sağa giden yat</translation>
-    </message>
-    <message>
-        <source>Excavator facing left</source>
-        <translation>Sola dönük ekskavatör</translation>
     </message>
     <message>
         <source>Fir Tree</source>
@@ -903,6 +923,10 @@
     <message>
         <source>Wide Trapezoid turned 270°</source>
         <translation>Geniş yamuk (270° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Mesa</source>
+        <translation>Masa dağ</translation>
     </message>
     <message>
         <source>Trapezoid turned 90°</source>
@@ -991,6 +1015,10 @@
     <message>
         <source>Long Rectangle turned 135°</source>
         <translation>Uzun dikdörtgen (135° döndürülmüş)</translation>
+    </message>
+    <message>
+        <source>Doorstop</source>
+        <translation>Kapı takozu</translation>
     </message>
     <message>
         <source>Big Triangle turned 45°</source>

@@ -177,10 +177,6 @@
         <translation>大三角形</translation>
     </message>
     <message>
-        <source>Letter F</source>
-        <translation>字母F</translation>
-    </message>
-    <message>
         <source>Letter E</source>
         <translation>字母E</translation>
     </message>
@@ -213,6 +209,10 @@
         <translation>字母T</translation>
     </message>
     <message>
+        <source>Digit 4</source>
+        <translation>数字4</translation>
+    </message>
+    <message>
         <source>Letter L</source>
         <translation>字母L</translation>
     </message>
@@ -223,10 +223,6 @@
     <message>
         <source>Letter R</source>
         <translation>字母R</translation>
-    </message>
-    <message>
-        <source>Digit 4</source>
-        <translation>数字4</translation>
     </message>
     <message>
         <source>Digit 1</source>
@@ -245,6 +241,18 @@
         <translation>数字2</translation>
     </message>
     <message>
+        <source>Letter F</source>
+        <translation>字母F</translation>
+    </message>
+    <message>
+        <source>Letter H</source>
+        <translation>字母H</translation>
+    </message>
+    <message>
+        <source>Letter I</source>
+        <translation>字母I</translation>
+    </message>
+    <message>
         <source>Letter K</source>
         <translation>字母K</translation>
     </message>
@@ -253,8 +261,16 @@
         <translation>字母V</translation>
     </message>
     <message>
+        <source>Letter P</source>
+        <translation>字母P</translation>
+    </message>
+    <message>
         <source>Letter D</source>
         <translation>字母D</translation>
+    </message>
+    <message>
+        <source>Candy Cane</source>
+        <translation>拐杖糖</translation>
     </message>
     <message>
         <source>Hourglass</source>
@@ -269,16 +285,12 @@
         <translation>向上的箭头</translation>
     </message>
     <message>
-        <source>Arrow pointing left</source>
-        <translation>向左的箭头</translation>
-    </message>
-    <message>
-        <source>Arrow pointing down</source>
-        <translation>向下的箭头</translation>
-    </message>
-    <message>
         <source>Arrow pointing right</source>
         <translation>向右的箭头</translation>
+    </message>
+    <message>
+        <source>Return Arrow</source>
+        <translation>回车箭头</translation>
     </message>
     <message>
         <source>Crown</source>
@@ -429,6 +441,10 @@
         <translation>企鹅</translation>
     </message>
     <message>
+        <source>Sitting Dog</source>
+        <translation>坐着的狗</translation>
+    </message>
+    <message>
         <source>Snail</source>
         <translation>蜗牛</translation>
     </message>
@@ -475,6 +491,10 @@
     <message>
         <source>Dancer</source>
         <translation>舞者</translation>
+    </message>
+    <message>
+        <source>Torch Bearer</source>
+        <translation>火炬手</translation>
     </message>
     <message>
         <source>Pushing</source>
@@ -797,6 +817,10 @@
         <translation>向右上飞的火箭</translation>
     </message>
     <message>
+        <source>Bulldozer</source>
+        <translation>推土机</translation>
+    </message>
+    <message>
         <source>Rocket</source>
         <translation>火箭</translation>
     </message>
@@ -857,16 +881,12 @@
         <translation>游艇</translation>
     </message>
     <message>
+        <source>Airliner</source>
+        <translation>客机</translation>
+    </message>
+    <message>
         <source>Racing Car</source>
         <translation>赛车</translation>
-    </message>
-    <message>
-        <source>Yacht sailing right</source>
-        <translation>向右航行的游艇</translation>
-    </message>
-    <message>
-        <source>Excavator facing left</source>
-        <translation>朝左的挖掘机</translation>
     </message>
     <message>
         <source>Fir Tree</source>
@@ -903,6 +923,10 @@
     <message>
         <source>Wide Trapezoid turned 270°</source>
         <translation>宽梯形（旋转270°）</translation>
+    </message>
+    <message>
+        <source>Mesa</source>
+        <translation>方山</translation>
     </message>
     <message>
         <source>Trapezoid turned 90°</source>
@@ -991,6 +1015,10 @@
     <message>
         <source>Long Rectangle turned 135°</source>
         <translation>长矩形（旋转135°）</translation>
+    </message>
+    <message>
+        <source>Doorstop</source>
+        <translation>门挡</translation>
     </message>
     <message>
         <source>Big Triangle turned 45°</source>

@@ -51,10 +51,11 @@ f.put("ls", 45, (0, 45)); f.put("lt1", 225, (0, 109)); f.put("lt2", 45, (0, 109)
 f.near("pg", 45, (0, 0)); f.near("ss", 45, (64, 66)); f.near("st1", 225, (64, 129))
 f.near("st2", 45, (64, 129))
 
+# A narrow stem under a heavy top bar with a cut end, and a wedge for the middle bar.
 f = figure("Letter F")
-f.put("ls", 45, (0, 45)); f.put("lt1", 225, (0, 109)); f.put("lt2", 45, (0, 109))
-f.near("pg", 45, (0, 0)); f.near("ss", 45, (64, 66)); f.near("st1", 225, (0, 174))
-f.near("st2", 45, (0, 174))
+f.put("st1", 225, (0, 0)); f.put("pg", 135, (0, 0)); f.put("st2", 45, (0, 91))
+f.put("ss", 45, (0, 136)); f.put("ls", 45, (45, 0)); f.put("lt1", 225, (109, 0))
+f.put("lt2", 225, (45, 90))
 
 f = figure("Letter N")
 f.grid("ls", 45, 0, 0); f.grid("lt1", 225, 0, 2); f.grid("lt2", 45, 0, 2); f.grid("pg", 0, 2, 0)
@@ -72,9 +73,11 @@ f = figure("Digit 1")
 f.grid("pg", 0, 1, 0); f.grid("lt1", 135, 1, 0); f.grid("lt2", 315, 1, 2); f.grid("ls", 45, 1, 4)
 f.near("st1", 45, (0, 0)); f.near("ss", 45, (-13, 147)); f.near("st2", 315, (96, 147))
 
+# The open four of a digital display: a short upright, the bar, and the stem through it.
 f = figure("Digit 4")
-f.grid("pg", 90, 1, 0); f.grid("lt1", 45, 3, 0); f.grid("ls", 45, 3, 2); f.grid("lt2", 135, 3, 4)
-f.put("ss", 45, (51, 64)); f.put("st1", 225, (6, 64)); f.put("st2", 45, (6, 64))
+f.put("ss", 45, (0, 0)); f.put("st1", 315, (0, 45)); f.put("pg", 45, (0, 45))
+f.put("st2", 135, (90, 45)); f.put("ls", 45, (135, 0)); f.put("lt1", 315, (135, 64))
+f.put("lt2", 135, (135, 64))
 
 
 # Block letters drawn as outlines: strokes two cells wide, diagonals of half cells, and
@@ -148,3 +151,19 @@ f.grid("ss", 0, 3, 1); f.grid("st1", 270, 4, 0); f.grid("st2", 90, 5, 0)
 f = figure("Digit 2")
 f.grid("ls", 45, 2, 0); f.grid("pg", 90, 0, 2); f.grid("lt1", 225, 0, 4); f.grid("lt2", 45, 0, -1)
 f.grid("ss", 0, 2, 3); f.grid("st1", 180, 1, 4); f.grid("st2", 180, 3, 4)
+
+
+# Letters whose outlines were searched over stroke widths of 45 and 64 pixels: the only
+# straight-stemmed H the tiles make has its outer corners cut, and the I is a slab-serif beam.
+f = figure("Letter H")
+place_covering(f, [(0, 44, 315), (0, 133, 135), (0, 0, 270), (109, 0, 90), (0, 88, 45), (45, 57, 45),
+                   (109, 44, 135)])
+
+f = figure("Letter I")
+place_covering(f, [(0, 109, 315), (89, 109, 135), (4, 0, 135), (4, 0, 315), (45, 64, 45), (67, 0, 45),
+                   (0, 109, 45)])
+
+# A P whose bowl is open below, as a stencil cuts it: the stem, a bar and a pointed bowl.
+f = figure("Letter P")
+place_covering(f, [(108, 0, 315), (109, 44, 225), (0, 0, 135), (0, 63, 315), (63, 0, 45), (0, 126, 45),
+                   (0, 0, 0)])

@@ -21,8 +21,8 @@ def figure(name):
 f = figure("Arrow pointing up")
 f.grid("ss", 0, 1, 0); f.grid("st1", 180, 0, 1); f.grid("st2", 180, 2, 1)
 f.grid("ls", 45, 1, 2); f.grid("pg", 0, 1, 4); f.grid("lt1", 135, 1, 4); f.grid("lt2", 315, 1, 6)
-# The arrow turned to the sides and down; the turns between them gave way to symbols of their own.
-FIGURES.extend(f.headings(UP, "Arrow pointing {}", steps=(2, 4, 6)))
+# The arrow turned to the right; its other turns gave way to symbols of their own.
+FIGURES.extend(f.headings(UP, "Arrow pointing {}", steps=(6,)))
 
 
 def drawn(name, rows):
@@ -76,3 +76,15 @@ f.grid("ss", 0, 1, 0); f.grid("st1", 0, 0, 0); f.grid("st2", 0, 2, 0)
 f = figure("Crown")
 f.grid("ls", 45, 2, 2); f.grid("pg", 0, 0, 0); f.grid("lt1", 225, 4, 2); f.grid("lt2", 315, 2, 0)
 f.grid("ss", 0, 3, 0); f.grid("st1", 180, 4, 1); f.grid("st2", 270, 5, 0)
+
+# A stick with a slanted tip under a crook: the large square, turned a step, is the bend,
+# with a large triangle either side of it.
+f = figure("Candy Cane")
+f.grid("ls", 0, 0, -1, 45); f.grid("lt1", 90, 0, 0, 45); f.grid("lt2", 270, 1, 0, 45)
+f.grid("st1", 45, 0, 1, 45); f.grid("ss", 45, 0, 2, 45); f.grid("st2", 225, 0, 3, 45)
+f.grid("pg", 135, 0, 3, 45)
+
+# The return key's arrow: a head pointing left on a short shaft that turns up at its end.
+f = figure("Return Arrow")
+f.grid("st1", 270, 1, 1); f.grid("ss", 0, 0, 2); f.grid("st2", 270, 1, 3); f.grid("ls", 45, 2, 2)
+f.grid("lt2", 315, 4, 2); f.grid("pg", 0, 4, 0); f.grid("lt1", 135, 4, 0)

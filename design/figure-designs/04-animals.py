@@ -209,3 +209,9 @@ f = figure("Swordfish")
 f.grid("st1", 90, 5, 2); f.grid("st2", 270, 2, 2); f.grid("lt1", 315, 3, 0)
 f.grid("lt2", 225, 3, 4); f.grid("ss", 0, 0, 2); f.grid("ls", 45, 3, 2)
 f.put("pg", 45, (165, 69))
+
+# Sitting, facing left: a long muzzle and a pricked ear on a head that rests on the chest, the
+# front legs straight, the haunch sloping down to the ground behind.
+f = figure("Sitting Dog")
+f.grid("ss", 0, 0, 1); f.grid("st1", 0, -1, 1); f.grid("st2", 270, 1, 0)
+f.grid("lt1", 45, 0, 2); f.grid("ls", 45, 0, 4); f.grid("pg", 0, 2, 2); f.grid("lt2", 315, 4, 4)

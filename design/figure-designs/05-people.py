@@ -155,3 +155,7 @@ f = figure("Reader")
 f.put("ss", 0, (0, 0)); f.put("ls", 45, (0, 64)); f.put("pg", 45, (0, 128))
 f.put("st1", 135, (90, 173)); f.put("st2", 225, (64, 64))
 f.put("lt1", 0, (64, 18)); f.put("lt2", 90, (0, 128))
+
+# A lit torch raised high at arm's length.
+f = standing(figure("Torch Bearer"))
+f.put("pg", 135, (64, -71)); f.put("st1", 45, (64, -116)); f.put("st2", 270, (-32, 64))

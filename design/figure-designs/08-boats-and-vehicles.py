@@ -1,6 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 from figure_design import UP, Figure
-from figure_outline import mirrored
 
 SERIES = "Boats and vehicles"
 HEADING = """
@@ -82,7 +81,6 @@ f.grid("st1", 180, 3, 2); f.grid("ss", 0, 3, 0); f.grid("st2", 180, 0, 2)
 
 # One big sail on a hull wider at the deck than at the keel.
 f = figure("Yacht")
-yacht = f
 f.grid("pg", 0, 2, 0); f.grid("lt1", 315, 2, 2); f.grid("st1", 90, 4, 2); f.grid("ss", 0, 4, 3)
 f.grid("st2", 90, 4, 4); f.grid("ls", 45, 2, 4); f.grid("lt2", 135, 0, 4)
 
@@ -91,14 +89,10 @@ f = figure("Tractor")
 f.grid("lt1", 225, 0, 0); f.grid("lt2", 45, 0, 0); f.put("ls", 0, (-10, 64))
 f.put("st1", 315, (64, 45)); f.put("pg", 45, (64, 45)); f.put("ss", 0, (130, 90)); f.put("st2", 315, (100, 0))
 
-# The parallelogram cannot be turned over, so a vehicle facing the other way is a new puzzle.
-FIGURES.append(mirrored(yacht, "Yacht sailing right"))
-
 # Tracks with rounded ends, a small cab and the boom raised.
 f = figure("Excavator")
 f.grid("st1", 270, -1, 2); f.grid("ls", 45, 0, 2); f.grid("lt1", 135, 2, 2); f.grid("lt2", 315, 2, 2)
 f.grid("st2", 90, 4, 2); f.grid("pg", 90, 2, 0); f.put("ss", 45, (10, 19))
-FIGURES.append(mirrored(f, "Excavator facing left"))
 
 # Seen from above, a plane reads the same whichever way it flies; a rocket climbs.
 FIGURES.extend(airplane.headings(UP, "Airplane flying {}"))
@@ -130,3 +124,16 @@ f = figure("Longship")
 f.put("pg", 45, (0, 0)); f.put("lt1", 0, (90, 0))
 f.put("ss", 45, (0, -45)); f.put("st1", 315, (0, -90)); f.put("st2", 135, (-45, -90))
 f.put("lt2", 45, (116, -64)); f.put("ls", 45, (50, -64))
+
+# Seen from the side, facing left: the parallelogram's end as the nose, the hump of the
+# upper deck, the wing below and the tall fin over a pointed tail.
+f = figure("Airliner")
+f.grid("pg", 90, 0, 1); f.grid("lt1", 45, 2, 1); f.grid("ls", 45, 4, 1)
+f.grid("lt2", 45, 4, -1); f.grid("st1", 0, 2, 3); f.grid("st2", 90, 6, 1)
+f.put("ss", 45, (70, -13))
+
+# The tank's tracks under a small cab with its sloping front, the blade raised ahead.
+f = figure("Bulldozer")
+f.grid("st1", 270, 0, 2); f.grid("ls", 45, 1, 2); f.grid("lt1", 45, 3, 2); f.grid("lt2", 225, 3, 2)
+f.put("pg", 135, (160, -7))
+f.put("ss", 45, (40, 19)); f.put("st2", 315, (85, 19))

@@ -2,15 +2,17 @@
 import importlib.util
 import os
 
-from figure_design import check_figure, looks_alike
+from figure_design import Figure, check_figure, looks_alike
 from figure_outline import from_polygon
 
 SERIES = "Convex shapes"
 HEADING = """
-Convex shapes: every convex outline the seven tiles can make, as the covering search found
-them (a rectangle with its corners cut on the 32-pixel grid, area 16 cells), each at every
-turn that shows a new silhouette. The shapes the simple shapes show already appear here
-only turned. An outline without a dent hides every tile edge, so these are hard.
+Convex shapes: every convex outline the seven tiles can make. design/convex-outlines.py
+lists every convex outline of 16 cells that could be one (a rectangle with its corners cut
+along the diagonals, on the 32-pixel grid or turned 45 degrees; its text says why there are
+no others) and counts each one's coverings with the game's own search: twelve are covered.
+The shapes the simple shapes show already appear here only turned. An outline without a
+dent hides every tile edge, so these are hard.
 """
 
 FIGURES = []
@@ -21,11 +23,27 @@ _simple = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(_simple)
 SIMPLE = {f.name: f for f in _simple.FIGURES}
 
-# Found by the search over every cut rectangle of 16 cells (design/cover-shape.py covers each).
+# Two of the convex outlines covered (design/convex-outlines.py); the simple shapes show the
+# others but the square, which the tiles make at the start.
 PENTAGONS = [
     ("Pentagon", [(0, 0), (4, 0), (5, 1), (1, 5), (0, 4)]),
     ("Long Hexagon", [(0, 0), (2, 0), (5, 3), (5, 5), (3, 5), (0, 2)]),
 ]
+
+
+def covered(name, covering):
+    """A figure placed as the covering search laid it."""
+    f = Figure(name)
+    f.places = list(covering)
+    FIGURES.append(f)
+    return f
+
+
+# The two outlines the earlier search missed, standing on their long sides.
+covered("Doorstop", [(180, 0, 135), (135, 45, 135), (0, 45, 180), (90, 45, 180), (180, 45, 45),
+                     (45, 0, 0), (90, 0, 45)])
+covered("Mesa", [(45, 0, 45), (135, 0, 225), (0, 45, 180), (180, 45, 180), (90, 0, 45),
+                 (135, 0, 0), (45, 45, 45)])
 
 # Turns that another series shows as something else.
 SHOWN_ELSEWHERE = {"Big Triangle turned 180°"}  # the Pyramid among the buildings

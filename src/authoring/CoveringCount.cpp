@@ -132,6 +132,15 @@ public:
     {
     }
 
+    // A silhouette drawn by itself, not by a figure's tiles: no tile may press into another
+    // by more than a staircase's pixels.
+    CoveringSearch(const PixelMask& silhouette, int limit)
+        : limit_(limit)
+        , silhouette_(silhouette)
+        , drawn_(true)
+    {
+    }
+
     CoveringCount Run()
     {
         CoveringCount result;
@@ -147,6 +156,36 @@ public:
 
 private:
     bool Prepare()
+    {
+        std::array<int, TileCount> pressed {};
+        if (!drawn_ && !PrepareFromRecord(pressed))
+            return false;
+        for (int shape = 0; shape < ShapeCount; ++shape) {
+            for (int angle = 0; angle <= MaxAngle[static_cast<std::size_t>(shape)];
+                 angle += AngleStep) {
+                int overlap = StaircaseOverlap;
+                for (std::size_t t = 0; t < TileCount && !drawn_; ++t) {
+                    if (TileShapeIndex[t] == shape && record_[t].Angle == angle)
+                        overlap = std::max(overlap, pressed[t]);
+                }
+                pressedTogether_ = pressedTogether_ || overlap > StaircaseOverlap;
+                const TileMask* mask = TileMaskAt(shape, angle);
+                shapes_[static_cast<std::size_t>(shape)].push_back(
+                    { shape, angle, mask, overlap, AnchorsOf(*mask, overlap),
+                        std::vector<ShapeAt::Fit>(
+                            static_cast<std::size_t>(silhouette_.Width() * silhouette_.Height()),
+                            ShapeAt::Fit::Unknown) });
+            }
+        }
+        covered_ = PixelMask(
+            silhouette_.Left(), silhouette_.Top(), silhouette_.Width(), silhouette_.Height());
+        insides_ = covered_;
+        left_ = TilesOfShape;
+        return true;
+    }
+
+    // The silhouette painted by the record's tiles, and how far each presses into the others.
+    bool PrepareFromRecord(std::array<int, TileCount>& pressed)
     {
         std::array<const TileMask*, TileCount> masks {};
         int left = 0;
@@ -168,27 +207,7 @@ private:
         silhouette_ = PixelMask(left, top, right - left, bottom - top);
         for (std::size_t t = 0; t < TileCount; ++t)
             silhouette_.Paint(*masks[t], TileLayer::Piece, record_[t].X, record_[t].Y);
-        const std::array<int, TileCount> pressed = RecordOverlaps(masks);
-        for (int shape = 0; shape < ShapeCount; ++shape) {
-            for (int angle = 0; angle <= MaxAngle[static_cast<std::size_t>(shape)];
-                 angle += AngleStep) {
-                int overlap = StaircaseOverlap;
-                for (std::size_t t = 0; t < TileCount; ++t) {
-                    if (TileShapeIndex[t] == shape && record_[t].Angle == angle)
-                        overlap = std::max(overlap, pressed[t]);
-                }
-                pressedTogether_ = pressedTogether_ || overlap > StaircaseOverlap;
-                const TileMask* mask = TileMaskAt(shape, angle);
-                shapes_[static_cast<std::size_t>(shape)].push_back(
-                    { shape, angle, mask, overlap, AnchorsOf(*mask, overlap),
-                        std::vector<ShapeAt::Fit>(
-                            static_cast<std::size_t>(silhouette_.Width() * silhouette_.Height()),
-                            ShapeAt::Fit::Unknown) });
-            }
-        }
-        covered_ = PixelMask(left, top, right - left, bottom - top);
-        insides_ = covered_;
-        left_ = TilesOfShape;
+        pressed = RecordOverlaps(masks);
         return true;
     }
 
@@ -316,12 +335,13 @@ private:
         }
     }
 
-    const TFigure& record_;
-    Covering recordCovering_;
-    int limit_;
-    bool recordOnly_;
+    TFigure record_ {};
+    Covering recordCovering_ {};
+    int limit_ = 1;
+    bool recordOnly_ = false;
     bool pressedTogether_ = false; // some of the record's tiles press into others
     PixelMask silhouette_;
+    bool drawn_ = false; // the silhouette was given, not painted by a record
     PixelMask covered_; // pieces of the tiles laid so far
     PixelMask insides_; // their insides
     std::array<PixelMask, TileCount> coveredBefore_;
@@ -338,6 +358,11 @@ private:
 CoveringCount CountCoverings(const TFigure& record, int limit)
 {
     return CoveringSearch(record, std::max(limit, 1), false).Run();
+}
+
+CoveringCount CountCoverings(const PixelMask& silhouette, int limit)
+{
+    return CoveringSearch(silhouette, std::max(limit, 1)).Run();
 }
 
 bool SearchReachesRecord(const TFigure& record)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Figure.h"
+#include "PixelMask.h"
 
 #include <vector>
 
@@ -24,6 +25,10 @@ struct CoveringCount {
 
 // Searches the coverings of the silhouette of `record` (its tiles' places), up to `limit`.
 CoveringCount CountCoverings(const TFigure& record, int limit = CoveringLimit);
+
+// Searches the coverings of a silhouette given pixel by pixel, up to `limit`: tiles may meet
+// along a staircase edge by a few pixels, as the game allows, and no more.
+CoveringCount CountCoverings(const PixelMask& silhouette, int limit = CoveringLimit);
 
 // Whether the search lays the record's own tiles: the same search, keeping at each step
 // only the places the record has. A figure the search could not reach this way would be

@@ -5,10 +5,15 @@
 // the search lays each figure's own tiles, and prints only the figures where not. With --list
 // it writes, as a figure text, every figure that has several coverings followed by each of
 // them ("NAME / covering N"): the table the solution check's tests lay one by one.
+// quadrel-figures coverings --outline "X,Y X,Y ..." [--outline ...] [--limit N]: the same
+// count for outlines drawn by their corners in pixels, one line each: its number, how many,
+// the first covering found (each tile's "X,Y,ANGLE" in the figure text's order, or "-") and
+// its corners; an outline no tiles can cover counts 0.
 
 #include "CoveringCount.h"
 #include "FigureArguments.h"
 #include "FiguresCommands.h"
+#include "OutlineMask.h"
 #include "PuzzleSources.h"
 
 #include <cstdio>
@@ -33,11 +38,32 @@ quadrel::NamedFigure Plain(const std::string& name, const quadrel::TFigure& plac
     return figure;
 }
 
+// Counts the coverings of each outline and prints its line.
+int CountOutlines(const std::vector<std::string_view>& outlines, int limit)
+{
+    for (std::size_t index = 0; index < outlines.size(); ++index) {
+        const quadrel::CoveringCount count = quadrel::CountCoverings(
+            quadrel::OutlineMask(*quadrel::ParseCorners(outlines[index])), limit);
+        std::string first = "-";
+        if (!count.Coverings.empty()) {
+            first.clear();
+            for (const quadrel::TTilePlace& place : count.Coverings.front())
+                first += (first.empty() ? "" : " ") + std::to_string(place.X) + ","
+                    + std::to_string(place.Y) + "," + std::to_string(place.Angle);
+        }
+        std::printf("%zu\t%d\t%s\t%.*s\n", index + 1, count.Count, first.c_str(),
+            static_cast<int>(outlines[index].size()), outlines[index].data());
+        std::fflush(stdout);
+    }
+    return ExitDone;
+}
+
 } // namespace
 
 int RunCoverings(Arguments arguments)
 {
     std::vector<std::string> files;
+    std::vector<std::string_view> outlines;
     std::optional<int> limit;
     bool check = false;
     bool list = false;
@@ -48,6 +74,10 @@ int RunCoverings(Arguments arguments)
             limit = ParsePositive(arguments[++i]);
             if (!limit)
                 return UsageError(CoveringsCommand);
+        } else if (arguments[i] == "--outline") {
+            if (i + 1 == arguments.size() || !quadrel::ParseCorners(arguments[i + 1]))
+                return UsageError(CoveringsCommand);
+            outlines.push_back(arguments[++i]);
         } else if (arguments[i] == "--check" && !list) {
             check = true;
         } else if (arguments[i] == "--list" && !check) {
@@ -57,6 +87,11 @@ int RunCoverings(Arguments arguments)
         } else {
             files.emplace_back(arguments[i]);
         }
+    }
+    if (!outlines.empty()) {
+        if (!files.empty() || check || list)
+            return UsageError(CoveringsCommand);
+        return CountOutlines(outlines, limit.value_or(quadrel::CoveringLimit));
     }
     if (files.empty())
         return UsageError(CoveringsCommand);

@@ -31,7 +31,8 @@ int RunCheck(Arguments arguments);
 inline constexpr Command CheckCommand { "check", "PUZZLE | TEXT...", RunCheck };
 
 int RunCoverings(Arguments arguments);
-inline constexpr Command CoveringsCommand { "coverings", "PUZZLE | TEXT... [--limit N] [--check | --list]",
+inline constexpr Command CoveringsCommand { "coverings",
+    "PUZZLE | TEXT... [--limit N] [--check | --list] | --outline \"X,Y X,Y ...\"... [--limit N]",
     RunCoverings };
 
 int RunDump(Arguments arguments);

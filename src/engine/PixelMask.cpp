@@ -126,6 +126,20 @@ void PixelMask::Paint(const TileMask& tile, TileLayer layer, int x, int y)
         });
 }
 
+void PixelMask::Set(int x, int y)
+{
+    const std::int64_t column = std::int64_t { x } - left_;
+    const std::int64_t row = std::int64_t { y } - top_;
+    if (column < 0 || row < 0 || column >= width_ || row >= height_)
+        return;
+    const int word = static_cast<int>(column) / WordBits;
+    paintedTop_ = std::min(paintedTop_, static_cast<int>(row));
+    paintedBottom_ = std::max(paintedBottom_, static_cast<int>(row) + 1);
+    paintedFirstWord_ = std::min(paintedFirstWord_, word);
+    paintedEndWord_ = std::max(paintedEndWord_, word + 1);
+    RowWords(static_cast<int>(row))[word] |= std::uint64_t { 1 } << (column % WordBits);
+}
+
 int PixelMask::CountCommon(const TileMask& tile, TileLayer layer, int x, int y, int limit) const
 {
     int count = 0;

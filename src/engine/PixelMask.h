@@ -35,6 +35,8 @@ public:
     void Clear();
 
     void Paint(const TileMask& tile, TileLayer layer, int x, int y);
+    // Sets one pixel; one outside the mask is left alone.
+    void Set(int x, int y);
     // Pixels of the tile's layer that are set here, counted until the count passes limit.
     int CountCommon(const TileMask& tile, TileLayer layer, int x, int y, int limit) const;
     // Whether every pixel of the tile's piece is set here.

@@ -4,8 +4,10 @@
 #include "CoveringCount.h"
 
 #include "CoveringPixels.h"
+#include "OutlineMask.h"
 #include "Progress.h"
 #include "ShownFigure.h"
+#include "TileMasks.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -72,6 +74,98 @@ TEST_P(CoveringCountTable, FindsTheRecordAndOnlyCoveringsTheGameAccepts)
 
 INSTANTIATE_TEST_SUITE_P(Figures, CoveringCountTable, ::testing::ValuesIn(Cases),
     [](const ::testing::TestParamInfo<CountCase>& param) { return std::string(param.param.name); });
+
+// The silhouette the record's tiles paint, as an outline drawn by hand would give it.
+PixelMask Painted(const TFigure& record)
+{
+    int right = 0;
+    int bottom = 0;
+    for (std::size_t t = 0; t < TileCount; ++t) {
+        const TileMask* mask = TileMaskAt(TileShapeIndex[t], record[t].Angle);
+        right = std::max(right, record[t].X + mask->Width);
+        bottom = std::max(bottom, record[t].Y + mask->Height);
+    }
+    PixelMask silhouette(0, 0, right, bottom);
+    for (std::size_t t = 0; t < TileCount; ++t)
+        silhouette.Paint(*TileMaskAt(TileShapeIndex[t], record[t].Angle), TileLayer::Piece,
+            record[t].X, record[t].Y);
+    return silhouette;
+}
+
+bool SamePixels(const PixelMask& first, const PixelMask& second)
+{
+    const int left = std::min(first.Left(), second.Left());
+    const int top = std::min(first.Top(), second.Top());
+    const int right = std::max(first.Left() + first.Width(), second.Left() + second.Width());
+    const int bottom = std::max(first.Top() + first.Height(), second.Top() + second.Height());
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (first.Test(x, y) != second.Test(x, y))
+                return false;
+        }
+    }
+    return true;
+}
+
+// A silhouette given pixel by pixel is searched as the one its record paints: on the grid,
+// off it and on the turned grid the same coverings are found.
+TEST_P(CoveringCountTable, CountsASilhouetteGivenByItsPixelsAsItsRecord)
+{
+    const TFigure& record = GetParam().record;
+    const CoveringCount drawn = CountCoverings(Painted(record), CoveringLimit);
+    EXPECT_EQ(drawn.Count, CountCoverings(record, CoveringLimit).Count);
+    for (const TFigure& covering : drawn.Coverings)
+        EXPECT_TRUE(CoveringPixels(record).CoveredExactlyBy(covering));
+}
+
+struct OutlineCase {
+    const char* name;
+    const char* corners;
+    TFigure record; // a covering of the outline
+};
+
+const OutlineCase Outlines[] = {
+    { "StartingSquare", "0,0 128,0 128,128 0,128", HomeFigure },
+    { "LongRectangle", "0,0 256,0 256,64 0,64",
+        { { { 0, 0, 0 }, { 64, 0, 0 }, { 0, 0, 315 }, { 128, 0, 45 }, { 32, 0, 0 }, { 192, 0, 45 },
+            { 64, 0, 90 } } } },
+    // The square turned a step: its corners on the 45-pixel grid of turned tiles.
+    { "Diamond", "90,0 180,90 90,180 0,90",
+        { { { 0, 90, 135 }, { 45, 135, 135 }, { 0, 45, 180 }, { 135, 45, 90 }, { 45, 90, 45 },
+            { 45, 0, 0 }, { 90, 45, 135 } } } },
+};
+
+class OutlineTable : public ::testing::TestWithParam<OutlineCase> { };
+
+TEST_P(OutlineTable, DrawsTheTilesPixelsAndCountsTheirCoverings)
+{
+    const std::optional<std::vector<PixelPoint>> corners = ParseCorners(GetParam().corners);
+    ASSERT_TRUE(corners);
+    const PixelMask outline = OutlineMask(*corners);
+    EXPECT_TRUE(SamePixels(outline, Painted(GetParam().record)));
+    EXPECT_EQ(CountCoverings(outline).Count, CountCoverings(GetParam().record).Count);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outlines, OutlineTable, ::testing::ValuesIn(Outlines),
+    [](const ::testing::TestParamInfo<OutlineCase>& param) {
+        return std::string(param.param.name);
+    });
+
+TEST(OutlineCoverings, CountsNoneForAnOutlineTooThinForTheTiles)
+{
+    EXPECT_EQ(CountCoverings(OutlineMask(*ParseCorners("0,0 512,0 512,32 0,32"))).Count, 0);
+}
+
+TEST(OutlineCoverings, ReadsCornersOnlyAsPairsOfWholeNumbers)
+{
+    for (const char* bad : { "", "0,0 64,0", "0,0 64,x 0,64", "0;0 64,0 0,64", "0,0 64,0 0,64,1" })
+        EXPECT_FALSE(ParseCorners(bad)) << bad;
+    const std::optional<std::vector<PixelPoint>> corners = ParseCorners(" 0,0  64,-3 5,64 ");
+    ASSERT_TRUE(corners);
+    ASSERT_EQ(corners->size(), 3U);
+    EXPECT_EQ(corners->at(1).x, 64);
+    EXPECT_EQ(corners->at(1).y, -3);
+}
 
 TEST(CoveringCount, StopsAtTheLimit)
 {

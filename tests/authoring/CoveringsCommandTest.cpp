@@ -7,6 +7,7 @@
 #include "ToolProcess.h"
 
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 
 namespace quadrel {
@@ -65,6 +66,37 @@ TEST(CoveringsCommand, ListAndCheckAreNotAskedTogether)
 {
     EXPECT_EQ(RunFiguresTool("coverings x.figures --list --check").status, 2);
     EXPECT_EQ(RunFiguresTool("coverings x.figures --check --list").status, 2);
+}
+
+// An outline drawn by its corners: its count, a covering that lies on it exactly, and none
+// for an outline the tiles cannot make.
+TEST(CoveringsCommand, CountsOutlinesDrawnByTheirCorners)
+{
+    const auto counted = RunFiguresTool(
+        "coverings --outline '0,0 128,0 128,128 0,128' --outline '0,0 512,0 512,32 0,32'");
+    ASSERT_EQ(counted.status, 0) << counted.errors;
+    const std::size_t end = counted.output.find('\n');
+    const std::string first = counted.output.substr(0, end);
+    ASSERT_EQ(first.substr(0, 4), "1\t8\t") << counted.output;
+    ASSERT_TRUE(first.ends_with("\t0,0 128,0 128,128 0,128")) << counted.output;
+    TFigure covering {};
+    std::istringstream places(first.substr(4));
+    for (TTilePlace& place : covering) {
+        char comma = 0;
+        int angle = 0;
+        places >> place.X >> comma >> place.Y >> comma >> angle;
+        place.Angle = static_cast<std::int16_t>(angle);
+    }
+    EXPECT_TRUE(CoveringPixels(HomeFigure).CoveredExactlyBy(covering)) << first;
+    EXPECT_EQ(counted.output.substr(end + 1), "2\t0\t-\t0,0 512,0 512,32 0,32\n");
+}
+
+TEST(CoveringsCommand, RefusesOutlinesWithTextsOrWithoutThreeCorners)
+{
+    for (const char* arguments : { "coverings x.figures --outline '0,0 64,0 0,64'",
+             "coverings --outline '0,0 64,0 0,64' --list", "coverings --outline '0,0 64,0'",
+             "coverings --outline '0,0 64,x 0,64'", "coverings --outline" })
+        EXPECT_EQ(RunFiguresTool(arguments).status, 2) << arguments;
 }
 
 } // namespace

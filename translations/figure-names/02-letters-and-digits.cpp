@@ -4,7 +4,6 @@
 // the figure text; do not edit.
 static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureSeries", "Letters and digits"),
-    QT_TRANSLATE_NOOP("FigureName", "Letter F"),
     QT_TRANSLATE_NOOP("FigureName", "Letter E"),
     QT_TRANSLATE_NOOP("FigureName", "Letter N"),
     QT_TRANSLATE_NOOP("FigureName", "Letter Z"),
@@ -13,15 +12,19 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Letter U"),
     QT_TRANSLATE_NOOP("FigureName", "Letter Y"),
     QT_TRANSLATE_NOOP("FigureName", "Letter T"),
+    QT_TRANSLATE_NOOP("FigureName", "Digit 4"),
     QT_TRANSLATE_NOOP("FigureName", "Letter L"),
     QT_TRANSLATE_NOOP("FigureName", "Letter J"),
     QT_TRANSLATE_NOOP("FigureName", "Letter R"),
-    QT_TRANSLATE_NOOP("FigureName", "Digit 4"),
     QT_TRANSLATE_NOOP("FigureName", "Digit 1"),
     QT_TRANSLATE_NOOP("FigureName", "Letter A"),
     QT_TRANSLATE_NOOP("FigureName", "Letter S"),
     QT_TRANSLATE_NOOP("FigureName", "Digit 2"),
+    QT_TRANSLATE_NOOP("FigureName", "Letter F"),
+    QT_TRANSLATE_NOOP("FigureName", "Letter H"),
+    QT_TRANSLATE_NOOP("FigureName", "Letter I"),
     QT_TRANSLATE_NOOP("FigureName", "Letter K"),
     QT_TRANSLATE_NOOP("FigureName", "Letter V"),
+    QT_TRANSLATE_NOOP("FigureName", "Letter P"),
     QT_TRANSLATE_NOOP("FigureName", "Letter D"),
 };

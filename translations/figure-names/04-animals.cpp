@@ -37,6 +37,7 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Bear"),
     QT_TRANSLATE_NOOP("FigureName", "Dog"),
     QT_TRANSLATE_NOOP("FigureName", "Penguin"),
+    QT_TRANSLATE_NOOP("FigureName", "Sitting Dog"),
     QT_TRANSLATE_NOOP("FigureName", "Snail"),
     QT_TRANSLATE_NOOP("FigureName", "Fish"),
 };

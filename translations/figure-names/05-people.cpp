@@ -14,6 +14,7 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Kicker"),
     QT_TRANSLATE_NOOP("FigureName", "Skater"),
     QT_TRANSLATE_NOOP("FigureName", "Dancer"),
+    QT_TRANSLATE_NOOP("FigureName", "Torch Bearer"),
     QT_TRANSLATE_NOOP("FigureName", "Pushing"),
     QT_TRANSLATE_NOOP("FigureName", "Cheerleader"),
     QT_TRANSLATE_NOOP("FigureName", "Swimmer"),

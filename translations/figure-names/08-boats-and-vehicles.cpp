@@ -18,6 +18,7 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Tram"),
     QT_TRANSLATE_NOOP("FigureName", "Rocket flying up and left"),
     QT_TRANSLATE_NOOP("FigureName", "Rocket flying up and right"),
+    QT_TRANSLATE_NOOP("FigureName", "Bulldozer"),
     QT_TRANSLATE_NOOP("FigureName", "Rocket"),
     QT_TRANSLATE_NOOP("FigureName", "Rocket flying left"),
     QT_TRANSLATE_NOOP("FigureName", "Rocket flying right"),
@@ -33,7 +34,6 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Car"),
     QT_TRANSLATE_NOOP("FigureName", "Sailing Ship"),
     QT_TRANSLATE_NOOP("FigureName", "Yacht"),
+    QT_TRANSLATE_NOOP("FigureName", "Airliner"),
     QT_TRANSLATE_NOOP("FigureName", "Racing Car"),
-    QT_TRANSLATE_NOOP("FigureName", "Yacht sailing right"),
-    QT_TRANSLATE_NOOP("FigureName", "Excavator facing left"),
 };
