@@ -401,10 +401,10 @@ def collection_outlines(skip_series):
     for name in sorted(os.listdir(designs)):
         if not name.endswith(".py") or name.startswith(skip_series):
             continue
-        spec = importlib.util.spec_from_file_location(name[:-3].replace("-", "_"),
-                                                      os.path.join(designs, name))
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        module_spec = importlib.util.spec_from_file_location(name[:-3].replace("-", "_"),
+                                                             os.path.join(designs, name))
+        module = importlib.util.module_from_spec(module_spec)
+        module_spec.loader.exec_module(module)
         for figure in module.FIGURES:
             if figure.design_problems:
                 continue

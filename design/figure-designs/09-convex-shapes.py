@@ -18,9 +18,9 @@ dent hides every tile edge, so these are hard.
 FIGURES = []
 
 _simple_path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "01-simple-shapes.py")
-_spec = importlib.util.spec_from_file_location("simple_shapes_for_turning", _simple_path)
-_simple = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(_simple)
+_simple_module_spec = importlib.util.spec_from_file_location("simple_shapes_for_turning", _simple_path)
+_simple = importlib.util.module_from_spec(_simple_module_spec)
+_simple_module_spec.loader.exec_module(_simple)
 SIMPLE = {f.name: f for f in _simple.FIGURES}
 
 # Two of the convex outlines covered (design/convex-outlines.py); the simple shapes show the
