@@ -577,10 +577,6 @@
         <translation>Kladivo</translation>
     </message>
     <message>
-        <source>Hammer tilted left</source>
-        <translation>Kladivo nakloněné doleva</translation>
-    </message>
-    <message>
         <source>Trophy</source>
         <translation>Pohár</translation>
     </message>
@@ -625,16 +621,16 @@
         <translation>Židle</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Kladivo nakloněné doprava</translation>
-    </message>
-    <message>
         <source>Double Axe</source>
         <translation>Dvojitá sekera</translation>
     </message>
     <message>
         <source>Axe</source>
         <translation>Sekera</translation>
+    </message>
+    <message>
+        <source>Sword</source>
+        <translation>Meč</translation>
     </message>
     <message>
         <source>Umbrella</source>
@@ -657,6 +653,14 @@
         <translation>Vrtačka</translation>
     </message>
     <message>
+        <source>Top Hat</source>
+        <translation>Cylindr</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>Bota</translation>
+    </message>
+    <message>
         <source>Cup and Saucer</source>
         <translation>Šálek s podšálkem</translation>
     </message>
@@ -671,10 +675,6 @@
     <message>
         <source>Bottle</source>
         <translation>Láhev</translation>
-    </message>
-    <message>
-        <source>Bottle tilted left</source>
-        <translation>Láhev nakloněná doleva</translation>
     </message>
     <message>
         <source>Bottle tilted right</source>
