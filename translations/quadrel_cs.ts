@@ -181,6 +181,10 @@
         <translation>Písmeno E</translation>
     </message>
     <message>
+        <source>Letter G</source>
+        <translation>Písmeno G</translation>
+    </message>
+    <message>
         <source>Letter N</source>
         <translation>Písmeno N</translation>
     </message>
@@ -235,6 +239,10 @@
     <message>
         <source>Letter R</source>
         <translation>Písmeno R</translation>
+    </message>
+    <message>
+        <source>Letter M</source>
+        <translation>Písmeno M</translation>
     </message>
     <message>
         <source>Digit 1</source>

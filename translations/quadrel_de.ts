@@ -181,6 +181,10 @@
         <translation>Buchstabe E</translation>
     </message>
     <message>
+        <source>Letter G</source>
+        <translation>Buchstabe G</translation>
+    </message>
+    <message>
         <source>Letter N</source>
         <translation>Buchstabe N</translation>
     </message>
@@ -235,6 +239,10 @@
     <message>
         <source>Letter R</source>
         <translation>Buchstabe R</translation>
+    </message>
+    <message>
+        <source>Letter M</source>
+        <translation>Buchstabe M</translation>
     </message>
     <message>
         <source>Digit 1</source>

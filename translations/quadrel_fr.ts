@@ -181,6 +181,10 @@
         <translation>Lettre E</translation>
     </message>
     <message>
+        <source>Letter G</source>
+        <translation>Lettre G</translation>
+    </message>
+    <message>
         <source>Letter N</source>
         <translation>Lettre N</translation>
     </message>
@@ -235,6 +239,10 @@
     <message>
         <source>Letter R</source>
         <translation>Lettre R</translation>
+    </message>
+    <message>
+        <source>Letter M</source>
+        <translation>Lettre M</translation>
     </message>
     <message>
         <source>Digit 1</source>

@@ -181,6 +181,10 @@
         <translation>Lettera E</translation>
     </message>
     <message>
+        <source>Letter G</source>
+        <translation>Lettera G</translation>
+    </message>
+    <message>
         <source>Letter N</source>
         <translation>Lettera N</translation>
     </message>
@@ -235,6 +239,10 @@
     <message>
         <source>Letter R</source>
         <translation>Lettera R</translation>
+    </message>
+    <message>
+        <source>Letter M</source>
+        <translation>Lettera M</translation>
     </message>
     <message>
         <source>Digit 1</source>

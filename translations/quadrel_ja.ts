@@ -181,6 +181,10 @@
         <translation>文字E</translation>
     </message>
     <message>
+        <source>Letter G</source>
+        <translation>文字G</translation>
+    </message>
+    <message>
         <source>Letter N</source>
         <translation>文字N</translation>
     </message>
@@ -235,6 +239,10 @@
     <message>
         <source>Letter R</source>
         <translation>文字R</translation>
+    </message>
+    <message>
+        <source>Letter M</source>
+        <translation>文字M</translation>
     </message>
     <message>
         <source>Digit 1</source>

@@ -181,6 +181,10 @@
         <translation>Letter E</translation>
     </message>
     <message>
+        <source>Letter G</source>
+        <translation>Letter G</translation>
+    </message>
+    <message>
         <source>Letter N</source>
         <translation>Letter N</translation>
     </message>
@@ -235,6 +239,10 @@
     <message>
         <source>Letter R</source>
         <translation>Letter R</translation>
+    </message>
+    <message>
+        <source>Letter M</source>
+        <translation>Letter M</translation>
     </message>
     <message>
         <source>Digit 1</source>

@@ -181,6 +181,10 @@
         <translation>Litera E</translation>
     </message>
     <message>
+        <source>Letter G</source>
+        <translation>Litera G</translation>
+    </message>
+    <message>
         <source>Letter N</source>
         <translation>Litera N</translation>
     </message>
@@ -235,6 +239,10 @@
     <message>
         <source>Letter R</source>
         <translation>Litera R</translation>
+    </message>
+    <message>
+        <source>Letter M</source>
+        <translation>Litera M</translation>
     </message>
     <message>
         <source>Digit 1</source>

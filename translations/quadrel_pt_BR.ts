@@ -181,6 +181,10 @@
         <translation>Letra E</translation>
     </message>
     <message>
+        <source>Letter G</source>
+        <translation>Letra G</translation>
+    </message>
+    <message>
         <source>Letter N</source>
         <translation>Letra N</translation>
     </message>
@@ -235,6 +239,10 @@
     <message>
         <source>Letter R</source>
         <translation>Letra R</translation>
+    </message>
+    <message>
+        <source>Letter M</source>
+        <translation>Letra M</translation>
     </message>
     <message>
         <source>Digit 1</source>

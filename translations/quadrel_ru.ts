@@ -181,6 +181,10 @@
         <translation>Буква E</translation>
     </message>
     <message>
+        <source>Letter G</source>
+        <translation>Буква G</translation>
+    </message>
+    <message>
         <source>Letter N</source>
         <translation>Буква N</translation>
     </message>
@@ -235,6 +239,10 @@
     <message>
         <source>Letter R</source>
         <translation>Буква R</translation>
+    </message>
+    <message>
+        <source>Letter M</source>
+        <translation>Буква M</translation>
     </message>
     <message>
         <source>Digit 1</source>

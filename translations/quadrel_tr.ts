@@ -181,6 +181,10 @@
         <translation>E harfi</translation>
     </message>
     <message>
+        <source>Letter G</source>
+        <translation>G harfi</translation>
+    </message>
+    <message>
         <source>Letter N</source>
         <translation>N harfi</translation>
     </message>
@@ -235,6 +239,10 @@
     <message>
         <source>Letter R</source>
         <translation>R harfi</translation>
+    </message>
+    <message>
+        <source>Letter M</source>
+        <translation>M harfi</translation>
     </message>
     <message>
         <source>Digit 1</source>

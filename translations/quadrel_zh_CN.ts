@@ -181,6 +181,10 @@
         <translation>字母E</translation>
     </message>
     <message>
+        <source>Letter G</source>
+        <translation>字母G</translation>
+    </message>
+    <message>
         <source>Letter N</source>
         <translation>字母N</translation>
     </message>
@@ -235,6 +239,10 @@
     <message>
         <source>Letter R</source>
         <translation>字母R</translation>
+    </message>
+    <message>
+        <source>Letter M</source>
+        <translation>字母M</translation>
     </message>
     <message>
         <source>Digit 1</source>

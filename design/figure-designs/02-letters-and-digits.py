@@ -186,3 +186,16 @@ f = figure("Digit 5")
 f.put("ls", 45, (0, 0)); f.put("ss", 45, (64, 0)); f.put("pg", 45, (0, 64))
 f.put("st1", 45, (90, 109)); f.put("st2", 225, (90, 109))
 f.put("lt1", 180, (0, 154)); f.put("lt2", 0, (45, 154))
+
+# The large square stands inside the bowl, a little apart from the stem, as the G's spur.
+f = figure("Letter G")
+f.put("lt1", 180, (0, 0)); f.put("lt2", 0, (45, 0))
+f.put("ss", 45, (0, 45)); f.put("st1", 45, (0, 90)); f.put("st2", 225, (0, 90))
+f.put("pg", 45, (0, 135)); f.put("ls", 45, (71, 71))
+
+# The V of the M is one big triangle standing on its point (the large square between the
+# large triangles); the legs hang from its corners and end in feet cut inwards.
+f = figure("Letter M")
+f.put("lt1", 0, (0, 0)); f.put("ls", 0, (45, 0)); f.put("lt2", 0, (90, 0))
+f.put("st1", 315, (0, 0)); f.put("ss", 45, (0, 45)); f.put("st2", 135, (0, 90))
+f.put("pg", 135, (135, 0))

@@ -5,6 +5,7 @@
 static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureSeries", "Letters and digits"),
     QT_TRANSLATE_NOOP("FigureName", "Letter E"),
+    QT_TRANSLATE_NOOP("FigureName", "Letter G"),
     QT_TRANSLATE_NOOP("FigureName", "Letter N"),
     QT_TRANSLATE_NOOP("FigureName", "Letter Z"),
     QT_TRANSLATE_NOOP("FigureName", "Digit 3"),
@@ -19,6 +20,7 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Letter J"),
     QT_TRANSLATE_NOOP("FigureName", "Letter X"),
     QT_TRANSLATE_NOOP("FigureName", "Letter R"),
+    QT_TRANSLATE_NOOP("FigureName", "Letter M"),
     QT_TRANSLATE_NOOP("FigureName", "Digit 1"),
     QT_TRANSLATE_NOOP("FigureName", "Letter A"),
     QT_TRANSLATE_NOOP("FigureName", "Letter S"),
