@@ -189,6 +189,14 @@
         <translation>Písmeno Z</translation>
     </message>
     <message>
+        <source>Digit 3</source>
+        <translation>Číslice 3</translation>
+    </message>
+    <message>
+        <source>Digit 5</source>
+        <translation>Číslice 5</translation>
+    </message>
+    <message>
         <source>Digit 7</source>
         <translation>Číslice 7</translation>
     </message>
@@ -219,6 +227,10 @@
     <message>
         <source>Letter J</source>
         <translation>Písmeno J</translation>
+    </message>
+    <message>
+        <source>Letter X</source>
+        <translation>Písmeno X</translation>
     </message>
     <message>
         <source>Letter R</source>
@@ -565,10 +577,6 @@
         <translation>Kladivo</translation>
     </message>
     <message>
-        <source>Hammer tilted left</source>
-        <translation>Kladivo nakloněné doleva</translation>
-    </message>
-    <message>
         <source>Trophy</source>
         <translation>Pohár</translation>
     </message>
@@ -613,16 +621,16 @@
         <translation>Židle</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Kladivo nakloněné doprava</translation>
-    </message>
-    <message>
         <source>Double Axe</source>
         <translation>Dvojitá sekera</translation>
     </message>
     <message>
         <source>Axe</source>
         <translation>Sekera</translation>
+    </message>
+    <message>
+        <source>Sword</source>
+        <translation>Meč</translation>
     </message>
     <message>
         <source>Umbrella</source>
@@ -645,6 +653,14 @@
         <translation>Vrtačka</translation>
     </message>
     <message>
+        <source>Top Hat</source>
+        <translation>Cylindr</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>Bota</translation>
+    </message>
+    <message>
         <source>Cup and Saucer</source>
         <translation>Šálek s podšálkem</translation>
     </message>
@@ -659,10 +675,6 @@
     <message>
         <source>Bottle</source>
         <translation>Láhev</translation>
-    </message>
-    <message>
-        <source>Bottle tilted left</source>
-        <translation>Láhev nakloněná doleva</translation>
     </message>
     <message>
         <source>Bottle tilted right</source>

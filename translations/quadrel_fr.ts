@@ -189,6 +189,14 @@
         <translation>Lettre Z</translation>
     </message>
     <message>
+        <source>Digit 3</source>
+        <translation>Chiffre 3</translation>
+    </message>
+    <message>
+        <source>Digit 5</source>
+        <translation>Chiffre 5</translation>
+    </message>
+    <message>
         <source>Digit 7</source>
         <translation>Chiffre 7</translation>
     </message>
@@ -219,6 +227,10 @@
     <message>
         <source>Letter J</source>
         <translation>Lettre J</translation>
+    </message>
+    <message>
+        <source>Letter X</source>
+        <translation>Lettre X</translation>
     </message>
     <message>
         <source>Letter R</source>
@@ -565,10 +577,6 @@
         <translation>Marteau</translation>
     </message>
     <message>
-        <source>Hammer tilted left</source>
-        <translation>Marteau penché à gauche</translation>
-    </message>
-    <message>
         <source>Trophy</source>
         <translation>Trophée</translation>
     </message>
@@ -613,16 +621,16 @@
         <translation>Chaise</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Marteau penché à droite</translation>
-    </message>
-    <message>
         <source>Double Axe</source>
         <translation>Hache double</translation>
     </message>
     <message>
         <source>Axe</source>
         <translation>Hache</translation>
+    </message>
+    <message>
+        <source>Sword</source>
+        <translation>Épée</translation>
     </message>
     <message>
         <source>Umbrella</source>
@@ -645,6 +653,14 @@
         <translation>Perceuse</translation>
     </message>
     <message>
+        <source>Top Hat</source>
+        <translation>Haut-de-forme</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>Botte</translation>
+    </message>
+    <message>
         <source>Cup and Saucer</source>
         <translation>Tasse et soucoupe</translation>
     </message>
@@ -659,10 +675,6 @@
     <message>
         <source>Bottle</source>
         <translation>Bouteille</translation>
-    </message>
-    <message>
-        <source>Bottle tilted left</source>
-        <translation>Bouteille penchée à gauche</translation>
     </message>
     <message>
         <source>Bottle tilted right</source>

@@ -189,6 +189,14 @@
         <translation>Lettera Z</translation>
     </message>
     <message>
+        <source>Digit 3</source>
+        <translation>Numero 3</translation>
+    </message>
+    <message>
+        <source>Digit 5</source>
+        <translation>Numero 5</translation>
+    </message>
+    <message>
         <source>Digit 7</source>
         <translation>Numero 7</translation>
     </message>
@@ -219,6 +227,10 @@
     <message>
         <source>Letter J</source>
         <translation>Lettera J</translation>
+    </message>
+    <message>
+        <source>Letter X</source>
+        <translation>Lettera X</translation>
     </message>
     <message>
         <source>Letter R</source>
@@ -565,10 +577,6 @@
         <translation>Martello</translation>
     </message>
     <message>
-        <source>Hammer tilted left</source>
-        <translation>Martello inclinato a sinistra</translation>
-    </message>
-    <message>
         <source>Trophy</source>
         <translation>Coppa</translation>
     </message>
@@ -613,16 +621,16 @@
         <translation>Sedia</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Martello inclinato a destra</translation>
-    </message>
-    <message>
         <source>Double Axe</source>
         <translation>Ascia bipenne</translation>
     </message>
     <message>
         <source>Axe</source>
         <translation>Ascia</translation>
+    </message>
+    <message>
+        <source>Sword</source>
+        <translation>Spada</translation>
     </message>
     <message>
         <source>Umbrella</source>
@@ -645,6 +653,14 @@
         <translation>Trapano</translation>
     </message>
     <message>
+        <source>Top Hat</source>
+        <translation>Cilindro</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>Stivale</translation>
+    </message>
+    <message>
         <source>Cup and Saucer</source>
         <translation>Tazza e piattino</translation>
     </message>
@@ -659,10 +675,6 @@
     <message>
         <source>Bottle</source>
         <translation>Bottiglia</translation>
-    </message>
-    <message>
-        <source>Bottle tilted left</source>
-        <translation>Bottiglia inclinata a sinistra</translation>
     </message>
     <message>
         <source>Bottle tilted right</source>

@@ -189,6 +189,14 @@
         <translation>文字Z</translation>
     </message>
     <message>
+        <source>Digit 3</source>
+        <translation>数字3</translation>
+    </message>
+    <message>
+        <source>Digit 5</source>
+        <translation>数字5</translation>
+    </message>
+    <message>
         <source>Digit 7</source>
         <translation>数字7</translation>
     </message>
@@ -219,6 +227,10 @@
     <message>
         <source>Letter J</source>
         <translation>文字J</translation>
+    </message>
+    <message>
+        <source>Letter X</source>
+        <translation>文字X</translation>
     </message>
     <message>
         <source>Letter R</source>
@@ -565,10 +577,6 @@
         <translation>ハンマー</translation>
     </message>
     <message>
-        <source>Hammer tilted left</source>
-        <translation>左に傾いたハンマー</translation>
-    </message>
-    <message>
         <source>Trophy</source>
         <translation>トロフィー</translation>
     </message>
@@ -613,16 +621,16 @@
         <translation>椅子</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>右に傾いたハンマー</translation>
-    </message>
-    <message>
         <source>Double Axe</source>
         <translation>両刃の斧</translation>
     </message>
     <message>
         <source>Axe</source>
         <translation>斧</translation>
+    </message>
+    <message>
+        <source>Sword</source>
+        <translation>剣</translation>
     </message>
     <message>
         <source>Umbrella</source>
@@ -645,6 +653,14 @@
         <translation>ドリル</translation>
     </message>
     <message>
+        <source>Top Hat</source>
+        <translation>シルクハット</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>ブーツ</translation>
+    </message>
+    <message>
         <source>Cup and Saucer</source>
         <translation>カップとソーサー</translation>
     </message>
@@ -659,10 +675,6 @@
     <message>
         <source>Bottle</source>
         <translation>ボトル</translation>
-    </message>
-    <message>
-        <source>Bottle tilted left</source>
-        <translation>左に傾いたボトル</translation>
     </message>
     <message>
         <source>Bottle tilted right</source>

@@ -189,6 +189,14 @@
         <translation>Letter Z</translation>
     </message>
     <message>
+        <source>Digit 3</source>
+        <translation>Cijfer 3</translation>
+    </message>
+    <message>
+        <source>Digit 5</source>
+        <translation>Cijfer 5</translation>
+    </message>
+    <message>
         <source>Digit 7</source>
         <translation>Cijfer 7</translation>
     </message>
@@ -219,6 +227,10 @@
     <message>
         <source>Letter J</source>
         <translation>Letter J</translation>
+    </message>
+    <message>
+        <source>Letter X</source>
+        <translation>Letter X</translation>
     </message>
     <message>
         <source>Letter R</source>
@@ -565,10 +577,6 @@
         <translation>Hamer</translation>
     </message>
     <message>
-        <source>Hammer tilted left</source>
-        <translation>Hamer naar links gekanteld</translation>
-    </message>
-    <message>
         <source>Trophy</source>
         <translation>Beker</translation>
     </message>
@@ -613,16 +621,16 @@
         <translation>Stoel</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Hamer naar rechts gekanteld</translation>
-    </message>
-    <message>
         <source>Double Axe</source>
         <translation>Dubbele bijl</translation>
     </message>
     <message>
         <source>Axe</source>
         <translation>Bijl</translation>
+    </message>
+    <message>
+        <source>Sword</source>
+        <translation>Zwaard</translation>
     </message>
     <message>
         <source>Umbrella</source>
@@ -645,6 +653,14 @@
         <translation>Boormachine</translation>
     </message>
     <message>
+        <source>Top Hat</source>
+        <translation>Hoge hoed</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>Laars</translation>
+    </message>
+    <message>
         <source>Cup and Saucer</source>
         <translation>Kop en schotel</translation>
     </message>
@@ -659,10 +675,6 @@
     <message>
         <source>Bottle</source>
         <translation>Fles</translation>
-    </message>
-    <message>
-        <source>Bottle tilted left</source>
-        <translation>Fles naar links gekanteld</translation>
     </message>
     <message>
         <source>Bottle tilted right</source>

@@ -189,6 +189,14 @@
         <translation>Litera Z</translation>
     </message>
     <message>
+        <source>Digit 3</source>
+        <translation>Cyfra 3</translation>
+    </message>
+    <message>
+        <source>Digit 5</source>
+        <translation>Cyfra 5</translation>
+    </message>
+    <message>
         <source>Digit 7</source>
         <translation>Cyfra 7</translation>
     </message>
@@ -219,6 +227,10 @@
     <message>
         <source>Letter J</source>
         <translation>Litera J</translation>
+    </message>
+    <message>
+        <source>Letter X</source>
+        <translation>Litera X</translation>
     </message>
     <message>
         <source>Letter R</source>
@@ -565,10 +577,6 @@
         <translation>Młotek</translation>
     </message>
     <message>
-        <source>Hammer tilted left</source>
-        <translation>Młotek przechylony w lewo</translation>
-    </message>
-    <message>
         <source>Trophy</source>
         <translation>Puchar</translation>
     </message>
@@ -613,16 +621,16 @@
         <translation>Krzesło</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Młotek przechylony w prawo</translation>
-    </message>
-    <message>
         <source>Double Axe</source>
         <translation>Topór dwusieczny</translation>
     </message>
     <message>
         <source>Axe</source>
         <translation>Siekiera</translation>
+    </message>
+    <message>
+        <source>Sword</source>
+        <translation>Miecz</translation>
     </message>
     <message>
         <source>Umbrella</source>
@@ -645,6 +653,14 @@
         <translation>Wiertarka</translation>
     </message>
     <message>
+        <source>Top Hat</source>
+        <translation>Cylinder</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>But</translation>
+    </message>
+    <message>
         <source>Cup and Saucer</source>
         <translation>Filiżanka ze spodkiem</translation>
     </message>
@@ -659,10 +675,6 @@
     <message>
         <source>Bottle</source>
         <translation>Butelka</translation>
-    </message>
-    <message>
-        <source>Bottle tilted left</source>
-        <translation>Butelka przechylona w lewo</translation>
     </message>
     <message>
         <source>Bottle tilted right</source>

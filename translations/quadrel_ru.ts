@@ -189,6 +189,14 @@
         <translation>Буква Z</translation>
     </message>
     <message>
+        <source>Digit 3</source>
+        <translation>Цифра 3</translation>
+    </message>
+    <message>
+        <source>Digit 5</source>
+        <translation>Цифра 5</translation>
+    </message>
+    <message>
         <source>Digit 7</source>
         <translation>Цифра 7</translation>
     </message>
@@ -219,6 +227,10 @@
     <message>
         <source>Letter J</source>
         <translation>Буква J</translation>
+    </message>
+    <message>
+        <source>Letter X</source>
+        <translation>Буква X</translation>
     </message>
     <message>
         <source>Letter R</source>
@@ -565,10 +577,6 @@
         <translation>Молоток</translation>
     </message>
     <message>
-        <source>Hammer tilted left</source>
-        <translation>Молоток с наклоном влево</translation>
-    </message>
-    <message>
         <source>Trophy</source>
         <translation>Кубок</translation>
     </message>
@@ -613,16 +621,16 @@
         <translation>Стул</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Молоток с наклоном вправо</translation>
-    </message>
-    <message>
         <source>Double Axe</source>
         <translation>Двойной топор</translation>
     </message>
     <message>
         <source>Axe</source>
         <translation>Топор</translation>
+    </message>
+    <message>
+        <source>Sword</source>
+        <translation>Меч</translation>
     </message>
     <message>
         <source>Umbrella</source>
@@ -645,6 +653,14 @@
         <translation>Дрель</translation>
     </message>
     <message>
+        <source>Top Hat</source>
+        <translation>Цилиндр</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>Сапог</translation>
+    </message>
+    <message>
         <source>Cup and Saucer</source>
         <translation>Чашка с блюдцем</translation>
     </message>
@@ -659,10 +675,6 @@
     <message>
         <source>Bottle</source>
         <translation>Бутылка</translation>
-    </message>
-    <message>
-        <source>Bottle tilted left</source>
-        <translation>Бутылка с наклоном влево</translation>
     </message>
     <message>
         <source>Bottle tilted right</source>

@@ -189,6 +189,14 @@
         <translation>字母Z</translation>
     </message>
     <message>
+        <source>Digit 3</source>
+        <translation>数字3</translation>
+    </message>
+    <message>
+        <source>Digit 5</source>
+        <translation>数字5</translation>
+    </message>
+    <message>
         <source>Digit 7</source>
         <translation>数字7</translation>
     </message>
@@ -219,6 +227,10 @@
     <message>
         <source>Letter J</source>
         <translation>字母J</translation>
+    </message>
+    <message>
+        <source>Letter X</source>
+        <translation>字母X</translation>
     </message>
     <message>
         <source>Letter R</source>
@@ -565,10 +577,6 @@
         <translation>锤子</translation>
     </message>
     <message>
-        <source>Hammer tilted left</source>
-        <translation>向左倾斜的锤子</translation>
-    </message>
-    <message>
         <source>Trophy</source>
         <translation>奖杯</translation>
     </message>
@@ -613,16 +621,16 @@
         <translation>椅子</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>向右倾斜的锤子</translation>
-    </message>
-    <message>
         <source>Double Axe</source>
         <translation>双刃斧</translation>
     </message>
     <message>
         <source>Axe</source>
         <translation>斧头</translation>
+    </message>
+    <message>
+        <source>Sword</source>
+        <translation>剑</translation>
     </message>
     <message>
         <source>Umbrella</source>
@@ -645,6 +653,14 @@
         <translation>电钻</translation>
     </message>
     <message>
+        <source>Top Hat</source>
+        <translation>礼帽</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>靴子</translation>
+    </message>
+    <message>
         <source>Cup and Saucer</source>
         <translation>杯子和茶碟</translation>
     </message>
@@ -659,10 +675,6 @@
     <message>
         <source>Bottle</source>
         <translation>瓶子</translation>
-    </message>
-    <message>
-        <source>Bottle tilted left</source>
-        <translation>向左倾斜的瓶子</translation>
     </message>
     <message>
         <source>Bottle tilted right</source>
