@@ -765,6 +765,10 @@
         <translation>Traktor</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Horkovzdušný balón</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Letadlo</translation>
     </message>
@@ -787,10 +791,6 @@
     <message>
         <source>Airplane flying left</source>
         <translation>Letadlo letící doleva</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Letadlo letící dolů</translation>
     </message>
     <message>
         <source>Airplane flying right</source>

@@ -765,6 +765,10 @@
         <translation>Traktor</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Heißluftballon</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Flugzeug</translation>
     </message>
@@ -787,10 +791,6 @@
     <message>
         <source>Airplane flying left</source>
         <translation>Flugzeug nach links</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Flugzeug nach unten</translation>
     </message>
     <message>
         <source>Airplane flying right</source>

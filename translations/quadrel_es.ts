@@ -765,6 +765,10 @@
         <translation>Tractor</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Globo aerostático</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Avión</translation>
     </message>
@@ -787,10 +791,6 @@
     <message>
         <source>Airplane flying left</source>
         <translation>Avión volando hacia la izquierda</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Avión volando hacia abajo</translation>
     </message>
     <message>
         <source>Airplane flying right</source>

@@ -765,6 +765,10 @@
         <translation>Tracteur</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Montgolfière</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Avion</translation>
     </message>
@@ -787,10 +791,6 @@
     <message>
         <source>Airplane flying left</source>
         <translation>Avion volant vers la gauche</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Avion volant vers le bas</translation>
     </message>
     <message>
         <source>Airplane flying right</source>

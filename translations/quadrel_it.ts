@@ -765,6 +765,10 @@
         <translation>Trattore</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Mongolfiera</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Aereo</translation>
     </message>
@@ -787,10 +791,6 @@
     <message>
         <source>Airplane flying left</source>
         <translation>Aereo in volo verso sinistra</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Aereo in volo verso il basso</translation>
     </message>
     <message>
         <source>Airplane flying right</source>

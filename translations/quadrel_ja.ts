@@ -765,6 +765,10 @@
         <translation>トラクター</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>熱気球</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>飛行機</translation>
     </message>
@@ -787,10 +791,6 @@
     <message>
         <source>Airplane flying left</source>
         <translation>左へ飛ぶ飛行機</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>下へ飛ぶ飛行機</translation>
     </message>
     <message>
         <source>Airplane flying right</source>

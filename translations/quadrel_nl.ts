@@ -765,6 +765,10 @@
         <translation>Tractor</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Luchtballon</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Vliegtuig</translation>
     </message>
@@ -787,10 +791,6 @@
     <message>
         <source>Airplane flying left</source>
         <translation>Vliegtuig naar links</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Vliegtuig omlaag</translation>
     </message>
     <message>
         <source>Airplane flying right</source>

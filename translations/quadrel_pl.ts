@@ -765,6 +765,10 @@
         <translation>Traktor</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Balon na ogrzane powietrze</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Samolot</translation>
     </message>
@@ -787,10 +791,6 @@
     <message>
         <source>Airplane flying left</source>
         <translation>Samolot lecący w lewo</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Samolot lecący w dół</translation>
     </message>
     <message>
         <source>Airplane flying right</source>

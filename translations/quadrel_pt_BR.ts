@@ -765,6 +765,10 @@
         <translation>Trator</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Balão de ar quente</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Avião</translation>
     </message>
@@ -787,10 +791,6 @@
     <message>
         <source>Airplane flying left</source>
         <translation>Avião voando para a esquerda</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Avião voando para baixo</translation>
     </message>
     <message>
         <source>Airplane flying right</source>

@@ -765,6 +765,10 @@
         <translation>Трактор</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Воздушный шар</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Самолёт</translation>
     </message>
@@ -787,10 +791,6 @@
     <message>
         <source>Airplane flying left</source>
         <translation>Самолёт, летящий влево</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Самолёт, летящий вниз</translation>
     </message>
     <message>
         <source>Airplane flying right</source>

@@ -765,6 +765,10 @@
         <translation>Traktör</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Sıcak hava balonu</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Uçak</translation>
     </message>
@@ -787,10 +791,6 @@
     <message>
         <source>Airplane flying left</source>
         <translation>Sola uçan uçak</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Aşağı uçan uçak</translation>
     </message>
     <message>
         <source>Airplane flying right</source>

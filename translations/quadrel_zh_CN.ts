@@ -765,6 +765,10 @@
         <translation>拖拉机</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>热气球</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>飞机</translation>
     </message>
@@ -787,10 +791,6 @@
     <message>
         <source>Airplane flying left</source>
         <translation>向左飞的飞机</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>向下飞的飞机</translation>
     </message>
     <message>
         <source>Airplane flying right</source>
