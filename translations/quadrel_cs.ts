@@ -565,10 +565,6 @@
         <translation>Kladivo</translation>
     </message>
     <message>
-        <source>Hammer tilted left</source>
-        <translation>Kladivo nakloněné doleva</translation>
-    </message>
-    <message>
         <source>Trophy</source>
         <translation>Pohár</translation>
     </message>
@@ -613,16 +609,16 @@
         <translation>Židle</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Kladivo nakloněné doprava</translation>
-    </message>
-    <message>
         <source>Double Axe</source>
         <translation>Dvojitá sekera</translation>
     </message>
     <message>
         <source>Axe</source>
         <translation>Sekera</translation>
+    </message>
+    <message>
+        <source>Sword</source>
+        <translation>Meč</translation>
     </message>
     <message>
         <source>Umbrella</source>
@@ -645,6 +641,14 @@
         <translation>Vrtačka</translation>
     </message>
     <message>
+        <source>Top Hat</source>
+        <translation>Cylindr</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>Bota</translation>
+    </message>
+    <message>
         <source>Cup and Saucer</source>
         <translation>Šálek s podšálkem</translation>
     </message>
@@ -659,10 +663,6 @@
     <message>
         <source>Bottle</source>
         <translation>Láhev</translation>
-    </message>
-    <message>
-        <source>Bottle tilted left</source>
-        <translation>Láhev nakloněná doleva</translation>
     </message>
     <message>
         <source>Bottle tilted right</source>

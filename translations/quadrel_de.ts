@@ -565,10 +565,6 @@
         <translation>Hammer</translation>
     </message>
     <message>
-        <source>Hammer tilted left</source>
-        <translation>Hammer nach links geneigt</translation>
-    </message>
-    <message>
         <source>Trophy</source>
         <translation>Pokal</translation>
     </message>
@@ -613,16 +609,16 @@
         <translation>Stuhl</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Hammer nach rechts geneigt</translation>
-    </message>
-    <message>
         <source>Double Axe</source>
         <translation>Doppelaxt</translation>
     </message>
     <message>
         <source>Axe</source>
         <translation>Axt</translation>
+    </message>
+    <message>
+        <source>Sword</source>
+        <translation>Schwert</translation>
     </message>
     <message>
         <source>Umbrella</source>
@@ -645,6 +641,14 @@
         <translation>Bohrmaschine</translation>
     </message>
     <message>
+        <source>Top Hat</source>
+        <translation>Zylinder</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>Stiefel</translation>
+    </message>
+    <message>
         <source>Cup and Saucer</source>
         <translation>Tasse mit Untertasse</translation>
     </message>
@@ -659,10 +663,6 @@
     <message>
         <source>Bottle</source>
         <translation>Flasche</translation>
-    </message>
-    <message>
-        <source>Bottle tilted left</source>
-        <translation>Flasche nach links geneigt</translation>
     </message>
     <message>
         <source>Bottle tilted right</source>

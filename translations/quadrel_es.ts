@@ -565,10 +565,6 @@
         <translation>Martillo</translation>
     </message>
     <message>
-        <source>Hammer tilted left</source>
-        <translation>Martillo inclinado a la izquierda</translation>
-    </message>
-    <message>
         <source>Trophy</source>
         <translation>Trofeo</translation>
     </message>
@@ -613,16 +609,16 @@
         <translation>Silla</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Martillo inclinado a la derecha</translation>
-    </message>
-    <message>
         <source>Double Axe</source>
         <translation>Hacha doble</translation>
     </message>
     <message>
         <source>Axe</source>
         <translation>Hacha</translation>
+    </message>
+    <message>
+        <source>Sword</source>
+        <translation>Espada</translation>
     </message>
     <message>
         <source>Umbrella</source>
@@ -645,6 +641,14 @@
         <translation>Taladro</translation>
     </message>
     <message>
+        <source>Top Hat</source>
+        <translation>Sombrero de copa</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>Bota</translation>
+    </message>
+    <message>
         <source>Cup and Saucer</source>
         <translation>Taza y platillo</translation>
     </message>
@@ -659,10 +663,6 @@
     <message>
         <source>Bottle</source>
         <translation>Botella</translation>
-    </message>
-    <message>
-        <source>Bottle tilted left</source>
-        <translation>Botella inclinada a la izquierda</translation>
     </message>
     <message>
         <source>Bottle tilted right</source>

@@ -565,10 +565,6 @@
         <translation>Marteau</translation>
     </message>
     <message>
-        <source>Hammer tilted left</source>
-        <translation>Marteau penché à gauche</translation>
-    </message>
-    <message>
         <source>Trophy</source>
         <translation>Trophée</translation>
     </message>
@@ -613,16 +609,16 @@
         <translation>Chaise</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Marteau penché à droite</translation>
-    </message>
-    <message>
         <source>Double Axe</source>
         <translation>Hache double</translation>
     </message>
     <message>
         <source>Axe</source>
         <translation>Hache</translation>
+    </message>
+    <message>
+        <source>Sword</source>
+        <translation>Épée</translation>
     </message>
     <message>
         <source>Umbrella</source>
@@ -645,6 +641,14 @@
         <translation>Perceuse</translation>
     </message>
     <message>
+        <source>Top Hat</source>
+        <translation>Haut-de-forme</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>Botte</translation>
+    </message>
+    <message>
         <source>Cup and Saucer</source>
         <translation>Tasse et soucoupe</translation>
     </message>
@@ -659,10 +663,6 @@
     <message>
         <source>Bottle</source>
         <translation>Bouteille</translation>
-    </message>
-    <message>
-        <source>Bottle tilted left</source>
-        <translation>Bouteille penchée à gauche</translation>
     </message>
     <message>
         <source>Bottle tilted right</source>

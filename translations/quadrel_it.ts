@@ -565,10 +565,6 @@
         <translation>Martello</translation>
     </message>
     <message>
-        <source>Hammer tilted left</source>
-        <translation>Martello inclinato a sinistra</translation>
-    </message>
-    <message>
         <source>Trophy</source>
         <translation>Coppa</translation>
     </message>
@@ -613,16 +609,16 @@
         <translation>Sedia</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Martello inclinato a destra</translation>
-    </message>
-    <message>
         <source>Double Axe</source>
         <translation>Ascia bipenne</translation>
     </message>
     <message>
         <source>Axe</source>
         <translation>Ascia</translation>
+    </message>
+    <message>
+        <source>Sword</source>
+        <translation>Spada</translation>
     </message>
     <message>
         <source>Umbrella</source>
@@ -645,6 +641,14 @@
         <translation>Trapano</translation>
     </message>
     <message>
+        <source>Top Hat</source>
+        <translation>Cilindro</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>Stivale</translation>
+    </message>
+    <message>
         <source>Cup and Saucer</source>
         <translation>Tazza e piattino</translation>
     </message>
@@ -659,10 +663,6 @@
     <message>
         <source>Bottle</source>
         <translation>Bottiglia</translation>
-    </message>
-    <message>
-        <source>Bottle tilted left</source>
-        <translation>Bottiglia inclinata a sinistra</translation>
     </message>
     <message>
         <source>Bottle tilted right</source>

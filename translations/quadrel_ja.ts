@@ -565,10 +565,6 @@
         <translation>ハンマー</translation>
     </message>
     <message>
-        <source>Hammer tilted left</source>
-        <translation>左に傾いたハンマー</translation>
-    </message>
-    <message>
         <source>Trophy</source>
         <translation>トロフィー</translation>
     </message>
@@ -613,16 +609,16 @@
         <translation>椅子</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>右に傾いたハンマー</translation>
-    </message>
-    <message>
         <source>Double Axe</source>
         <translation>両刃の斧</translation>
     </message>
     <message>
         <source>Axe</source>
         <translation>斧</translation>
+    </message>
+    <message>
+        <source>Sword</source>
+        <translation>剣</translation>
     </message>
     <message>
         <source>Umbrella</source>
@@ -645,6 +641,14 @@
         <translation>ドリル</translation>
     </message>
     <message>
+        <source>Top Hat</source>
+        <translation>シルクハット</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>ブーツ</translation>
+    </message>
+    <message>
         <source>Cup and Saucer</source>
         <translation>カップとソーサー</translation>
     </message>
@@ -659,10 +663,6 @@
     <message>
         <source>Bottle</source>
         <translation>ボトル</translation>
-    </message>
-    <message>
-        <source>Bottle tilted left</source>
-        <translation>左に傾いたボトル</translation>
     </message>
     <message>
         <source>Bottle tilted right</source>

@@ -565,10 +565,6 @@
         <translation>Hamer</translation>
     </message>
     <message>
-        <source>Hammer tilted left</source>
-        <translation>Hamer naar links gekanteld</translation>
-    </message>
-    <message>
         <source>Trophy</source>
         <translation>Beker</translation>
     </message>
@@ -613,16 +609,16 @@
         <translation>Stoel</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Hamer naar rechts gekanteld</translation>
-    </message>
-    <message>
         <source>Double Axe</source>
         <translation>Dubbele bijl</translation>
     </message>
     <message>
         <source>Axe</source>
         <translation>Bijl</translation>
+    </message>
+    <message>
+        <source>Sword</source>
+        <translation>Zwaard</translation>
     </message>
     <message>
         <source>Umbrella</source>
@@ -645,6 +641,14 @@
         <translation>Boormachine</translation>
     </message>
     <message>
+        <source>Top Hat</source>
+        <translation>Hoge hoed</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>Laars</translation>
+    </message>
+    <message>
         <source>Cup and Saucer</source>
         <translation>Kop en schotel</translation>
     </message>
@@ -659,10 +663,6 @@
     <message>
         <source>Bottle</source>
         <translation>Fles</translation>
-    </message>
-    <message>
-        <source>Bottle tilted left</source>
-        <translation>Fles naar links gekanteld</translation>
     </message>
     <message>
         <source>Bottle tilted right</source>

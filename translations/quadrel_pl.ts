@@ -565,10 +565,6 @@
         <translation>Młotek</translation>
     </message>
     <message>
-        <source>Hammer tilted left</source>
-        <translation>Młotek przechylony w lewo</translation>
-    </message>
-    <message>
         <source>Trophy</source>
         <translation>Puchar</translation>
     </message>
@@ -613,16 +609,16 @@
         <translation>Krzesło</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Młotek przechylony w prawo</translation>
-    </message>
-    <message>
         <source>Double Axe</source>
         <translation>Topór dwusieczny</translation>
     </message>
     <message>
         <source>Axe</source>
         <translation>Siekiera</translation>
+    </message>
+    <message>
+        <source>Sword</source>
+        <translation>Miecz</translation>
     </message>
     <message>
         <source>Umbrella</source>
@@ -645,6 +641,14 @@
         <translation>Wiertarka</translation>
     </message>
     <message>
+        <source>Top Hat</source>
+        <translation>Cylinder</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>But</translation>
+    </message>
+    <message>
         <source>Cup and Saucer</source>
         <translation>Filiżanka ze spodkiem</translation>
     </message>
@@ -659,10 +663,6 @@
     <message>
         <source>Bottle</source>
         <translation>Butelka</translation>
-    </message>
-    <message>
-        <source>Bottle tilted left</source>
-        <translation>Butelka przechylona w lewo</translation>
     </message>
     <message>
         <source>Bottle tilted right</source>

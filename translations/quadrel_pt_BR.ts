@@ -565,10 +565,6 @@
         <translation>Martelo</translation>
     </message>
     <message>
-        <source>Hammer tilted left</source>
-        <translation>Martelo inclinado para a esquerda</translation>
-    </message>
-    <message>
         <source>Trophy</source>
         <translation>Troféu</translation>
     </message>
@@ -613,16 +609,16 @@
         <translation>Cadeira</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Martelo inclinado para a direita</translation>
-    </message>
-    <message>
         <source>Double Axe</source>
         <translation>Machado duplo</translation>
     </message>
     <message>
         <source>Axe</source>
         <translation>Machado</translation>
+    </message>
+    <message>
+        <source>Sword</source>
+        <translation>Espada</translation>
     </message>
     <message>
         <source>Umbrella</source>
@@ -645,6 +641,14 @@
         <translation>Furadeira</translation>
     </message>
     <message>
+        <source>Top Hat</source>
+        <translation>Cartola</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>Bota</translation>
+    </message>
+    <message>
         <source>Cup and Saucer</source>
         <translation>Xícara e pires</translation>
     </message>
@@ -659,10 +663,6 @@
     <message>
         <source>Bottle</source>
         <translation>Garrafa</translation>
-    </message>
-    <message>
-        <source>Bottle tilted left</source>
-        <translation>Garrafa inclinada para a esquerda</translation>
     </message>
     <message>
         <source>Bottle tilted right</source>

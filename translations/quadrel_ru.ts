@@ -565,10 +565,6 @@
         <translation>Молоток</translation>
     </message>
     <message>
-        <source>Hammer tilted left</source>
-        <translation>Молоток с наклоном влево</translation>
-    </message>
-    <message>
         <source>Trophy</source>
         <translation>Кубок</translation>
     </message>
@@ -613,16 +609,16 @@
         <translation>Стул</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Молоток с наклоном вправо</translation>
-    </message>
-    <message>
         <source>Double Axe</source>
         <translation>Двойной топор</translation>
     </message>
     <message>
         <source>Axe</source>
         <translation>Топор</translation>
+    </message>
+    <message>
+        <source>Sword</source>
+        <translation>Меч</translation>
     </message>
     <message>
         <source>Umbrella</source>
@@ -645,6 +641,14 @@
         <translation>Дрель</translation>
     </message>
     <message>
+        <source>Top Hat</source>
+        <translation>Цилиндр</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>Сапог</translation>
+    </message>
+    <message>
         <source>Cup and Saucer</source>
         <translation>Чашка с блюдцем</translation>
     </message>
@@ -659,10 +663,6 @@
     <message>
         <source>Bottle</source>
         <translation>Бутылка</translation>
-    </message>
-    <message>
-        <source>Bottle tilted left</source>
-        <translation>Бутылка с наклоном влево</translation>
     </message>
     <message>
         <source>Bottle tilted right</source>

@@ -565,10 +565,6 @@
         <translation>Çekiç</translation>
     </message>
     <message>
-        <source>Hammer tilted left</source>
-        <translation>Sola eğik çekiç</translation>
-    </message>
-    <message>
         <source>Trophy</source>
         <translation>Kupa</translation>
     </message>
@@ -613,16 +609,16 @@
         <translation>Sandalye</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Sağa eğik çekiç</translation>
-    </message>
-    <message>
         <source>Double Axe</source>
         <translation>Çift ağızlı balta</translation>
     </message>
     <message>
         <source>Axe</source>
         <translation>Balta</translation>
+    </message>
+    <message>
+        <source>Sword</source>
+        <translation>Kılıç</translation>
     </message>
     <message>
         <source>Umbrella</source>
@@ -645,6 +641,14 @@
         <translation>Matkap</translation>
     </message>
     <message>
+        <source>Top Hat</source>
+        <translation>Silindir şapka</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>Çizme</translation>
+    </message>
+    <message>
         <source>Cup and Saucer</source>
         <translation>Fincan ve tabak</translation>
     </message>
@@ -659,10 +663,6 @@
     <message>
         <source>Bottle</source>
         <translation>Şişe</translation>
-    </message>
-    <message>
-        <source>Bottle tilted left</source>
-        <translation>Sola eğik şişe</translation>
     </message>
     <message>
         <source>Bottle tilted right</source>

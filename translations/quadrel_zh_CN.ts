@@ -565,10 +565,6 @@
         <translation>锤子</translation>
     </message>
     <message>
-        <source>Hammer tilted left</source>
-        <translation>向左倾斜的锤子</translation>
-    </message>
-    <message>
         <source>Trophy</source>
         <translation>奖杯</translation>
     </message>
@@ -613,16 +609,16 @@
         <translation>椅子</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>向右倾斜的锤子</translation>
-    </message>
-    <message>
         <source>Double Axe</source>
         <translation>双刃斧</translation>
     </message>
     <message>
         <source>Axe</source>
         <translation>斧头</translation>
+    </message>
+    <message>
+        <source>Sword</source>
+        <translation>剑</translation>
     </message>
     <message>
         <source>Umbrella</source>
@@ -645,6 +641,14 @@
         <translation>电钻</translation>
     </message>
     <message>
+        <source>Top Hat</source>
+        <translation>礼帽</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>靴子</translation>
+    </message>
+    <message>
         <source>Cup and Saucer</source>
         <translation>杯子和茶碟</translation>
     </message>
@@ -659,10 +663,6 @@
     <message>
         <source>Bottle</source>
         <translation>瓶子</translation>
-    </message>
-    <message>
-        <source>Bottle tilted left</source>
-        <translation>向左倾斜的瓶子</translation>
     </message>
     <message>
         <source>Bottle tilted right</source>

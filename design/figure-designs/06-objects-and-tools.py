@@ -40,7 +40,6 @@ f = figure("Hammer")
 f.put("ls", 45, (64, 0)); f.grid("lt1", 225, 4, 0); f.grid("lt2", 45, 4, 0)
 f.near("pg", 135, (74, 64)); f.near("st1", 45, (74, 154)); f.near("ss", 45, (74, 200))
 f.near("st2", 90, (31, 0))
-hammer = f
 
 f = figure("Bottle")
 bottle = f
@@ -171,9 +170,27 @@ f.put("ls", 45, (0, 0)); f.put("lt1", 225, (64, 0)); f.put("lt2", 45, (64, 0))
 f.put("st1", 270, (-32, 0)); f.put("ss", 45, (128, 10)); f.put("pg", 45, (173, 10))
 f.put("st2", 315, (173, 10))
 
-# A pencil, a hammer, a shovel and a bottle are known at any slant.
+# A top hat from the side: a crown of the large square and the large triangles on a brim
+# of the parallelogram squared off by the small triangles and lengthened by the small square.
+f = figure("Top Hat")
+f.put("lt1", 45, (0, 0)); f.put("lt2", 225, (0, 0)); f.put("ls", 45, (64, 0))
+f.put("st1", 315, (-26, 64)); f.put("pg", 45, (-26, 64)); f.put("st2", 135, (64, 64))
+f.put("ss", 45, (109, 64))
+
+# A boot: a tall shaft, the instep sloping down to a long foot, a slanted toe.
+f = figure("Boot")
+f.put("ls", 45, (0, 0)); f.put("lt1", 45, (0, 64)); f.put("lt2", 225, (0, 64))
+f.put("ss", 45, (0, 128)); f.put("st1", 315, (45, 128)); f.put("pg", 45, (45, 128))
+f.put("st2", 315, (64, 83))
+
+# A sword held up: the point, a broad blade, a slanted guard, the grip and its pommel.
+f = figure("Sword")
+f.put("st1", 180, (0, 0)); f.put("ls", 45, (0, 32)); f.put("lt1", 45, (0, 96))
+f.put("lt2", 225, (0, 96)); f.put("pg", 45, (-36, 160)); f.put("ss", 45, (9, 205))
+f.put("st2", 0, (0, 250))
+
+# A pencil, a shovel and a bottle are known at any slant.
 FIGURES.append(pencil.turned("Pencil pointing up", 6))
-FIGURES.extend([hammer.turned("Hammer tilted left", 1), hammer.turned("Hammer tilted right", 7)])
 FIGURES.extend([shovel.turned("Shovel tilted left", 1), shovel.turned("Shovel tilted right", 7)])
-FIGURES.extend([bottle.turned("Bottle tilted left", 1), bottle.turned("Bottle tilted right", 7)])
+FIGURES.append(bottle.turned("Bottle tilted right", 7))
 FIGURES.extend(key.headings(RIGHT, "Key pointing {}", steps=(2, 4, 6)))
