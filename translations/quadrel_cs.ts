@@ -189,6 +189,14 @@
         <translation>Písmeno Z</translation>
     </message>
     <message>
+        <source>Digit 3</source>
+        <translation>Číslice 3</translation>
+    </message>
+    <message>
+        <source>Digit 5</source>
+        <translation>Číslice 5</translation>
+    </message>
+    <message>
         <source>Digit 7</source>
         <translation>Číslice 7</translation>
     </message>
@@ -219,6 +227,10 @@
     <message>
         <source>Letter J</source>
         <translation>Písmeno J</translation>
+    </message>
+    <message>
+        <source>Letter X</source>
+        <translation>Písmeno X</translation>
     </message>
     <message>
         <source>Letter R</source>

@@ -189,6 +189,14 @@
         <translation>Buchstabe Z</translation>
     </message>
     <message>
+        <source>Digit 3</source>
+        <translation>Ziffer 3</translation>
+    </message>
+    <message>
+        <source>Digit 5</source>
+        <translation>Ziffer 5</translation>
+    </message>
+    <message>
         <source>Digit 7</source>
         <translation>Ziffer 7</translation>
     </message>
@@ -219,6 +227,10 @@
     <message>
         <source>Letter J</source>
         <translation>Buchstabe J</translation>
+    </message>
+    <message>
+        <source>Letter X</source>
+        <translation>Buchstabe X</translation>
     </message>
     <message>
         <source>Letter R</source>

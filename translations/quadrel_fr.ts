@@ -189,6 +189,14 @@
         <translation>Lettre Z</translation>
     </message>
     <message>
+        <source>Digit 3</source>
+        <translation>Chiffre 3</translation>
+    </message>
+    <message>
+        <source>Digit 5</source>
+        <translation>Chiffre 5</translation>
+    </message>
+    <message>
         <source>Digit 7</source>
         <translation>Chiffre 7</translation>
     </message>
@@ -219,6 +227,10 @@
     <message>
         <source>Letter J</source>
         <translation>Lettre J</translation>
+    </message>
+    <message>
+        <source>Letter X</source>
+        <translation>Lettre X</translation>
     </message>
     <message>
         <source>Letter R</source>

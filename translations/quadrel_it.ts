@@ -189,6 +189,14 @@
         <translation>Lettera Z</translation>
     </message>
     <message>
+        <source>Digit 3</source>
+        <translation>Numero 3</translation>
+    </message>
+    <message>
+        <source>Digit 5</source>
+        <translation>Numero 5</translation>
+    </message>
+    <message>
         <source>Digit 7</source>
         <translation>Numero 7</translation>
     </message>
@@ -219,6 +227,10 @@
     <message>
         <source>Letter J</source>
         <translation>Lettera J</translation>
+    </message>
+    <message>
+        <source>Letter X</source>
+        <translation>Lettera X</translation>
     </message>
     <message>
         <source>Letter R</source>

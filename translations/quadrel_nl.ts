@@ -189,6 +189,14 @@
         <translation>Letter Z</translation>
     </message>
     <message>
+        <source>Digit 3</source>
+        <translation>Cijfer 3</translation>
+    </message>
+    <message>
+        <source>Digit 5</source>
+        <translation>Cijfer 5</translation>
+    </message>
+    <message>
         <source>Digit 7</source>
         <translation>Cijfer 7</translation>
     </message>
@@ -219,6 +227,10 @@
     <message>
         <source>Letter J</source>
         <translation>Letter J</translation>
+    </message>
+    <message>
+        <source>Letter X</source>
+        <translation>Letter X</translation>
     </message>
     <message>
         <source>Letter R</source>

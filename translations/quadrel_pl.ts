@@ -189,6 +189,14 @@
         <translation>Litera Z</translation>
     </message>
     <message>
+        <source>Digit 3</source>
+        <translation>Cyfra 3</translation>
+    </message>
+    <message>
+        <source>Digit 5</source>
+        <translation>Cyfra 5</translation>
+    </message>
+    <message>
         <source>Digit 7</source>
         <translation>Cyfra 7</translation>
     </message>
@@ -219,6 +227,10 @@
     <message>
         <source>Letter J</source>
         <translation>Litera J</translation>
+    </message>
+    <message>
+        <source>Letter X</source>
+        <translation>Litera X</translation>
     </message>
     <message>
         <source>Letter R</source>

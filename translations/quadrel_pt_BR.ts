@@ -189,6 +189,14 @@
         <translation>Letra Z</translation>
     </message>
     <message>
+        <source>Digit 3</source>
+        <translation>Número 3</translation>
+    </message>
+    <message>
+        <source>Digit 5</source>
+        <translation>Número 5</translation>
+    </message>
+    <message>
         <source>Digit 7</source>
         <translation>Número 7</translation>
     </message>
@@ -219,6 +227,10 @@
     <message>
         <source>Letter J</source>
         <translation>Letra J</translation>
+    </message>
+    <message>
+        <source>Letter X</source>
+        <translation>Letra X</translation>
     </message>
     <message>
         <source>Letter R</source>

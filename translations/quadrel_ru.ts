@@ -189,6 +189,14 @@
         <translation>Буква Z</translation>
     </message>
     <message>
+        <source>Digit 3</source>
+        <translation>Цифра 3</translation>
+    </message>
+    <message>
+        <source>Digit 5</source>
+        <translation>Цифра 5</translation>
+    </message>
+    <message>
         <source>Digit 7</source>
         <translation>Цифра 7</translation>
     </message>
@@ -219,6 +227,10 @@
     <message>
         <source>Letter J</source>
         <translation>Буква J</translation>
+    </message>
+    <message>
+        <source>Letter X</source>
+        <translation>Буква X</translation>
     </message>
     <message>
         <source>Letter R</source>

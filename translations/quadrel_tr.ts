@@ -189,6 +189,14 @@
         <translation>Z harfi</translation>
     </message>
     <message>
+        <source>Digit 3</source>
+        <translation>3 rakamı</translation>
+    </message>
+    <message>
+        <source>Digit 5</source>
+        <translation>5 rakamı</translation>
+    </message>
+    <message>
         <source>Digit 7</source>
         <translation>7 rakamı</translation>
     </message>
@@ -219,6 +227,10 @@
     <message>
         <source>Letter J</source>
         <translation>J harfi</translation>
+    </message>
+    <message>
+        <source>Letter X</source>
+        <translation>X harfi</translation>
     </message>
     <message>
         <source>Letter R</source>

@@ -189,6 +189,14 @@
         <translation>字母Z</translation>
     </message>
     <message>
+        <source>Digit 3</source>
+        <translation>数字3</translation>
+    </message>
+    <message>
+        <source>Digit 5</source>
+        <translation>数字5</translation>
+    </message>
+    <message>
         <source>Digit 7</source>
         <translation>数字7</translation>
     </message>
@@ -219,6 +227,10 @@
     <message>
         <source>Letter J</source>
         <translation>字母J</translation>
+    </message>
+    <message>
+        <source>Letter X</source>
+        <translation>字母X</translation>
     </message>
     <message>
         <source>Letter R</source>
