@@ -777,6 +777,10 @@
         <translation>Traktor</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Horkovzdušný balón</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Letadlo</translation>
     </message>
@@ -789,24 +793,8 @@
         <translation>Letadlo letící dolů doleva</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>Letadlo letící dolů doprava</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>Letadlo letící nahoru doprava</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>Letadlo letící doleva</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Letadlo letící dolů</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>Letadlo letící doprava</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -893,6 +881,10 @@
         <translation>Jachta</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>Papírová loďka</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>Dopravní letadlo</translation>
     </message>
@@ -903,6 +895,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>Jedle</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>Kaktus</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>Rostlina v květináči</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

@@ -777,6 +777,10 @@
         <translation>Traktor</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Heißluftballon</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Flugzeug</translation>
     </message>
@@ -789,24 +793,8 @@
         <translation>Flugzeug nach links unten</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>Flugzeug nach rechts unten</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>Flugzeug nach rechts oben</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>Flugzeug nach links</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Flugzeug nach unten</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>Flugzeug nach rechts</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -893,6 +881,10 @@
         <translation>Yacht</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>Papierschiff</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>Verkehrsflugzeug</translation>
     </message>
@@ -903,6 +895,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>Tannenbaum</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>Kaktus</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>Topfpflanze</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

@@ -777,6 +777,10 @@
         <translation>Tractor</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Globo aerostático</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Avión</translation>
     </message>
@@ -789,24 +793,8 @@
         <translation>Avión volando hacia abajo a la izquierda</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>Avión volando hacia abajo a la derecha</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>Avión volando hacia arriba a la derecha</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>Avión volando hacia la izquierda</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Avión volando hacia abajo</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>Avión volando hacia la derecha</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -893,6 +881,10 @@
         <translation>Yate</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>Barco de papel</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>Avión de pasajeros</translation>
     </message>
@@ -903,6 +895,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>Abeto</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>Cactus</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>Planta en maceta</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

@@ -777,6 +777,10 @@
         <translation>Tracteur</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Montgolfière</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Avion</translation>
     </message>
@@ -789,24 +793,8 @@
         <translation>Avion volant vers le bas à gauche</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>Avion volant vers le bas à droite</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>Avion volant vers le haut à droite</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>Avion volant vers la gauche</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Avion volant vers le bas</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>Avion volant vers la droite</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -893,6 +881,10 @@
         <translation>Yacht</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>Bateau en papier</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>Avion de ligne</translation>
     </message>
@@ -903,6 +895,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>Sapin</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>Cactus</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>Plante en pot</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

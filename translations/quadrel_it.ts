@@ -777,6 +777,10 @@
         <translation>Trattore</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Mongolfiera</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Aereo</translation>
     </message>
@@ -789,24 +793,8 @@
         <translation>Aereo in volo verso il basso a sinistra</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>Aereo in volo verso il basso a destra</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>Aereo in volo verso l&apos;alto a destra</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>Aereo in volo verso sinistra</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Aereo in volo verso il basso</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>Aereo in volo verso destra</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -893,6 +881,10 @@
         <translation>Yacht</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>Barchetta di carta</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>Aereo di linea</translation>
     </message>
@@ -903,6 +895,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>Abete</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>Cactus</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>Pianta in vaso</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

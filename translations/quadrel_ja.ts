@@ -777,6 +777,10 @@
         <translation>トラクター</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>熱気球</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>飛行機</translation>
     </message>
@@ -789,24 +793,8 @@
         <translation>左下へ飛ぶ飛行機</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>右下へ飛ぶ飛行機</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>右上へ飛ぶ飛行機</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>左へ飛ぶ飛行機</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>下へ飛ぶ飛行機</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>右へ飛ぶ飛行機</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -893,6 +881,10 @@
         <translation>ヨット</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>紙の船</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>旅客機</translation>
     </message>
@@ -903,6 +895,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>モミの木</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>サボテン</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>鉢植え</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

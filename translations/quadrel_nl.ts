@@ -777,6 +777,10 @@
         <translation>Tractor</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Luchtballon</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Vliegtuig</translation>
     </message>
@@ -789,24 +793,8 @@
         <translation>Vliegtuig naar linksonder</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>Vliegtuig naar rechtsonder</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>Vliegtuig naar rechtsboven</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>Vliegtuig naar links</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Vliegtuig omlaag</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>Vliegtuig naar rechts</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -893,6 +881,10 @@
         <translation>Jacht</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>Papieren bootje</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>Verkeersvliegtuig</translation>
     </message>
@@ -903,6 +895,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>Dennenboom</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>Cactus</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>Kamerplant</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

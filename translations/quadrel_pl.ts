@@ -777,6 +777,10 @@
         <translation>Traktor</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Balon na ogrzane powietrze</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Samolot</translation>
     </message>
@@ -789,24 +793,8 @@
         <translation>Samolot lecący w dół i w lewo</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>Samolot lecący w dół i w prawo</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>Samolot lecący w górę i w prawo</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>Samolot lecący w lewo</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Samolot lecący w dół</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>Samolot lecący w prawo</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -893,6 +881,10 @@
         <translation>Jacht</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>Papierowa łódka</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>Samolot pasażerski</translation>
     </message>
@@ -903,6 +895,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>Choinka</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>Kaktus</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>Roślina doniczkowa</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

@@ -777,6 +777,10 @@
         <translation>Trator</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Balão de ar quente</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Avião</translation>
     </message>
@@ -789,24 +793,8 @@
         <translation>Avião voando para baixo e à esquerda</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>Avião voando para baixo e à direita</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>Avião voando para cima e à direita</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>Avião voando para a esquerda</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Avião voando para baixo</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>Avião voando para a direita</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -893,6 +881,10 @@
         <translation>Iate</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>Barco de papel</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>Avião de passageiros</translation>
     </message>
@@ -903,6 +895,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>Pinheiro</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>Cacto</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>Planta em vaso</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

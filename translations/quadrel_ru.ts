@@ -777,6 +777,10 @@
         <translation>Трактор</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Воздушный шар</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Самолёт</translation>
     </message>
@@ -789,24 +793,8 @@
         <translation>Самолёт, летящий вниз и влево</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>Самолёт, летящий вниз и вправо</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>Самолёт, летящий вверх и вправо</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>Самолёт, летящий влево</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Самолёт, летящий вниз</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>Самолёт, летящий вправо</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -893,6 +881,10 @@
         <translation>Яхта</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>Бумажный кораблик</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>Авиалайнер</translation>
     </message>
@@ -903,6 +895,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>Ёлка</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>Кактус</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>Комнатное растение</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

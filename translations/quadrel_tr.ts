@@ -777,6 +777,10 @@
         <translation>Traktör</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Sıcak hava balonu</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Uçak</translation>
     </message>
@@ -789,24 +793,8 @@
         <translation>Sol aşağı uçan uçak</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>Sağ aşağı uçan uçak</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>Sağ yukarı uçan uçak</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>Sola uçan uçak</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Aşağı uçan uçak</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>Sağa uçan uçak</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -893,6 +881,10 @@
         <translation>Yat</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>Kâğıttan gemi</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>Yolcu uçağı</translation>
     </message>
@@ -903,6 +895,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>Köknar</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>Kaktüs</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>Saksı bitkisi</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

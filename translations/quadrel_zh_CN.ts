@@ -777,6 +777,10 @@
         <translation>拖拉机</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>热气球</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>飞机</translation>
     </message>
@@ -789,24 +793,8 @@
         <translation>向左下飞的飞机</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>向右下飞的飞机</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>向右上飞的飞机</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>向左飞的飞机</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>向下飞的飞机</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>向右飞的飞机</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -893,6 +881,10 @@
         <translation>游艇</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>纸船</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>客机</translation>
     </message>
@@ -903,6 +895,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>冷杉</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>仙人掌</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>盆栽植物</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>
