@@ -649,6 +649,10 @@
         <translation>Rendlík</translation>
     </message>
     <message>
+        <source>Rolling Pin</source>
+        <translation>Váleček</translation>
+    </message>
+    <message>
         <source>Bed</source>
         <translation>Postel</translation>
     </message>
@@ -659,6 +663,10 @@
     <message>
         <source>Drill</source>
         <translation>Vrtačka</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>Ukazatel</translation>
     </message>
     <message>
         <source>Top Hat</source>
@@ -685,8 +693,8 @@
         <translation>Láhev</translation>
     </message>
     <message>
-        <source>Bottle tilted right</source>
-        <translation>Láhev nakloněná doprava</translation>
+        <source>Television</source>
+        <translation>Televize</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -699,14 +707,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>Klíč dolů</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Lopata nakloněná doleva</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Lopata nakloněná doprava</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -785,6 +785,10 @@
         <translation>Traktor</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Horkovzdušný balón</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Letadlo</translation>
     </message>
@@ -797,24 +801,8 @@
         <translation>Letadlo letící dolů doleva</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>Letadlo letící dolů doprava</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>Letadlo letící nahoru doprava</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>Letadlo letící doleva</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Letadlo letící dolů</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>Letadlo letící doprava</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -901,6 +889,10 @@
         <translation>Jachta</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>Papírová loďka</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>Dopravní letadlo</translation>
     </message>
@@ -911,6 +903,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>Jedle</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>Kaktus</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>Rostlina v květináči</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

@@ -649,6 +649,10 @@
         <translation>Stieltopf</translation>
     </message>
     <message>
+        <source>Rolling Pin</source>
+        <translation>Nudelholz</translation>
+    </message>
+    <message>
         <source>Bed</source>
         <translation>Bett</translation>
     </message>
@@ -659,6 +663,10 @@
     <message>
         <source>Drill</source>
         <translation>Bohrmaschine</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>Richtungsschild</translation>
     </message>
     <message>
         <source>Top Hat</source>
@@ -685,8 +693,8 @@
         <translation>Flasche</translation>
     </message>
     <message>
-        <source>Bottle tilted right</source>
-        <translation>Flasche nach rechts geneigt</translation>
+        <source>Television</source>
+        <translation>Fernseher</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -699,14 +707,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>Schlüssel nach unten</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Schaufel nach links geneigt</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Schaufel nach rechts geneigt</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -785,6 +785,10 @@
         <translation>Traktor</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Heißluftballon</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Flugzeug</translation>
     </message>
@@ -797,24 +801,8 @@
         <translation>Flugzeug nach links unten</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>Flugzeug nach rechts unten</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>Flugzeug nach rechts oben</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>Flugzeug nach links</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Flugzeug nach unten</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>Flugzeug nach rechts</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -901,6 +889,10 @@
         <translation>Yacht</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>Papierschiff</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>Verkehrsflugzeug</translation>
     </message>
@@ -911,6 +903,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>Tannenbaum</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>Kaktus</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>Topfpflanze</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

@@ -649,6 +649,10 @@
         <translation>Cazo</translation>
     </message>
     <message>
+        <source>Rolling Pin</source>
+        <translation>Rodillo</translation>
+    </message>
+    <message>
         <source>Bed</source>
         <translation>Cama</translation>
     </message>
@@ -659,6 +663,10 @@
     <message>
         <source>Drill</source>
         <translation>Taladro</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>Señal de dirección</translation>
     </message>
     <message>
         <source>Top Hat</source>
@@ -685,8 +693,8 @@
         <translation>Botella</translation>
     </message>
     <message>
-        <source>Bottle tilted right</source>
-        <translation>Botella inclinada a la derecha</translation>
+        <source>Television</source>
+        <translation>Televisor</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -699,14 +707,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>Llave hacia abajo</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Pala inclinada a la izquierda</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Pala inclinada a la derecha</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -785,6 +785,10 @@
         <translation>Tractor</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Globo aerostático</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Avión</translation>
     </message>
@@ -797,24 +801,8 @@
         <translation>Avión volando hacia abajo a la izquierda</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>Avión volando hacia abajo a la derecha</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>Avión volando hacia arriba a la derecha</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>Avión volando hacia la izquierda</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Avión volando hacia abajo</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>Avión volando hacia la derecha</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -901,6 +889,10 @@
         <translation>Yate</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>Barco de papel</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>Avión de pasajeros</translation>
     </message>
@@ -911,6 +903,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>Abeto</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>Cactus</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>Planta en maceta</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

@@ -649,6 +649,10 @@
         <translation>Casserole</translation>
     </message>
     <message>
+        <source>Rolling Pin</source>
+        <translation>Rouleau à pâtisserie</translation>
+    </message>
+    <message>
         <source>Bed</source>
         <translation>Lit</translation>
     </message>
@@ -659,6 +663,10 @@
     <message>
         <source>Drill</source>
         <translation>Perceuse</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>Panneau directionnel</translation>
     </message>
     <message>
         <source>Top Hat</source>
@@ -685,8 +693,8 @@
         <translation>Bouteille</translation>
     </message>
     <message>
-        <source>Bottle tilted right</source>
-        <translation>Bouteille penchée à droite</translation>
+        <source>Television</source>
+        <translation>Téléviseur</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -699,14 +707,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>Clé vers le bas</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Pelle penchée à gauche</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Pelle penchée à droite</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -785,6 +785,10 @@
         <translation>Tracteur</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Montgolfière</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Avion</translation>
     </message>
@@ -797,24 +801,8 @@
         <translation>Avion volant vers le bas à gauche</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>Avion volant vers le bas à droite</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>Avion volant vers le haut à droite</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>Avion volant vers la gauche</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Avion volant vers le bas</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>Avion volant vers la droite</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -901,6 +889,10 @@
         <translation>Yacht</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>Bateau en papier</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>Avion de ligne</translation>
     </message>
@@ -911,6 +903,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>Sapin</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>Cactus</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>Plante en pot</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

@@ -649,6 +649,10 @@
         <translation>Pentolino</translation>
     </message>
     <message>
+        <source>Rolling Pin</source>
+        <translation>Mattarello</translation>
+    </message>
+    <message>
         <source>Bed</source>
         <translation>Letto</translation>
     </message>
@@ -659,6 +663,10 @@
     <message>
         <source>Drill</source>
         <translation>Trapano</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>Cartello stradale</translation>
     </message>
     <message>
         <source>Top Hat</source>
@@ -685,8 +693,8 @@
         <translation>Bottiglia</translation>
     </message>
     <message>
-        <source>Bottle tilted right</source>
-        <translation>Bottiglia inclinata a destra</translation>
+        <source>Television</source>
+        <translation>Televisore</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -699,14 +707,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>Chiave verso il basso</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Pala inclinata a sinistra</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Pala inclinata a destra</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -785,6 +785,10 @@
         <translation>Trattore</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Mongolfiera</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Aereo</translation>
     </message>
@@ -797,24 +801,8 @@
         <translation>Aereo in volo verso il basso a sinistra</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>Aereo in volo verso il basso a destra</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>Aereo in volo verso l&apos;alto a destra</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>Aereo in volo verso sinistra</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Aereo in volo verso il basso</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>Aereo in volo verso destra</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -901,6 +889,10 @@
         <translation>Yacht</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>Barchetta di carta</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>Aereo di linea</translation>
     </message>
@@ -911,6 +903,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>Abete</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>Cactus</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>Pianta in vaso</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

@@ -649,6 +649,10 @@
         <translation>片手鍋</translation>
     </message>
     <message>
+        <source>Rolling Pin</source>
+        <translation>麺棒</translation>
+    </message>
+    <message>
         <source>Bed</source>
         <translation>ベッド</translation>
     </message>
@@ -659,6 +663,10 @@
     <message>
         <source>Drill</source>
         <translation>ドリル</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>道標</translation>
     </message>
     <message>
         <source>Top Hat</source>
@@ -685,8 +693,8 @@
         <translation>ボトル</translation>
     </message>
     <message>
-        <source>Bottle tilted right</source>
-        <translation>右に傾いたボトル</translation>
+        <source>Television</source>
+        <translation>テレビ</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -699,14 +707,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>下向きの鍵</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>左に傾いたシャベル</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>右に傾いたシャベル</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -785,6 +785,10 @@
         <translation>トラクター</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>熱気球</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>飛行機</translation>
     </message>
@@ -797,24 +801,8 @@
         <translation>左下へ飛ぶ飛行機</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>右下へ飛ぶ飛行機</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>右上へ飛ぶ飛行機</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>左へ飛ぶ飛行機</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>下へ飛ぶ飛行機</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>右へ飛ぶ飛行機</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -901,6 +889,10 @@
         <translation>ヨット</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>紙の船</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>旅客機</translation>
     </message>
@@ -911,6 +903,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>モミの木</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>サボテン</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>鉢植え</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

@@ -649,6 +649,10 @@
         <translation>Steelpan</translation>
     </message>
     <message>
+        <source>Rolling Pin</source>
+        <translation>Deegroller</translation>
+    </message>
+    <message>
         <source>Bed</source>
         <translation>Bed</translation>
     </message>
@@ -659,6 +663,10 @@
     <message>
         <source>Drill</source>
         <translation>Boormachine</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>Richtingbord</translation>
     </message>
     <message>
         <source>Top Hat</source>
@@ -685,8 +693,8 @@
         <translation>Fles</translation>
     </message>
     <message>
-        <source>Bottle tilted right</source>
-        <translation>Fles naar rechts gekanteld</translation>
+        <source>Television</source>
+        <translation>Televisie</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -699,14 +707,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>Sleutel omlaag</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Schep naar links gekanteld</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Schep naar rechts gekanteld</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -785,6 +785,10 @@
         <translation>Tractor</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Luchtballon</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Vliegtuig</translation>
     </message>
@@ -797,24 +801,8 @@
         <translation>Vliegtuig naar linksonder</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>Vliegtuig naar rechtsonder</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>Vliegtuig naar rechtsboven</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>Vliegtuig naar links</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Vliegtuig omlaag</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>Vliegtuig naar rechts</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -901,6 +889,10 @@
         <translation>Jacht</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>Papieren bootje</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>Verkeersvliegtuig</translation>
     </message>
@@ -911,6 +903,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>Dennenboom</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>Cactus</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>Kamerplant</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

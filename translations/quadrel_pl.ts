@@ -649,6 +649,10 @@
         <translation>Rondel</translation>
     </message>
     <message>
+        <source>Rolling Pin</source>
+        <translation>Wałek</translation>
+    </message>
+    <message>
         <source>Bed</source>
         <translation>Łóżko</translation>
     </message>
@@ -659,6 +663,10 @@
     <message>
         <source>Drill</source>
         <translation>Wiertarka</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>Znak kierunku</translation>
     </message>
     <message>
         <source>Top Hat</source>
@@ -685,8 +693,8 @@
         <translation>Butelka</translation>
     </message>
     <message>
-        <source>Bottle tilted right</source>
-        <translation>Butelka przechylona w prawo</translation>
+        <source>Television</source>
+        <translation>Telewizor</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -699,14 +707,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>Klucz w dół</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Łopata przechylona w lewo</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Łopata przechylona w prawo</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -785,6 +785,10 @@
         <translation>Traktor</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Balon na ogrzane powietrze</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Samolot</translation>
     </message>
@@ -797,24 +801,8 @@
         <translation>Samolot lecący w dół i w lewo</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>Samolot lecący w dół i w prawo</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>Samolot lecący w górę i w prawo</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>Samolot lecący w lewo</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Samolot lecący w dół</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>Samolot lecący w prawo</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -901,6 +889,10 @@
         <translation>Jacht</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>Papierowa łódka</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>Samolot pasażerski</translation>
     </message>
@@ -911,6 +903,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>Choinka</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>Kaktus</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>Roślina doniczkowa</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

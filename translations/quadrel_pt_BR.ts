@@ -649,6 +649,10 @@
         <translation>Panela</translation>
     </message>
     <message>
+        <source>Rolling Pin</source>
+        <translation>Rolo de massa</translation>
+    </message>
+    <message>
         <source>Bed</source>
         <translation>Cama</translation>
     </message>
@@ -659,6 +663,10 @@
     <message>
         <source>Drill</source>
         <translation>Furadeira</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>Placa de direção</translation>
     </message>
     <message>
         <source>Top Hat</source>
@@ -685,8 +693,8 @@
         <translation>Garrafa</translation>
     </message>
     <message>
-        <source>Bottle tilted right</source>
-        <translation>Garrafa inclinada para a direita</translation>
+        <source>Television</source>
+        <translation>Televisão</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -699,14 +707,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>Chave para baixo</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Pá inclinada para a esquerda</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Pá inclinada para a direita</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -785,6 +785,10 @@
         <translation>Trator</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Balão de ar quente</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Avião</translation>
     </message>
@@ -797,24 +801,8 @@
         <translation>Avião voando para baixo e à esquerda</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>Avião voando para baixo e à direita</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>Avião voando para cima e à direita</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>Avião voando para a esquerda</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Avião voando para baixo</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>Avião voando para a direita</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -901,6 +889,10 @@
         <translation>Iate</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>Barco de papel</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>Avião de passageiros</translation>
     </message>
@@ -911,6 +903,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>Pinheiro</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>Cacto</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>Planta em vaso</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

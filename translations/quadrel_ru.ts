@@ -649,6 +649,10 @@
         <translation>Ковшик</translation>
     </message>
     <message>
+        <source>Rolling Pin</source>
+        <translation>Скалка</translation>
+    </message>
+    <message>
         <source>Bed</source>
         <translation>Кровать</translation>
     </message>
@@ -659,6 +663,10 @@
     <message>
         <source>Drill</source>
         <translation>Дрель</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>Дорожный указатель</translation>
     </message>
     <message>
         <source>Top Hat</source>
@@ -685,8 +693,8 @@
         <translation>Бутылка</translation>
     </message>
     <message>
-        <source>Bottle tilted right</source>
-        <translation>Бутылка с наклоном вправо</translation>
+        <source>Television</source>
+        <translation>Телевизор</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -699,14 +707,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>Ключ вниз</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Лопата с наклоном влево</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Лопата с наклоном вправо</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -785,6 +785,10 @@
         <translation>Трактор</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Воздушный шар</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Самолёт</translation>
     </message>
@@ -797,24 +801,8 @@
         <translation>Самолёт, летящий вниз и влево</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>Самолёт, летящий вниз и вправо</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>Самолёт, летящий вверх и вправо</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>Самолёт, летящий влево</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Самолёт, летящий вниз</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>Самолёт, летящий вправо</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -901,6 +889,10 @@
         <translation>Яхта</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>Бумажный кораблик</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>Авиалайнер</translation>
     </message>
@@ -911,6 +903,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>Ёлка</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>Кактус</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>Комнатное растение</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

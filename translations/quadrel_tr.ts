@@ -649,6 +649,10 @@
         <translation>Tencere</translation>
     </message>
     <message>
+        <source>Rolling Pin</source>
+        <translation>Oklava</translation>
+    </message>
+    <message>
         <source>Bed</source>
         <translation>Yatak</translation>
     </message>
@@ -659,6 +663,10 @@
     <message>
         <source>Drill</source>
         <translation>Matkap</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>Yön levhası</translation>
     </message>
     <message>
         <source>Top Hat</source>
@@ -685,8 +693,8 @@
         <translation>Şişe</translation>
     </message>
     <message>
-        <source>Bottle tilted right</source>
-        <translation>Sağa eğik şişe</translation>
+        <source>Television</source>
+        <translation>Televizyon</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -699,14 +707,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>Aşağı bakan anahtar</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Sola eğik kürek</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Sağa eğik kürek</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -785,6 +785,10 @@
         <translation>Traktör</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Sıcak hava balonu</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Uçak</translation>
     </message>
@@ -797,24 +801,8 @@
         <translation>Sol aşağı uçan uçak</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>Sağ aşağı uçan uçak</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>Sağ yukarı uçan uçak</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>Sola uçan uçak</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Aşağı uçan uçak</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>Sağa uçan uçak</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -901,6 +889,10 @@
         <translation>Yat</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>Kâğıttan gemi</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>Yolcu uçağı</translation>
     </message>
@@ -911,6 +903,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>Köknar</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>Kaktüs</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>Saksı bitkisi</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

@@ -649,6 +649,10 @@
         <translation>奶锅</translation>
     </message>
     <message>
+        <source>Rolling Pin</source>
+        <translation>擀面杖</translation>
+    </message>
+    <message>
         <source>Bed</source>
         <translation>床</translation>
     </message>
@@ -659,6 +663,10 @@
     <message>
         <source>Drill</source>
         <translation>电钻</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>方向指示牌</translation>
     </message>
     <message>
         <source>Top Hat</source>
@@ -685,8 +693,8 @@
         <translation>瓶子</translation>
     </message>
     <message>
-        <source>Bottle tilted right</source>
-        <translation>向右倾斜的瓶子</translation>
+        <source>Television</source>
+        <translation>电视机</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -699,14 +707,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>向下的钥匙</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>向左倾斜的铲子</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>向右倾斜的铲子</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -785,6 +785,10 @@
         <translation>拖拉机</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>热气球</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>飞机</translation>
     </message>
@@ -797,24 +801,8 @@
         <translation>向左下飞的飞机</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>向右下飞的飞机</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>向右上飞的飞机</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>向左飞的飞机</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>向下飞的飞机</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>向右飞的飞机</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -901,6 +889,10 @@
         <translation>游艇</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>纸船</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>客机</translation>
     </message>
@@ -911,6 +903,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>冷杉</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>仙人掌</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>盆栽植物</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

@@ -73,7 +73,7 @@ QPixmap LoadSkin(const QString& path)
         picture = ImageFromBitmap(bitmap);
     else if (!picture.loadFromData(bitmap.Bytes().data(), static_cast<int>(bitmap.Bytes().size())))
         return {};
-    return QPixmap::fromImage(picture);
+    return QPixmap::fromImage(std::move(picture));
 }
 
 } // namespace

@@ -22,4 +22,4 @@ std::vector<std::uint8_t> ReadWholeFile(
 // at any point leaves the old file as it was; throws FileError::CannotCreate.
 void WriteWholeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
 
-}  // namespace quadrel
+} // namespace quadrel
