@@ -789,14 +789,6 @@
         <translation>Letadlo letící nahoru doleva</translation>
     </message>
     <message>
-        <source>Airplane flying down and left</source>
-        <translation>Letadlo letící dolů doleva</translation>
-    </message>
-    <message>
-        <source>Airplane flying left</source>
-        <translation>Letadlo letící doleva</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>Tank</translation>
     </message>
@@ -869,6 +861,10 @@
         <translation>Nákladní auto</translation>
     </message>
     <message>
+        <source>Airship</source>
+        <translation>Vzducholoď</translation>
+    </message>
+    <message>
         <source>Car</source>
         <translation>Auto</translation>
     </message>
@@ -891,6 +887,10 @@
     <message>
         <source>Racing Car</source>
         <translation>Závodní auto</translation>
+    </message>
+    <message>
+        <source>Motorboat</source>
+        <translation>Motorový člun</translation>
     </message>
     <message>
         <source>Fir Tree</source>

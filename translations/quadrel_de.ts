@@ -789,14 +789,6 @@
         <translation>Flugzeug nach links oben</translation>
     </message>
     <message>
-        <source>Airplane flying down and left</source>
-        <translation>Flugzeug nach links unten</translation>
-    </message>
-    <message>
-        <source>Airplane flying left</source>
-        <translation>Flugzeug nach links</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>Panzer</translation>
     </message>
@@ -869,6 +861,10 @@
         <translation>Lastwagen</translation>
     </message>
     <message>
+        <source>Airship</source>
+        <translation>Luftschiff</translation>
+    </message>
+    <message>
         <source>Car</source>
         <translation>Auto</translation>
     </message>
@@ -891,6 +887,10 @@
     <message>
         <source>Racing Car</source>
         <translation>Rennwagen</translation>
+    </message>
+    <message>
+        <source>Motorboat</source>
+        <translation>Motorboot</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -789,14 +789,6 @@
         <translation>Avión volando hacia arriba a la izquierda</translation>
     </message>
     <message>
-        <source>Airplane flying down and left</source>
-        <translation>Avión volando hacia abajo a la izquierda</translation>
-    </message>
-    <message>
-        <source>Airplane flying left</source>
-        <translation>Avión volando hacia la izquierda</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>Tanque</translation>
     </message>
@@ -869,6 +861,10 @@
         <translation>Camión</translation>
     </message>
     <message>
+        <source>Airship</source>
+        <translation>Dirigible</translation>
+    </message>
+    <message>
         <source>Car</source>
         <translation>Coche</translation>
     </message>
@@ -891,6 +887,10 @@
     <message>
         <source>Racing Car</source>
         <translation>Coche de carreras</translation>
+    </message>
+    <message>
+        <source>Motorboat</source>
+        <translation>Lancha motora</translation>
     </message>
     <message>
         <source>Fir Tree</source>

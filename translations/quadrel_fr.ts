@@ -789,14 +789,6 @@
         <translation>Avion volant vers le haut à gauche</translation>
     </message>
     <message>
-        <source>Airplane flying down and left</source>
-        <translation>Avion volant vers le bas à gauche</translation>
-    </message>
-    <message>
-        <source>Airplane flying left</source>
-        <translation>Avion volant vers la gauche</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>Char d&apos;assaut</translation>
     </message>
@@ -869,6 +861,10 @@
         <translation>Camion</translation>
     </message>
     <message>
+        <source>Airship</source>
+        <translation>Dirigeable</translation>
+    </message>
+    <message>
         <source>Car</source>
         <translation>Voiture</translation>
     </message>
@@ -891,6 +887,10 @@
     <message>
         <source>Racing Car</source>
         <translation>Voiture de course</translation>
+    </message>
+    <message>
+        <source>Motorboat</source>
+        <translation>Bateau à moteur</translation>
     </message>
     <message>
         <source>Fir Tree</source>

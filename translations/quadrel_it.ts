@@ -789,14 +789,6 @@
         <translation>Aereo in volo verso l&apos;alto a sinistra</translation>
     </message>
     <message>
-        <source>Airplane flying down and left</source>
-        <translation>Aereo in volo verso il basso a sinistra</translation>
-    </message>
-    <message>
-        <source>Airplane flying left</source>
-        <translation>Aereo in volo verso sinistra</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>Carro armato</translation>
     </message>
@@ -869,6 +861,10 @@
         <translation>Camion</translation>
     </message>
     <message>
+        <source>Airship</source>
+        <translation>Dirigibile</translation>
+    </message>
+    <message>
         <source>Car</source>
         <translation>Auto</translation>
     </message>
@@ -891,6 +887,10 @@
     <message>
         <source>Racing Car</source>
         <translation>Auto da corsa</translation>
+    </message>
+    <message>
+        <source>Motorboat</source>
+        <translation>Motoscafo</translation>
     </message>
     <message>
         <source>Fir Tree</source>

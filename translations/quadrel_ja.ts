@@ -789,14 +789,6 @@
         <translation>左上へ飛ぶ飛行機</translation>
     </message>
     <message>
-        <source>Airplane flying down and left</source>
-        <translation>左下へ飛ぶ飛行機</translation>
-    </message>
-    <message>
-        <source>Airplane flying left</source>
-        <translation>左へ飛ぶ飛行機</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>戦車</translation>
     </message>
@@ -869,6 +861,10 @@
         <translation>トラック</translation>
     </message>
     <message>
+        <source>Airship</source>
+        <translation>飛行船</translation>
+    </message>
+    <message>
         <source>Car</source>
         <translation>車</translation>
     </message>
@@ -891,6 +887,10 @@
     <message>
         <source>Racing Car</source>
         <translation>レーシングカー</translation>
+    </message>
+    <message>
+        <source>Motorboat</source>
+        <translation>モーターボート</translation>
     </message>
     <message>
         <source>Fir Tree</source>

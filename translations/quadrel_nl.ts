@@ -789,14 +789,6 @@
         <translation>Vliegtuig naar linksboven</translation>
     </message>
     <message>
-        <source>Airplane flying down and left</source>
-        <translation>Vliegtuig naar linksonder</translation>
-    </message>
-    <message>
-        <source>Airplane flying left</source>
-        <translation>Vliegtuig naar links</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>Tank</translation>
     </message>
@@ -869,6 +861,10 @@
         <translation>Vrachtwagen</translation>
     </message>
     <message>
+        <source>Airship</source>
+        <translation>Luchtschip</translation>
+    </message>
+    <message>
         <source>Car</source>
         <translation>Auto</translation>
     </message>
@@ -891,6 +887,10 @@
     <message>
         <source>Racing Car</source>
         <translation>Raceauto</translation>
+    </message>
+    <message>
+        <source>Motorboat</source>
+        <translation>Motorboot</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -789,14 +789,6 @@
         <translation>Samolot lecący w górę i w lewo</translation>
     </message>
     <message>
-        <source>Airplane flying down and left</source>
-        <translation>Samolot lecący w dół i w lewo</translation>
-    </message>
-    <message>
-        <source>Airplane flying left</source>
-        <translation>Samolot lecący w lewo</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>Czołg</translation>
     </message>
@@ -869,6 +861,10 @@
         <translation>Ciężarówka</translation>
     </message>
     <message>
+        <source>Airship</source>
+        <translation>Sterowiec</translation>
+    </message>
+    <message>
         <source>Car</source>
         <translation>Samochód</translation>
     </message>
@@ -891,6 +887,10 @@
     <message>
         <source>Racing Car</source>
         <translation>Samochód wyścigowy</translation>
+    </message>
+    <message>
+        <source>Motorboat</source>
+        <translation>Motorówka</translation>
     </message>
     <message>
         <source>Fir Tree</source>

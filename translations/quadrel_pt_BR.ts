@@ -789,14 +789,6 @@
         <translation>Avião voando para cima e à esquerda</translation>
     </message>
     <message>
-        <source>Airplane flying down and left</source>
-        <translation>Avião voando para baixo e à esquerda</translation>
-    </message>
-    <message>
-        <source>Airplane flying left</source>
-        <translation>Avião voando para a esquerda</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>Tanque</translation>
     </message>
@@ -869,6 +861,10 @@
         <translation>Caminhão</translation>
     </message>
     <message>
+        <source>Airship</source>
+        <translation>Dirigível</translation>
+    </message>
+    <message>
         <source>Car</source>
         <translation>Carro</translation>
     </message>
@@ -891,6 +887,10 @@
     <message>
         <source>Racing Car</source>
         <translation>Carro de corrida</translation>
+    </message>
+    <message>
+        <source>Motorboat</source>
+        <translation>Lancha</translation>
     </message>
     <message>
         <source>Fir Tree</source>

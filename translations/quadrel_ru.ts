@@ -789,14 +789,6 @@
         <translation>Самолёт, летящий вверх и влево</translation>
     </message>
     <message>
-        <source>Airplane flying down and left</source>
-        <translation>Самолёт, летящий вниз и влево</translation>
-    </message>
-    <message>
-        <source>Airplane flying left</source>
-        <translation>Самолёт, летящий влево</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>Танк</translation>
     </message>
@@ -869,6 +861,10 @@
         <translation>Грузовик</translation>
     </message>
     <message>
+        <source>Airship</source>
+        <translation>Дирижабль</translation>
+    </message>
+    <message>
         <source>Car</source>
         <translation>Автомобиль</translation>
     </message>
@@ -891,6 +887,10 @@
     <message>
         <source>Racing Car</source>
         <translation>Гоночная машина</translation>
+    </message>
+    <message>
+        <source>Motorboat</source>
+        <translation>Моторная лодка</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -789,14 +789,6 @@
         <translation>Sol yukarı uçan uçak</translation>
     </message>
     <message>
-        <source>Airplane flying down and left</source>
-        <translation>Sol aşağı uçan uçak</translation>
-    </message>
-    <message>
-        <source>Airplane flying left</source>
-        <translation>Sola uçan uçak</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>Tank</translation>
     </message>
@@ -869,6 +861,10 @@
         <translation>Kamyon</translation>
     </message>
     <message>
+        <source>Airship</source>
+        <translation>Zeplin</translation>
+    </message>
+    <message>
         <source>Car</source>
         <translation>Araba</translation>
     </message>
@@ -891,6 +887,10 @@
     <message>
         <source>Racing Car</source>
         <translation>Yarış arabası</translation>
+    </message>
+    <message>
+        <source>Motorboat</source>
+        <translation>Motorbot</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -789,14 +789,6 @@
         <translation>向左上飞的飞机</translation>
     </message>
     <message>
-        <source>Airplane flying down and left</source>
-        <translation>向左下飞的飞机</translation>
-    </message>
-    <message>
-        <source>Airplane flying left</source>
-        <translation>向左飞的飞机</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>坦克</translation>
     </message>
@@ -869,6 +861,10 @@
         <translation>卡车</translation>
     </message>
     <message>
+        <source>Airship</source>
+        <translation>飞艇</translation>
+    </message>
+    <message>
         <source>Car</source>
         <translation>汽车</translation>
     </message>
@@ -891,6 +887,10 @@
     <message>
         <source>Racing Car</source>
         <translation>赛车</translation>
+    </message>
+    <message>
+        <source>Motorboat</source>
+        <translation>摩托艇</translation>
     </message>
     <message>
         <source>Fir Tree</source>
