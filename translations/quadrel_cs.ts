@@ -641,6 +641,10 @@
         <translation>Rendlík</translation>
     </message>
     <message>
+        <source>Rolling Pin</source>
+        <translation>Váleček</translation>
+    </message>
+    <message>
         <source>Bed</source>
         <translation>Postel</translation>
     </message>
@@ -651,6 +655,10 @@
     <message>
         <source>Drill</source>
         <translation>Vrtačka</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>Ukazatel</translation>
     </message>
     <message>
         <source>Top Hat</source>
@@ -677,8 +685,8 @@
         <translation>Láhev</translation>
     </message>
     <message>
-        <source>Bottle tilted right</source>
-        <translation>Láhev nakloněná doprava</translation>
+        <source>Television</source>
+        <translation>Televize</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -691,14 +699,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>Klíč dolů</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Lopata nakloněná doleva</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Lopata nakloněná doprava</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -785,10 +785,6 @@
         <translation>Letadlo</translation>
     </message>
     <message>
-        <source>Airplane flying up and left</source>
-        <translation>Letadlo letící nahoru doleva</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>Tank</translation>
     </message>
@@ -839,6 +835,10 @@
     <message>
         <source>Helicopter</source>
         <translation>Vrtulník</translation>
+    </message>
+    <message>
+        <source>Tugboat</source>
+        <translation>Remorkér</translation>
     </message>
     <message>
         <source>Locomotive</source>

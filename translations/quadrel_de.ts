@@ -641,6 +641,10 @@
         <translation>Stieltopf</translation>
     </message>
     <message>
+        <source>Rolling Pin</source>
+        <translation>Nudelholz</translation>
+    </message>
+    <message>
         <source>Bed</source>
         <translation>Bett</translation>
     </message>
@@ -651,6 +655,10 @@
     <message>
         <source>Drill</source>
         <translation>Bohrmaschine</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>Richtungsschild</translation>
     </message>
     <message>
         <source>Top Hat</source>
@@ -677,8 +685,8 @@
         <translation>Flasche</translation>
     </message>
     <message>
-        <source>Bottle tilted right</source>
-        <translation>Flasche nach rechts geneigt</translation>
+        <source>Television</source>
+        <translation>Fernseher</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -691,14 +699,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>Schlüssel nach unten</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Schaufel nach links geneigt</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Schaufel nach rechts geneigt</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -785,10 +785,6 @@
         <translation>Flugzeug</translation>
     </message>
     <message>
-        <source>Airplane flying up and left</source>
-        <translation>Flugzeug nach links oben</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>Panzer</translation>
     </message>
@@ -839,6 +835,10 @@
     <message>
         <source>Helicopter</source>
         <translation>Hubschrauber</translation>
+    </message>
+    <message>
+        <source>Tugboat</source>
+        <translation>Schlepper</translation>
     </message>
     <message>
         <source>Locomotive</source>

@@ -641,6 +641,10 @@
         <translation>Cazo</translation>
     </message>
     <message>
+        <source>Rolling Pin</source>
+        <translation>Rodillo</translation>
+    </message>
+    <message>
         <source>Bed</source>
         <translation>Cama</translation>
     </message>
@@ -651,6 +655,10 @@
     <message>
         <source>Drill</source>
         <translation>Taladro</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>Señal de dirección</translation>
     </message>
     <message>
         <source>Top Hat</source>
@@ -677,8 +685,8 @@
         <translation>Botella</translation>
     </message>
     <message>
-        <source>Bottle tilted right</source>
-        <translation>Botella inclinada a la derecha</translation>
+        <source>Television</source>
+        <translation>Televisor</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -691,14 +699,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>Llave hacia abajo</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Pala inclinada a la izquierda</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Pala inclinada a la derecha</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -785,10 +785,6 @@
         <translation>Avión</translation>
     </message>
     <message>
-        <source>Airplane flying up and left</source>
-        <translation>Avión volando hacia arriba a la izquierda</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>Tanque</translation>
     </message>
@@ -839,6 +835,10 @@
     <message>
         <source>Helicopter</source>
         <translation>Helicóptero</translation>
+    </message>
+    <message>
+        <source>Tugboat</source>
+        <translation>Remolcador</translation>
     </message>
     <message>
         <source>Locomotive</source>

@@ -641,6 +641,10 @@
         <translation>Casserole</translation>
     </message>
     <message>
+        <source>Rolling Pin</source>
+        <translation>Rouleau à pâtisserie</translation>
+    </message>
+    <message>
         <source>Bed</source>
         <translation>Lit</translation>
     </message>
@@ -651,6 +655,10 @@
     <message>
         <source>Drill</source>
         <translation>Perceuse</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>Panneau directionnel</translation>
     </message>
     <message>
         <source>Top Hat</source>
@@ -677,8 +685,8 @@
         <translation>Bouteille</translation>
     </message>
     <message>
-        <source>Bottle tilted right</source>
-        <translation>Bouteille penchée à droite</translation>
+        <source>Television</source>
+        <translation>Téléviseur</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -691,14 +699,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>Clé vers le bas</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Pelle penchée à gauche</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Pelle penchée à droite</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -785,10 +785,6 @@
         <translation>Avion</translation>
     </message>
     <message>
-        <source>Airplane flying up and left</source>
-        <translation>Avion volant vers le haut à gauche</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>Char d&apos;assaut</translation>
     </message>
@@ -839,6 +835,10 @@
     <message>
         <source>Helicopter</source>
         <translation>Hélicoptère</translation>
+    </message>
+    <message>
+        <source>Tugboat</source>
+        <translation>Remorqueur</translation>
     </message>
     <message>
         <source>Locomotive</source>

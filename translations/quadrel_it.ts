@@ -641,6 +641,10 @@
         <translation>Pentolino</translation>
     </message>
     <message>
+        <source>Rolling Pin</source>
+        <translation>Mattarello</translation>
+    </message>
+    <message>
         <source>Bed</source>
         <translation>Letto</translation>
     </message>
@@ -651,6 +655,10 @@
     <message>
         <source>Drill</source>
         <translation>Trapano</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>Cartello stradale</translation>
     </message>
     <message>
         <source>Top Hat</source>
@@ -677,8 +685,8 @@
         <translation>Bottiglia</translation>
     </message>
     <message>
-        <source>Bottle tilted right</source>
-        <translation>Bottiglia inclinata a destra</translation>
+        <source>Television</source>
+        <translation>Televisore</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -691,14 +699,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>Chiave verso il basso</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Pala inclinata a sinistra</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Pala inclinata a destra</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -785,10 +785,6 @@
         <translation>Aereo</translation>
     </message>
     <message>
-        <source>Airplane flying up and left</source>
-        <translation>Aereo in volo verso l&apos;alto a sinistra</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>Carro armato</translation>
     </message>
@@ -839,6 +835,10 @@
     <message>
         <source>Helicopter</source>
         <translation>Elicottero</translation>
+    </message>
+    <message>
+        <source>Tugboat</source>
+        <translation>Rimorchiatore</translation>
     </message>
     <message>
         <source>Locomotive</source>

@@ -641,6 +641,10 @@
         <translation>片手鍋</translation>
     </message>
     <message>
+        <source>Rolling Pin</source>
+        <translation>麺棒</translation>
+    </message>
+    <message>
         <source>Bed</source>
         <translation>ベッド</translation>
     </message>
@@ -651,6 +655,10 @@
     <message>
         <source>Drill</source>
         <translation>ドリル</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>道標</translation>
     </message>
     <message>
         <source>Top Hat</source>
@@ -677,8 +685,8 @@
         <translation>ボトル</translation>
     </message>
     <message>
-        <source>Bottle tilted right</source>
-        <translation>右に傾いたボトル</translation>
+        <source>Television</source>
+        <translation>テレビ</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -691,14 +699,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>下向きの鍵</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>左に傾いたシャベル</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>右に傾いたシャベル</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -785,10 +785,6 @@
         <translation>飛行機</translation>
     </message>
     <message>
-        <source>Airplane flying up and left</source>
-        <translation>左上へ飛ぶ飛行機</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>戦車</translation>
     </message>
@@ -839,6 +835,10 @@
     <message>
         <source>Helicopter</source>
         <translation>ヘリコプター</translation>
+    </message>
+    <message>
+        <source>Tugboat</source>
+        <translation>タグボート</translation>
     </message>
     <message>
         <source>Locomotive</source>

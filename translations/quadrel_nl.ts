@@ -641,6 +641,10 @@
         <translation>Steelpan</translation>
     </message>
     <message>
+        <source>Rolling Pin</source>
+        <translation>Deegroller</translation>
+    </message>
+    <message>
         <source>Bed</source>
         <translation>Bed</translation>
     </message>
@@ -651,6 +655,10 @@
     <message>
         <source>Drill</source>
         <translation>Boormachine</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>Richtingbord</translation>
     </message>
     <message>
         <source>Top Hat</source>
@@ -677,8 +685,8 @@
         <translation>Fles</translation>
     </message>
     <message>
-        <source>Bottle tilted right</source>
-        <translation>Fles naar rechts gekanteld</translation>
+        <source>Television</source>
+        <translation>Televisie</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -691,14 +699,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>Sleutel omlaag</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Schep naar links gekanteld</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Schep naar rechts gekanteld</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -785,10 +785,6 @@
         <translation>Vliegtuig</translation>
     </message>
     <message>
-        <source>Airplane flying up and left</source>
-        <translation>Vliegtuig naar linksboven</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>Tank</translation>
     </message>
@@ -839,6 +835,10 @@
     <message>
         <source>Helicopter</source>
         <translation>Helikopter</translation>
+    </message>
+    <message>
+        <source>Tugboat</source>
+        <translation>Sleepboot</translation>
     </message>
     <message>
         <source>Locomotive</source>

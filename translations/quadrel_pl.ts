@@ -641,6 +641,10 @@
         <translation>Rondel</translation>
     </message>
     <message>
+        <source>Rolling Pin</source>
+        <translation>Wałek</translation>
+    </message>
+    <message>
         <source>Bed</source>
         <translation>Łóżko</translation>
     </message>
@@ -651,6 +655,10 @@
     <message>
         <source>Drill</source>
         <translation>Wiertarka</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>Znak kierunku</translation>
     </message>
     <message>
         <source>Top Hat</source>
@@ -677,8 +685,8 @@
         <translation>Butelka</translation>
     </message>
     <message>
-        <source>Bottle tilted right</source>
-        <translation>Butelka przechylona w prawo</translation>
+        <source>Television</source>
+        <translation>Telewizor</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -691,14 +699,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>Klucz w dół</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Łopata przechylona w lewo</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Łopata przechylona w prawo</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -785,10 +785,6 @@
         <translation>Samolot</translation>
     </message>
     <message>
-        <source>Airplane flying up and left</source>
-        <translation>Samolot lecący w górę i w lewo</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>Czołg</translation>
     </message>
@@ -839,6 +835,10 @@
     <message>
         <source>Helicopter</source>
         <translation>Helikopter</translation>
+    </message>
+    <message>
+        <source>Tugboat</source>
+        <translation>Holownik</translation>
     </message>
     <message>
         <source>Locomotive</source>

@@ -641,6 +641,10 @@
         <translation>Panela</translation>
     </message>
     <message>
+        <source>Rolling Pin</source>
+        <translation>Rolo de massa</translation>
+    </message>
+    <message>
         <source>Bed</source>
         <translation>Cama</translation>
     </message>
@@ -651,6 +655,10 @@
     <message>
         <source>Drill</source>
         <translation>Furadeira</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>Placa de direção</translation>
     </message>
     <message>
         <source>Top Hat</source>
@@ -677,8 +685,8 @@
         <translation>Garrafa</translation>
     </message>
     <message>
-        <source>Bottle tilted right</source>
-        <translation>Garrafa inclinada para a direita</translation>
+        <source>Television</source>
+        <translation>Televisão</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -691,14 +699,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>Chave para baixo</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Pá inclinada para a esquerda</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Pá inclinada para a direita</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -785,10 +785,6 @@
         <translation>Avião</translation>
     </message>
     <message>
-        <source>Airplane flying up and left</source>
-        <translation>Avião voando para cima e à esquerda</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>Tanque</translation>
     </message>
@@ -839,6 +835,10 @@
     <message>
         <source>Helicopter</source>
         <translation>Helicóptero</translation>
+    </message>
+    <message>
+        <source>Tugboat</source>
+        <translation>Rebocador</translation>
     </message>
     <message>
         <source>Locomotive</source>

@@ -641,6 +641,10 @@
         <translation>Ковшик</translation>
     </message>
     <message>
+        <source>Rolling Pin</source>
+        <translation>Скалка</translation>
+    </message>
+    <message>
         <source>Bed</source>
         <translation>Кровать</translation>
     </message>
@@ -651,6 +655,10 @@
     <message>
         <source>Drill</source>
         <translation>Дрель</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>Дорожный указатель</translation>
     </message>
     <message>
         <source>Top Hat</source>
@@ -677,8 +685,8 @@
         <translation>Бутылка</translation>
     </message>
     <message>
-        <source>Bottle tilted right</source>
-        <translation>Бутылка с наклоном вправо</translation>
+        <source>Television</source>
+        <translation>Телевизор</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -691,14 +699,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>Ключ вниз</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Лопата с наклоном влево</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Лопата с наклоном вправо</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -785,10 +785,6 @@
         <translation>Самолёт</translation>
     </message>
     <message>
-        <source>Airplane flying up and left</source>
-        <translation>Самолёт, летящий вверх и влево</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>Танк</translation>
     </message>
@@ -839,6 +835,10 @@
     <message>
         <source>Helicopter</source>
         <translation>Вертолёт</translation>
+    </message>
+    <message>
+        <source>Tugboat</source>
+        <translation>Буксир</translation>
     </message>
     <message>
         <source>Locomotive</source>

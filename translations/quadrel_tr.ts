@@ -641,6 +641,10 @@
         <translation>Tencere</translation>
     </message>
     <message>
+        <source>Rolling Pin</source>
+        <translation>Oklava</translation>
+    </message>
+    <message>
         <source>Bed</source>
         <translation>Yatak</translation>
     </message>
@@ -651,6 +655,10 @@
     <message>
         <source>Drill</source>
         <translation>Matkap</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>Yön levhası</translation>
     </message>
     <message>
         <source>Top Hat</source>
@@ -677,8 +685,8 @@
         <translation>Şişe</translation>
     </message>
     <message>
-        <source>Bottle tilted right</source>
-        <translation>Sağa eğik şişe</translation>
+        <source>Television</source>
+        <translation>Televizyon</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -691,14 +699,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>Aşağı bakan anahtar</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Sola eğik kürek</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Sağa eğik kürek</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -785,10 +785,6 @@
         <translation>Uçak</translation>
     </message>
     <message>
-        <source>Airplane flying up and left</source>
-        <translation>Sol yukarı uçan uçak</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>Tank</translation>
     </message>
@@ -839,6 +835,10 @@
     <message>
         <source>Helicopter</source>
         <translation>Helikopter</translation>
+    </message>
+    <message>
+        <source>Tugboat</source>
+        <translation>Römorkör</translation>
     </message>
     <message>
         <source>Locomotive</source>

@@ -641,6 +641,10 @@
         <translation>奶锅</translation>
     </message>
     <message>
+        <source>Rolling Pin</source>
+        <translation>擀面杖</translation>
+    </message>
+    <message>
         <source>Bed</source>
         <translation>床</translation>
     </message>
@@ -651,6 +655,10 @@
     <message>
         <source>Drill</source>
         <translation>电钻</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>方向指示牌</translation>
     </message>
     <message>
         <source>Top Hat</source>
@@ -677,8 +685,8 @@
         <translation>瓶子</translation>
     </message>
     <message>
-        <source>Bottle tilted right</source>
-        <translation>向右倾斜的瓶子</translation>
+        <source>Television</source>
+        <translation>电视机</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -691,14 +699,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>向下的钥匙</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>向左倾斜的铲子</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>向右倾斜的铲子</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -785,10 +785,6 @@
         <translation>飞机</translation>
     </message>
     <message>
-        <source>Airplane flying up and left</source>
-        <translation>向左上飞的飞机</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>坦克</translation>
     </message>
@@ -839,6 +835,10 @@
     <message>
         <source>Helicopter</source>
         <translation>直升机</translation>
+    </message>
+    <message>
+        <source>Tugboat</source>
+        <translation>拖船</translation>
     </message>
     <message>
         <source>Locomotive</source>
