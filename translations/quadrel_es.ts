@@ -793,18 +793,6 @@
         <translation>Avión</translation>
     </message>
     <message>
-        <source>Airplane flying up and left</source>
-        <translation>Avión volando hacia arriba a la izquierda</translation>
-    </message>
-    <message>
-        <source>Airplane flying down and left</source>
-        <translation>Avión volando hacia abajo a la izquierda</translation>
-    </message>
-    <message>
-        <source>Airplane flying left</source>
-        <translation>Avión volando hacia la izquierda</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>Tanque</translation>
     </message>
@@ -857,6 +845,10 @@
         <translation>Helicóptero</translation>
     </message>
     <message>
+        <source>Tugboat</source>
+        <translation>Remolcador</translation>
+    </message>
+    <message>
         <source>Locomotive</source>
         <translation>Locomotora</translation>
     </message>
@@ -875,6 +867,10 @@
     <message>
         <source>Truck</source>
         <translation>Camión</translation>
+    </message>
+    <message>
+        <source>Airship</source>
+        <translation>Dirigible</translation>
     </message>
     <message>
         <source>Car</source>
@@ -899,6 +895,10 @@
     <message>
         <source>Racing Car</source>
         <translation>Coche de carreras</translation>
+    </message>
+    <message>
+        <source>Motorboat</source>
+        <translation>Lancha motora</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -793,18 +793,6 @@
         <translation>Aereo</translation>
     </message>
     <message>
-        <source>Airplane flying up and left</source>
-        <translation>Aereo in volo verso l&apos;alto a sinistra</translation>
-    </message>
-    <message>
-        <source>Airplane flying down and left</source>
-        <translation>Aereo in volo verso il basso a sinistra</translation>
-    </message>
-    <message>
-        <source>Airplane flying left</source>
-        <translation>Aereo in volo verso sinistra</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>Carro armato</translation>
     </message>
@@ -857,6 +845,10 @@
         <translation>Elicottero</translation>
     </message>
     <message>
+        <source>Tugboat</source>
+        <translation>Rimorchiatore</translation>
+    </message>
+    <message>
         <source>Locomotive</source>
         <translation>Locomotiva</translation>
     </message>
@@ -875,6 +867,10 @@
     <message>
         <source>Truck</source>
         <translation>Camion</translation>
+    </message>
+    <message>
+        <source>Airship</source>
+        <translation>Dirigibile</translation>
     </message>
     <message>
         <source>Car</source>
@@ -899,6 +895,10 @@
     <message>
         <source>Racing Car</source>
         <translation>Auto da corsa</translation>
+    </message>
+    <message>
+        <source>Motorboat</source>
+        <translation>Motoscafo</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -793,18 +793,6 @@
         <translation>Самолёт</translation>
     </message>
     <message>
-        <source>Airplane flying up and left</source>
-        <translation>Самолёт, летящий вверх и влево</translation>
-    </message>
-    <message>
-        <source>Airplane flying down and left</source>
-        <translation>Самолёт, летящий вниз и влево</translation>
-    </message>
-    <message>
-        <source>Airplane flying left</source>
-        <translation>Самолёт, летящий влево</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>Танк</translation>
     </message>
@@ -857,6 +845,10 @@
         <translation>Вертолёт</translation>
     </message>
     <message>
+        <source>Tugboat</source>
+        <translation>Буксир</translation>
+    </message>
+    <message>
         <source>Locomotive</source>
         <translation>Локомотив</translation>
     </message>
@@ -875,6 +867,10 @@
     <message>
         <source>Truck</source>
         <translation>Грузовик</translation>
+    </message>
+    <message>
+        <source>Airship</source>
+        <translation>Дирижабль</translation>
     </message>
     <message>
         <source>Car</source>
@@ -899,6 +895,10 @@
     <message>
         <source>Racing Car</source>
         <translation>Гоночная машина</translation>
+    </message>
+    <message>
+        <source>Motorboat</source>
+        <translation>Моторная лодка</translation>
     </message>
     <message>
         <source>Fir Tree</source>
