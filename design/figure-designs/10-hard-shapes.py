@@ -3,9 +3,11 @@ from figure_design import Figure, check_figure, looks_alike
 
 SERIES = "Hard shapes"
 HEADING = """
-Hard shapes: abstract outlines that give little away. Each was found with the
-covering search of design/cover-shape.py to have one covering by the seven tiles (a few,
-two), so careful reasoning always finds it.
+Hard shapes: abstract outlines that give little away. The first were found with the
+covering search of design/cover-shape.py, the rest by design/search-hard-shapes.py, which
+lays the seven tiles edge to edge and keeps a compact outline that hides most of their
+edges; each has one covering by the seven tiles (a few, two), so careful reasoning always
+finds it. No outline here is a turn or a mirror of another figure of the puzzle.
 """
 
 FIGURES = []
@@ -36,27 +38,3 @@ figure("Keyhole Post", [(0, 0, 0), (0, 64, 90), (0, 128, 315), (64, 192, 315), (
 figure("Bottle Opener", [(0, 0, 0), (64, 128, 90), (0, 64, 315), (0, 192, 225), (32, 0, 0), (0, 128, 45), (0, 0, 0)])
 figure("Icicle", [(0, 0, 0), (64, 64, 90), (0, 64, 315), (0, 192, 225), (32, 0, 0), (0, 128, 45), (0, 0, 0)])
 
-# Turned a step, the same outlines stand on the other grid and lose their square edges.
-def turned(name, original, steps):
-    f = next(f for f in FIGURES if f.name == original).turned(name, steps)
-    FIGURES.append(f)
-
-
-turned("Leaning Spire", "Spire", 1)
-turned("Slanted Bracket", "Bracket", 1)
-turned("Leaning Totem", "Totem", 7)
-turned("Leaning Sawtooth", "Sawtooth", 1)
-turned("Tilted Zipper", "Zipper", 7)
-
-
-# Each outline turned step by step is another outline to reason out; a turn
-# that looks like a figure already here is left out.
-seen = [check_figure(f).silhouette for f in FIGURES]
-for original in list(FIGURES[:len(FIGURES) - 5]):
-    for steps in range(1, 8):
-        f = original.turned(f"{original.name} turned {45 * steps}°", steps)
-        report = check_figure(f)
-        if report.problems or any(looks_alike(report.silhouette, s) for s in seen):
-            continue
-        seen.append(report.silhouette)
-        FIGURES.append(f)
