@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and reports, the moment the display maps its first top-level window, how
-// long that took and how much CPU time the program's main thread had used by then (from
-// /proc/PID/task/PID/schedstat). It waits for the display's own notice of the map, so it polls
+// long that took, how much CPU time the program's main thread had used by then (from
+// /proc/PID/task/PID/schedstat) and how many minor page faults it had taken (fresh pages touched,
+// from /proc/PID/task/PID/stat). It waits for the display's own notice of the map, so it polls
 // nothing and takes no CPU from the program while it starts. The program is then killed.
-// Prints "microseconds cpu-nanoseconds". Used by scripts/measure-start.sh:
+// Prints "microseconds cpu-nanoseconds minor-faults". Used by scripts/measure-start.sh:
 //   start_timer PROGRAM [ARGUMENTS...]
 #include <chrono>
 #include <csignal>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +27,26 @@ long long ThreadCpuNanoseconds(pid_t pid)
     long long nanoseconds = -1;
     schedstat >> nanoseconds;
     return nanoseconds;
+}
+
+// The tenth field of the thread's stat line; the second, the command in parentheses, may hold
+// spaces, so the fields are counted from its closing parenthesis.
+long long ThreadMinorFaults(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t commandEnd = line.rfind(')');
+    if (commandEnd == std::string::npos)
+        return -1;
+    std::istringstream fields(line.substr(commandEnd + 1));
+    std::string field;
+    // state, ppid, pgrp, session, tty_nr, tpgid, flags, then minflt
+    for (int skipped = 0; skipped < 7; ++skipped)
+        fields >> field;
+    long long faults = -1;
+    fields >> faults;
+    return faults;
 }
 
 } // namespace
@@ -54,12 +76,14 @@ int main(int argc, char* argv[])
     }
     long long elapsed = -1;
     long long cpu = -1;
+    long long faults = -1;
     while (xcb_generic_event_t* event = xcb_wait_for_event(display)) {
         const bool topLevelMapped = (event->response_type & 0x7f) == XCB_MAP_NOTIFY
             && !reinterpret_cast<xcb_map_notify_event_t*>(event)->override_redirect;
         std::free(event);
         if (topLevelMapped) {
             cpu = ThreadCpuNanoseconds(pid);
+            faults = ThreadMinorFaults(pid);
             elapsed = std::chrono::duration_cast<std::chrono::microseconds>(
                 std::chrono::steady_clock::now() - start)
                           .count();
@@ -71,6 +95,6 @@ int main(int argc, char* argv[])
     xcb_disconnect(display);
     if (elapsed < 0)
         return 1;
-    std::printf("%lld %lld\n", elapsed, cpu);
+    std::printf("%lld %lld %lld\n", elapsed, cpu, faults);
     return 0;
 }

@@ -3,7 +3,8 @@
 # Times only the start, many times over: exec to the main window being mapped, and the CPU time
 # the program's main thread used until then (from /proc/PID/schedstat; the machine's load
 # disturbs it far less than the wall-clock time). bench/StartTimer.cpp starts each program and
-# waits for the display's notice of the map, so nothing polls while the program starts. Under a
+# waits for the display's notice of the map, so nothing polls while the program starts; it also
+# counts the main thread's minor page faults until then, which the load does not change. Under a
 # private Xvfb (no window manager) with SDL's dummy audio driver, each start with a fresh home,
 # the programs in turn and their order turning every round. A program is given as label=path,
 # or label=path:off for the game with its music switched off; the first one is the baseline the
@@ -66,14 +67,16 @@ echo "load after:  $(cut -d' ' -f1-3 /proc/loadavg)"
 
 echo
 echo "medians of $rounds starts each; ratios to ${labels[0]}"
-printf '%-12s %12s %7s %16s %7s\n' '' 'mapped (ms)' ratio 'main CPU (ms)' ratio
+printf '%-12s %12s %7s %16s %7s %14s\n' '' 'mapped (ms)' ratio 'main CPU (ms)' ratio 'minor faults'
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 for label in "${labels[@]}"; do
-  awk '{ print $1 / 1000, $2 / 1e6 }' "$work/$label.times" >"$work/$label.ms"
+  awk '{ print $1 / 1000, $2 / 1e6, $3 }' "$work/$label.times" >"$work/$label.ms"
 done
 for label in "${labels[@]}"; do
-  mapped=$(cut -d' ' -f1 "$work/$label.ms" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
-  cpu=$(cut -d' ' -f2 "$work/$label.ms" | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }')
+  mapped=$(cut -d' ' -f1 "$work/$label.ms" | median)
+  cpu=$(cut -d' ' -f2 "$work/$label.ms" | median)
+  faults=$(cut -d' ' -f3 "$work/$label.ms" | median)
   if [ "$label" = "${labels[0]}" ]; then base_mapped=$mapped base_cpu=$cpu; fi
-  awk -v l="$label" -v m="$mapped" -v c="$cpu" -v bm="$base_mapped" -v bc="$base_cpu" \
-    'BEGIN { printf "%-12s %12.1f %7.2f %16.1f %7.2f\n", l, m, m / bm, c, c / bc }'
+  awk -v l="$label" -v m="$mapped" -v c="$cpu" -v f="$faults" -v bm="$base_mapped" -v bc="$base_cpu" \
+    'BEGIN { printf "%-12s %12.1f %7.2f %16.1f %7.2f %14d\n", l, m, m / bm, c, c / bc, f }'
 done

@@ -189,6 +189,14 @@
         <translation>Písmeno Z</translation>
     </message>
     <message>
+        <source>Digit 3</source>
+        <translation>Číslice 3</translation>
+    </message>
+    <message>
+        <source>Digit 5</source>
+        <translation>Číslice 5</translation>
+    </message>
+    <message>
         <source>Digit 7</source>
         <translation>Číslice 7</translation>
     </message>
@@ -219,6 +227,10 @@
     <message>
         <source>Letter J</source>
         <translation>Písmeno J</translation>
+    </message>
+    <message>
+        <source>Letter X</source>
+        <translation>Písmeno X</translation>
     </message>
     <message>
         <source>Letter R</source>
@@ -565,10 +577,6 @@
         <translation>Kladivo</translation>
     </message>
     <message>
-        <source>Hammer tilted left</source>
-        <translation>Kladivo nakloněné doleva</translation>
-    </message>
-    <message>
         <source>Trophy</source>
         <translation>Pohár</translation>
     </message>
@@ -613,10 +621,6 @@
         <translation>Židle</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Kladivo nakloněné doprava</translation>
-    </message>
-    <message>
         <source>Double Axe</source>
         <translation>Dvojitá sekera</translation>
     </message>
@@ -625,12 +629,20 @@
         <translation>Sekera</translation>
     </message>
     <message>
+        <source>Sword</source>
+        <translation>Meč</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Deštník</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Rendlík</translation>
+    </message>
+    <message>
+        <source>Rolling Pin</source>
+        <translation>Váleček</translation>
     </message>
     <message>
         <source>Bed</source>
@@ -643,6 +655,18 @@
     <message>
         <source>Drill</source>
         <translation>Vrtačka</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>Ukazatel</translation>
+    </message>
+    <message>
+        <source>Top Hat</source>
+        <translation>Cylindr</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>Bota</translation>
     </message>
     <message>
         <source>Cup and Saucer</source>
@@ -661,12 +685,8 @@
         <translation>Láhev</translation>
     </message>
     <message>
-        <source>Bottle tilted left</source>
-        <translation>Láhev nakloněná doleva</translation>
-    </message>
-    <message>
-        <source>Bottle tilted right</source>
-        <translation>Láhev nakloněná doprava</translation>
+        <source>Television</source>
+        <translation>Televize</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -679,14 +699,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>Klíč dolů</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Lopata nakloněná doleva</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Lopata nakloněná doprava</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -765,6 +777,10 @@
         <translation>Traktor</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Horkovzdušný balón</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Letadlo</translation>
     </message>
@@ -777,24 +793,8 @@
         <translation>Letadlo letící dolů doleva</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>Letadlo letící dolů doprava</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>Letadlo letící nahoru doprava</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>Letadlo letící doleva</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Letadlo letící dolů</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>Letadlo letící doprava</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -881,6 +881,10 @@
         <translation>Jachta</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>Papírová loďka</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>Dopravní letadlo</translation>
     </message>
@@ -891,6 +895,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>Jedle</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>Kaktus</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>Rostlina v květináči</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

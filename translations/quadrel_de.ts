@@ -189,6 +189,14 @@
         <translation>Buchstabe Z</translation>
     </message>
     <message>
+        <source>Digit 3</source>
+        <translation>Ziffer 3</translation>
+    </message>
+    <message>
+        <source>Digit 5</source>
+        <translation>Ziffer 5</translation>
+    </message>
+    <message>
         <source>Digit 7</source>
         <translation>Ziffer 7</translation>
     </message>
@@ -219,6 +227,10 @@
     <message>
         <source>Letter J</source>
         <translation>Buchstabe J</translation>
+    </message>
+    <message>
+        <source>Letter X</source>
+        <translation>Buchstabe X</translation>
     </message>
     <message>
         <source>Letter R</source>
@@ -565,10 +577,6 @@
         <translation>Hammer</translation>
     </message>
     <message>
-        <source>Hammer tilted left</source>
-        <translation>Hammer nach links geneigt</translation>
-    </message>
-    <message>
         <source>Trophy</source>
         <translation>Pokal</translation>
     </message>
@@ -613,10 +621,6 @@
         <translation>Stuhl</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Hammer nach rechts geneigt</translation>
-    </message>
-    <message>
         <source>Double Axe</source>
         <translation>Doppelaxt</translation>
     </message>
@@ -625,12 +629,20 @@
         <translation>Axt</translation>
     </message>
     <message>
+        <source>Sword</source>
+        <translation>Schwert</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Regenschirm</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Stieltopf</translation>
+    </message>
+    <message>
+        <source>Rolling Pin</source>
+        <translation>Nudelholz</translation>
     </message>
     <message>
         <source>Bed</source>
@@ -643,6 +655,18 @@
     <message>
         <source>Drill</source>
         <translation>Bohrmaschine</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>Richtungsschild</translation>
+    </message>
+    <message>
+        <source>Top Hat</source>
+        <translation>Zylinder</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>Stiefel</translation>
     </message>
     <message>
         <source>Cup and Saucer</source>
@@ -661,12 +685,8 @@
         <translation>Flasche</translation>
     </message>
     <message>
-        <source>Bottle tilted left</source>
-        <translation>Flasche nach links geneigt</translation>
-    </message>
-    <message>
-        <source>Bottle tilted right</source>
-        <translation>Flasche nach rechts geneigt</translation>
+        <source>Television</source>
+        <translation>Fernseher</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -679,14 +699,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>Schlüssel nach unten</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Schaufel nach links geneigt</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Schaufel nach rechts geneigt</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -765,6 +777,10 @@
         <translation>Traktor</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Heißluftballon</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Flugzeug</translation>
     </message>
@@ -777,24 +793,8 @@
         <translation>Flugzeug nach links unten</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>Flugzeug nach rechts unten</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>Flugzeug nach rechts oben</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>Flugzeug nach links</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Flugzeug nach unten</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>Flugzeug nach rechts</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -881,6 +881,10 @@
         <translation>Yacht</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>Papierschiff</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>Verkehrsflugzeug</translation>
     </message>
@@ -891,6 +895,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>Tannenbaum</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>Kaktus</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>Topfpflanze</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

@@ -189,6 +189,14 @@
         <translation>Letra Z</translation>
     </message>
     <message>
+        <source>Digit 3</source>
+        <translation>Número 3</translation>
+    </message>
+    <message>
+        <source>Digit 5</source>
+        <translation>Número 5</translation>
+    </message>
+    <message>
         <source>Digit 7</source>
         <translation>Número 7</translation>
     </message>
@@ -219,6 +227,10 @@
     <message>
         <source>Letter J</source>
         <translation>Letra J</translation>
+    </message>
+    <message>
+        <source>Letter X</source>
+        <translation>Letra X</translation>
     </message>
     <message>
         <source>Letter R</source>
@@ -565,10 +577,6 @@
         <translation>Martillo</translation>
     </message>
     <message>
-        <source>Hammer tilted left</source>
-        <translation>Martillo inclinado a la izquierda</translation>
-    </message>
-    <message>
         <source>Trophy</source>
         <translation>Trofeo</translation>
     </message>
@@ -613,10 +621,6 @@
         <translation>Silla</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Martillo inclinado a la derecha</translation>
-    </message>
-    <message>
         <source>Double Axe</source>
         <translation>Hacha doble</translation>
     </message>
@@ -625,12 +629,20 @@
         <translation>Hacha</translation>
     </message>
     <message>
+        <source>Sword</source>
+        <translation>Espada</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Paraguas</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Cazo</translation>
+    </message>
+    <message>
+        <source>Rolling Pin</source>
+        <translation>Rodillo</translation>
     </message>
     <message>
         <source>Bed</source>
@@ -643,6 +655,18 @@
     <message>
         <source>Drill</source>
         <translation>Taladro</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>Señal de dirección</translation>
+    </message>
+    <message>
+        <source>Top Hat</source>
+        <translation>Sombrero de copa</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>Bota</translation>
     </message>
     <message>
         <source>Cup and Saucer</source>
@@ -661,12 +685,8 @@
         <translation>Botella</translation>
     </message>
     <message>
-        <source>Bottle tilted left</source>
-        <translation>Botella inclinada a la izquierda</translation>
-    </message>
-    <message>
-        <source>Bottle tilted right</source>
-        <translation>Botella inclinada a la derecha</translation>
+        <source>Television</source>
+        <translation>Televisor</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -679,14 +699,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>Llave hacia abajo</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Pala inclinada a la izquierda</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Pala inclinada a la derecha</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -765,6 +777,10 @@
         <translation>Tractor</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Globo aerostático</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Avión</translation>
     </message>
@@ -777,24 +793,8 @@
         <translation>Avión volando hacia abajo a la izquierda</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>Avión volando hacia abajo a la derecha</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>Avión volando hacia arriba a la derecha</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>Avión volando hacia la izquierda</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Avión volando hacia abajo</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>Avión volando hacia la derecha</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -881,6 +881,10 @@
         <translation>Yate</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>Barco de papel</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>Avión de pasajeros</translation>
     </message>
@@ -891,6 +895,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>Abeto</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>Cactus</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>Planta en maceta</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

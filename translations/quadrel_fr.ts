@@ -189,6 +189,14 @@
         <translation>Lettre Z</translation>
     </message>
     <message>
+        <source>Digit 3</source>
+        <translation>Chiffre 3</translation>
+    </message>
+    <message>
+        <source>Digit 5</source>
+        <translation>Chiffre 5</translation>
+    </message>
+    <message>
         <source>Digit 7</source>
         <translation>Chiffre 7</translation>
     </message>
@@ -219,6 +227,10 @@
     <message>
         <source>Letter J</source>
         <translation>Lettre J</translation>
+    </message>
+    <message>
+        <source>Letter X</source>
+        <translation>Lettre X</translation>
     </message>
     <message>
         <source>Letter R</source>
@@ -565,10 +577,6 @@
         <translation>Marteau</translation>
     </message>
     <message>
-        <source>Hammer tilted left</source>
-        <translation>Marteau penché à gauche</translation>
-    </message>
-    <message>
         <source>Trophy</source>
         <translation>Trophée</translation>
     </message>
@@ -613,10 +621,6 @@
         <translation>Chaise</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Marteau penché à droite</translation>
-    </message>
-    <message>
         <source>Double Axe</source>
         <translation>Hache double</translation>
     </message>
@@ -625,12 +629,20 @@
         <translation>Hache</translation>
     </message>
     <message>
+        <source>Sword</source>
+        <translation>Épée</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Parapluie</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Casserole</translation>
+    </message>
+    <message>
+        <source>Rolling Pin</source>
+        <translation>Rouleau à pâtisserie</translation>
     </message>
     <message>
         <source>Bed</source>
@@ -643,6 +655,18 @@
     <message>
         <source>Drill</source>
         <translation>Perceuse</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>Panneau directionnel</translation>
+    </message>
+    <message>
+        <source>Top Hat</source>
+        <translation>Haut-de-forme</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>Botte</translation>
     </message>
     <message>
         <source>Cup and Saucer</source>
@@ -661,12 +685,8 @@
         <translation>Bouteille</translation>
     </message>
     <message>
-        <source>Bottle tilted left</source>
-        <translation>Bouteille penchée à gauche</translation>
-    </message>
-    <message>
-        <source>Bottle tilted right</source>
-        <translation>Bouteille penchée à droite</translation>
+        <source>Television</source>
+        <translation>Téléviseur</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -679,14 +699,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>Clé vers le bas</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Pelle penchée à gauche</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Pelle penchée à droite</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -765,6 +777,10 @@
         <translation>Tracteur</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Montgolfière</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Avion</translation>
     </message>
@@ -777,24 +793,8 @@
         <translation>Avion volant vers le bas à gauche</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>Avion volant vers le bas à droite</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>Avion volant vers le haut à droite</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>Avion volant vers la gauche</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Avion volant vers le bas</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>Avion volant vers la droite</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -881,6 +881,10 @@
         <translation>Yacht</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>Bateau en papier</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>Avion de ligne</translation>
     </message>
@@ -891,6 +895,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>Sapin</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>Cactus</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>Plante en pot</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

@@ -189,6 +189,14 @@
         <translation>Lettera Z</translation>
     </message>
     <message>
+        <source>Digit 3</source>
+        <translation>Numero 3</translation>
+    </message>
+    <message>
+        <source>Digit 5</source>
+        <translation>Numero 5</translation>
+    </message>
+    <message>
         <source>Digit 7</source>
         <translation>Numero 7</translation>
     </message>
@@ -219,6 +227,10 @@
     <message>
         <source>Letter J</source>
         <translation>Lettera J</translation>
+    </message>
+    <message>
+        <source>Letter X</source>
+        <translation>Lettera X</translation>
     </message>
     <message>
         <source>Letter R</source>
@@ -565,10 +577,6 @@
         <translation>Martello</translation>
     </message>
     <message>
-        <source>Hammer tilted left</source>
-        <translation>Martello inclinato a sinistra</translation>
-    </message>
-    <message>
         <source>Trophy</source>
         <translation>Coppa</translation>
     </message>
@@ -613,10 +621,6 @@
         <translation>Sedia</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Martello inclinato a destra</translation>
-    </message>
-    <message>
         <source>Double Axe</source>
         <translation>Ascia bipenne</translation>
     </message>
@@ -625,12 +629,20 @@
         <translation>Ascia</translation>
     </message>
     <message>
+        <source>Sword</source>
+        <translation>Spada</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Ombrello</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Pentolino</translation>
+    </message>
+    <message>
+        <source>Rolling Pin</source>
+        <translation>Mattarello</translation>
     </message>
     <message>
         <source>Bed</source>
@@ -643,6 +655,18 @@
     <message>
         <source>Drill</source>
         <translation>Trapano</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>Cartello stradale</translation>
+    </message>
+    <message>
+        <source>Top Hat</source>
+        <translation>Cilindro</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>Stivale</translation>
     </message>
     <message>
         <source>Cup and Saucer</source>
@@ -661,12 +685,8 @@
         <translation>Bottiglia</translation>
     </message>
     <message>
-        <source>Bottle tilted left</source>
-        <translation>Bottiglia inclinata a sinistra</translation>
-    </message>
-    <message>
-        <source>Bottle tilted right</source>
-        <translation>Bottiglia inclinata a destra</translation>
+        <source>Television</source>
+        <translation>Televisore</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -679,14 +699,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>Chiave verso il basso</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Pala inclinata a sinistra</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Pala inclinata a destra</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -765,6 +777,10 @@
         <translation>Trattore</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Mongolfiera</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Aereo</translation>
     </message>
@@ -777,24 +793,8 @@
         <translation>Aereo in volo verso il basso a sinistra</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>Aereo in volo verso il basso a destra</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>Aereo in volo verso l&apos;alto a destra</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>Aereo in volo verso sinistra</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Aereo in volo verso il basso</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>Aereo in volo verso destra</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -881,6 +881,10 @@
         <translation>Yacht</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>Barchetta di carta</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>Aereo di linea</translation>
     </message>
@@ -891,6 +895,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>Abete</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>Cactus</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>Pianta in vaso</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

@@ -189,6 +189,14 @@
         <translation>文字Z</translation>
     </message>
     <message>
+        <source>Digit 3</source>
+        <translation>数字3</translation>
+    </message>
+    <message>
+        <source>Digit 5</source>
+        <translation>数字5</translation>
+    </message>
+    <message>
         <source>Digit 7</source>
         <translation>数字7</translation>
     </message>
@@ -219,6 +227,10 @@
     <message>
         <source>Letter J</source>
         <translation>文字J</translation>
+    </message>
+    <message>
+        <source>Letter X</source>
+        <translation>文字X</translation>
     </message>
     <message>
         <source>Letter R</source>
@@ -565,10 +577,6 @@
         <translation>ハンマー</translation>
     </message>
     <message>
-        <source>Hammer tilted left</source>
-        <translation>左に傾いたハンマー</translation>
-    </message>
-    <message>
         <source>Trophy</source>
         <translation>トロフィー</translation>
     </message>
@@ -613,10 +621,6 @@
         <translation>椅子</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>右に傾いたハンマー</translation>
-    </message>
-    <message>
         <source>Double Axe</source>
         <translation>両刃の斧</translation>
     </message>
@@ -625,12 +629,20 @@
         <translation>斧</translation>
     </message>
     <message>
+        <source>Sword</source>
+        <translation>剣</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>傘</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>片手鍋</translation>
+    </message>
+    <message>
+        <source>Rolling Pin</source>
+        <translation>麺棒</translation>
     </message>
     <message>
         <source>Bed</source>
@@ -643,6 +655,18 @@
     <message>
         <source>Drill</source>
         <translation>ドリル</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>道標</translation>
+    </message>
+    <message>
+        <source>Top Hat</source>
+        <translation>シルクハット</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>ブーツ</translation>
     </message>
     <message>
         <source>Cup and Saucer</source>
@@ -661,12 +685,8 @@
         <translation>ボトル</translation>
     </message>
     <message>
-        <source>Bottle tilted left</source>
-        <translation>左に傾いたボトル</translation>
-    </message>
-    <message>
-        <source>Bottle tilted right</source>
-        <translation>右に傾いたボトル</translation>
+        <source>Television</source>
+        <translation>テレビ</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -679,14 +699,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>下向きの鍵</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>左に傾いたシャベル</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>右に傾いたシャベル</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -765,6 +777,10 @@
         <translation>トラクター</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>熱気球</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>飛行機</translation>
     </message>
@@ -777,24 +793,8 @@
         <translation>左下へ飛ぶ飛行機</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>右下へ飛ぶ飛行機</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>右上へ飛ぶ飛行機</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>左へ飛ぶ飛行機</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>下へ飛ぶ飛行機</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>右へ飛ぶ飛行機</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -881,6 +881,10 @@
         <translation>ヨット</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>紙の船</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>旅客機</translation>
     </message>
@@ -891,6 +895,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>モミの木</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>サボテン</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>鉢植え</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

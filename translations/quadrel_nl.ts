@@ -189,6 +189,14 @@
         <translation>Letter Z</translation>
     </message>
     <message>
+        <source>Digit 3</source>
+        <translation>Cijfer 3</translation>
+    </message>
+    <message>
+        <source>Digit 5</source>
+        <translation>Cijfer 5</translation>
+    </message>
+    <message>
         <source>Digit 7</source>
         <translation>Cijfer 7</translation>
     </message>
@@ -219,6 +227,10 @@
     <message>
         <source>Letter J</source>
         <translation>Letter J</translation>
+    </message>
+    <message>
+        <source>Letter X</source>
+        <translation>Letter X</translation>
     </message>
     <message>
         <source>Letter R</source>
@@ -565,10 +577,6 @@
         <translation>Hamer</translation>
     </message>
     <message>
-        <source>Hammer tilted left</source>
-        <translation>Hamer naar links gekanteld</translation>
-    </message>
-    <message>
         <source>Trophy</source>
         <translation>Beker</translation>
     </message>
@@ -613,10 +621,6 @@
         <translation>Stoel</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Hamer naar rechts gekanteld</translation>
-    </message>
-    <message>
         <source>Double Axe</source>
         <translation>Dubbele bijl</translation>
     </message>
@@ -625,12 +629,20 @@
         <translation>Bijl</translation>
     </message>
     <message>
+        <source>Sword</source>
+        <translation>Zwaard</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Paraplu</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Steelpan</translation>
+    </message>
+    <message>
+        <source>Rolling Pin</source>
+        <translation>Deegroller</translation>
     </message>
     <message>
         <source>Bed</source>
@@ -643,6 +655,18 @@
     <message>
         <source>Drill</source>
         <translation>Boormachine</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>Richtingbord</translation>
+    </message>
+    <message>
+        <source>Top Hat</source>
+        <translation>Hoge hoed</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>Laars</translation>
     </message>
     <message>
         <source>Cup and Saucer</source>
@@ -661,12 +685,8 @@
         <translation>Fles</translation>
     </message>
     <message>
-        <source>Bottle tilted left</source>
-        <translation>Fles naar links gekanteld</translation>
-    </message>
-    <message>
-        <source>Bottle tilted right</source>
-        <translation>Fles naar rechts gekanteld</translation>
+        <source>Television</source>
+        <translation>Televisie</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -679,14 +699,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>Sleutel omlaag</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Schep naar links gekanteld</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Schep naar rechts gekanteld</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -765,6 +777,10 @@
         <translation>Tractor</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Luchtballon</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Vliegtuig</translation>
     </message>
@@ -777,24 +793,8 @@
         <translation>Vliegtuig naar linksonder</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>Vliegtuig naar rechtsonder</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>Vliegtuig naar rechtsboven</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>Vliegtuig naar links</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Vliegtuig omlaag</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>Vliegtuig naar rechts</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -881,6 +881,10 @@
         <translation>Jacht</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>Papieren bootje</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>Verkeersvliegtuig</translation>
     </message>
@@ -891,6 +895,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>Dennenboom</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>Cactus</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>Kamerplant</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

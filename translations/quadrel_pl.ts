@@ -189,6 +189,14 @@
         <translation>Litera Z</translation>
     </message>
     <message>
+        <source>Digit 3</source>
+        <translation>Cyfra 3</translation>
+    </message>
+    <message>
+        <source>Digit 5</source>
+        <translation>Cyfra 5</translation>
+    </message>
+    <message>
         <source>Digit 7</source>
         <translation>Cyfra 7</translation>
     </message>
@@ -219,6 +227,10 @@
     <message>
         <source>Letter J</source>
         <translation>Litera J</translation>
+    </message>
+    <message>
+        <source>Letter X</source>
+        <translation>Litera X</translation>
     </message>
     <message>
         <source>Letter R</source>
@@ -565,10 +577,6 @@
         <translation>Młotek</translation>
     </message>
     <message>
-        <source>Hammer tilted left</source>
-        <translation>Młotek przechylony w lewo</translation>
-    </message>
-    <message>
         <source>Trophy</source>
         <translation>Puchar</translation>
     </message>
@@ -613,10 +621,6 @@
         <translation>Krzesło</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Młotek przechylony w prawo</translation>
-    </message>
-    <message>
         <source>Double Axe</source>
         <translation>Topór dwusieczny</translation>
     </message>
@@ -625,12 +629,20 @@
         <translation>Siekiera</translation>
     </message>
     <message>
+        <source>Sword</source>
+        <translation>Miecz</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Parasol</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Rondel</translation>
+    </message>
+    <message>
+        <source>Rolling Pin</source>
+        <translation>Wałek</translation>
     </message>
     <message>
         <source>Bed</source>
@@ -643,6 +655,18 @@
     <message>
         <source>Drill</source>
         <translation>Wiertarka</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>Znak kierunku</translation>
+    </message>
+    <message>
+        <source>Top Hat</source>
+        <translation>Cylinder</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>But</translation>
     </message>
     <message>
         <source>Cup and Saucer</source>
@@ -661,12 +685,8 @@
         <translation>Butelka</translation>
     </message>
     <message>
-        <source>Bottle tilted left</source>
-        <translation>Butelka przechylona w lewo</translation>
-    </message>
-    <message>
-        <source>Bottle tilted right</source>
-        <translation>Butelka przechylona w prawo</translation>
+        <source>Television</source>
+        <translation>Telewizor</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -679,14 +699,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>Klucz w dół</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Łopata przechylona w lewo</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Łopata przechylona w prawo</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -765,6 +777,10 @@
         <translation>Traktor</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Balon na ogrzane powietrze</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Samolot</translation>
     </message>
@@ -777,24 +793,8 @@
         <translation>Samolot lecący w dół i w lewo</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>Samolot lecący w dół i w prawo</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>Samolot lecący w górę i w prawo</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>Samolot lecący w lewo</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Samolot lecący w dół</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>Samolot lecący w prawo</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -881,6 +881,10 @@
         <translation>Jacht</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>Papierowa łódka</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>Samolot pasażerski</translation>
     </message>
@@ -891,6 +895,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>Choinka</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>Kaktus</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>Roślina doniczkowa</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

@@ -189,6 +189,14 @@
         <translation>Letra Z</translation>
     </message>
     <message>
+        <source>Digit 3</source>
+        <translation>Número 3</translation>
+    </message>
+    <message>
+        <source>Digit 5</source>
+        <translation>Número 5</translation>
+    </message>
+    <message>
         <source>Digit 7</source>
         <translation>Número 7</translation>
     </message>
@@ -219,6 +227,10 @@
     <message>
         <source>Letter J</source>
         <translation>Letra J</translation>
+    </message>
+    <message>
+        <source>Letter X</source>
+        <translation>Letra X</translation>
     </message>
     <message>
         <source>Letter R</source>
@@ -565,10 +577,6 @@
         <translation>Martelo</translation>
     </message>
     <message>
-        <source>Hammer tilted left</source>
-        <translation>Martelo inclinado para a esquerda</translation>
-    </message>
-    <message>
         <source>Trophy</source>
         <translation>Troféu</translation>
     </message>
@@ -613,10 +621,6 @@
         <translation>Cadeira</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Martelo inclinado para a direita</translation>
-    </message>
-    <message>
         <source>Double Axe</source>
         <translation>Machado duplo</translation>
     </message>
@@ -625,12 +629,20 @@
         <translation>Machado</translation>
     </message>
     <message>
+        <source>Sword</source>
+        <translation>Espada</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Guarda-chuva</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Panela</translation>
+    </message>
+    <message>
+        <source>Rolling Pin</source>
+        <translation>Rolo de massa</translation>
     </message>
     <message>
         <source>Bed</source>
@@ -643,6 +655,18 @@
     <message>
         <source>Drill</source>
         <translation>Furadeira</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>Placa de direção</translation>
+    </message>
+    <message>
+        <source>Top Hat</source>
+        <translation>Cartola</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>Bota</translation>
     </message>
     <message>
         <source>Cup and Saucer</source>
@@ -661,12 +685,8 @@
         <translation>Garrafa</translation>
     </message>
     <message>
-        <source>Bottle tilted left</source>
-        <translation>Garrafa inclinada para a esquerda</translation>
-    </message>
-    <message>
-        <source>Bottle tilted right</source>
-        <translation>Garrafa inclinada para a direita</translation>
+        <source>Television</source>
+        <translation>Televisão</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -679,14 +699,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>Chave para baixo</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Pá inclinada para a esquerda</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Pá inclinada para a direita</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -765,6 +777,10 @@
         <translation>Trator</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Balão de ar quente</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Avião</translation>
     </message>
@@ -777,24 +793,8 @@
         <translation>Avião voando para baixo e à esquerda</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>Avião voando para baixo e à direita</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>Avião voando para cima e à direita</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>Avião voando para a esquerda</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Avião voando para baixo</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>Avião voando para a direita</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -881,6 +881,10 @@
         <translation>Iate</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>Barco de papel</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>Avião de passageiros</translation>
     </message>
@@ -891,6 +895,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>Pinheiro</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>Cacto</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>Planta em vaso</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

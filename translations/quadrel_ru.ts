@@ -189,6 +189,14 @@
         <translation>Буква Z</translation>
     </message>
     <message>
+        <source>Digit 3</source>
+        <translation>Цифра 3</translation>
+    </message>
+    <message>
+        <source>Digit 5</source>
+        <translation>Цифра 5</translation>
+    </message>
+    <message>
         <source>Digit 7</source>
         <translation>Цифра 7</translation>
     </message>
@@ -219,6 +227,10 @@
     <message>
         <source>Letter J</source>
         <translation>Буква J</translation>
+    </message>
+    <message>
+        <source>Letter X</source>
+        <translation>Буква X</translation>
     </message>
     <message>
         <source>Letter R</source>
@@ -565,10 +577,6 @@
         <translation>Молоток</translation>
     </message>
     <message>
-        <source>Hammer tilted left</source>
-        <translation>Молоток с наклоном влево</translation>
-    </message>
-    <message>
         <source>Trophy</source>
         <translation>Кубок</translation>
     </message>
@@ -613,10 +621,6 @@
         <translation>Стул</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Молоток с наклоном вправо</translation>
-    </message>
-    <message>
         <source>Double Axe</source>
         <translation>Двойной топор</translation>
     </message>
@@ -625,12 +629,20 @@
         <translation>Топор</translation>
     </message>
     <message>
+        <source>Sword</source>
+        <translation>Меч</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Зонт</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Ковшик</translation>
+    </message>
+    <message>
+        <source>Rolling Pin</source>
+        <translation>Скалка</translation>
     </message>
     <message>
         <source>Bed</source>
@@ -643,6 +655,18 @@
     <message>
         <source>Drill</source>
         <translation>Дрель</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>Дорожный указатель</translation>
+    </message>
+    <message>
+        <source>Top Hat</source>
+        <translation>Цилиндр</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>Сапог</translation>
     </message>
     <message>
         <source>Cup and Saucer</source>
@@ -661,12 +685,8 @@
         <translation>Бутылка</translation>
     </message>
     <message>
-        <source>Bottle tilted left</source>
-        <translation>Бутылка с наклоном влево</translation>
-    </message>
-    <message>
-        <source>Bottle tilted right</source>
-        <translation>Бутылка с наклоном вправо</translation>
+        <source>Television</source>
+        <translation>Телевизор</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -679,14 +699,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>Ключ вниз</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Лопата с наклоном влево</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Лопата с наклоном вправо</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -765,6 +777,10 @@
         <translation>Трактор</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Воздушный шар</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Самолёт</translation>
     </message>
@@ -777,24 +793,8 @@
         <translation>Самолёт, летящий вниз и влево</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>Самолёт, летящий вниз и вправо</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>Самолёт, летящий вверх и вправо</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>Самолёт, летящий влево</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Самолёт, летящий вниз</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>Самолёт, летящий вправо</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -881,6 +881,10 @@
         <translation>Яхта</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>Бумажный кораблик</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>Авиалайнер</translation>
     </message>
@@ -891,6 +895,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>Ёлка</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>Кактус</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>Комнатное растение</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

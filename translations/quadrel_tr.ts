@@ -189,6 +189,14 @@
         <translation>Z harfi</translation>
     </message>
     <message>
+        <source>Digit 3</source>
+        <translation>3 rakamı</translation>
+    </message>
+    <message>
+        <source>Digit 5</source>
+        <translation>5 rakamı</translation>
+    </message>
+    <message>
         <source>Digit 7</source>
         <translation>7 rakamı</translation>
     </message>
@@ -219,6 +227,10 @@
     <message>
         <source>Letter J</source>
         <translation>J harfi</translation>
+    </message>
+    <message>
+        <source>Letter X</source>
+        <translation>X harfi</translation>
     </message>
     <message>
         <source>Letter R</source>
@@ -565,10 +577,6 @@
         <translation>Çekiç</translation>
     </message>
     <message>
-        <source>Hammer tilted left</source>
-        <translation>Sola eğik çekiç</translation>
-    </message>
-    <message>
         <source>Trophy</source>
         <translation>Kupa</translation>
     </message>
@@ -613,10 +621,6 @@
         <translation>Sandalye</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>Sağa eğik çekiç</translation>
-    </message>
-    <message>
         <source>Double Axe</source>
         <translation>Çift ağızlı balta</translation>
     </message>
@@ -625,12 +629,20 @@
         <translation>Balta</translation>
     </message>
     <message>
+        <source>Sword</source>
+        <translation>Kılıç</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>Şemsiye</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>Tencere</translation>
+    </message>
+    <message>
+        <source>Rolling Pin</source>
+        <translation>Oklava</translation>
     </message>
     <message>
         <source>Bed</source>
@@ -643,6 +655,18 @@
     <message>
         <source>Drill</source>
         <translation>Matkap</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>Yön levhası</translation>
+    </message>
+    <message>
+        <source>Top Hat</source>
+        <translation>Silindir şapka</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>Çizme</translation>
     </message>
     <message>
         <source>Cup and Saucer</source>
@@ -661,12 +685,8 @@
         <translation>Şişe</translation>
     </message>
     <message>
-        <source>Bottle tilted left</source>
-        <translation>Sola eğik şişe</translation>
-    </message>
-    <message>
-        <source>Bottle tilted right</source>
-        <translation>Sağa eğik şişe</translation>
+        <source>Television</source>
+        <translation>Televizyon</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -679,14 +699,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>Aşağı bakan anahtar</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>Sola eğik kürek</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>Sağa eğik kürek</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -765,6 +777,10 @@
         <translation>Traktör</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>Sıcak hava balonu</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>Uçak</translation>
     </message>
@@ -777,24 +793,8 @@
         <translation>Sol aşağı uçan uçak</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>Sağ aşağı uçan uçak</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>Sağ yukarı uçan uçak</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>Sola uçan uçak</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>Aşağı uçan uçak</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>Sağa uçan uçak</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -881,6 +881,10 @@
         <translation>Yat</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>Kâğıttan gemi</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>Yolcu uçağı</translation>
     </message>
@@ -891,6 +895,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>Köknar</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>Kaktüs</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>Saksı bitkisi</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

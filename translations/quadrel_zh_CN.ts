@@ -189,6 +189,14 @@
         <translation>字母Z</translation>
     </message>
     <message>
+        <source>Digit 3</source>
+        <translation>数字3</translation>
+    </message>
+    <message>
+        <source>Digit 5</source>
+        <translation>数字5</translation>
+    </message>
+    <message>
         <source>Digit 7</source>
         <translation>数字7</translation>
     </message>
@@ -219,6 +227,10 @@
     <message>
         <source>Letter J</source>
         <translation>字母J</translation>
+    </message>
+    <message>
+        <source>Letter X</source>
+        <translation>字母X</translation>
     </message>
     <message>
         <source>Letter R</source>
@@ -565,10 +577,6 @@
         <translation>锤子</translation>
     </message>
     <message>
-        <source>Hammer tilted left</source>
-        <translation>向左倾斜的锤子</translation>
-    </message>
-    <message>
         <source>Trophy</source>
         <translation>奖杯</translation>
     </message>
@@ -613,10 +621,6 @@
         <translation>椅子</translation>
     </message>
     <message>
-        <source>Hammer tilted right</source>
-        <translation>向右倾斜的锤子</translation>
-    </message>
-    <message>
         <source>Double Axe</source>
         <translation>双刃斧</translation>
     </message>
@@ -625,12 +629,20 @@
         <translation>斧头</translation>
     </message>
     <message>
+        <source>Sword</source>
+        <translation>剑</translation>
+    </message>
+    <message>
         <source>Umbrella</source>
         <translation>雨伞</translation>
     </message>
     <message>
         <source>Saucepan</source>
         <translation>奶锅</translation>
+    </message>
+    <message>
+        <source>Rolling Pin</source>
+        <translation>擀面杖</translation>
     </message>
     <message>
         <source>Bed</source>
@@ -643,6 +655,18 @@
     <message>
         <source>Drill</source>
         <translation>电钻</translation>
+    </message>
+    <message>
+        <source>Direction Sign</source>
+        <translation>方向指示牌</translation>
+    </message>
+    <message>
+        <source>Top Hat</source>
+        <translation>礼帽</translation>
+    </message>
+    <message>
+        <source>Boot</source>
+        <translation>靴子</translation>
     </message>
     <message>
         <source>Cup and Saucer</source>
@@ -661,12 +685,8 @@
         <translation>瓶子</translation>
     </message>
     <message>
-        <source>Bottle tilted left</source>
-        <translation>向左倾斜的瓶子</translation>
-    </message>
-    <message>
-        <source>Bottle tilted right</source>
-        <translation>向右倾斜的瓶子</translation>
+        <source>Television</source>
+        <translation>电视机</translation>
     </message>
     <message>
         <source>Key pointing up</source>
@@ -679,14 +699,6 @@
     <message>
         <source>Key pointing down</source>
         <translation>向下的钥匙</translation>
-    </message>
-    <message>
-        <source>Shovel tilted left</source>
-        <translation>向左倾斜的铲子</translation>
-    </message>
-    <message>
-        <source>Shovel tilted right</source>
-        <translation>向右倾斜的铲子</translation>
     </message>
     <message>
         <source>Shovel</source>
@@ -765,6 +777,10 @@
         <translation>拖拉机</translation>
     </message>
     <message>
+        <source>Hot-Air Balloon</source>
+        <translation>热气球</translation>
+    </message>
+    <message>
         <source>Airplane</source>
         <translation>飞机</translation>
     </message>
@@ -777,24 +793,8 @@
         <translation>向左下飞的飞机</translation>
     </message>
     <message>
-        <source>Airplane flying down and right</source>
-        <translation>向右下飞的飞机</translation>
-    </message>
-    <message>
-        <source>Airplane flying up and right</source>
-        <translation>向右上飞的飞机</translation>
-    </message>
-    <message>
         <source>Airplane flying left</source>
         <translation>向左飞的飞机</translation>
-    </message>
-    <message>
-        <source>Airplane flying down</source>
-        <translation>向下飞的飞机</translation>
-    </message>
-    <message>
-        <source>Airplane flying right</source>
-        <translation>向右飞的飞机</translation>
     </message>
     <message>
         <source>Tank</source>
@@ -881,6 +881,10 @@
         <translation>游艇</translation>
     </message>
     <message>
+        <source>Paper Boat</source>
+        <translation>纸船</translation>
+    </message>
+    <message>
         <source>Airliner</source>
         <translation>客机</translation>
     </message>
@@ -891,6 +895,14 @@
     <message>
         <source>Fir Tree</source>
         <translation>冷杉</translation>
+    </message>
+    <message>
+        <source>Cactus</source>
+        <translation>仙人掌</translation>
+    </message>
+    <message>
+        <source>Potted Plant</source>
+        <translation>盆栽植物</translation>
     </message>
     <message>
         <source>Tulip in a Pot</source>

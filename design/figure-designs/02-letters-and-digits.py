@@ -167,3 +167,22 @@ place_covering(f, [(0, 109, 315), (89, 109, 135), (4, 0, 135), (4, 0, 315), (45,
 f = figure("Letter P")
 place_covering(f, [(108, 0, 315), (109, 44, 225), (0, 0, 135), (0, 63, 315), (63, 0, 45), (0, 126, 45),
                    (0, 0, 0)])
+
+
+# A cross of a heavy stroke and a light one, as a serif face draws it: the heavy stroke is
+# the large square between two large triangles and the parallelogram, the light one a square
+# of small triangles and the small square, both cut square across at their ends.
+f = figure("Letter X")
+f.put("ls", 0, (0, 0)); f.put("lt1", 180, (45, 45)); f.put("pg", 45, (45, 90)); f.put("lt2", 0, (90, 135))
+f.near("ss", 0, (96, 20)); f.near("st1", 180, (20, 97)); f.near("st2", 0, (20, 129))
+
+# Digits of bars 45 pixels thick whose outer corners are cut where a pen would round them.
+f = figure("Digit 3")
+f.put("pg", 45, (0, 0)); f.put("ls", 45, (71, 45)); f.put("ss", 45, (26, 64))
+f.put("st1", 45, (90, 109)); f.put("st2", 225, (90, 109))
+f.put("lt1", 180, (0, 154)); f.put("lt2", 0, (45, 154))
+
+f = figure("Digit 5")
+f.put("ls", 45, (0, 0)); f.put("ss", 45, (64, 0)); f.put("pg", 45, (0, 64))
+f.put("st1", 45, (90, 109)); f.put("st2", 225, (90, 109))
+f.put("lt1", 180, (0, 154)); f.put("lt2", 0, (45, 154))

@@ -40,10 +40,8 @@ f = figure("Hammer")
 f.put("ls", 45, (64, 0)); f.grid("lt1", 225, 4, 0); f.grid("lt2", 45, 4, 0)
 f.near("pg", 135, (74, 64)); f.near("st1", 45, (74, 154)); f.near("ss", 45, (74, 200))
 f.near("st2", 90, (31, 0))
-hammer = f
 
 f = figure("Bottle")
-bottle = f
 f.grid("lt1", 135, 0, 3); f.grid("pg", 0, 0, 3); f.grid("lt2", 315, 0, 5); f.grid("ls", 45, 0, 7)
 f.near("st1", 180, (0, 63)); f.near("ss", 45, (10, 18)); f.near("st2", 180, (0, -14))
 
@@ -100,7 +98,6 @@ f.grid("st1", 180, 4, 5); f.grid("st2", 180, 2, 5); f.grid("lt1", 135, 2, 0); f.
 f.grid("ss", 0, 3, 4); f.grid("ls", 45, 2, 2); f.grid("pg", 90, 0, 4)
 
 f = figure("Shovel")
-shovel = f
 f.put("ls", 45, (0, 180)); f.near("st1", 0, (0, 244)); f.near("ss", 45, (10, 135))
 f.near("pg", 135, (10, 0)); f.near("st2", 45, (10, 90)); f.near("lt1", 180, (-13, -46))
 f.near("lt2", 0, (-13, -20))
@@ -171,9 +168,45 @@ f.put("ls", 45, (0, 0)); f.put("lt1", 225, (64, 0)); f.put("lt2", 45, (64, 0))
 f.put("st1", 270, (-32, 0)); f.put("ss", 45, (128, 10)); f.put("pg", 45, (173, 10))
 f.put("st2", 315, (173, 10))
 
-# A pencil, a hammer, a shovel and a bottle are known at any slant.
+# A top hat from the side: a crown of the large square and the large triangles on a brim
+# of the parallelogram squared off by the small triangles and lengthened by the small square.
+f = figure("Top Hat")
+f.put("lt1", 45, (0, 0)); f.put("lt2", 225, (0, 0)); f.put("ls", 45, (64, 0))
+f.put("st1", 315, (-26, 64)); f.put("pg", 45, (-26, 64)); f.put("st2", 135, (64, 64))
+f.put("ss", 45, (109, 64))
+
+# A boot: a tall shaft, the instep sloping down to a long foot, a slanted toe.
+f = figure("Boot")
+f.put("ls", 45, (0, 0)); f.put("lt1", 45, (0, 64)); f.put("lt2", 225, (0, 64))
+f.put("ss", 45, (0, 128)); f.put("st1", 315, (45, 128)); f.put("pg", 45, (45, 128))
+f.put("st2", 315, (64, 83))
+
+# A sword held up: the point, a broad blade, a slanted guard, the grip and its pommel.
+f = figure("Sword")
+f.put("st1", 180, (0, 0)); f.put("ls", 45, (0, 32)); f.put("lt1", 45, (0, 96))
+f.put("lt2", 225, (0, 96)); f.put("pg", 45, (-36, 160)); f.put("ss", 45, (9, 205))
+f.put("st2", 0, (0, 250))
+
+# A rolling pin: a thick roller of the large square, the large triangles and the
+# parallelogram, a handle at each end.
+f = figure("Rolling Pin")
+f.put("ss", 45, (0, 10)); f.put("ls", 45, (45, 0)); f.put("lt1", 225, (109, 0))
+f.put("pg", 90, (109, 0)); f.put("lt2", 45, (173, 0)); f.put("st1", 45, (237, 10))
+f.put("st2", 225, (237, 10))
+
+# A direction sign: a board pointing the way on a tall post.
+f = figure("Direction Sign")
+f.put("ls", 45, (0, 0)); f.put("lt1", 315, (64, -32)); f.put("lt2", 225, (64, 32))
+f.put("pg", 135, (9, 64)); f.put("st1", 225, (9, 64)); f.put("st2", 45, (9, 154))
+f.put("ss", 45, (9, 199))
+
+# A television: a wide screen of the large square, the parallelogram and the large
+# triangles, on a stand that widens to its foot.
+f = figure("Television")
+f.put("ls", 45, (0, 0)); f.put("lt1", 225, (64, 0)); f.put("pg", 90, (64, 0))
+f.put("lt2", 45, (128, 0)); f.put("ss", 45, (73, 64)); f.put("st1", 45, (28, 64))
+f.put("st2", 315, (118, 64))
+
+# A pencil is known at any slant.
 FIGURES.append(pencil.turned("Pencil pointing up", 6))
-FIGURES.extend([hammer.turned("Hammer tilted left", 1), hammer.turned("Hammer tilted right", 7)])
-FIGURES.extend([shovel.turned("Shovel tilted left", 1), shovel.turned("Shovel tilted right", 7)])
-FIGURES.extend([bottle.turned("Bottle tilted left", 1), bottle.turned("Bottle tilted right", 7)])
 FIGURES.extend(key.headings(RIGHT, "Key pointing {}", steps=(2, 4, 6)))

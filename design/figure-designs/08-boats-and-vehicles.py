@@ -95,7 +95,7 @@ f.grid("st1", 270, -1, 2); f.grid("ls", 45, 0, 2); f.grid("lt1", 135, 2, 2); f.g
 f.grid("st2", 90, 4, 2); f.grid("pg", 90, 2, 0); f.put("ss", 45, (10, 19))
 
 # Seen from above, a plane reads the same whichever way it flies; a rocket climbs.
-FIGURES.extend(airplane.headings(UP, "Airplane flying {}"))
+FIGURES.extend(airplane.headings(UP, "Airplane flying {}", steps=(1, 2, 3)))
 FIGURES.extend(rocket.headings(UP, "Rocket flying {}", steps=(1, 2, 6, 7)))
 
 # A deep hull of the parallelogram and a large triangle; two square sails, each with a
@@ -137,3 +137,16 @@ f = figure("Bulldozer")
 f.grid("st1", 270, 0, 2); f.grid("ls", 45, 1, 2); f.grid("lt1", 45, 3, 2); f.grid("lt2", 225, 3, 2)
 f.put("pg", 135, (160, -7))
 f.put("ss", 45, (40, 19)); f.put("st2", 315, (85, 19))
+
+
+# The envelope wide at the crown and tapering to its mouth, the basket hanging under it.
+f = figure("Hot-Air Balloon")
+f.grid("lt1", 180, 0, 0, unit=45); f.grid("pg", 45, 1, 0, unit=45)
+f.grid("lt2", 0, 0, 1, unit=45); f.grid("ls", 0, 1, 1, unit=45)
+f.grid("st1", 135, 2, 1, unit=45); f.grid("st2", 225, 3, 1, unit=45)
+f.put("ss", 45, (67, 135))
+
+# Folded from a sheet: the peak in the middle, the hull wider at the rim than at the keel.
+f = figure("Paper Boat")
+f.put("lt1", 45, (64, 0)); f.put("ss", 0, (128, 32)); f.put("st1", 90, (128, 0))
+f.put("lt2", 135, (0, 64)); f.put("ls", 45, (64, 64)); f.put("pg", 90, (128, 64)); f.put("st2", 90, (128, 64))

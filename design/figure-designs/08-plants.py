@@ -53,3 +53,13 @@ f.put("ss", 45, (74, 64)); f.put("st2", 315, (29, 109)); f.put("pg", 45, (29, 10
 # In units of the small square's side: a broad crown on a thin trunk; a leaf on its stalk.
 covered("Tree", [(1, 0), (3, 0), (4, 1), (3, 2), (3, 4), (2, 4), (2, 2), (1, 2), (0, 1)])
 covered("Leaf", [(1, 0), (2, 1), (2, 5), (1, 6), (1, 4), (0, 3), (0, 1)])
+
+# A trunk capped by a point, one arm raised diagonally on the left, one bent upwards on the right.
+f = figure("Cactus")
+f.put("st1", 180, (0, -32)); f.put("lt1", 45, (0, 0)); f.put("lt2", 225, (0, 0)); f.put("ls", 45, (0, 64))
+f.put("pg", 0, (-64, 0)); f.put("ss", 45, (64, 64)); f.put("st2", 45, (64, 19))
+
+# A round crown on a short stem in a pot wider at the rim than at the foot.
+f = figure("Potted Plant")
+f.put("lt1", 270, (45, 0)); f.put("ls", 0, (90, 0)); f.put("st1", 225, (90, 0)); f.put("st2", 315, (90, 45))
+f.put("ss", 45, (90, 90)); f.put("pg", 45, (45, 135)); f.put("lt2", 0, (135, 135))

@@ -87,6 +87,6 @@ void TMainForm::ShowHints()
         return;
     drawnHints_ = session_.HintedPlaces();
     drawnHintColours_ = colours;
-    figureImage_->SetHintPicture(ImageFromBitmap(quadrel::DrawFigureHints(model, drawnHints_)),
-        ToQColor(quadrel::TransparentColor));
+    figureImage_->SetHintPicture(
+        ImageFromBitmap(quadrel::DrawFigureHints(model, drawnHints_), quadrel::TransparentColor));
 }

@@ -9,35 +9,15 @@ TFigureImage::TFigureImage(QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-namespace {
-
-QPixmap WithoutColour(const QImage& picture, const QColor& transparentColor)
+void TFigureImage::SetPicture(const QImage& picture)
 {
-    if (picture.isNull())
-        return {};
-    QImage withAlpha = picture.convertToFormat(QImage::Format_ARGB32);
-    const QRgb transparent = transparentColor.rgb() | 0xff000000u;
-    for (int y = 0; y < withAlpha.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(withAlpha.scanLine(y));
-        for (int x = 0; x < withAlpha.width(); ++x) {
-            if ((line[x] | 0xff000000u) == transparent)
-                line[x] = qRgba(0, 0, 0, 0);
-        }
-    }
-    return QPixmap::fromImage(withAlpha);
-}
-
-} // namespace
-
-void TFigureImage::SetPicture(const QImage& picture, const QColor& transparentColor)
-{
-    Shown = WithoutColour(picture, transparentColor);
+    Shown = QPixmap::fromImage(picture);
     update();
 }
 
-void TFigureImage::SetHintPicture(const QImage& hints, const QColor& transparentColor)
+void TFigureImage::SetHintPicture(const QImage& hints)
 {
-    Hints = WithoutColour(hints, transparentColor);
+    Hints = QPixmap::fromImage(hints);
     update();
 }
 

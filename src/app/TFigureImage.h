@@ -14,12 +14,13 @@ class TFigureImage : public QWidget {
 public:
     explicit TFigureImage(QWidget* parent = nullptr);
 
-    // Pixels of transparentColor are left out; the rest is drawn centred.
-    void SetPicture(const QImage& picture, const QColor& transparentColor);
+    // Drawn centred; its see-through pixels (as ImageFromBitmap makes them from a colour that is
+    // left out) let the skin show.
+    void SetPicture(const QImage& picture);
     void ClearPicture();
-    // The hint outlines, laid over the picture from its top-left corner; pixels of
-    // transparentColor are left out. A null image shows none.
-    void SetHintPicture(const QImage& hints, const QColor& transparentColor);
+    // The hint outlines, laid over the picture from its top-left corner, see-through where
+    // there is none. A null image shows none.
+    void SetHintPicture(const QImage& hints);
     const QPixmap& HintPicture() const { return Hints; }
     const QPixmap& Picture() const { return Shown; }
     // Where the picture lands inside the widget.

@@ -136,5 +136,5 @@ void TGame::ShowSilhouette()
         figureImage_->ClearPicture();
     else
         figureImage_->SetPicture(
-            ImageFromBitmap(model_.FigureBitmap), ToQColor(quadrel::SilhouetteBackground));
+            ImageFromBitmap(model_.FigureBitmap, quadrel::SilhouetteBackground));
 }

@@ -80,17 +80,17 @@ private slots:
         TFigureImage image(&parent);
         image.setGeometry(parent.rect());
 
-        QImage silhouette(11, 6, QImage::Format_RGB32);
-        silhouette.fill(Qt::white);
+        QImage silhouette(11, 6, QImage::Format_ARGB32);
+        silhouette.fill(Qt::transparent);
         silhouette.setPixel(0, 0, qRgb(255, 255, 0));
         silhouette.setPixel(10, 5, qRgb(255, 255, 0));
-        image.SetPicture(silhouette, Qt::white);
+        image.SetPicture(silhouette);
         QCOMPARE(image.PictureRect(), QRect(19, 17, 11, 6));
 
         const QImage shown = Rendered(parent);
         QCOMPARE(shown.pixel(19, 17), qRgb(255, 255, 0));
         QCOMPARE(shown.pixel(29, 22), qRgb(255, 255, 0));
-        // The white background of the silhouette is not drawn: the parent shows through.
+        // The see-through background of the silhouette is not drawn: the parent shows through.
         QCOMPARE(shown.pixel(24, 20), QColor(Qt::blue).rgb());
 
         image.ClearPicture();

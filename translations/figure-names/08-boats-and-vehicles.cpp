@@ -5,14 +5,11 @@
 static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureSeries", "Boats and vehicles"),
     QT_TRANSLATE_NOOP("FigureName", "Tractor"),
+    QT_TRANSLATE_NOOP("FigureName", "Hot-Air Balloon"),
     QT_TRANSLATE_NOOP("FigureName", "Airplane"),
     QT_TRANSLATE_NOOP("FigureName", "Airplane flying up and left"),
     QT_TRANSLATE_NOOP("FigureName", "Airplane flying down and left"),
-    QT_TRANSLATE_NOOP("FigureName", "Airplane flying down and right"),
-    QT_TRANSLATE_NOOP("FigureName", "Airplane flying up and right"),
     QT_TRANSLATE_NOOP("FigureName", "Airplane flying left"),
-    QT_TRANSLATE_NOOP("FigureName", "Airplane flying down"),
-    QT_TRANSLATE_NOOP("FigureName", "Airplane flying right"),
     QT_TRANSLATE_NOOP("FigureName", "Tank"),
     QT_TRANSLATE_NOOP("FigureName", "Submarine"),
     QT_TRANSLATE_NOOP("FigureName", "Tram"),
@@ -34,6 +31,7 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Car"),
     QT_TRANSLATE_NOOP("FigureName", "Sailing Ship"),
     QT_TRANSLATE_NOOP("FigureName", "Yacht"),
+    QT_TRANSLATE_NOOP("FigureName", "Paper Boat"),
     QT_TRANSLATE_NOOP("FigureName", "Airliner"),
     QT_TRANSLATE_NOOP("FigureName", "Racing Car"),
 };

@@ -5,6 +5,8 @@
 static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureSeries", "Plants"),
     QT_TRANSLATE_NOOP("FigureName", "Fir Tree"),
+    QT_TRANSLATE_NOOP("FigureName", "Cactus"),
+    QT_TRANSLATE_NOOP("FigureName", "Potted Plant"),
     QT_TRANSLATE_NOOP("FigureName", "Tulip in a Pot"),
     QT_TRANSLATE_NOOP("FigureName", "Mushroom"),
     QT_TRANSLATE_NOOP("FigureName", "Tree"),
