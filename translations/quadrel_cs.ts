@@ -785,18 +785,6 @@
         <translation>Letadlo</translation>
     </message>
     <message>
-        <source>Airplane flying up and left</source>
-        <translation>Letadlo letící nahoru doleva</translation>
-    </message>
-    <message>
-        <source>Airplane flying down and left</source>
-        <translation>Letadlo letící dolů doleva</translation>
-    </message>
-    <message>
-        <source>Airplane flying left</source>
-        <translation>Letadlo letící doleva</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>Tank</translation>
     </message>
@@ -849,6 +837,10 @@
         <translation>Vrtulník</translation>
     </message>
     <message>
+        <source>Tugboat</source>
+        <translation>Remorkér</translation>
+    </message>
+    <message>
         <source>Locomotive</source>
         <translation>Lokomotiva</translation>
     </message>
@@ -867,6 +859,10 @@
     <message>
         <source>Truck</source>
         <translation>Nákladní auto</translation>
+    </message>
+    <message>
+        <source>Airship</source>
+        <translation>Vzducholoď</translation>
     </message>
     <message>
         <source>Car</source>
@@ -891,6 +887,10 @@
     <message>
         <source>Racing Car</source>
         <translation>Závodní auto</translation>
+    </message>
+    <message>
+        <source>Motorboat</source>
+        <translation>Motorový člun</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -785,18 +785,6 @@
         <translation>Flugzeug</translation>
     </message>
     <message>
-        <source>Airplane flying up and left</source>
-        <translation>Flugzeug nach links oben</translation>
-    </message>
-    <message>
-        <source>Airplane flying down and left</source>
-        <translation>Flugzeug nach links unten</translation>
-    </message>
-    <message>
-        <source>Airplane flying left</source>
-        <translation>Flugzeug nach links</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>Panzer</translation>
     </message>
@@ -849,6 +837,10 @@
         <translation>Hubschrauber</translation>
     </message>
     <message>
+        <source>Tugboat</source>
+        <translation>Schlepper</translation>
+    </message>
+    <message>
         <source>Locomotive</source>
         <translation>Lokomotive</translation>
     </message>
@@ -867,6 +859,10 @@
     <message>
         <source>Truck</source>
         <translation>Lastwagen</translation>
+    </message>
+    <message>
+        <source>Airship</source>
+        <translation>Luftschiff</translation>
     </message>
     <message>
         <source>Car</source>
@@ -891,6 +887,10 @@
     <message>
         <source>Racing Car</source>
         <translation>Rennwagen</translation>
+    </message>
+    <message>
+        <source>Motorboat</source>
+        <translation>Motorboot</translation>
     </message>
     <message>
         <source>Fir Tree</source>

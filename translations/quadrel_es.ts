@@ -785,18 +785,6 @@
         <translation>Avión</translation>
     </message>
     <message>
-        <source>Airplane flying up and left</source>
-        <translation>Avión volando hacia arriba a la izquierda</translation>
-    </message>
-    <message>
-        <source>Airplane flying down and left</source>
-        <translation>Avión volando hacia abajo a la izquierda</translation>
-    </message>
-    <message>
-        <source>Airplane flying left</source>
-        <translation>Avión volando hacia la izquierda</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>Tanque</translation>
     </message>
@@ -849,6 +837,10 @@
         <translation>Helicóptero</translation>
     </message>
     <message>
+        <source>Tugboat</source>
+        <translation>Remolcador</translation>
+    </message>
+    <message>
         <source>Locomotive</source>
         <translation>Locomotora</translation>
     </message>
@@ -867,6 +859,10 @@
     <message>
         <source>Truck</source>
         <translation>Camión</translation>
+    </message>
+    <message>
+        <source>Airship</source>
+        <translation>Dirigible</translation>
     </message>
     <message>
         <source>Car</source>
@@ -891,6 +887,10 @@
     <message>
         <source>Racing Car</source>
         <translation>Coche de carreras</translation>
+    </message>
+    <message>
+        <source>Motorboat</source>
+        <translation>Lancha motora</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -785,18 +785,6 @@
         <translation>Avion</translation>
     </message>
     <message>
-        <source>Airplane flying up and left</source>
-        <translation>Avion volant vers le haut à gauche</translation>
-    </message>
-    <message>
-        <source>Airplane flying down and left</source>
-        <translation>Avion volant vers le bas à gauche</translation>
-    </message>
-    <message>
-        <source>Airplane flying left</source>
-        <translation>Avion volant vers la gauche</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>Char d&apos;assaut</translation>
     </message>
@@ -849,6 +837,10 @@
         <translation>Hélicoptère</translation>
     </message>
     <message>
+        <source>Tugboat</source>
+        <translation>Remorqueur</translation>
+    </message>
+    <message>
         <source>Locomotive</source>
         <translation>Locomotive</translation>
     </message>
@@ -867,6 +859,10 @@
     <message>
         <source>Truck</source>
         <translation>Camion</translation>
+    </message>
+    <message>
+        <source>Airship</source>
+        <translation>Dirigeable</translation>
     </message>
     <message>
         <source>Car</source>
@@ -891,6 +887,10 @@
     <message>
         <source>Racing Car</source>
         <translation>Voiture de course</translation>
+    </message>
+    <message>
+        <source>Motorboat</source>
+        <translation>Bateau à moteur</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -785,18 +785,6 @@
         <translation>Aereo</translation>
     </message>
     <message>
-        <source>Airplane flying up and left</source>
-        <translation>Aereo in volo verso l&apos;alto a sinistra</translation>
-    </message>
-    <message>
-        <source>Airplane flying down and left</source>
-        <translation>Aereo in volo verso il basso a sinistra</translation>
-    </message>
-    <message>
-        <source>Airplane flying left</source>
-        <translation>Aereo in volo verso sinistra</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>Carro armato</translation>
     </message>
@@ -849,6 +837,10 @@
         <translation>Elicottero</translation>
     </message>
     <message>
+        <source>Tugboat</source>
+        <translation>Rimorchiatore</translation>
+    </message>
+    <message>
         <source>Locomotive</source>
         <translation>Locomotiva</translation>
     </message>
@@ -867,6 +859,10 @@
     <message>
         <source>Truck</source>
         <translation>Camion</translation>
+    </message>
+    <message>
+        <source>Airship</source>
+        <translation>Dirigibile</translation>
     </message>
     <message>
         <source>Car</source>
@@ -891,6 +887,10 @@
     <message>
         <source>Racing Car</source>
         <translation>Auto da corsa</translation>
+    </message>
+    <message>
+        <source>Motorboat</source>
+        <translation>Motoscafo</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -785,18 +785,6 @@
         <translation>飛行機</translation>
     </message>
     <message>
-        <source>Airplane flying up and left</source>
-        <translation>左上へ飛ぶ飛行機</translation>
-    </message>
-    <message>
-        <source>Airplane flying down and left</source>
-        <translation>左下へ飛ぶ飛行機</translation>
-    </message>
-    <message>
-        <source>Airplane flying left</source>
-        <translation>左へ飛ぶ飛行機</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>戦車</translation>
     </message>
@@ -849,6 +837,10 @@
         <translation>ヘリコプター</translation>
     </message>
     <message>
+        <source>Tugboat</source>
+        <translation>タグボート</translation>
+    </message>
+    <message>
         <source>Locomotive</source>
         <translation>機関車</translation>
     </message>
@@ -867,6 +859,10 @@
     <message>
         <source>Truck</source>
         <translation>トラック</translation>
+    </message>
+    <message>
+        <source>Airship</source>
+        <translation>飛行船</translation>
     </message>
     <message>
         <source>Car</source>
@@ -891,6 +887,10 @@
     <message>
         <source>Racing Car</source>
         <translation>レーシングカー</translation>
+    </message>
+    <message>
+        <source>Motorboat</source>
+        <translation>モーターボート</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -785,18 +785,6 @@
         <translation>Vliegtuig</translation>
     </message>
     <message>
-        <source>Airplane flying up and left</source>
-        <translation>Vliegtuig naar linksboven</translation>
-    </message>
-    <message>
-        <source>Airplane flying down and left</source>
-        <translation>Vliegtuig naar linksonder</translation>
-    </message>
-    <message>
-        <source>Airplane flying left</source>
-        <translation>Vliegtuig naar links</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>Tank</translation>
     </message>
@@ -849,6 +837,10 @@
         <translation>Helikopter</translation>
     </message>
     <message>
+        <source>Tugboat</source>
+        <translation>Sleepboot</translation>
+    </message>
+    <message>
         <source>Locomotive</source>
         <translation>Locomotief</translation>
     </message>
@@ -867,6 +859,10 @@
     <message>
         <source>Truck</source>
         <translation>Vrachtwagen</translation>
+    </message>
+    <message>
+        <source>Airship</source>
+        <translation>Luchtschip</translation>
     </message>
     <message>
         <source>Car</source>
@@ -891,6 +887,10 @@
     <message>
         <source>Racing Car</source>
         <translation>Raceauto</translation>
+    </message>
+    <message>
+        <source>Motorboat</source>
+        <translation>Motorboot</translation>
     </message>
     <message>
         <source>Fir Tree</source>

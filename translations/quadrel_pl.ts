@@ -785,18 +785,6 @@
         <translation>Samolot</translation>
     </message>
     <message>
-        <source>Airplane flying up and left</source>
-        <translation>Samolot lecący w górę i w lewo</translation>
-    </message>
-    <message>
-        <source>Airplane flying down and left</source>
-        <translation>Samolot lecący w dół i w lewo</translation>
-    </message>
-    <message>
-        <source>Airplane flying left</source>
-        <translation>Samolot lecący w lewo</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>Czołg</translation>
     </message>
@@ -849,6 +837,10 @@
         <translation>Helikopter</translation>
     </message>
     <message>
+        <source>Tugboat</source>
+        <translation>Holownik</translation>
+    </message>
+    <message>
         <source>Locomotive</source>
         <translation>Lokomotywa</translation>
     </message>
@@ -867,6 +859,10 @@
     <message>
         <source>Truck</source>
         <translation>Ciężarówka</translation>
+    </message>
+    <message>
+        <source>Airship</source>
+        <translation>Sterowiec</translation>
     </message>
     <message>
         <source>Car</source>
@@ -891,6 +887,10 @@
     <message>
         <source>Racing Car</source>
         <translation>Samochód wyścigowy</translation>
+    </message>
+    <message>
+        <source>Motorboat</source>
+        <translation>Motorówka</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -785,18 +785,6 @@
         <translation>Avião</translation>
     </message>
     <message>
-        <source>Airplane flying up and left</source>
-        <translation>Avião voando para cima e à esquerda</translation>
-    </message>
-    <message>
-        <source>Airplane flying down and left</source>
-        <translation>Avião voando para baixo e à esquerda</translation>
-    </message>
-    <message>
-        <source>Airplane flying left</source>
-        <translation>Avião voando para a esquerda</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>Tanque</translation>
     </message>
@@ -849,6 +837,10 @@
         <translation>Helicóptero</translation>
     </message>
     <message>
+        <source>Tugboat</source>
+        <translation>Rebocador</translation>
+    </message>
+    <message>
         <source>Locomotive</source>
         <translation>Locomotiva</translation>
     </message>
@@ -867,6 +859,10 @@
     <message>
         <source>Truck</source>
         <translation>Caminhão</translation>
+    </message>
+    <message>
+        <source>Airship</source>
+        <translation>Dirigível</translation>
     </message>
     <message>
         <source>Car</source>
@@ -891,6 +887,10 @@
     <message>
         <source>Racing Car</source>
         <translation>Carro de corrida</translation>
+    </message>
+    <message>
+        <source>Motorboat</source>
+        <translation>Lancha</translation>
     </message>
     <message>
         <source>Fir Tree</source>

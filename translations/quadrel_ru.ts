@@ -785,18 +785,6 @@
         <translation>Самолёт</translation>
     </message>
     <message>
-        <source>Airplane flying up and left</source>
-        <translation>Самолёт, летящий вверх и влево</translation>
-    </message>
-    <message>
-        <source>Airplane flying down and left</source>
-        <translation>Самолёт, летящий вниз и влево</translation>
-    </message>
-    <message>
-        <source>Airplane flying left</source>
-        <translation>Самолёт, летящий влево</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>Танк</translation>
     </message>
@@ -849,6 +837,10 @@
         <translation>Вертолёт</translation>
     </message>
     <message>
+        <source>Tugboat</source>
+        <translation>Буксир</translation>
+    </message>
+    <message>
         <source>Locomotive</source>
         <translation>Локомотив</translation>
     </message>
@@ -867,6 +859,10 @@
     <message>
         <source>Truck</source>
         <translation>Грузовик</translation>
+    </message>
+    <message>
+        <source>Airship</source>
+        <translation>Дирижабль</translation>
     </message>
     <message>
         <source>Car</source>
@@ -891,6 +887,10 @@
     <message>
         <source>Racing Car</source>
         <translation>Гоночная машина</translation>
+    </message>
+    <message>
+        <source>Motorboat</source>
+        <translation>Моторная лодка</translation>
     </message>
     <message>
         <source>Fir Tree</source>

@@ -785,18 +785,6 @@
         <translation>Uçak</translation>
     </message>
     <message>
-        <source>Airplane flying up and left</source>
-        <translation>Sol yukarı uçan uçak</translation>
-    </message>
-    <message>
-        <source>Airplane flying down and left</source>
-        <translation>Sol aşağı uçan uçak</translation>
-    </message>
-    <message>
-        <source>Airplane flying left</source>
-        <translation>Sola uçan uçak</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>Tank</translation>
     </message>
@@ -849,6 +837,10 @@
         <translation>Helikopter</translation>
     </message>
     <message>
+        <source>Tugboat</source>
+        <translation>Römorkör</translation>
+    </message>
+    <message>
         <source>Locomotive</source>
         <translation>Lokomotif</translation>
     </message>
@@ -867,6 +859,10 @@
     <message>
         <source>Truck</source>
         <translation>Kamyon</translation>
+    </message>
+    <message>
+        <source>Airship</source>
+        <translation>Zeplin</translation>
     </message>
     <message>
         <source>Car</source>
@@ -891,6 +887,10 @@
     <message>
         <source>Racing Car</source>
         <translation>Yarış arabası</translation>
+    </message>
+    <message>
+        <source>Motorboat</source>
+        <translation>Motorbot</translation>
     </message>
     <message>
         <source>Fir Tree</source>

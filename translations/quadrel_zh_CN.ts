@@ -785,18 +785,6 @@
         <translation>飞机</translation>
     </message>
     <message>
-        <source>Airplane flying up and left</source>
-        <translation>向左上飞的飞机</translation>
-    </message>
-    <message>
-        <source>Airplane flying down and left</source>
-        <translation>向左下飞的飞机</translation>
-    </message>
-    <message>
-        <source>Airplane flying left</source>
-        <translation>向左飞的飞机</translation>
-    </message>
-    <message>
         <source>Tank</source>
         <translation>坦克</translation>
     </message>
@@ -849,6 +837,10 @@
         <translation>直升机</translation>
     </message>
     <message>
+        <source>Tugboat</source>
+        <translation>拖船</translation>
+    </message>
+    <message>
         <source>Locomotive</source>
         <translation>火车头</translation>
     </message>
@@ -867,6 +859,10 @@
     <message>
         <source>Truck</source>
         <translation>卡车</translation>
+    </message>
+    <message>
+        <source>Airship</source>
+        <translation>飞艇</translation>
     </message>
     <message>
         <source>Car</source>
@@ -891,6 +887,10 @@
     <message>
         <source>Racing Car</source>
         <translation>赛车</translation>
+    </message>
+    <message>
+        <source>Motorboat</source>
+        <translation>摩托艇</translation>
     </message>
     <message>
         <source>Fir Tree</source>

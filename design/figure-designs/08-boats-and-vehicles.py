@@ -42,7 +42,6 @@ f.near("ss", 45, (-45, 40)); f.grid("st1", 0, 0, 3); f.grid("st2", 0, 4, 2)
 f = figure("Airplane")
 f.grid("ls", 45, 2, 1); f.grid("lt1", 45, 0, 2); f.grid("lt2", 315, 4, 2); f.put("st1", 180, (64, 0))
 f.put("pg", 135, (73, 96)); f.put("st2", 45, (73, 186)); f.put("ss", 0, (63, 231))
-airplane = f
 
 f = figure("Submarine")
 f.grid("lt1", 225, 0, 1); f.grid("pg", 90, 0, 1); f.grid("lt2", 45, 2, 1)
@@ -94,8 +93,7 @@ f = figure("Excavator")
 f.grid("st1", 270, -1, 2); f.grid("ls", 45, 0, 2); f.grid("lt1", 135, 2, 2); f.grid("lt2", 315, 2, 2)
 f.grid("st2", 90, 4, 2); f.grid("pg", 90, 2, 0); f.put("ss", 45, (10, 19))
 
-# Seen from above, a plane reads the same whichever way it flies; a rocket climbs.
-FIGURES.extend(airplane.headings(UP, "Airplane flying {}", steps=(1, 2, 3)))
+# A rocket climbs.
 FIGURES.extend(rocket.headings(UP, "Rocket flying {}", steps=(1, 2, 6, 7)))
 
 # A deep hull of the parallelogram and a large triangle; two square sails, each with a
@@ -150,3 +148,20 @@ f.put("ss", 45, (67, 135))
 f = figure("Paper Boat")
 f.put("lt1", 45, (64, 0)); f.put("ss", 0, (128, 32)); f.put("st1", 90, (128, 0))
 f.put("lt2", 135, (0, 64)); f.put("ls", 45, (64, 64)); f.put("pg", 90, (128, 64)); f.put("st2", 90, (128, 64))
+
+# A long envelope pointed at both ends, the gondola slung under its middle.
+f = figure("Airship")
+f.grid("st1", 270, 0, 0); f.grid("ls", 45, 1, 0); f.grid("lt1", 225, 3, 0); f.grid("pg", 90, 3, 0)
+f.grid("lt2", 45, 5, 0); f.grid("st2", 90, 7, 0)
+f.put("ss", 45, (106, 64))
+
+# A hull raked at both ends, the bow the longer; a low cabin with its windscreen sloping forward
+# and a seat at the stern.
+f = figure("Motorboat")
+f.put("lt2", 135, (-64, 64)); f.put("ls", 45, (0, 64)); f.put("lt1", 225, (64, 64)); f.put("pg", 90, (64, 64))
+f.put("st1", 315, (-35, 19)); f.put("ss", 45, (10, 19)); f.put("st2", 315, (55, 19))
+
+# A long low hull raked at both ends, the wheelhouse amidships with its funnel.
+f = figure("Tugboat")
+f.put("pg", 45, (0, 90)); f.put("lt1", 180, (135, 90)); f.put("lt2", 0, (180, 90)); f.put("ls", 0, (90, 45))
+f.put("st1", 225, (90, 45)); f.put("st2", 135, (135, 45)); f.put("ss", 45, (90, 0))

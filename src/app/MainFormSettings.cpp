@@ -17,8 +17,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <optional>
-#include <span>
 #include <vector>
 
 namespace {
@@ -58,25 +56,22 @@ QPixmap LoadSkin(const QString& path)
 {
     if (path.isEmpty())
         return {};
-    // The file is read where it lies in the system's cache, not copied in first: fewer fresh
-    // pages touched while the window is being made.
-    std::optional<quadrel::MappedFile> file;
+    std::vector<std::uint8_t> bytes;
     try {
-        file.emplace(QFile::encodeName(path).toStdString());
+        bytes = quadrel::ReadWholeFile(QFile::encodeName(path).toStdString());
     } catch (const quadrel::FileError&) {
         return {};
     }
-    const std::span<const std::uint8_t> bytes = file->Bytes();
     // The skins that come with the game are plain BMP files, which the game reads itself,
     // much faster than Qt, whose reader also tries every image plugin first. A depth that Qt
     // would show differently (16 bits) or not at all (2 bits) is left to Qt.
-    quadrel::BitmapLayout layout;
+    const quadrel::Bitmap bitmap(std::move(bytes));
     constexpr std::array sameAsQt { 1, 4, 8, 24, 32 };
     QImage picture;
-    if (quadrel::ParseBitmap(bytes, layout) == quadrel::BitmapStatus::Ok
-        && std::find(sameAsQt.begin(), sameAsQt.end(), layout.bitsPerPixel) != sameAsQt.end())
-        picture = ImageFromBitmapFile(bytes, layout);
-    else if (!picture.loadFromData(bytes.data(), static_cast<int>(bytes.size())))
+    if (!bitmap.IsEmpty()
+        && std::find(sameAsQt.begin(), sameAsQt.end(), bitmap.BitsPerPixel()) != sameAsQt.end())
+        picture = ImageFromBitmap(bitmap);
+    else if (!picture.loadFromData(bitmap.Bytes().data(), static_cast<int>(bitmap.Bytes().size())))
         return {};
     return QPixmap::fromImage(std::move(picture));
 }

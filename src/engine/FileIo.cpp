@@ -8,11 +8,9 @@
 #include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
-#include <utility>
 
 namespace quadrel {
 
@@ -38,8 +36,6 @@ public:
     }
     int Get() const { return descriptor_; }
     bool IsOpen() const { return descriptor_ >= 0; }
-    // Hands the descriptor over to the caller, who closes it.
-    int Release() { return std::exchange(descriptor_, -1); }
     // Closes now, so that a failure to close (a late write error) can be seen.
     bool Close()
     {
@@ -108,14 +104,12 @@ bool FileExists(const std::string& path)
     return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
-namespace {
-
-// Opens a regular file of at most maxSize bytes, as ReadWholeFile and MappedFile read them.
-// Only a regular file is opened. Opening without waiting keeps a named pipe from holding the
-// game in open(); the second look, at what was really opened, closes the gap between the two.
-// Returns the open descriptor.
-int OpenRegularFile(const std::string& path, std::size_t maxSize, struct stat& info)
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path, std::size_t maxSize)
 {
+    // Only a regular file is read. Opening without waiting keeps a named pipe from holding
+    // the game in open(); the second look, at what was really opened, closes the gap between
+    // the two.
+    struct stat info { };
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         throw FileError::CannotOpen(path);
     FileDescriptor descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
@@ -123,14 +117,9 @@ int OpenRegularFile(const std::string& path, std::size_t maxSize, struct stat& i
         throw FileError::CannotOpen(path);
     if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > maxSize)
         throw FileTooLarge(path);
-    return descriptor.Release();
-}
 
-std::vector<std::uint8_t> ReadOpenedFile(const FileDescriptor& descriptor, const std::string& path,
-    std::size_t size, std::size_t maxSize)
-{
     std::vector<std::uint8_t> bytes;
-    bytes.reserve(size);
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
     std::vector<std::uint8_t> chunk(ReadChunkSize);
     for (;;) {
         const ssize_t count = ::read(descriptor.Get(), chunk.data(), chunk.size());
@@ -147,38 +136,6 @@ std::vector<std::uint8_t> ReadOpenedFile(const FileDescriptor& descriptor, const
         bytes.insert(bytes.end(), chunk.begin(), chunk.begin() + count);
     }
     return bytes;
-}
-
-} // namespace
-
-std::vector<std::uint8_t> ReadWholeFile(const std::string& path, std::size_t maxSize)
-{
-    struct stat info { };
-    const FileDescriptor descriptor(OpenRegularFile(path, maxSize, info));
-    return ReadOpenedFile(descriptor, path, static_cast<std::size_t>(info.st_size), maxSize);
-}
-
-MappedFile::MappedFile(const std::string& path, std::size_t maxSize)
-{
-    struct stat info { };
-    const FileDescriptor descriptor(OpenRegularFile(path, maxSize, info));
-    const auto size = static_cast<std::size_t>(info.st_size);
-    if (size == 0) {
-        read_ = ReadOpenedFile(descriptor, path, size, maxSize);
-        bytes_ = read_;
-        return;
-    }
-    void* mapping = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor.Get(), 0);
-    if (mapping == MAP_FAILED)
-        throw FileError::CannotOpen(path);
-    mapping_ = mapping;
-    bytes_ = { static_cast<const std::uint8_t*>(mapping), size };
-}
-
-MappedFile::~MappedFile()
-{
-    if (mapping_)
-        ::munmap(mapping_, bytes_.size());
 }
 
 void WriteWholeFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes)

@@ -6,7 +6,6 @@
 #include "FileError.h"
 #include "TemporaryFolder.h"
 
-#include <algorithm>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -60,13 +59,8 @@ TEST(FileIo, ReadsWhatWasWritten)
         large[i] = static_cast<std::uint8_t>(i * 7);
     WriteWholeFileAtomically(path, large);
     EXPECT_EQ(ReadWholeFile(path), large);
-    {
-        const MappedFile mapped(path);
-        EXPECT_TRUE(std::ranges::equal(mapped.Bytes(), large));
-    }
     WriteWholeFileAtomically(path, {});
     EXPECT_TRUE(ReadWholeFile(path).empty());
-    EXPECT_TRUE(MappedFile(path).Bytes().empty());
     EXPECT_EQ(folder.Names(), std::vector<std::string> { "puzzle.pzl" });
 }
 
@@ -90,17 +84,11 @@ TEST(FileIo, ReadingWhatCannotBeReadThrowsCannotOpen)
         } catch (const FileError& error) {
             EXPECT_EQ(error.what(), "Cannot open file " + path + ".");
         }
-        try {
-            const MappedFile mapped(path);
-            ADD_FAILURE() << path << " was mapped";
-        } catch (const FileError& error) {
-            EXPECT_EQ(error.what(), "Cannot open file " + path + ".");
-        }
     }
 }
 
-// Only regular files are read or mapped, and none larger than the reader takes: a named pipe
-// must not hold the game in open(), a device must not fill its memory.
+// Only regular files are read, and none larger than the reader takes: a named pipe must not
+// hold the game in open(), a device must not fill its memory.
 TEST(FileIo, ReadsOnlyRegularFilesUpToTheLimit)
 {
     TemporaryFolder folder;
@@ -122,35 +110,22 @@ TEST(FileIo, ReadsOnlyRegularFilesUpToTheLimit)
         { "/dev/zero", MaxReadableFileSize, Case::CannotOpen },
         { "/dev/null", MaxReadableFileSize, Case::CannotOpen },
     };
-    using Reader = std::size_t (*)(const std::string& path, std::size_t limit);
-    const std::pair<const char*, Reader> readers[] = {
-        { "read",
-            [](const std::string& path, std::size_t limit) {
-                return ReadWholeFile(path, limit).size();
-            } },
-        { "mapped",
-            [](const std::string& path, std::size_t limit) {
-                return MappedFile(path, limit).Bytes().size();
-            } },
-    };
-    for (const auto& [readerName, readFile] : readers)
-        for (const Case& row : cases) {
-            SCOPED_TRACE(
-                std::string(readerName) + " " + row.path + " limit " + std::to_string(row.limit));
-            EXPECT_TRUE(RunInChild([&] {
-                constexpr unsigned HangSeconds = 20;
-                ::alarm(HangSeconds);
-                try {
-                    return readFile(row.path, row.limit) == 10 && row.outcome == Case::Read;
-                } catch (const FileTooLarge& error) {
-                    return row.outcome == Case::TooLarge
-                        && error.what() == "Cannot open file " + row.path + ".";
-                } catch (const FileError& error) {
-                    return row.outcome == Case::CannotOpen
-                        && error.what() == "Cannot open file " + row.path + ".";
-                }
-            }));
-        }
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.path + " limit " + std::to_string(row.limit));
+        EXPECT_TRUE(RunInChild([&] {
+            constexpr unsigned HangSeconds = 20;
+            ::alarm(HangSeconds);
+            try {
+                return ReadWholeFile(row.path, row.limit).size() == 10 && row.outcome == Case::Read;
+            } catch (const FileTooLarge& error) {
+                return row.outcome == Case::TooLarge
+                    && error.what() == "Cannot open file " + row.path + ".";
+            } catch (const FileError& error) {
+                return row.outcome == Case::CannotOpen
+                    && error.what() == "Cannot open file " + row.path + ".";
+            }
+        }));
+    }
 }
 
 TEST(FileIo, ReplacingKeepsThePermissionsOfTheOldFile)

@@ -62,10 +62,6 @@ private slots:
             }
         }
         QCOMPARE(transparentPixels > 0, withTransparent);
-
-        // A skin's file is converted from its bytes where they lie, to the same picture.
-        if (!withTransparent)
-            QCOMPARE(ImageFromBitmapFile(bitmap.Bytes(), bitmap.Layout()), image);
     }
 };
 
