@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The settings (music, sound, skin) and the Select Skin command.
 #include "Bitmap.h"
+#include "BitmapHeader.h"
 #include "BitmapImage.h"
 #include "FileError.h"
 #include "FileIo.h"
@@ -65,7 +66,13 @@ QPixmap LoadSkin(const QString& path)
     // The skins that come with the game are plain BMP files, which the game reads itself,
     // much faster than Qt, whose reader also tries every image plugin first. A depth that Qt
     // would show differently (16 bits) or not at all (2 bits) is left to Qt.
+    const std::size_t size = bytes.size();
     const quadrel::Bitmap bitmap(std::move(bytes));
+    // A BMP cut short is not handed on: Qt would show the rows it never read as whatever
+    // memory its picture was given.
+    if (bitmap.Status() == quadrel::BitmapStatus::Truncated
+        && size >= quadrel::BitmapHeader::HeadersSize)
+        return {};
     constexpr std::array sameAsQt { 1, 4, 8, 24, 32 };
     QImage picture;
     if (!bitmap.IsEmpty()

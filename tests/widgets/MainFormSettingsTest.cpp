@@ -339,6 +339,46 @@ private slots:
         QCOMPARE(Stored(u"ASB"_s), QVariant(notAPicture));
     }
 
+    // A skin cut short (a copy broken off, or another program writing it as the game starts)
+    // turns both panels silver, at start and when chosen, rather than showing rows that were
+    // never read; the header alone counts as cut short too.
+    void aSkinCutShortTurnsBothPanelsSilver_data()
+    {
+        QTest::addColumn<int>("keptBytes");
+        QTest::newRow("half the rows") << 64 * 64 * 3 / 2 + 54;
+        QTest::newRow("headers only") << 54;
+        QTest::newRow("within the headers") << 30;
+    }
+
+    void aSkinCutShortTurnsBothPanelsSilver()
+    {
+        QFETCH(int, keptBytes);
+        const QString whole = SaveSkin(u"whole.bmp"_s, NumberedSkin(QSize(64, 64)), "BMP");
+        QFile wholeFile(whole);
+        QVERIFY(wholeFile.open(QIODevice::ReadOnly));
+        const QByteArray bytes = wholeFile.readAll();
+        QVERIFY(bytes.size() > keptBytes);
+        const QString skin = PutFile(u"skin.bmp"_s, bytes.left(keptBytes));
+        QVERIFY(!skin.isEmpty());
+        PutSettingsFile("[General]\nASB=" + whole.toUtf8() + "\n");
+
+        TMainForm form;
+        Show(form);
+        QVERIFY(!IsSilver(form.PlayPanel()));
+        const auto seen = AnswerNextFileDialog(skin);
+        ActionOf(form, "ActionSelectSkin")->trigger();
+        QVERIFY(seen->Seen);
+        QCOMPARE(form.SkinPath(), skin);
+        QVERIFY(IsSilver(form.PlayPanel()));
+        QVERIFY(IsSilver(form.FigurePanel()));
+
+        PutSettingsFile("[General]\nASB=" + skin.toUtf8() + "\n");
+        TMainForm restarted;
+        Show(restarted);
+        QVERIFY(IsSilver(restarted.PlayPanel()));
+        QVERIFY(IsSilver(restarted.FigurePanel()));
+    }
+
     void aSkinPathThatNamesNoPlainFileGivesSilver_data()
     {
         QTest::addColumn<QString>("kind");
