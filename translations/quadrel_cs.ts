@@ -281,6 +281,14 @@
         <translation>Písmeno D</translation>
     </message>
     <message>
+        <source>Crescent Moon</source>
+        <translation>Srpek měsíce</translation>
+    </message>
+    <message>
+        <source>Greater-Than Sign</source>
+        <translation>Znak větší než</translation>
+    </message>
+    <message>
         <source>Candy Cane</source>
         <translation>Cukrová hůlka</translation>
     </message>
@@ -295,10 +303,6 @@
     <message>
         <source>Arrow pointing up</source>
         <translation>Šipka nahoru</translation>
-    </message>
-    <message>
-        <source>Arrow pointing right</source>
-        <translation>Šipka doprava</translation>
     </message>
     <message>
         <source>Return Arrow</source>
@@ -691,10 +695,6 @@
     <message>
         <source>Key pointing up</source>
         <translation>Klíč nahoru</translation>
-    </message>
-    <message>
-        <source>Key pointing left</source>
-        <translation>Klíč doleva</translation>
     </message>
     <message>
         <source>Key pointing down</source>

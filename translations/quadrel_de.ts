@@ -281,6 +281,14 @@
         <translation>Buchstabe D</translation>
     </message>
     <message>
+        <source>Crescent Moon</source>
+        <translation>Mondsichel</translation>
+    </message>
+    <message>
+        <source>Greater-Than Sign</source>
+        <translation>Größer-als-Zeichen</translation>
+    </message>
+    <message>
         <source>Candy Cane</source>
         <translation>Zuckerstange</translation>
     </message>
@@ -295,10 +303,6 @@
     <message>
         <source>Arrow pointing up</source>
         <translation>Pfeil nach oben</translation>
-    </message>
-    <message>
-        <source>Arrow pointing right</source>
-        <translation>Pfeil nach rechts</translation>
     </message>
     <message>
         <source>Return Arrow</source>
@@ -691,10 +695,6 @@
     <message>
         <source>Key pointing up</source>
         <translation>Schlüssel nach oben</translation>
-    </message>
-    <message>
-        <source>Key pointing left</source>
-        <translation>Schlüssel nach links</translation>
     </message>
     <message>
         <source>Key pointing down</source>

@@ -281,6 +281,14 @@
         <translation>Letra D</translation>
     </message>
     <message>
+        <source>Crescent Moon</source>
+        <translation>Luna creciente</translation>
+    </message>
+    <message>
+        <source>Greater-Than Sign</source>
+        <translation>Signo mayor que</translation>
+    </message>
+    <message>
         <source>Candy Cane</source>
         <translation>Bastón de caramelo</translation>
     </message>
@@ -295,10 +303,6 @@
     <message>
         <source>Arrow pointing up</source>
         <translation>Flecha hacia arriba</translation>
-    </message>
-    <message>
-        <source>Arrow pointing right</source>
-        <translation>Flecha hacia la derecha</translation>
     </message>
     <message>
         <source>Return Arrow</source>
@@ -691,10 +695,6 @@
     <message>
         <source>Key pointing up</source>
         <translation>Llave hacia arriba</translation>
-    </message>
-    <message>
-        <source>Key pointing left</source>
-        <translation>Llave hacia la izquierda</translation>
     </message>
     <message>
         <source>Key pointing down</source>

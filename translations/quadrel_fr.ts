@@ -281,6 +281,14 @@
         <translation>Lettre D</translation>
     </message>
     <message>
+        <source>Crescent Moon</source>
+        <translation>Croissant de lune</translation>
+    </message>
+    <message>
+        <source>Greater-Than Sign</source>
+        <translation>Signe supérieur à</translation>
+    </message>
+    <message>
         <source>Candy Cane</source>
         <translation>Sucre d’orge</translation>
     </message>
@@ -295,10 +303,6 @@
     <message>
         <source>Arrow pointing up</source>
         <translation>Flèche vers le haut</translation>
-    </message>
-    <message>
-        <source>Arrow pointing right</source>
-        <translation>Flèche vers la droite</translation>
     </message>
     <message>
         <source>Return Arrow</source>
@@ -691,10 +695,6 @@
     <message>
         <source>Key pointing up</source>
         <translation>Clé vers le haut</translation>
-    </message>
-    <message>
-        <source>Key pointing left</source>
-        <translation>Clé vers la gauche</translation>
     </message>
     <message>
         <source>Key pointing down</source>

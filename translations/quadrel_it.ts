@@ -281,6 +281,14 @@
         <translation>Lettera D</translation>
     </message>
     <message>
+        <source>Crescent Moon</source>
+        <translation>Falce di luna</translation>
+    </message>
+    <message>
+        <source>Greater-Than Sign</source>
+        <translation>Segno maggiore di</translation>
+    </message>
+    <message>
         <source>Candy Cane</source>
         <translation>Bastoncino di zucchero</translation>
     </message>
@@ -295,10 +303,6 @@
     <message>
         <source>Arrow pointing up</source>
         <translation>Freccia verso l&apos;alto</translation>
-    </message>
-    <message>
-        <source>Arrow pointing right</source>
-        <translation>Freccia verso destra</translation>
     </message>
     <message>
         <source>Return Arrow</source>
@@ -691,10 +695,6 @@
     <message>
         <source>Key pointing up</source>
         <translation>Chiave verso l&apos;alto</translation>
-    </message>
-    <message>
-        <source>Key pointing left</source>
-        <translation>Chiave verso sinistra</translation>
     </message>
     <message>
         <source>Key pointing down</source>

@@ -281,6 +281,14 @@
         <translation>文字D</translation>
     </message>
     <message>
+        <source>Crescent Moon</source>
+        <translation>三日月</translation>
+    </message>
+    <message>
+        <source>Greater-Than Sign</source>
+        <translation>大なり記号</translation>
+    </message>
+    <message>
         <source>Candy Cane</source>
         <translation>キャンディケイン</translation>
     </message>
@@ -295,10 +303,6 @@
     <message>
         <source>Arrow pointing up</source>
         <translation>上向きの矢印</translation>
-    </message>
-    <message>
-        <source>Arrow pointing right</source>
-        <translation>右向きの矢印</translation>
     </message>
     <message>
         <source>Return Arrow</source>
@@ -691,10 +695,6 @@
     <message>
         <source>Key pointing up</source>
         <translation>上向きの鍵</translation>
-    </message>
-    <message>
-        <source>Key pointing left</source>
-        <translation>左向きの鍵</translation>
     </message>
     <message>
         <source>Key pointing down</source>

@@ -281,6 +281,14 @@
         <translation>Letter D</translation>
     </message>
     <message>
+        <source>Crescent Moon</source>
+        <translation>Maansikkel</translation>
+    </message>
+    <message>
+        <source>Greater-Than Sign</source>
+        <translation>Groter-dan-teken</translation>
+    </message>
+    <message>
         <source>Candy Cane</source>
         <translation>Zuurstok</translation>
     </message>
@@ -295,10 +303,6 @@
     <message>
         <source>Arrow pointing up</source>
         <translation>Pijl omhoog</translation>
-    </message>
-    <message>
-        <source>Arrow pointing right</source>
-        <translation>Pijl naar rechts</translation>
     </message>
     <message>
         <source>Return Arrow</source>
@@ -691,10 +695,6 @@
     <message>
         <source>Key pointing up</source>
         <translation>Sleutel omhoog</translation>
-    </message>
-    <message>
-        <source>Key pointing left</source>
-        <translation>Sleutel naar links</translation>
     </message>
     <message>
         <source>Key pointing down</source>

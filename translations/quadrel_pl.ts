@@ -281,6 +281,14 @@
         <translation>Litera D</translation>
     </message>
     <message>
+        <source>Crescent Moon</source>
+        <translation>Sierp księżyca</translation>
+    </message>
+    <message>
+        <source>Greater-Than Sign</source>
+        <translation>Znak większości</translation>
+    </message>
+    <message>
         <source>Candy Cane</source>
         <translation>Laska cukrowa</translation>
     </message>
@@ -295,10 +303,6 @@
     <message>
         <source>Arrow pointing up</source>
         <translation>Strzałka w górę</translation>
-    </message>
-    <message>
-        <source>Arrow pointing right</source>
-        <translation>Strzałka w prawo</translation>
     </message>
     <message>
         <source>Return Arrow</source>
@@ -691,10 +695,6 @@
     <message>
         <source>Key pointing up</source>
         <translation>Klucz w górę</translation>
-    </message>
-    <message>
-        <source>Key pointing left</source>
-        <translation>Klucz w lewo</translation>
     </message>
     <message>
         <source>Key pointing down</source>

@@ -281,6 +281,14 @@
         <translation>Letra D</translation>
     </message>
     <message>
+        <source>Crescent Moon</source>
+        <translation>Lua crescente</translation>
+    </message>
+    <message>
+        <source>Greater-Than Sign</source>
+        <translation>Sinal de maior que</translation>
+    </message>
+    <message>
         <source>Candy Cane</source>
         <translation>Bengala doce</translation>
     </message>
@@ -295,10 +303,6 @@
     <message>
         <source>Arrow pointing up</source>
         <translation>Seta para cima</translation>
-    </message>
-    <message>
-        <source>Arrow pointing right</source>
-        <translation>Seta para a direita</translation>
     </message>
     <message>
         <source>Return Arrow</source>
@@ -691,10 +695,6 @@
     <message>
         <source>Key pointing up</source>
         <translation>Chave para cima</translation>
-    </message>
-    <message>
-        <source>Key pointing left</source>
-        <translation>Chave para a esquerda</translation>
     </message>
     <message>
         <source>Key pointing down</source>

@@ -281,6 +281,14 @@
         <translation>Буква D</translation>
     </message>
     <message>
+        <source>Crescent Moon</source>
+        <translation>Полумесяц</translation>
+    </message>
+    <message>
+        <source>Greater-Than Sign</source>
+        <translation>Знак «больше»</translation>
+    </message>
+    <message>
         <source>Candy Cane</source>
         <translation>Леденцовая трость</translation>
     </message>
@@ -295,10 +303,6 @@
     <message>
         <source>Arrow pointing up</source>
         <translation>Стрелка вверх</translation>
-    </message>
-    <message>
-        <source>Arrow pointing right</source>
-        <translation>Стрелка вправо</translation>
     </message>
     <message>
         <source>Return Arrow</source>
@@ -691,10 +695,6 @@
     <message>
         <source>Key pointing up</source>
         <translation>Ключ вверх</translation>
-    </message>
-    <message>
-        <source>Key pointing left</source>
-        <translation>Ключ влево</translation>
     </message>
     <message>
         <source>Key pointing down</source>

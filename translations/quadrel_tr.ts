@@ -281,6 +281,14 @@
         <translation>D harfi</translation>
     </message>
     <message>
+        <source>Crescent Moon</source>
+        <translation>Hilal</translation>
+    </message>
+    <message>
+        <source>Greater-Than Sign</source>
+        <translation>Büyüktür işareti</translation>
+    </message>
+    <message>
         <source>Candy Cane</source>
         <translation>Baston şeker</translation>
     </message>
@@ -295,10 +303,6 @@
     <message>
         <source>Arrow pointing up</source>
         <translation>Yukarı bakan ok</translation>
-    </message>
-    <message>
-        <source>Arrow pointing right</source>
-        <translation>Sağa bakan ok</translation>
     </message>
     <message>
         <source>Return Arrow</source>
@@ -691,10 +695,6 @@
     <message>
         <source>Key pointing up</source>
         <translation>Yukarı bakan anahtar</translation>
-    </message>
-    <message>
-        <source>Key pointing left</source>
-        <translation>Sola bakan anahtar</translation>
     </message>
     <message>
         <source>Key pointing down</source>

@@ -281,6 +281,14 @@
         <translation>字母D</translation>
     </message>
     <message>
+        <source>Crescent Moon</source>
+        <translation>月牙</translation>
+    </message>
+    <message>
+        <source>Greater-Than Sign</source>
+        <translation>大于号</translation>
+    </message>
+    <message>
         <source>Candy Cane</source>
         <translation>拐杖糖</translation>
     </message>
@@ -295,10 +303,6 @@
     <message>
         <source>Arrow pointing up</source>
         <translation>向上的箭头</translation>
-    </message>
-    <message>
-        <source>Arrow pointing right</source>
-        <translation>向右的箭头</translation>
     </message>
     <message>
         <source>Return Arrow</source>
@@ -691,10 +695,6 @@
     <message>
         <source>Key pointing up</source>
         <translation>向上的钥匙</translation>
-    </message>
-    <message>
-        <source>Key pointing left</source>
-        <translation>向左的钥匙</translation>
     </message>
     <message>
         <source>Key pointing down</source>

@@ -209,4 +209,4 @@ f.put("st2", 315, (118, 64))
 
 # A pencil is known at any slant.
 FIGURES.append(pencil.turned("Pencil pointing up", 6))
-FIGURES.extend(key.headings(RIGHT, "Key pointing {}", steps=(2, 4, 6)))
+FIGURES.extend(key.headings(RIGHT, "Key pointing {}", steps=(2, 6)))
