@@ -313,6 +313,10 @@
         <translation>Koruna</translation>
     </message>
     <message>
+        <source>Arrowhead</source>
+        <translation>Hrot šípu</translation>
+    </message>
+    <message>
         <source>Cross</source>
         <translation>Kříž</translation>
     </message>
@@ -693,14 +697,6 @@
         <translation>Televize</translation>
     </message>
     <message>
-        <source>Key pointing up</source>
-        <translation>Klíč nahoru</translation>
-    </message>
-    <message>
-        <source>Key pointing down</source>
-        <translation>Klíč dolů</translation>
-    </message>
-    <message>
         <source>Shovel</source>
         <translation>Lopata</translation>
     </message>
@@ -711,6 +707,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Tužka nahoru</translation>
+    </message>
+    <message>
+        <source>Kitchen Knife</source>
+        <translation>Kuchyňský nůž</translation>
     </message>
     <message>
         <source>Key</source>

@@ -313,6 +313,10 @@
         <translation>Krone</translation>
     </message>
     <message>
+        <source>Arrowhead</source>
+        <translation>Pfeilspitze</translation>
+    </message>
+    <message>
         <source>Cross</source>
         <translation>Kreuz</translation>
     </message>
@@ -693,14 +697,6 @@
         <translation>Fernseher</translation>
     </message>
     <message>
-        <source>Key pointing up</source>
-        <translation>Schlüssel nach oben</translation>
-    </message>
-    <message>
-        <source>Key pointing down</source>
-        <translation>Schlüssel nach unten</translation>
-    </message>
-    <message>
         <source>Shovel</source>
         <translation>Schaufel</translation>
     </message>
@@ -711,6 +707,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Bleistift nach oben</translation>
+    </message>
+    <message>
+        <source>Kitchen Knife</source>
+        <translation>Küchenmesser</translation>
     </message>
     <message>
         <source>Key</source>

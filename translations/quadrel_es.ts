@@ -313,6 +313,10 @@
         <translation>Corona</translation>
     </message>
     <message>
+        <source>Arrowhead</source>
+        <translation>Punta de flecha</translation>
+    </message>
+    <message>
         <source>Cross</source>
         <translation>Cruz</translation>
     </message>
@@ -693,14 +697,6 @@
         <translation>Televisor</translation>
     </message>
     <message>
-        <source>Key pointing up</source>
-        <translation>Llave hacia arriba</translation>
-    </message>
-    <message>
-        <source>Key pointing down</source>
-        <translation>Llave hacia abajo</translation>
-    </message>
-    <message>
         <source>Shovel</source>
         <translation>Pala</translation>
     </message>
@@ -711,6 +707,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Lápiz hacia arriba</translation>
+    </message>
+    <message>
+        <source>Kitchen Knife</source>
+        <translation>Cuchillo de cocina</translation>
     </message>
     <message>
         <source>Key</source>

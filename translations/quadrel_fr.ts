@@ -313,6 +313,10 @@
         <translation>Couronne</translation>
     </message>
     <message>
+        <source>Arrowhead</source>
+        <translation>Pointe de flèche</translation>
+    </message>
+    <message>
         <source>Cross</source>
         <translation>Croix</translation>
     </message>
@@ -693,14 +697,6 @@
         <translation>Téléviseur</translation>
     </message>
     <message>
-        <source>Key pointing up</source>
-        <translation>Clé vers le haut</translation>
-    </message>
-    <message>
-        <source>Key pointing down</source>
-        <translation>Clé vers le bas</translation>
-    </message>
-    <message>
         <source>Shovel</source>
         <translation>Pelle</translation>
     </message>
@@ -711,6 +707,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Crayon vers le haut</translation>
+    </message>
+    <message>
+        <source>Kitchen Knife</source>
+        <translation>Couteau de cuisine</translation>
     </message>
     <message>
         <source>Key</source>

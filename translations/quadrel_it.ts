@@ -313,6 +313,10 @@
         <translation>Corona</translation>
     </message>
     <message>
+        <source>Arrowhead</source>
+        <translation>Punta di freccia</translation>
+    </message>
+    <message>
         <source>Cross</source>
         <translation>Croce</translation>
     </message>
@@ -693,14 +697,6 @@
         <translation>Televisore</translation>
     </message>
     <message>
-        <source>Key pointing up</source>
-        <translation>Chiave verso l&apos;alto</translation>
-    </message>
-    <message>
-        <source>Key pointing down</source>
-        <translation>Chiave verso il basso</translation>
-    </message>
-    <message>
         <source>Shovel</source>
         <translation>Pala</translation>
     </message>
@@ -711,6 +707,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Matita verso l&apos;alto</translation>
+    </message>
+    <message>
+        <source>Kitchen Knife</source>
+        <translation>Coltello da cucina</translation>
     </message>
     <message>
         <source>Key</source>

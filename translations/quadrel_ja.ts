@@ -313,6 +313,10 @@
         <translation>王冠</translation>
     </message>
     <message>
+        <source>Arrowhead</source>
+        <translation>矢じり</translation>
+    </message>
+    <message>
         <source>Cross</source>
         <translation>十字架</translation>
     </message>
@@ -693,14 +697,6 @@
         <translation>テレビ</translation>
     </message>
     <message>
-        <source>Key pointing up</source>
-        <translation>上向きの鍵</translation>
-    </message>
-    <message>
-        <source>Key pointing down</source>
-        <translation>下向きの鍵</translation>
-    </message>
-    <message>
         <source>Shovel</source>
         <translation>シャベル</translation>
     </message>
@@ -711,6 +707,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>上向きの鉛筆</translation>
+    </message>
+    <message>
+        <source>Kitchen Knife</source>
+        <translation>包丁</translation>
     </message>
     <message>
         <source>Key</source>

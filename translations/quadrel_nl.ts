@@ -313,6 +313,10 @@
         <translation>Kroon</translation>
     </message>
     <message>
+        <source>Arrowhead</source>
+        <translation>Pijlpunt</translation>
+    </message>
+    <message>
         <source>Cross</source>
         <translation>Kruis</translation>
     </message>
@@ -693,14 +697,6 @@
         <translation>Televisie</translation>
     </message>
     <message>
-        <source>Key pointing up</source>
-        <translation>Sleutel omhoog</translation>
-    </message>
-    <message>
-        <source>Key pointing down</source>
-        <translation>Sleutel omlaag</translation>
-    </message>
-    <message>
         <source>Shovel</source>
         <translation>Schep</translation>
     </message>
@@ -711,6 +707,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Potlood omhoog</translation>
+    </message>
+    <message>
+        <source>Kitchen Knife</source>
+        <translation>Keukenmes</translation>
     </message>
     <message>
         <source>Key</source>

@@ -313,6 +313,10 @@
         <translation>Korona</translation>
     </message>
     <message>
+        <source>Arrowhead</source>
+        <translation>Grot strzały</translation>
+    </message>
+    <message>
         <source>Cross</source>
         <translation>Krzyż</translation>
     </message>
@@ -693,14 +697,6 @@
         <translation>Telewizor</translation>
     </message>
     <message>
-        <source>Key pointing up</source>
-        <translation>Klucz w górę</translation>
-    </message>
-    <message>
-        <source>Key pointing down</source>
-        <translation>Klucz w dół</translation>
-    </message>
-    <message>
         <source>Shovel</source>
         <translation>Łopata</translation>
     </message>
@@ -711,6 +707,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Ołówek w górę</translation>
+    </message>
+    <message>
+        <source>Kitchen Knife</source>
+        <translation>Nóż kuchenny</translation>
     </message>
     <message>
         <source>Key</source>

@@ -313,6 +313,10 @@
         <translation>Coroa</translation>
     </message>
     <message>
+        <source>Arrowhead</source>
+        <translation>Ponta de flecha</translation>
+    </message>
+    <message>
         <source>Cross</source>
         <translation>Cruz</translation>
     </message>
@@ -693,14 +697,6 @@
         <translation>Televisão</translation>
     </message>
     <message>
-        <source>Key pointing up</source>
-        <translation>Chave para cima</translation>
-    </message>
-    <message>
-        <source>Key pointing down</source>
-        <translation>Chave para baixo</translation>
-    </message>
-    <message>
         <source>Shovel</source>
         <translation>Pá</translation>
     </message>
@@ -711,6 +707,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Lápis para cima</translation>
+    </message>
+    <message>
+        <source>Kitchen Knife</source>
+        <translation>Faca de cozinha</translation>
     </message>
     <message>
         <source>Key</source>

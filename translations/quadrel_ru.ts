@@ -313,6 +313,10 @@
         <translation>Корона</translation>
     </message>
     <message>
+        <source>Arrowhead</source>
+        <translation>Наконечник стрелы</translation>
+    </message>
+    <message>
         <source>Cross</source>
         <translation>Крест</translation>
     </message>
@@ -693,14 +697,6 @@
         <translation>Телевизор</translation>
     </message>
     <message>
-        <source>Key pointing up</source>
-        <translation>Ключ вверх</translation>
-    </message>
-    <message>
-        <source>Key pointing down</source>
-        <translation>Ключ вниз</translation>
-    </message>
-    <message>
         <source>Shovel</source>
         <translation>Лопата</translation>
     </message>
@@ -711,6 +707,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Карандаш вверх</translation>
+    </message>
+    <message>
+        <source>Kitchen Knife</source>
+        <translation>Кухонный нож</translation>
     </message>
     <message>
         <source>Key</source>

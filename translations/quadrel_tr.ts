@@ -313,6 +313,10 @@
         <translation>Taç</translation>
     </message>
     <message>
+        <source>Arrowhead</source>
+        <translation>Ok ucu</translation>
+    </message>
+    <message>
         <source>Cross</source>
         <translation>Haç</translation>
     </message>
@@ -693,14 +697,6 @@
         <translation>Televizyon</translation>
     </message>
     <message>
-        <source>Key pointing up</source>
-        <translation>Yukarı bakan anahtar</translation>
-    </message>
-    <message>
-        <source>Key pointing down</source>
-        <translation>Aşağı bakan anahtar</translation>
-    </message>
-    <message>
         <source>Shovel</source>
         <translation>Kürek</translation>
     </message>
@@ -711,6 +707,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Yukarı bakan kalem</translation>
+    </message>
+    <message>
+        <source>Kitchen Knife</source>
+        <translation>Mutfak bıçağı</translation>
     </message>
     <message>
         <source>Key</source>

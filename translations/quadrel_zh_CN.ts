@@ -313,6 +313,10 @@
         <translation>王冠</translation>
     </message>
     <message>
+        <source>Arrowhead</source>
+        <translation>箭镞</translation>
+    </message>
+    <message>
         <source>Cross</source>
         <translation>十字架</translation>
     </message>
@@ -693,14 +697,6 @@
         <translation>电视机</translation>
     </message>
     <message>
-        <source>Key pointing up</source>
-        <translation>向上的钥匙</translation>
-    </message>
-    <message>
-        <source>Key pointing down</source>
-        <translation>向下的钥匙</translation>
-    </message>
-    <message>
         <source>Shovel</source>
         <translation>铲子</translation>
     </message>
@@ -711,6 +707,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>向上的铅笔</translation>
+    </message>
+    <message>
+        <source>Kitchen Knife</source>
+        <translation>菜刀</translation>
     </message>
     <message>
         <source>Key</source>

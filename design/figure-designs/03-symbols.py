@@ -98,3 +98,9 @@ f.grid("pg", 135, 0, 3, 45)
 f = figure("Return Arrow")
 f.grid("st1", 270, 1, 1); f.grid("ss", 0, 0, 2); f.grid("st2", 270, 1, 3); f.grid("ls", 45, 2, 2)
 f.grid("lt2", 315, 4, 2); f.grid("pg", 0, 4, 0); f.grid("lt1", 135, 4, 0)
+
+# An arrowhead: a broad point with a notch cut into its back.
+f = figure("Arrowhead")
+f.put("st1", 90, (128, 0)); f.put("st2", 90, (128, 64)); f.put("lt1", 135, (0, 0))
+f.put("lt2", 45, (64, 64)); f.put("ss", 0, (128, 32)); f.put("ls", 45, (64, 0))
+f.put("pg", 90, (0, 64))

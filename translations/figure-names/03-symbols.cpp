@@ -12,6 +12,7 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Arrow pointing up"),
     QT_TRANSLATE_NOOP("FigureName", "Return Arrow"),
     QT_TRANSLATE_NOOP("FigureName", "Crown"),
+    QT_TRANSLATE_NOOP("FigureName", "Arrowhead"),
     QT_TRANSLATE_NOOP("FigureName", "Cross"),
     QT_TRANSLATE_NOOP("FigureName", "Music Note"),
     QT_TRANSLATE_NOOP("FigureName", "Check Mark"),
