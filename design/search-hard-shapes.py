@@ -142,25 +142,43 @@ def box(quarters):
     return tuple(sorted((max(xs) - min(xs), max(ys) - min(ys))))
 
 
+MASK_ROW = 64              # cells in a row of an outline's bit mask (more than any outline's width)
+MASK_MARGIN = 2            # empty cells around it, so a shift by a cell loses nothing
+
+
+def mask(quarters):
+    """The quarters as bits of one integer, four to a cell, rows of MASK_ROW cells: shifting
+    the outline by a cell is shifting the integer, and two outlines differ in as many
+    quarters as their exclusive or has bits."""
+    bits = 0
+    for q in quarters:
+        cx, cy, side = cell_side(q)
+        bits |= 1 << (((cy + MASK_MARGIN) * MASK_ROW + cx + MASK_MARGIN) * 4 + side)
+    return bits
+
+
+def shifted_mask(bits, dx, dy):
+    step = (dy * MASK_ROW + dx) * 4
+    return bits << step if step >= 0 else bits >> -step
+
+
 class Outline:
     """An outline with its turns and mirrors worked out once, to compare with many others."""
 
     def __init__(self, quarters):
+        quarters = normalised(quarters)  # a laid outline lies wherever its first tile went
         self.quarters = quarters
         self.box = box(quarters)
-        self.variants = variants(quarters)
+        self.mask = mask(quarters)
+        self.variant_masks = [shifted_mask(mask(v), dx, dy) for v in variants(quarters)
+                              for dx in (-1, 0, 1) for dy in (-1, 0, 1)]
 
     def alike(self, other):
         """Whether the two differ by no more than a few quarters under some turn, mirror or
         small shift."""
         if any(abs(a - b) > 2 for a, b in zip(self.box, other.box)):
             return False
-        for v in other.variants:
-            for dx in (-2, 0, 2):
-                for dy in (-2, 0, 2):
-                    if len(self.quarters ^ shifted(v, dx, dy)) <= SIMILAR_QUARTERS:
-                        return True
-        return False
+        return any((self.mask ^ v).bit_count() <= SIMILAR_QUARTERS for v in other.variant_masks)
 
 
 # -- what makes an outline fit ------------------------------------------------------------

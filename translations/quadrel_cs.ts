@@ -289,6 +289,14 @@
         <translation>Písmeno D</translation>
     </message>
     <message>
+        <source>Crescent Moon</source>
+        <translation>Srpek měsíce</translation>
+    </message>
+    <message>
+        <source>Greater-Than Sign</source>
+        <translation>Znak větší než</translation>
+    </message>
+    <message>
         <source>Candy Cane</source>
         <translation>Cukrová hůlka</translation>
     </message>
@@ -305,16 +313,16 @@
         <translation>Šipka nahoru</translation>
     </message>
     <message>
-        <source>Arrow pointing right</source>
-        <translation>Šipka doprava</translation>
-    </message>
-    <message>
         <source>Return Arrow</source>
         <translation>Šipka Enter</translation>
     </message>
     <message>
         <source>Crown</source>
         <translation>Koruna</translation>
+    </message>
+    <message>
+        <source>Arrowhead</source>
+        <translation>Hrot šípu</translation>
     </message>
     <message>
         <source>Cross</source>
@@ -697,18 +705,6 @@
         <translation>Televize</translation>
     </message>
     <message>
-        <source>Key pointing up</source>
-        <translation>Klíč nahoru</translation>
-    </message>
-    <message>
-        <source>Key pointing left</source>
-        <translation>Klíč doleva</translation>
-    </message>
-    <message>
-        <source>Key pointing down</source>
-        <translation>Klíč dolů</translation>
-    </message>
-    <message>
         <source>Shovel</source>
         <translation>Lopata</translation>
     </message>
@@ -719,6 +715,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Tužka nahoru</translation>
+    </message>
+    <message>
+        <source>Kitchen Knife</source>
+        <translation>Kuchyňský nůž</translation>
     </message>
     <message>
         <source>Key</source>
@@ -929,180 +929,12 @@
         <translation>List</translation>
     </message>
     <message>
-        <source>Long Rectangle turned 90°</source>
-        <translation>Dlouhý obdélník otočený o 90°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 90°</source>
-        <translation>Široký lichoběžník otočený o 90°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 180°</source>
-        <translation>Široký lichoběžník otočený o 180°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 270°</source>
-        <translation>Široký lichoběžník otočený o 270°</translation>
-    </message>
-    <message>
         <source>Mesa</source>
         <translation>Stolová hora</translation>
     </message>
     <message>
-        <source>Trapezoid turned 90°</source>
-        <translation>Lichoběžník otočený o 90°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 180°</source>
-        <translation>Lichoběžník otočený o 180°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 270°</source>
-        <translation>Lichoběžník otočený o 270°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 90°</source>
-        <translation>Rovnoběžník otočený o 90°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 45°</source>
-        <translation>Široký lichoběžník otočený o 45°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 135°</source>
-        <translation>Široký lichoběžník otočený o 135°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 225°</source>
-        <translation>Široký lichoběžník otočený o 225°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 315°</source>
-        <translation>Široký lichoběžník otočený o 315°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 45°</source>
-        <translation>Pětiúhelník otočený o 45°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 135°</source>
-        <translation>Pětiúhelník otočený o 135°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 225°</source>
-        <translation>Pětiúhelník otočený o 225°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 315°</source>
-        <translation>Pětiúhelník otočený o 315°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 45°</source>
-        <translation>Kosodélník otočený o 45°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 135°</source>
-        <translation>Kosodélník otočený o 135°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 45°</source>
-        <translation>Lichoběžník otočený o 45°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 135°</source>
-        <translation>Lichoběžník otočený o 135°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 225°</source>
-        <translation>Lichoběžník otočený o 225°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 315°</source>
-        <translation>Lichoběžník otočený o 315°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 90°</source>
-        <translation>Kosodélník otočený o 90°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 90°</source>
-        <translation>Šestiúhelník otočený o 90°</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 45°</source>
-        <translation>Dlouhý obdélník otočený o 45°</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 135°</source>
-        <translation>Dlouhý obdélník otočený o 135°</translation>
-    </message>
-    <message>
         <source>Doorstop</source>
         <translation>Zarážka dveří</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 45°</source>
-        <translation>Velký trojúhelník otočený o 45°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 135°</source>
-        <translation>Velký trojúhelník otočený o 135°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 315°</source>
-        <translation>Velký trojúhelník otočený o 315°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 90°</source>
-        <translation>Velký trojúhelník otočený o 90°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 270°</source>
-        <translation>Velký trojúhelník otočený o 270°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 45°</source>
-        <translation>Rovnoběžník otočený o 45°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 135°</source>
-        <translation>Rovnoběžník otočený o 135°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 45°</source>
-        <translation>Dlouhý šestiúhelník otočený o 45°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 135°</source>
-        <translation>Dlouhý šestiúhelník otočený o 135°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 45°</source>
-        <translation>Šestiúhelník otočený o 45°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 135°</source>
-        <translation>Šestiúhelník otočený o 135°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 90°</source>
-        <translation>Pětiúhelník otočený o 90°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 180°</source>
-        <translation>Pětiúhelník otočený o 180°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 270°</source>
-        <translation>Pětiúhelník otočený o 270°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 90°</source>
-        <translation>Dlouhý šestiúhelník otočený o 90°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 180°</source>
-        <translation>Dlouhý šestiúhelník otočený o 180°</translation>
     </message>
     <message>
         <source>Long Hexagon</source>
@@ -1121,76 +953,8 @@
         <translation>Sloupek s klíčovou dírkou</translation>
     </message>
     <message>
-        <source>Anchor Post turned 90°</source>
-        <translation>Kotevní sloupek otočený o 90°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 180°</source>
-        <translation>Kotevní sloupek otočený o 180°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 270°</source>
-        <translation>Kotevní sloupek otočený o 270°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 90°</source>
-        <translation>Sloupek s klíčovou dírkou otočený o 90°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 180°</source>
-        <translation>Sloupek s klíčovou dírkou otočený o 180°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 270°</source>
-        <translation>Sloupek s klíčovou dírkou otočený o 270°</translation>
-    </message>
-    <message>
         <source>Pennant</source>
         <translation>Praporek</translation>
-    </message>
-    <message>
-        <source>Pennant turned 90°</source>
-        <translation>Praporek otočený o 90°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 180°</source>
-        <translation>Praporek otočený o 180°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 270°</source>
-        <translation>Praporek otočený o 270°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 45°</source>
-        <translation>Sloupek s klíčovou dírkou otočený o 45°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 135°</source>
-        <translation>Sloupek s klíčovou dírkou otočený o 135°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 225°</source>
-        <translation>Sloupek s klíčovou dírkou otočený o 225°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 315°</source>
-        <translation>Sloupek s klíčovou dírkou otočený o 315°</translation>
-    </message>
-    <message>
-        <source>Leaning Totem</source>
-        <translation>Nakloněný totem</translation>
-    </message>
-    <message>
-        <source>Totem turned 45°</source>
-        <translation>Totem otočený o 45°</translation>
-    </message>
-    <message>
-        <source>Totem turned 135°</source>
-        <translation>Totem otočený o 135°</translation>
-    </message>
-    <message>
-        <source>Totem turned 225°</source>
-        <translation>Totem otočený o 225°</translation>
     </message>
     <message>
         <source>Ratchet</source>
@@ -1205,92 +969,8 @@
         <translation>Totem</translation>
     </message>
     <message>
-        <source>Torn Flag turned 90°</source>
-        <translation>Roztrhaná vlajka otočená o 90°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 180°</source>
-        <translation>Roztrhaná vlajka otočená o 180°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 270°</source>
-        <translation>Roztrhaná vlajka otočená o 270°</translation>
-    </message>
-    <message>
-        <source>Totem turned 90°</source>
-        <translation>Totem otočený o 90°</translation>
-    </message>
-    <message>
-        <source>Totem turned 180°</source>
-        <translation>Totem otočený o 180°</translation>
-    </message>
-    <message>
-        <source>Totem turned 270°</source>
-        <translation>Totem otočený o 270°</translation>
-    </message>
-    <message>
         <source>Twin Peaks</source>
         <translation>Dvojité vrcholy</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 45°</source>
-        <translation>Dvojité vrcholy otočené o 45°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 90°</source>
-        <translation>Dvojité vrcholy otočené o 90°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 135°</source>
-        <translation>Dvojité vrcholy otočené o 135°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 180°</source>
-        <translation>Dvojité vrcholy otočené o 180°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 225°</source>
-        <translation>Dvojité vrcholy otočené o 225°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 270°</source>
-        <translation>Dvojité vrcholy otočené o 270°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 315°</source>
-        <translation>Dvojité vrcholy otočené o 315°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 45°</source>
-        <translation>Kotevní sloupek otočený o 45°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 135°</source>
-        <translation>Kotevní sloupek otočený o 135°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 225°</source>
-        <translation>Kotevní sloupek otočený o 225°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 315°</source>
-        <translation>Kotevní sloupek otočený o 315°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 45°</source>
-        <translation>Roztrhaná vlajka otočená o 45°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 135°</source>
-        <translation>Roztrhaná vlajka otočená o 135°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 225°</source>
-        <translation>Roztrhaná vlajka otočená o 225°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 315°</source>
-        <translation>Roztrhaná vlajka otočená o 315°</translation>
     </message>
     <message>
         <source>Comb</source>
@@ -1301,248 +981,684 @@
         <translation>Zip</translation>
     </message>
     <message>
-        <source>Tilted Zipper</source>
-        <translation>Šikmý zip</translation>
-    </message>
-    <message>
-        <source>Comb turned 90°</source>
-        <translation>Hřeben otočený o 90°</translation>
-    </message>
-    <message>
-        <source>Comb turned 180°</source>
-        <translation>Hřeben otočený o 180°</translation>
-    </message>
-    <message>
-        <source>Comb turned 270°</source>
-        <translation>Hřeben otočený o 270°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 45°</source>
-        <translation>Zip otočený o 45°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 90°</source>
-        <translation>Zip otočený o 90°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 135°</source>
-        <translation>Zip otočený o 135°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 180°</source>
-        <translation>Zip otočený o 180°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 225°</source>
-        <translation>Zip otočený o 225°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 270°</source>
-        <translation>Zip otočený o 270°</translation>
-    </message>
-    <message>
         <source>Icicle</source>
         <translation>Rampouch</translation>
-    </message>
-    <message>
-        <source>Leaning Sawtooth</source>
-        <translation>Šikmý pilový zub</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 135°</source>
-        <translation>Pilový zub otočený o 135°</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 225°</source>
-        <translation>Pilový zub otočený o 225°</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 315°</source>
-        <translation>Pilový zub otočený o 315°</translation>
-    </message>
-    <message>
-        <source>Comb turned 45°</source>
-        <translation>Hřeben otočený o 45°</translation>
-    </message>
-    <message>
-        <source>Comb turned 135°</source>
-        <translation>Hřeben otočený o 135°</translation>
-    </message>
-    <message>
-        <source>Comb turned 225°</source>
-        <translation>Hřeben otočený o 225°</translation>
-    </message>
-    <message>
-        <source>Comb turned 315°</source>
-        <translation>Hřeben otočený o 315°</translation>
     </message>
     <message>
         <source>Sawtooth</source>
         <translation>Pilový zub</translation>
     </message>
     <message>
-        <source>Sawtooth turned 90°</source>
-        <translation>Pilový zub otočený o 90°</translation>
+        <source>Knotted Mast</source>
+        <translation>Uzlovitý stěžeň</translation>
     </message>
     <message>
-        <source>Sawtooth turned 180°</source>
-        <translation>Pilový zub otočený o 180°</translation>
+        <source>Stacked Wedges</source>
+        <translation>Navršené klíny</translation>
     </message>
     <message>
-        <source>Sawtooth turned 270°</source>
-        <translation>Pilový zub otočený o 270°</translation>
+        <source>Twin Arrows</source>
+        <translation>Dvojice šipek</translation>
+    </message>
+    <message>
+        <source>Crossed Gable</source>
+        <translation>Zkřížený štít</translation>
+    </message>
+    <message>
+        <source>Spiked Rampart</source>
+        <translation>Hradba s bodcem</translation>
+    </message>
+    <message>
+        <source>Forked Slide</source>
+        <translation>Rozeklaná skluzavka</translation>
+    </message>
+    <message>
+        <source>Serrated Plume</source>
+        <translation>Zoubkovaný chochol</translation>
+    </message>
+    <message>
+        <source>Horned Block</source>
+        <translation>Rohatý kvádr</translation>
+    </message>
+    <message>
+        <source>Plunging Arrow</source>
+        <translation>Padající šíp</translation>
+    </message>
+    <message>
+        <source>Crowned Barge</source>
+        <translation>Korunovaný člun</translation>
+    </message>
+    <message>
+        <source>Folded Dart</source>
+        <translation>Složená šipka</translation>
+    </message>
+    <message>
+        <source>Pointed Crossbar</source>
+        <translation>Špičatá příčka</translation>
+    </message>
+    <message>
+        <source>Jointed Arm</source>
+        <translation>Kloubové rameno</translation>
+    </message>
+    <message>
+        <source>Winged Peg</source>
+        <translation>Okřídlený kolík</translation>
+    </message>
+    <message>
+        <source>Spiked Spool</source>
+        <translation>Cívka s bodcem</translation>
+    </message>
+    <message>
+        <source>Compass Needle</source>
+        <translation>Střelka kompasu</translation>
+    </message>
+    <message>
+        <source>Curling Wave</source>
+        <translation>Zatočená vlna</translation>
+    </message>
+    <message>
+        <source>Gliding Swift</source>
+        <translation>Plachtící rorýs</translation>
+    </message>
+    <message>
+        <source>Webbed Foot</source>
+        <translation>Blanitá noha</translation>
+    </message>
+    <message>
+        <source>Hunched Raven</source>
+        <translation>Shrbený havran</translation>
+    </message>
+    <message>
+        <source>Curled Seahorse</source>
+        <translation>Stočený mořský koník</translation>
+    </message>
+    <message>
+        <source>Leaky Faucet</source>
+        <translation>Kapající kohoutek</translation>
+    </message>
+    <message>
+        <source>Bitten Crown</source>
+        <translation>Nakousnutá koruna</translation>
+    </message>
+    <message>
+        <source>Gliding Ray</source>
+        <translation>Plachtící rejnok</translation>
+    </message>
+    <message>
+        <source>Twisted Hook</source>
+        <translation>Zkroucený hák</translation>
+    </message>
+    <message>
+        <source>Pointing Hand</source>
+        <translation>Ukazující ruka</translation>
+    </message>
+    <message>
+        <source>Swooping Hawk</source>
+        <translation>Střemhlavý jestřáb</translation>
+    </message>
+    <message>
+        <source>Crouching Ox</source>
+        <translation>Přikrčený vůl</translation>
+    </message>
+    <message>
+        <source>Flapping Crow</source>
+        <translation>Třepotající se vrána</translation>
+    </message>
+    <message>
+        <source>Darting Swift</source>
+        <translation>Mrštný rorýs</translation>
+    </message>
+    <message>
+        <source>Jagged Chimney</source>
+        <translation>Zubatý komín</translation>
+    </message>
+    <message>
+        <source>Climbing Lizard</source>
+        <translation>Šplhající ještěrka</translation>
     </message>
     <message>
         <source>Bracket</source>
         <translation>Konzola</translation>
     </message>
     <message>
-        <source>Bracket turned 90°</source>
-        <translation>Konzola otočená o 90°</translation>
+        <source>Kicking Boot</source>
+        <translation>Kopající bota</translation>
     </message>
     <message>
-        <source>Bracket turned 180°</source>
-        <translation>Konzola otočená o 180°</translation>
+        <source>Hooked Periscope</source>
+        <translation>Zahnutý periskop</translation>
     </message>
     <message>
-        <source>Bracket turned 270°</source>
-        <translation>Konzola otočená o 270°</translation>
+        <source>Bent Spindle</source>
+        <translation>Ohnuté vřeteno</translation>
+    </message>
+    <message>
+        <source>Leaning Flame</source>
+        <translation>Šikmý plamen</translation>
+    </message>
+    <message>
+        <source>Pointed Mitten</source>
+        <translation>Špičatý palčák</translation>
+    </message>
+    <message>
+        <source>Parrot Beak</source>
+        <translation>Papouščí zobák</translation>
+    </message>
+    <message>
+        <source>Birdhouse</source>
+        <translation>Ptačí budka</translation>
+    </message>
+    <message>
+        <source>Crested Heron</source>
+        <translation>Chocholatá volavka</translation>
+    </message>
+    <message>
+        <source>Chimney Arrow</source>
+        <translation>Šipka s komínem</translation>
+    </message>
+    <message>
+        <source>Ruffled Crest</source>
+        <translation>Rozčepýřený chochol</translation>
+    </message>
+    <message>
+        <source>Crank Handle</source>
+        <translation>Klika</translation>
+    </message>
+    <message>
+        <source>Twisted Pedestal</source>
+        <translation>Zkroucený podstavec</translation>
+    </message>
+    <message>
+        <source>Perched Heron</source>
+        <translation>Sedící volavka</translation>
+    </message>
+    <message>
+        <source>Leaning Pine</source>
+        <translation>Nakloněná borovice</translation>
+    </message>
+    <message>
+        <source>Bent Quill</source>
+        <translation>Zahnutý brk</translation>
     </message>
     <message>
         <source>Notched Post</source>
         <translation>Sloupek se zářezem</translation>
     </message>
     <message>
-        <source>Notched Post turned 90°</source>
-        <translation>Sloupek se zářezem otočený o 90°</translation>
+        <source>Splintered Mast</source>
+        <translation>Roztříštěný stožár</translation>
     </message>
     <message>
-        <source>Notched Post turned 180°</source>
-        <translation>Sloupek se zářezem otočený o 180°</translation>
+        <source>Split Helmet</source>
+        <translation>Rozštípnutá helma</translation>
     </message>
     <message>
-        <source>Notched Post turned 270°</source>
-        <translation>Sloupek se zářezem otočený o 270°</translation>
+        <source>Knotted Branch</source>
+        <translation>Sukovitá větev</translation>
     </message>
     <message>
-        <source>Ratchet turned 90°</source>
-        <translation>Ráčna otočená o 90°</translation>
+        <source>Forked Tiller</source>
+        <translation>Rozeklané kormidlo</translation>
     </message>
     <message>
-        <source>Ratchet turned 180°</source>
-        <translation>Ráčna otočená o 180°</translation>
+        <source>Spurred Post</source>
+        <translation>Sloupek s ostruhou</translation>
     </message>
     <message>
-        <source>Ratchet turned 270°</source>
-        <translation>Ráčna otočená o 270°</translation>
+        <source>Bent Wrench</source>
+        <translation>Ohnutý hasák</translation>
     </message>
     <message>
-        <source>Notched Post turned 45°</source>
-        <translation>Sloupek se zářezem otočený o 45°</translation>
+        <source>Jagged Stack</source>
+        <translation>Zubatý sloupec</translation>
     </message>
     <message>
-        <source>Notched Post turned 135°</source>
-        <translation>Sloupek se zářezem otočený o 135°</translation>
+        <source>Pointing Mitten</source>
+        <translation>Ukazující palčák</translation>
     </message>
     <message>
-        <source>Notched Post turned 225°</source>
-        <translation>Sloupek se zářezem otočený o 225°</translation>
+        <source>Gaping Jaw</source>
+        <translation>Otevřená čelist</translation>
     </message>
     <message>
-        <source>Notched Post turned 315°</source>
-        <translation>Sloupek se zářezem otočený o 315°</translation>
+        <source>Swallowtail Post</source>
+        <translation>Vlaštovčí sloupek</translation>
     </message>
     <message>
-        <source>Ratchet turned 45°</source>
-        <translation>Ráčna otočená o 45°</translation>
+        <source>Jagged Wing</source>
+        <translation>Zubaté křídlo</translation>
     </message>
     <message>
-        <source>Ratchet turned 135°</source>
-        <translation>Ráčna otočená o 135°</translation>
+        <source>Ski Jump</source>
+        <translation>Skokanský můstek</translation>
     </message>
     <message>
-        <source>Ratchet turned 225°</source>
-        <translation>Ráčna otočená o 225°</translation>
+        <source>Split Crown</source>
+        <translation>Rozpolcená koruna</translation>
     </message>
     <message>
-        <source>Ratchet turned 315°</source>
-        <translation>Ráčna otočená o 315°</translation>
+        <source>Forked Root</source>
+        <translation>Rozvětvený kořen</translation>
+    </message>
+    <message>
+        <source>Jagged Keel</source>
+        <translation>Zubatý kýl</translation>
+    </message>
+    <message>
+        <source>Lean-to Shed</source>
+        <translation>Přístřešek</translation>
+    </message>
+    <message>
+        <source>Crooked Seat</source>
+        <translation>Křivé sedátko</translation>
+    </message>
+    <message>
+        <source>Winged Helmet</source>
+        <translation>Okřídlená přilba</translation>
+    </message>
+    <message>
+        <source>Leaning Gable</source>
+        <translation>Nakloněná střecha</translation>
+    </message>
+    <message>
+        <source>Finned Barge</source>
+        <translation>Barka s ploutví</translation>
+    </message>
+    <message>
+        <source>Weathervane</source>
+        <translation>Korouhev</translation>
+    </message>
+    <message>
+        <source>Stacked Chevrons</source>
+        <translation>Naskládané šipky</translation>
+    </message>
+    <message>
+        <source>Crowned Gate</source>
+        <translation>Korunovaná brána</translation>
+    </message>
+    <message>
+        <source>Crouching Gargoyle</source>
+        <translation>Přikrčený chrlič</translation>
+    </message>
+    <message>
+        <source>Perched Parrot</source>
+        <translation>Sedící papoušek</translation>
+    </message>
+    <message>
+        <source>Broken Battlement</source>
+        <translation>Pobořené cimbuří</translation>
+    </message>
+    <message>
+        <source>Potbelly Stove</source>
+        <translation>Břichatá kamna</translation>
+    </message>
+    <message>
+        <source>Alert Hare</source>
+        <translation>Ostražitý zajíc</translation>
+    </message>
+    <message>
+        <source>Nesting Hen</source>
+        <translation>Kvočna na hnízdě</translation>
+    </message>
+    <message>
+        <source>Swallowtail</source>
+        <translation>Vlaštovčí ocas</translation>
+    </message>
+    <message>
+        <source>Bent Periscope</source>
+        <translation>Zalomený periskop</translation>
+    </message>
+    <message>
+        <source>Tumbling Blocks</source>
+        <translation>Padající kostky</translation>
+    </message>
+    <message>
+        <source>Hanging Tag</source>
+        <translation>Visačka</translation>
+    </message>
+    <message>
+        <source>Darting Minnow</source>
+        <translation>Mrštná střevle</translation>
+    </message>
+    <message>
+        <source>Spouted Crate</source>
+        <translation>Bedna s výpustí</translation>
+    </message>
+    <message>
+        <source>Balanced Diamond</source>
+        <translation>Balancující kosočtverec</translation>
+    </message>
+    <message>
+        <source>Horned Ramp</source>
+        <translation>Rohatá rampa</translation>
+    </message>
+    <message>
+        <source>Wide Boomerang</source>
+        <translation>Široký bumerang</translation>
+    </message>
+    <message>
+        <source>Perched Falcon</source>
+        <translation>Sedící sokol</translation>
+    </message>
+    <message>
+        <source>Leaping Salmon</source>
+        <translation>Skákající losos</translation>
+    </message>
+    <message>
+        <source>Feathered Dart</source>
+        <translation>Opeřená šipka</translation>
     </message>
     <message>
         <source>Bottle Opener</source>
         <translation>Otvírák na láhve</translation>
     </message>
     <message>
-        <source>Pennant turned 45°</source>
-        <translation>Praporek otočený o 45°</translation>
+        <source>Wavy Chimney</source>
+        <translation>Vlnitý komín</translation>
     </message>
     <message>
-        <source>Pennant turned 135°</source>
-        <translation>Praporek otočený o 135°</translation>
+        <source>Bitten Block</source>
+        <translation>Nakousnutý kvádr</translation>
     </message>
     <message>
-        <source>Pennant turned 225°</source>
-        <translation>Praporek otočený o 225°</translation>
+        <source>Leaning Bastion</source>
+        <translation>Nakloněná bašta</translation>
     </message>
     <message>
-        <source>Pennant turned 315°</source>
-        <translation>Praporek otočený o 315°</translation>
+        <source>Zigzag Pillar</source>
+        <translation>Klikatý pilíř</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 90°</source>
-        <translation>Otvírák na láhve otočený o 90°</translation>
+        <source>Low Slipper</source>
+        <translation>Nízký pantofel</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 180°</source>
-        <translation>Otvírák na láhve otočený o 180°</translation>
+        <source>Crane Arm</source>
+        <translation>Rameno jeřábu</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 270°</source>
-        <translation>Otvírák na láhve otočený o 270°</translation>
+        <source>Stepped Plinth</source>
+        <translation>Stupňovitý sokl</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 45°</source>
-        <translation>Otvírák na láhve otočený o 45°</translation>
+        <source>Peaked Cap</source>
+        <translation>Kšiltovka</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 135°</source>
-        <translation>Otvírák na láhve otočený o 135°</translation>
+        <source>Notched Crate</source>
+        <translation>Vroubkovaná bedna</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 225°</source>
-        <translation>Otvírák na láhve otočený o 225°</translation>
+        <source>Ruffled Feather</source>
+        <translation>Načechrané pero</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 315°</source>
-        <translation>Otvírák na láhve otočený o 315°</translation>
+        <source>Desk Stapler</source>
+        <translation>Sešívačka</translation>
     </message>
     <message>
-        <source>Icicle turned 90°</source>
-        <translation>Rampouch otočený o 90°</translation>
+        <source>Sprouting Shoot</source>
+        <translation>Rašící výhonek</translation>
     </message>
     <message>
-        <source>Icicle turned 180°</source>
-        <translation>Rampouch otočený o 180°</translation>
+        <source>Forked Post</source>
+        <translation>Rozdvojený kůl</translation>
     </message>
     <message>
-        <source>Icicle turned 270°</source>
-        <translation>Rampouch otočený o 270°</translation>
+        <source>Twin Barbs</source>
+        <translation>Dvojité ostny</translation>
     </message>
     <message>
-        <source>Icicle turned 45°</source>
-        <translation>Rampouch otočený o 45°</translation>
+        <source>Broken Shield</source>
+        <translation>Rozbitý štít</translation>
     </message>
     <message>
-        <source>Icicle turned 135°</source>
-        <translation>Rampouch otočený o 135°</translation>
+        <source>Swinging Ladle</source>
+        <translation>Houpající se naběračka</translation>
     </message>
     <message>
-        <source>Icicle turned 225°</source>
-        <translation>Rampouch otočený o 225°</translation>
+        <source>Wind Sock</source>
+        <translation>Větrný rukáv</translation>
     </message>
     <message>
-        <source>Icicle turned 315°</source>
-        <translation>Rampouch otočený o 315°</translation>
+        <source>Shepherd&apos;s Crook</source>
+        <translation>Pastýřská hůl</translation>
+    </message>
+    <message>
+        <source>Periscope</source>
+        <translation>Periskop</translation>
+    </message>
+    <message>
+        <source>Docked Barge</source>
+        <translation>Zakotvený člun</translation>
+    </message>
+    <message>
+        <source>Crumbled Wall</source>
+        <translation>Rozpadlá zeď</translation>
+    </message>
+    <message>
+        <source>Crab Claw</source>
+        <translation>Krabí klepeto</translation>
+    </message>
+    <message>
+        <source>Beaked Mound</source>
+        <translation>Pahorek se zobákem</translation>
+    </message>
+    <message>
+        <source>Snouted Wedge</source>
+        <translation>Klín s čumákem</translation>
+    </message>
+    <message>
+        <source>Horned Roof</source>
+        <translation>Rohatá střecha</translation>
+    </message>
+    <message>
+        <source>Tilted Kettle</source>
+        <translation>Nakloněná konvice</translation>
+    </message>
+    <message>
+        <source>Leaning Pawn</source>
+        <translation>Nakloněný pěšec</translation>
+    </message>
+    <message>
+        <source>Tilted Pillar</source>
+        <translation>Nakloněný pilíř</translation>
+    </message>
+    <message>
+        <source>Sloping Awning</source>
+        <translation>Šikmá markýza</translation>
+    </message>
+    <message>
+        <source>Slanted Lever</source>
+        <translation>Šikmá páka</translation>
+    </message>
+    <message>
+        <source>Bent Ladle</source>
+        <translation>Ohnutá naběračka</translation>
+    </message>
+    <message>
+        <source>Jagged Roof</source>
+        <translation>Zubatá střecha</translation>
+    </message>
+    <message>
+        <source>Beaked Nut</source>
+        <translation>Matice se zobákem</translation>
+    </message>
+    <message>
+        <source>Tailed Gourd</source>
+        <translation>Tykev s ocasem</translation>
+    </message>
+    <message>
+        <source>Tilted Dustpan</source>
+        <translation>Nakloněná lopatka</translation>
+    </message>
+    <message>
+        <source>Tilted Pinwheel</source>
+        <translation>Nakloněný větrník</translation>
+    </message>
+    <message>
+        <source>Crooked Rattle</source>
+        <translation>Křivé chrastítko</translation>
+    </message>
+    <message>
+        <source>Toothed Ramp</source>
+        <translation>Zubatá rampa</translation>
+    </message>
+    <message>
+        <source>Lopsided Tower</source>
+        <translation>Pokřivená věž</translation>
+    </message>
+    <message>
+        <source>Leaning Torch</source>
+        <translation>Nakloněná pochodeň</translation>
+    </message>
+    <message>
+        <source>Bent Wing</source>
+        <translation>Zalomené křídlo</translation>
+    </message>
+    <message>
+        <source>Stout Pawn</source>
+        <translation>Zavalitý pěšec</translation>
+    </message>
+    <message>
+        <source>Jagged Barge</source>
+        <translation>Zubatý člun</translation>
+    </message>
+    <message>
+        <source>Creeping Slug</source>
+        <translation>Plazivý slimák</translation>
+    </message>
+    <message>
+        <source>Slanted Ski</source>
+        <translation>Šikmá lyže</translation>
+    </message>
+    <message>
+        <source>Leaning Lectern</source>
+        <translation>Nakloněný pult</translation>
+    </message>
+    <message>
+        <source>Split Chisel</source>
+        <translation>Rozštípnuté dláto</translation>
+    </message>
+    <message>
+        <source>Plumb Bob</source>
+        <translation>Olovnice</translation>
+    </message>
+    <message>
+        <source>Notched Spindle</source>
+        <translation>Vroubkované vřeteno</translation>
+    </message>
+    <message>
+        <source>Blunt Arrowhead</source>
+        <translation>Tupý hrot šípu</translation>
+    </message>
+    <message>
+        <source>Stepped Sail</source>
+        <translation>Stupňovitá plachta</translation>
+    </message>
+    <message>
+        <source>Sloping Trough</source>
+        <translation>Svažité koryto</translation>
+    </message>
+    <message>
+        <source>Hooked Sack</source>
+        <translation>Pytel s háčkem</translation>
+    </message>
+    <message>
+        <source>Notched Lantern</source>
+        <translation>Zubatá lucerna</translation>
+    </message>
+    <message>
+        <source>Drooping Anvil</source>
+        <translation>Svěšená kovadlina</translation>
+    </message>
+    <message>
+        <source>Playground Slide</source>
+        <translation>Skluzavka</translation>
+    </message>
+    <message>
+        <source>Notched Chute</source>
+        <translation>Vroubkovaný skluz</translation>
+    </message>
+    <message>
+        <source>Notched Cone</source>
+        <translation>Vroubkovaný kornout</translation>
+    </message>
+    <message>
+        <source>Tumbling Block</source>
+        <translation>Padající kostka</translation>
+    </message>
+    <message>
+        <source>Crooked Beak</source>
+        <translation>Křivý zobák</translation>
+    </message>
+    <message>
+        <source>Finned Sled</source>
+        <translation>Sáně s ploutví</translation>
+    </message>
+    <message>
+        <source>Strapped Helmet</source>
+        <translation>Helma s páskem</translation>
+    </message>
+    <message>
+        <source>Chipped Bowl</source>
+        <translation>Otlučená mísa</translation>
+    </message>
+    <message>
+        <source>Pointed Chest</source>
+        <translation>Špičatá truhla</translation>
+    </message>
+    <message>
+        <source>Perched Dove</source>
+        <translation>Sedící holubice</translation>
+    </message>
+    <message>
+        <source>Drowsy Whale</source>
+        <translation>Ospalá velryba</translation>
+    </message>
+    <message>
+        <source>Crested Beak</source>
+        <translation>Chocholatý zobák</translation>
+    </message>
+    <message>
+        <source>Crested Slipper</source>
+        <translation>Chocholatý pantofel</translation>
+    </message>
+    <message>
+        <source>Eared Column</source>
+        <translation>Sloupek s ušima</translation>
+    </message>
+    <message>
+        <source>Folded Ribbon</source>
+        <translation>Složená stuha</translation>
+    </message>
+    <message>
+        <source>Speech Bubble</source>
+        <translation>Bublina</translation>
+    </message>
+    <message>
+        <source>Serpent Column</source>
+        <translation>Hadí sloup</translation>
+    </message>
+    <message>
+        <source>Stranded Ferry</source>
+        <translation>Uvízlý trajekt</translation>
+    </message>
+    <message>
+        <source>Waving Mitten</source>
+        <translation>Mávající palčák</translation>
+    </message>
+    <message>
+        <source>Split Bud</source>
+        <translation>Rozpuklé poupě</translation>
+    </message>
+    <message>
+        <source>Split Lantern</source>
+        <translation>Rozštípnutá lucerna</translation>
+    </message>
+    <message>
+        <source>Slumped Chimney</source>
+        <translation>Nahnutý komín</translation>
     </message>
     <message>
         <source>Spire</source>
@@ -1553,56 +1669,104 @@
         <translation>Kolík</translation>
     </message>
     <message>
-        <source>Spire turned 90°</source>
-        <translation>Špička věže otočená o 90°</translation>
+        <source>Hooked Roof</source>
+        <translation>Zahnutá střecha</translation>
     </message>
     <message>
-        <source>Spire turned 270°</source>
-        <translation>Špička věže otočená o 270°</translation>
+        <source>Swallowtail Slab</source>
+        <translation>Deska s vlaštovčím ocasem</translation>
     </message>
     <message>
-        <source>Leaning Spire</source>
-        <translation>Nakloněná špička věže</translation>
+        <source>Slanted Hood</source>
+        <translation>Šikmá kápě</translation>
     </message>
     <message>
-        <source>Slanted Bracket</source>
-        <translation>Šikmá konzola</translation>
+        <source>Sloped Chimney</source>
+        <translation>Zkosený komín</translation>
     </message>
     <message>
-        <source>Bracket turned 135°</source>
-        <translation>Konzola otočená o 135°</translation>
+        <source>Luggage Tag</source>
+        <translation>Zavazadlová visačka</translation>
     </message>
     <message>
-        <source>Bracket turned 225°</source>
-        <translation>Konzola otočená o 225°</translation>
+        <source>Chipped Steeple</source>
+        <translation>Ulomená věžička</translation>
     </message>
     <message>
-        <source>Bracket turned 315°</source>
-        <translation>Konzola otočená o 315°</translation>
+        <source>Sliding Ribbon</source>
+        <translation>Klouzavá stuha</translation>
     </message>
     <message>
-        <source>Spire turned 135°</source>
-        <translation>Špička věže otočená o 135°</translation>
+        <source>Jagged Sail</source>
+        <translation>Zubatá plachta</translation>
     </message>
     <message>
-        <source>Spire turned 225°</source>
-        <translation>Špička věže otočená o 225°</translation>
+        <source>Pipe Elbow</source>
+        <translation>Trubkové koleno</translation>
     </message>
     <message>
-        <source>Spire turned 315°</source>
-        <translation>Špička věže otočená o 315°</translation>
+        <source>Hooked Shield</source>
+        <translation>Štít s háčkem</translation>
     </message>
     <message>
-        <source>Stake turned 45°</source>
-        <translation>Kolík otočený o 45°</translation>
+        <source>Double Pennant</source>
+        <translation>Dvojitý praporek</translation>
     </message>
     <message>
-        <source>Stake turned 135°</source>
-        <translation>Kolík otočený o 135°</translation>
+        <source>Snowplough</source>
+        <translation>Sněžný pluh</translation>
     </message>
     <message>
-        <source>Stake turned 225°</source>
-        <translation>Kolík otočený o 225°</translation>
+        <source>Bitten Column</source>
+        <translation>Nakousnutý sloup</translation>
+    </message>
+    <message>
+        <source>Long Loaf</source>
+        <translation>Veka</translation>
+    </message>
+    <message>
+        <source>Lopsided Heart</source>
+        <translation>Nesouměrné srdce</translation>
+    </message>
+    <message>
+        <source>Stubby Rattle</source>
+        <translation>Zavalité chrastítko</translation>
+    </message>
+    <message>
+        <source>Diamond Paddle</source>
+        <translation>Kosočtverečné pádlo</translation>
+    </message>
+    <message>
+        <source>Tailed Kite</source>
+        <translation>Drak s ocasem</translation>
+    </message>
+    <message>
+        <source>Tilted Bookend</source>
+        <translation>Nakloněná knižní zarážka</translation>
+    </message>
+    <message>
+        <source>Drifting Kite</source>
+        <translation>Plující drak</translation>
+    </message>
+    <message>
+        <source>Folded Fan</source>
+        <translation>Složený vějíř</translation>
+    </message>
+    <message>
+        <source>Tilted Tray</source>
+        <translation>Nakloněný tác</translation>
+    </message>
+    <message>
+        <source>Slanted Plank</source>
+        <translation>Šikmé prkno</translation>
+    </message>
+    <message>
+        <source>Pointed Pebble</source>
+        <translation>Špičatý oblázek</translation>
+    </message>
+    <message>
+        <source>Coiled Shell</source>
+        <translation>Stočená ulita</translation>
     </message>
 </context>
 <context>

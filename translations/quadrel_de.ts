@@ -289,6 +289,14 @@
         <translation>Buchstabe D</translation>
     </message>
     <message>
+        <source>Crescent Moon</source>
+        <translation>Mondsichel</translation>
+    </message>
+    <message>
+        <source>Greater-Than Sign</source>
+        <translation>Größer-als-Zeichen</translation>
+    </message>
+    <message>
         <source>Candy Cane</source>
         <translation>Zuckerstange</translation>
     </message>
@@ -305,16 +313,16 @@
         <translation>Pfeil nach oben</translation>
     </message>
     <message>
-        <source>Arrow pointing right</source>
-        <translation>Pfeil nach rechts</translation>
-    </message>
-    <message>
         <source>Return Arrow</source>
         <translation>Eingabepfeil</translation>
     </message>
     <message>
         <source>Crown</source>
         <translation>Krone</translation>
+    </message>
+    <message>
+        <source>Arrowhead</source>
+        <translation>Pfeilspitze</translation>
     </message>
     <message>
         <source>Cross</source>
@@ -697,18 +705,6 @@
         <translation>Fernseher</translation>
     </message>
     <message>
-        <source>Key pointing up</source>
-        <translation>Schlüssel nach oben</translation>
-    </message>
-    <message>
-        <source>Key pointing left</source>
-        <translation>Schlüssel nach links</translation>
-    </message>
-    <message>
-        <source>Key pointing down</source>
-        <translation>Schlüssel nach unten</translation>
-    </message>
-    <message>
         <source>Shovel</source>
         <translation>Schaufel</translation>
     </message>
@@ -719,6 +715,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Bleistift nach oben</translation>
+    </message>
+    <message>
+        <source>Kitchen Knife</source>
+        <translation>Küchenmesser</translation>
     </message>
     <message>
         <source>Key</source>
@@ -929,180 +929,12 @@
         <translation>Blatt</translation>
     </message>
     <message>
-        <source>Long Rectangle turned 90°</source>
-        <translation>Langes Rechteck, um 90° gedreht</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 90°</source>
-        <translation>Breites Trapez, um 90° gedreht</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 180°</source>
-        <translation>Breites Trapez, um 180° gedreht</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 270°</source>
-        <translation>Breites Trapez, um 270° gedreht</translation>
-    </message>
-    <message>
         <source>Mesa</source>
         <translation>Tafelberg</translation>
     </message>
     <message>
-        <source>Trapezoid turned 90°</source>
-        <translation>Trapez, um 90° gedreht</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 180°</source>
-        <translation>Trapez, um 180° gedreht</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 270°</source>
-        <translation>Trapez, um 270° gedreht</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 90°</source>
-        <translation>Parallelogramm, um 90° gedreht</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 45°</source>
-        <translation>Breites Trapez, um 45° gedreht</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 135°</source>
-        <translation>Breites Trapez, um 135° gedreht</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 225°</source>
-        <translation>Breites Trapez, um 225° gedreht</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 315°</source>
-        <translation>Breites Trapez, um 315° gedreht</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 45°</source>
-        <translation>Fünfeck, um 45° gedreht</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 135°</source>
-        <translation>Fünfeck, um 135° gedreht</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 225°</source>
-        <translation>Fünfeck, um 225° gedreht</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 315°</source>
-        <translation>Fünfeck, um 315° gedreht</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 45°</source>
-        <translation>Rhomboid, um 45° gedreht</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 135°</source>
-        <translation>Rhomboid, um 135° gedreht</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 45°</source>
-        <translation>Trapez, um 45° gedreht</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 135°</source>
-        <translation>Trapez, um 135° gedreht</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 225°</source>
-        <translation>Trapez, um 225° gedreht</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 315°</source>
-        <translation>Trapez, um 315° gedreht</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 90°</source>
-        <translation>Rhomboid, um 90° gedreht</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 90°</source>
-        <translation>Sechseck, um 90° gedreht</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 45°</source>
-        <translation>Langes Rechteck, um 45° gedreht</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 135°</source>
-        <translation>Langes Rechteck, um 135° gedreht</translation>
-    </message>
-    <message>
         <source>Doorstop</source>
         <translation>Türstopper</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 45°</source>
-        <translation>Großes Dreieck, um 45° gedreht</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 135°</source>
-        <translation>Großes Dreieck, um 135° gedreht</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 315°</source>
-        <translation>Großes Dreieck, um 315° gedreht</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 90°</source>
-        <translation>Großes Dreieck, um 90° gedreht</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 270°</source>
-        <translation>Großes Dreieck, um 270° gedreht</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 45°</source>
-        <translation>Parallelogramm, um 45° gedreht</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 135°</source>
-        <translation>Parallelogramm, um 135° gedreht</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 45°</source>
-        <translation>Langes Sechseck, um 45° gedreht</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 135°</source>
-        <translation>Langes Sechseck, um 135° gedreht</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 45°</source>
-        <translation>Sechseck, um 45° gedreht</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 135°</source>
-        <translation>Sechseck, um 135° gedreht</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 90°</source>
-        <translation>Fünfeck, um 90° gedreht</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 180°</source>
-        <translation>Fünfeck, um 180° gedreht</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 270°</source>
-        <translation>Fünfeck, um 270° gedreht</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 90°</source>
-        <translation>Langes Sechseck, um 90° gedreht</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 180°</source>
-        <translation>Langes Sechseck, um 180° gedreht</translation>
     </message>
     <message>
         <source>Long Hexagon</source>
@@ -1121,76 +953,8 @@
         <translation>Schlüssellochpfosten</translation>
     </message>
     <message>
-        <source>Anchor Post turned 90°</source>
-        <translation>Ankerpfahl, um 90° gedreht</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 180°</source>
-        <translation>Ankerpfahl, um 180° gedreht</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 270°</source>
-        <translation>Ankerpfahl, um 270° gedreht</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 90°</source>
-        <translation>Schlüssellochpfosten, um 90° gedreht</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 180°</source>
-        <translation>Schlüssellochpfosten, um 180° gedreht</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 270°</source>
-        <translation>Schlüssellochpfosten, um 270° gedreht</translation>
-    </message>
-    <message>
         <source>Pennant</source>
         <translation>Wimpel</translation>
-    </message>
-    <message>
-        <source>Pennant turned 90°</source>
-        <translation>Wimpel, um 90° gedreht</translation>
-    </message>
-    <message>
-        <source>Pennant turned 180°</source>
-        <translation>Wimpel, um 180° gedreht</translation>
-    </message>
-    <message>
-        <source>Pennant turned 270°</source>
-        <translation>Wimpel, um 270° gedreht</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 45°</source>
-        <translation>Schlüssellochpfosten, um 45° gedreht</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 135°</source>
-        <translation>Schlüssellochpfosten, um 135° gedreht</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 225°</source>
-        <translation>Schlüssellochpfosten, um 225° gedreht</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 315°</source>
-        <translation>Schlüssellochpfosten, um 315° gedreht</translation>
-    </message>
-    <message>
-        <source>Leaning Totem</source>
-        <translation>Schiefes Totem</translation>
-    </message>
-    <message>
-        <source>Totem turned 45°</source>
-        <translation>Totem, um 45° gedreht</translation>
-    </message>
-    <message>
-        <source>Totem turned 135°</source>
-        <translation>Totem, um 135° gedreht</translation>
-    </message>
-    <message>
-        <source>Totem turned 225°</source>
-        <translation>Totem, um 225° gedreht</translation>
     </message>
     <message>
         <source>Ratchet</source>
@@ -1205,92 +969,8 @@
         <translation>Totem</translation>
     </message>
     <message>
-        <source>Torn Flag turned 90°</source>
-        <translation>Zerrissene Flagge, um 90° gedreht</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 180°</source>
-        <translation>Zerrissene Flagge, um 180° gedreht</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 270°</source>
-        <translation>Zerrissene Flagge, um 270° gedreht</translation>
-    </message>
-    <message>
-        <source>Totem turned 90°</source>
-        <translation>Totem, um 90° gedreht</translation>
-    </message>
-    <message>
-        <source>Totem turned 180°</source>
-        <translation>Totem, um 180° gedreht</translation>
-    </message>
-    <message>
-        <source>Totem turned 270°</source>
-        <translation>Totem, um 270° gedreht</translation>
-    </message>
-    <message>
         <source>Twin Peaks</source>
         <translation>Zwillingsgipfel</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 45°</source>
-        <translation>Zwillingsgipfel, um 45° gedreht</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 90°</source>
-        <translation>Zwillingsgipfel, um 90° gedreht</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 135°</source>
-        <translation>Zwillingsgipfel, um 135° gedreht</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 180°</source>
-        <translation>Zwillingsgipfel, um 180° gedreht</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 225°</source>
-        <translation>Zwillingsgipfel, um 225° gedreht</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 270°</source>
-        <translation>Zwillingsgipfel, um 270° gedreht</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 315°</source>
-        <translation>Zwillingsgipfel, um 315° gedreht</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 45°</source>
-        <translation>Ankerpfahl, um 45° gedreht</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 135°</source>
-        <translation>Ankerpfahl, um 135° gedreht</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 225°</source>
-        <translation>Ankerpfahl, um 225° gedreht</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 315°</source>
-        <translation>Ankerpfahl, um 315° gedreht</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 45°</source>
-        <translation>Zerrissene Flagge, um 45° gedreht</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 135°</source>
-        <translation>Zerrissene Flagge, um 135° gedreht</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 225°</source>
-        <translation>Zerrissene Flagge, um 225° gedreht</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 315°</source>
-        <translation>Zerrissene Flagge, um 315° gedreht</translation>
     </message>
     <message>
         <source>Comb</source>
@@ -1301,248 +981,684 @@
         <translation>Reißverschluss</translation>
     </message>
     <message>
-        <source>Tilted Zipper</source>
-        <translation>Schräger Reißverschluss</translation>
-    </message>
-    <message>
-        <source>Comb turned 90°</source>
-        <translation>Kamm, um 90° gedreht</translation>
-    </message>
-    <message>
-        <source>Comb turned 180°</source>
-        <translation>Kamm, um 180° gedreht</translation>
-    </message>
-    <message>
-        <source>Comb turned 270°</source>
-        <translation>Kamm, um 270° gedreht</translation>
-    </message>
-    <message>
-        <source>Zipper turned 45°</source>
-        <translation>Reißverschluss, um 45° gedreht</translation>
-    </message>
-    <message>
-        <source>Zipper turned 90°</source>
-        <translation>Reißverschluss, um 90° gedreht</translation>
-    </message>
-    <message>
-        <source>Zipper turned 135°</source>
-        <translation>Reißverschluss, um 135° gedreht</translation>
-    </message>
-    <message>
-        <source>Zipper turned 180°</source>
-        <translation>Reißverschluss, um 180° gedreht</translation>
-    </message>
-    <message>
-        <source>Zipper turned 225°</source>
-        <translation>Reißverschluss, um 225° gedreht</translation>
-    </message>
-    <message>
-        <source>Zipper turned 270°</source>
-        <translation>Reißverschluss, um 270° gedreht</translation>
-    </message>
-    <message>
         <source>Icicle</source>
         <translation>Eiszapfen</translation>
-    </message>
-    <message>
-        <source>Leaning Sawtooth</source>
-        <translation>Schiefer Sägezahn</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 135°</source>
-        <translation>Sägezahn, um 135° gedreht</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 225°</source>
-        <translation>Sägezahn, um 225° gedreht</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 315°</source>
-        <translation>Sägezahn, um 315° gedreht</translation>
-    </message>
-    <message>
-        <source>Comb turned 45°</source>
-        <translation>Kamm, um 45° gedreht</translation>
-    </message>
-    <message>
-        <source>Comb turned 135°</source>
-        <translation>Kamm, um 135° gedreht</translation>
-    </message>
-    <message>
-        <source>Comb turned 225°</source>
-        <translation>Kamm, um 225° gedreht</translation>
-    </message>
-    <message>
-        <source>Comb turned 315°</source>
-        <translation>Kamm, um 315° gedreht</translation>
     </message>
     <message>
         <source>Sawtooth</source>
         <translation>Sägezahn</translation>
     </message>
     <message>
-        <source>Sawtooth turned 90°</source>
-        <translation>Sägezahn, um 90° gedreht</translation>
+        <source>Knotted Mast</source>
+        <translation>Knotiger Mast</translation>
     </message>
     <message>
-        <source>Sawtooth turned 180°</source>
-        <translation>Sägezahn, um 180° gedreht</translation>
+        <source>Stacked Wedges</source>
+        <translation>Gestapelte Keile</translation>
     </message>
     <message>
-        <source>Sawtooth turned 270°</source>
-        <translation>Sägezahn, um 270° gedreht</translation>
+        <source>Twin Arrows</source>
+        <translation>Doppelpfeil</translation>
+    </message>
+    <message>
+        <source>Crossed Gable</source>
+        <translation>Gekreuzter Giebel</translation>
+    </message>
+    <message>
+        <source>Spiked Rampart</source>
+        <translation>Stachelwall</translation>
+    </message>
+    <message>
+        <source>Forked Slide</source>
+        <translation>Gegabelte Rutsche</translation>
+    </message>
+    <message>
+        <source>Serrated Plume</source>
+        <translation>Gezackte Feder</translation>
+    </message>
+    <message>
+        <source>Horned Block</source>
+        <translation>Gehörnter Block</translation>
+    </message>
+    <message>
+        <source>Plunging Arrow</source>
+        <translation>Stürzender Pfeil</translation>
+    </message>
+    <message>
+        <source>Crowned Barge</source>
+        <translation>Gekrönter Kahn</translation>
+    </message>
+    <message>
+        <source>Folded Dart</source>
+        <translation>Gefalteter Pfeil</translation>
+    </message>
+    <message>
+        <source>Pointed Crossbar</source>
+        <translation>Spitzer Querbalken</translation>
+    </message>
+    <message>
+        <source>Jointed Arm</source>
+        <translation>Gelenkarm</translation>
+    </message>
+    <message>
+        <source>Winged Peg</source>
+        <translation>Geflügelter Pflock</translation>
+    </message>
+    <message>
+        <source>Spiked Spool</source>
+        <translation>Spule mit Stachel</translation>
+    </message>
+    <message>
+        <source>Compass Needle</source>
+        <translation>Kompassnadel</translation>
+    </message>
+    <message>
+        <source>Curling Wave</source>
+        <translation>Rollende Welle</translation>
+    </message>
+    <message>
+        <source>Gliding Swift</source>
+        <translation>Gleitender Mauersegler</translation>
+    </message>
+    <message>
+        <source>Webbed Foot</source>
+        <translation>Schwimmfuß</translation>
+    </message>
+    <message>
+        <source>Hunched Raven</source>
+        <translation>Geduckter Rabe</translation>
+    </message>
+    <message>
+        <source>Curled Seahorse</source>
+        <translation>Geringeltes Seepferdchen</translation>
+    </message>
+    <message>
+        <source>Leaky Faucet</source>
+        <translation>Tropfender Wasserhahn</translation>
+    </message>
+    <message>
+        <source>Bitten Crown</source>
+        <translation>Angebissene Krone</translation>
+    </message>
+    <message>
+        <source>Gliding Ray</source>
+        <translation>Gleitender Rochen</translation>
+    </message>
+    <message>
+        <source>Twisted Hook</source>
+        <translation>Verdrehter Haken</translation>
+    </message>
+    <message>
+        <source>Pointing Hand</source>
+        <translation>Zeigende Hand</translation>
+    </message>
+    <message>
+        <source>Swooping Hawk</source>
+        <translation>Herabstoßender Habicht</translation>
+    </message>
+    <message>
+        <source>Crouching Ox</source>
+        <translation>Kauernder Ochse</translation>
+    </message>
+    <message>
+        <source>Flapping Crow</source>
+        <translation>Flatternde Krähe</translation>
+    </message>
+    <message>
+        <source>Darting Swift</source>
+        <translation>Flinker Mauersegler</translation>
+    </message>
+    <message>
+        <source>Jagged Chimney</source>
+        <translation>Zackiger Schornstein</translation>
+    </message>
+    <message>
+        <source>Climbing Lizard</source>
+        <translation>Kletternde Eidechse</translation>
     </message>
     <message>
         <source>Bracket</source>
         <translation>Halterung</translation>
     </message>
     <message>
-        <source>Bracket turned 90°</source>
-        <translation>Halterung, um 90° gedreht</translation>
+        <source>Kicking Boot</source>
+        <translation>Tretender Stiefel</translation>
     </message>
     <message>
-        <source>Bracket turned 180°</source>
-        <translation>Halterung, um 180° gedreht</translation>
+        <source>Hooked Periscope</source>
+        <translation>Hakenperiskop</translation>
     </message>
     <message>
-        <source>Bracket turned 270°</source>
-        <translation>Halterung, um 270° gedreht</translation>
+        <source>Bent Spindle</source>
+        <translation>Verbogene Spindel</translation>
+    </message>
+    <message>
+        <source>Leaning Flame</source>
+        <translation>Schräge Flamme</translation>
+    </message>
+    <message>
+        <source>Pointed Mitten</source>
+        <translation>Spitzer Fäustling</translation>
+    </message>
+    <message>
+        <source>Parrot Beak</source>
+        <translation>Papageienschnabel</translation>
+    </message>
+    <message>
+        <source>Birdhouse</source>
+        <translation>Vogelhaus</translation>
+    </message>
+    <message>
+        <source>Crested Heron</source>
+        <translation>Schopfreiher</translation>
+    </message>
+    <message>
+        <source>Chimney Arrow</source>
+        <translation>Kaminpfeil</translation>
+    </message>
+    <message>
+        <source>Ruffled Crest</source>
+        <translation>Zerzauster Kamm</translation>
+    </message>
+    <message>
+        <source>Crank Handle</source>
+        <translation>Kurbel</translation>
+    </message>
+    <message>
+        <source>Twisted Pedestal</source>
+        <translation>Verdrehter Sockel</translation>
+    </message>
+    <message>
+        <source>Perched Heron</source>
+        <translation>Sitzender Reiher</translation>
+    </message>
+    <message>
+        <source>Leaning Pine</source>
+        <translation>Schiefe Kiefer</translation>
+    </message>
+    <message>
+        <source>Bent Quill</source>
+        <translation>Geknickter Federkiel</translation>
     </message>
     <message>
         <source>Notched Post</source>
         <translation>Pfosten mit Kerbe</translation>
     </message>
     <message>
-        <source>Notched Post turned 90°</source>
-        <translation>Pfosten mit Kerbe, um 90° gedreht</translation>
+        <source>Splintered Mast</source>
+        <translation>Gesplitterter Mast</translation>
     </message>
     <message>
-        <source>Notched Post turned 180°</source>
-        <translation>Pfosten mit Kerbe, um 180° gedreht</translation>
+        <source>Split Helmet</source>
+        <translation>Gespaltener Helm</translation>
     </message>
     <message>
-        <source>Notched Post turned 270°</source>
-        <translation>Pfosten mit Kerbe, um 270° gedreht</translation>
+        <source>Knotted Branch</source>
+        <translation>Knorriger Ast</translation>
     </message>
     <message>
-        <source>Ratchet turned 90°</source>
-        <translation>Ratsche, um 90° gedreht</translation>
+        <source>Forked Tiller</source>
+        <translation>Gegabelte Pinne</translation>
     </message>
     <message>
-        <source>Ratchet turned 180°</source>
-        <translation>Ratsche, um 180° gedreht</translation>
+        <source>Spurred Post</source>
+        <translation>Spornpfahl</translation>
     </message>
     <message>
-        <source>Ratchet turned 270°</source>
-        <translation>Ratsche, um 270° gedreht</translation>
+        <source>Bent Wrench</source>
+        <translation>Krummer Schraubenschlüssel</translation>
     </message>
     <message>
-        <source>Notched Post turned 45°</source>
-        <translation>Pfosten mit Kerbe, um 45° gedreht</translation>
+        <source>Jagged Stack</source>
+        <translation>Gezackter Stapel</translation>
     </message>
     <message>
-        <source>Notched Post turned 135°</source>
-        <translation>Pfosten mit Kerbe, um 135° gedreht</translation>
+        <source>Pointing Mitten</source>
+        <translation>Zeigender Fäustling</translation>
     </message>
     <message>
-        <source>Notched Post turned 225°</source>
-        <translation>Pfosten mit Kerbe, um 225° gedreht</translation>
+        <source>Gaping Jaw</source>
+        <translation>Offener Kiefer</translation>
     </message>
     <message>
-        <source>Notched Post turned 315°</source>
-        <translation>Pfosten mit Kerbe, um 315° gedreht</translation>
+        <source>Swallowtail Post</source>
+        <translation>Schwalbenschwanzpfosten</translation>
     </message>
     <message>
-        <source>Ratchet turned 45°</source>
-        <translation>Ratsche, um 45° gedreht</translation>
+        <source>Jagged Wing</source>
+        <translation>Gezackter Flügel</translation>
     </message>
     <message>
-        <source>Ratchet turned 135°</source>
-        <translation>Ratsche, um 135° gedreht</translation>
+        <source>Ski Jump</source>
+        <translation>Sprungschanze</translation>
     </message>
     <message>
-        <source>Ratchet turned 225°</source>
-        <translation>Ratsche, um 225° gedreht</translation>
+        <source>Split Crown</source>
+        <translation>Gespaltene Krone</translation>
     </message>
     <message>
-        <source>Ratchet turned 315°</source>
-        <translation>Ratsche, um 315° gedreht</translation>
+        <source>Forked Root</source>
+        <translation>Gegabelte Wurzel</translation>
+    </message>
+    <message>
+        <source>Jagged Keel</source>
+        <translation>Gezackter Kiel</translation>
+    </message>
+    <message>
+        <source>Lean-to Shed</source>
+        <translation>Pultdachschuppen</translation>
+    </message>
+    <message>
+        <source>Crooked Seat</source>
+        <translation>Schiefer Sitz</translation>
+    </message>
+    <message>
+        <source>Winged Helmet</source>
+        <translation>Flügelhelm</translation>
+    </message>
+    <message>
+        <source>Leaning Gable</source>
+        <translation>Schiefer Giebel</translation>
+    </message>
+    <message>
+        <source>Finned Barge</source>
+        <translation>Flossenkahn</translation>
+    </message>
+    <message>
+        <source>Weathervane</source>
+        <translation>Wetterfahne</translation>
+    </message>
+    <message>
+        <source>Stacked Chevrons</source>
+        <translation>Gestapelte Winkel</translation>
+    </message>
+    <message>
+        <source>Crowned Gate</source>
+        <translation>Gekröntes Tor</translation>
+    </message>
+    <message>
+        <source>Crouching Gargoyle</source>
+        <translation>Kauernder Wasserspeier</translation>
+    </message>
+    <message>
+        <source>Perched Parrot</source>
+        <translation>Sitzender Papagei</translation>
+    </message>
+    <message>
+        <source>Broken Battlement</source>
+        <translation>Zerfallene Zinne</translation>
+    </message>
+    <message>
+        <source>Potbelly Stove</source>
+        <translation>Kanonenofen</translation>
+    </message>
+    <message>
+        <source>Alert Hare</source>
+        <translation>Wachsamer Hase</translation>
+    </message>
+    <message>
+        <source>Nesting Hen</source>
+        <translation>Brütende Henne</translation>
+    </message>
+    <message>
+        <source>Swallowtail</source>
+        <translation>Schwalbenschwanz</translation>
+    </message>
+    <message>
+        <source>Bent Periscope</source>
+        <translation>Knickperiskop</translation>
+    </message>
+    <message>
+        <source>Tumbling Blocks</source>
+        <translation>Purzelnde Klötze</translation>
+    </message>
+    <message>
+        <source>Hanging Tag</source>
+        <translation>Hängeetikett</translation>
+    </message>
+    <message>
+        <source>Darting Minnow</source>
+        <translation>Flitzende Elritze</translation>
+    </message>
+    <message>
+        <source>Spouted Crate</source>
+        <translation>Kiste mit Ausguss</translation>
+    </message>
+    <message>
+        <source>Balanced Diamond</source>
+        <translation>Balancierende Raute</translation>
+    </message>
+    <message>
+        <source>Horned Ramp</source>
+        <translation>Gehörnte Rampe</translation>
+    </message>
+    <message>
+        <source>Wide Boomerang</source>
+        <translation>Breiter Bumerang</translation>
+    </message>
+    <message>
+        <source>Perched Falcon</source>
+        <translation>Sitzender Falke</translation>
+    </message>
+    <message>
+        <source>Leaping Salmon</source>
+        <translation>Springender Lachs</translation>
+    </message>
+    <message>
+        <source>Feathered Dart</source>
+        <translation>Gefiederter Pfeil</translation>
     </message>
     <message>
         <source>Bottle Opener</source>
         <translation>Flaschenöffner</translation>
     </message>
     <message>
-        <source>Pennant turned 45°</source>
-        <translation>Wimpel, um 45° gedreht</translation>
+        <source>Wavy Chimney</source>
+        <translation>Welliger Schornstein</translation>
     </message>
     <message>
-        <source>Pennant turned 135°</source>
-        <translation>Wimpel, um 135° gedreht</translation>
+        <source>Bitten Block</source>
+        <translation>Angebissener Block</translation>
     </message>
     <message>
-        <source>Pennant turned 225°</source>
-        <translation>Wimpel, um 225° gedreht</translation>
+        <source>Leaning Bastion</source>
+        <translation>Schiefe Bastion</translation>
     </message>
     <message>
-        <source>Pennant turned 315°</source>
-        <translation>Wimpel, um 315° gedreht</translation>
+        <source>Zigzag Pillar</source>
+        <translation>Zickzacksäule</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 90°</source>
-        <translation>Flaschenöffner, um 90° gedreht</translation>
+        <source>Low Slipper</source>
+        <translation>Flacher Pantoffel</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 180°</source>
-        <translation>Flaschenöffner, um 180° gedreht</translation>
+        <source>Crane Arm</source>
+        <translation>Kranarm</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 270°</source>
-        <translation>Flaschenöffner, um 270° gedreht</translation>
+        <source>Stepped Plinth</source>
+        <translation>Gestufter Sockel</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 45°</source>
-        <translation>Flaschenöffner, um 45° gedreht</translation>
+        <source>Peaked Cap</source>
+        <translation>Schirmmütze</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 135°</source>
-        <translation>Flaschenöffner, um 135° gedreht</translation>
+        <source>Notched Crate</source>
+        <translation>Gekerbte Kiste</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 225°</source>
-        <translation>Flaschenöffner, um 225° gedreht</translation>
+        <source>Ruffled Feather</source>
+        <translation>Zerzauste Feder</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 315°</source>
-        <translation>Flaschenöffner, um 315° gedreht</translation>
+        <source>Desk Stapler</source>
+        <translation>Tacker</translation>
     </message>
     <message>
-        <source>Icicle turned 90°</source>
-        <translation>Eiszapfen, um 90° gedreht</translation>
+        <source>Sprouting Shoot</source>
+        <translation>Sprießender Trieb</translation>
     </message>
     <message>
-        <source>Icicle turned 180°</source>
-        <translation>Eiszapfen, um 180° gedreht</translation>
+        <source>Forked Post</source>
+        <translation>Gegabelter Pfahl</translation>
     </message>
     <message>
-        <source>Icicle turned 270°</source>
-        <translation>Eiszapfen, um 270° gedreht</translation>
+        <source>Twin Barbs</source>
+        <translation>Doppelter Widerhaken</translation>
     </message>
     <message>
-        <source>Icicle turned 45°</source>
-        <translation>Eiszapfen, um 45° gedreht</translation>
+        <source>Broken Shield</source>
+        <translation>Zerbrochener Schild</translation>
     </message>
     <message>
-        <source>Icicle turned 135°</source>
-        <translation>Eiszapfen, um 135° gedreht</translation>
+        <source>Swinging Ladle</source>
+        <translation>Schwingende Schöpfkelle</translation>
     </message>
     <message>
-        <source>Icicle turned 225°</source>
-        <translation>Eiszapfen, um 225° gedreht</translation>
+        <source>Wind Sock</source>
+        <translation>Windsack</translation>
     </message>
     <message>
-        <source>Icicle turned 315°</source>
-        <translation>Eiszapfen, um 315° gedreht</translation>
+        <source>Shepherd&apos;s Crook</source>
+        <translation>Hirtenstab</translation>
+    </message>
+    <message>
+        <source>Periscope</source>
+        <translation>Periskop</translation>
+    </message>
+    <message>
+        <source>Docked Barge</source>
+        <translation>Vertäuter Kahn</translation>
+    </message>
+    <message>
+        <source>Crumbled Wall</source>
+        <translation>Bröckelnde Mauer</translation>
+    </message>
+    <message>
+        <source>Crab Claw</source>
+        <translation>Krebsschere</translation>
+    </message>
+    <message>
+        <source>Beaked Mound</source>
+        <translation>Schnabelhügel</translation>
+    </message>
+    <message>
+        <source>Snouted Wedge</source>
+        <translation>Schnauzenkeil</translation>
+    </message>
+    <message>
+        <source>Horned Roof</source>
+        <translation>Gehörntes Dach</translation>
+    </message>
+    <message>
+        <source>Tilted Kettle</source>
+        <translation>Schiefer Kessel</translation>
+    </message>
+    <message>
+        <source>Leaning Pawn</source>
+        <translation>Schiefe Spielfigur</translation>
+    </message>
+    <message>
+        <source>Tilted Pillar</source>
+        <translation>Schiefer Pfeiler</translation>
+    </message>
+    <message>
+        <source>Sloping Awning</source>
+        <translation>Schräge Markise</translation>
+    </message>
+    <message>
+        <source>Slanted Lever</source>
+        <translation>Schräger Hebel</translation>
+    </message>
+    <message>
+        <source>Bent Ladle</source>
+        <translation>Gebogene Kelle</translation>
+    </message>
+    <message>
+        <source>Jagged Roof</source>
+        <translation>Gezacktes Dach</translation>
+    </message>
+    <message>
+        <source>Beaked Nut</source>
+        <translation>Schnabelmutter</translation>
+    </message>
+    <message>
+        <source>Tailed Gourd</source>
+        <translation>Kürbis mit Schwanz</translation>
+    </message>
+    <message>
+        <source>Tilted Dustpan</source>
+        <translation>Schiefe Kehrschaufel</translation>
+    </message>
+    <message>
+        <source>Tilted Pinwheel</source>
+        <translation>Schiefes Windrad</translation>
+    </message>
+    <message>
+        <source>Crooked Rattle</source>
+        <translation>Krumme Rassel</translation>
+    </message>
+    <message>
+        <source>Toothed Ramp</source>
+        <translation>Gezahnte Rampe</translation>
+    </message>
+    <message>
+        <source>Lopsided Tower</source>
+        <translation>Windschiefer Turm</translation>
+    </message>
+    <message>
+        <source>Leaning Torch</source>
+        <translation>Schräge Fackel</translation>
+    </message>
+    <message>
+        <source>Bent Wing</source>
+        <translation>Geknickter Flügel</translation>
+    </message>
+    <message>
+        <source>Stout Pawn</source>
+        <translation>Stämmiger Bauer</translation>
+    </message>
+    <message>
+        <source>Jagged Barge</source>
+        <translation>Gezackter Kahn</translation>
+    </message>
+    <message>
+        <source>Creeping Slug</source>
+        <translation>Kriechende Nacktschnecke</translation>
+    </message>
+    <message>
+        <source>Slanted Ski</source>
+        <translation>Schräger Ski</translation>
+    </message>
+    <message>
+        <source>Leaning Lectern</source>
+        <translation>Schiefes Lesepult</translation>
+    </message>
+    <message>
+        <source>Split Chisel</source>
+        <translation>Gespaltener Meißel</translation>
+    </message>
+    <message>
+        <source>Plumb Bob</source>
+        <translation>Senklot</translation>
+    </message>
+    <message>
+        <source>Notched Spindle</source>
+        <translation>Gekerbte Spindel</translation>
+    </message>
+    <message>
+        <source>Blunt Arrowhead</source>
+        <translation>Stumpfe Pfeilspitze</translation>
+    </message>
+    <message>
+        <source>Stepped Sail</source>
+        <translation>Stufensegel</translation>
+    </message>
+    <message>
+        <source>Sloping Trough</source>
+        <translation>Schräge Rinne</translation>
+    </message>
+    <message>
+        <source>Hooked Sack</source>
+        <translation>Hakensack</translation>
+    </message>
+    <message>
+        <source>Notched Lantern</source>
+        <translation>Gekerbte Laterne</translation>
+    </message>
+    <message>
+        <source>Drooping Anvil</source>
+        <translation>Hängender Amboss</translation>
+    </message>
+    <message>
+        <source>Playground Slide</source>
+        <translation>Rutsche</translation>
+    </message>
+    <message>
+        <source>Notched Chute</source>
+        <translation>Gekerbte Rinne</translation>
+    </message>
+    <message>
+        <source>Notched Cone</source>
+        <translation>Gekerbte Tüte</translation>
+    </message>
+    <message>
+        <source>Tumbling Block</source>
+        <translation>Kippender Block</translation>
+    </message>
+    <message>
+        <source>Crooked Beak</source>
+        <translation>Krummer Schnabel</translation>
+    </message>
+    <message>
+        <source>Finned Sled</source>
+        <translation>Flossenschlitten</translation>
+    </message>
+    <message>
+        <source>Strapped Helmet</source>
+        <translation>Helm mit Riemen</translation>
+    </message>
+    <message>
+        <source>Chipped Bowl</source>
+        <translation>Angeschlagene Schale</translation>
+    </message>
+    <message>
+        <source>Pointed Chest</source>
+        <translation>Spitze Truhe</translation>
+    </message>
+    <message>
+        <source>Perched Dove</source>
+        <translation>Sitzende Taube</translation>
+    </message>
+    <message>
+        <source>Drowsy Whale</source>
+        <translation>Schläfriger Wal</translation>
+    </message>
+    <message>
+        <source>Crested Beak</source>
+        <translation>Schopfschnabel</translation>
+    </message>
+    <message>
+        <source>Crested Slipper</source>
+        <translation>Kammpantoffel</translation>
+    </message>
+    <message>
+        <source>Eared Column</source>
+        <translation>Ohrensäule</translation>
+    </message>
+    <message>
+        <source>Folded Ribbon</source>
+        <translation>Gefaltetes Band</translation>
+    </message>
+    <message>
+        <source>Speech Bubble</source>
+        <translation>Sprechblase</translation>
+    </message>
+    <message>
+        <source>Serpent Column</source>
+        <translation>Schlangensäule</translation>
+    </message>
+    <message>
+        <source>Stranded Ferry</source>
+        <translation>Gestrandete Fähre</translation>
+    </message>
+    <message>
+        <source>Waving Mitten</source>
+        <translation>Winkender Fäustling</translation>
+    </message>
+    <message>
+        <source>Split Bud</source>
+        <translation>Geplatzte Knospe</translation>
+    </message>
+    <message>
+        <source>Split Lantern</source>
+        <translation>Gespaltene Laterne</translation>
+    </message>
+    <message>
+        <source>Slumped Chimney</source>
+        <translation>Eingesackter Schornstein</translation>
     </message>
     <message>
         <source>Spire</source>
@@ -1553,56 +1669,104 @@
         <translation>Pflock</translation>
     </message>
     <message>
-        <source>Spire turned 90°</source>
-        <translation>Turmspitze, um 90° gedreht</translation>
+        <source>Hooked Roof</source>
+        <translation>Hakendach</translation>
     </message>
     <message>
-        <source>Spire turned 270°</source>
-        <translation>Turmspitze, um 270° gedreht</translation>
+        <source>Swallowtail Slab</source>
+        <translation>Schwalbenschwanzplatte</translation>
     </message>
     <message>
-        <source>Leaning Spire</source>
-        <translation>Schiefe Turmspitze</translation>
+        <source>Slanted Hood</source>
+        <translation>Schräge Kapuze</translation>
     </message>
     <message>
-        <source>Slanted Bracket</source>
-        <translation>Schräge Halterung</translation>
+        <source>Sloped Chimney</source>
+        <translation>Abgeschrägter Schornstein</translation>
     </message>
     <message>
-        <source>Bracket turned 135°</source>
-        <translation>Halterung, um 135° gedreht</translation>
+        <source>Luggage Tag</source>
+        <translation>Kofferanhänger</translation>
     </message>
     <message>
-        <source>Bracket turned 225°</source>
-        <translation>Halterung, um 225° gedreht</translation>
+        <source>Chipped Steeple</source>
+        <translation>Angeschlagener Kirchturm</translation>
     </message>
     <message>
-        <source>Bracket turned 315°</source>
-        <translation>Halterung, um 315° gedreht</translation>
+        <source>Sliding Ribbon</source>
+        <translation>Gleitendes Band</translation>
     </message>
     <message>
-        <source>Spire turned 135°</source>
-        <translation>Turmspitze, um 135° gedreht</translation>
+        <source>Jagged Sail</source>
+        <translation>Gezacktes Segel</translation>
     </message>
     <message>
-        <source>Spire turned 225°</source>
-        <translation>Turmspitze, um 225° gedreht</translation>
+        <source>Pipe Elbow</source>
+        <translation>Rohrknie</translation>
     </message>
     <message>
-        <source>Spire turned 315°</source>
-        <translation>Turmspitze, um 315° gedreht</translation>
+        <source>Hooked Shield</source>
+        <translation>Hakenschild</translation>
     </message>
     <message>
-        <source>Stake turned 45°</source>
-        <translation>Pflock, um 45° gedreht</translation>
+        <source>Double Pennant</source>
+        <translation>Doppelwimpel</translation>
     </message>
     <message>
-        <source>Stake turned 135°</source>
-        <translation>Pflock, um 135° gedreht</translation>
+        <source>Snowplough</source>
+        <translation>Schneepflug</translation>
     </message>
     <message>
-        <source>Stake turned 225°</source>
-        <translation>Pflock, um 225° gedreht</translation>
+        <source>Bitten Column</source>
+        <translation>Angebissene Säule</translation>
+    </message>
+    <message>
+        <source>Long Loaf</source>
+        <translation>Langbrot</translation>
+    </message>
+    <message>
+        <source>Lopsided Heart</source>
+        <translation>Schiefes Herz</translation>
+    </message>
+    <message>
+        <source>Stubby Rattle</source>
+        <translation>Plumpe Rassel</translation>
+    </message>
+    <message>
+        <source>Diamond Paddle</source>
+        <translation>Rautenpaddel</translation>
+    </message>
+    <message>
+        <source>Tailed Kite</source>
+        <translation>Schweifdrachen</translation>
+    </message>
+    <message>
+        <source>Tilted Bookend</source>
+        <translation>Schiefe Buchstütze</translation>
+    </message>
+    <message>
+        <source>Drifting Kite</source>
+        <translation>Schwebender Drachen</translation>
+    </message>
+    <message>
+        <source>Folded Fan</source>
+        <translation>Gefalteter Fächer</translation>
+    </message>
+    <message>
+        <source>Tilted Tray</source>
+        <translation>Schiefes Tablett</translation>
+    </message>
+    <message>
+        <source>Slanted Plank</source>
+        <translation>Schräges Brett</translation>
+    </message>
+    <message>
+        <source>Pointed Pebble</source>
+        <translation>Spitzer Kiesel</translation>
+    </message>
+    <message>
+        <source>Coiled Shell</source>
+        <translation>Gewundene Muschel</translation>
     </message>
 </context>
 <context>

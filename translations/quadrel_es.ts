@@ -289,6 +289,14 @@
         <translation>Letra D</translation>
     </message>
     <message>
+        <source>Crescent Moon</source>
+        <translation>Luna creciente</translation>
+    </message>
+    <message>
+        <source>Greater-Than Sign</source>
+        <translation>Signo mayor que</translation>
+    </message>
+    <message>
         <source>Candy Cane</source>
         <translation>Bastón de caramelo</translation>
     </message>
@@ -305,16 +313,16 @@
         <translation>Flecha hacia arriba</translation>
     </message>
     <message>
-        <source>Arrow pointing right</source>
-        <translation>Flecha hacia la derecha</translation>
-    </message>
-    <message>
         <source>Return Arrow</source>
         <translation>Flecha de retorno</translation>
     </message>
     <message>
         <source>Crown</source>
         <translation>Corona</translation>
+    </message>
+    <message>
+        <source>Arrowhead</source>
+        <translation>Punta de flecha</translation>
     </message>
     <message>
         <source>Cross</source>
@@ -697,18 +705,6 @@
         <translation>Televisor</translation>
     </message>
     <message>
-        <source>Key pointing up</source>
-        <translation>Llave hacia arriba</translation>
-    </message>
-    <message>
-        <source>Key pointing left</source>
-        <translation>Llave hacia la izquierda</translation>
-    </message>
-    <message>
-        <source>Key pointing down</source>
-        <translation>Llave hacia abajo</translation>
-    </message>
-    <message>
         <source>Shovel</source>
         <translation>Pala</translation>
     </message>
@@ -719,6 +715,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Lápiz hacia arriba</translation>
+    </message>
+    <message>
+        <source>Kitchen Knife</source>
+        <translation>Cuchillo de cocina</translation>
     </message>
     <message>
         <source>Key</source>
@@ -929,180 +929,12 @@
         <translation>Hoja</translation>
     </message>
     <message>
-        <source>Long Rectangle turned 90°</source>
-        <translation>Rectángulo largo girado 90°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 90°</source>
-        <translation>Trapecio ancho girado 90°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 180°</source>
-        <translation>Trapecio ancho girado 180°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 270°</source>
-        <translation>Trapecio ancho girado 270°</translation>
-    </message>
-    <message>
         <source>Mesa</source>
         <translation>Meseta</translation>
     </message>
     <message>
-        <source>Trapezoid turned 90°</source>
-        <translation>Trapecio girado 90°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 180°</source>
-        <translation>Trapecio girado 180°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 270°</source>
-        <translation>Trapecio girado 270°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 90°</source>
-        <translation>Paralelogramo girado 90°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 45°</source>
-        <translation>Trapecio ancho girado 45°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 135°</source>
-        <translation>Trapecio ancho girado 135°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 225°</source>
-        <translation>Trapecio ancho girado 225°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 315°</source>
-        <translation>Trapecio ancho girado 315°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 45°</source>
-        <translation>Pentágono girado 45°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 135°</source>
-        <translation>Pentágono girado 135°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 225°</source>
-        <translation>Pentágono girado 225°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 315°</source>
-        <translation>Pentágono girado 315°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 45°</source>
-        <translation>Romboide girado 45°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 135°</source>
-        <translation>Romboide girado 135°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 45°</source>
-        <translation>Trapecio girado 45°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 135°</source>
-        <translation>Trapecio girado 135°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 225°</source>
-        <translation>Trapecio girado 225°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 315°</source>
-        <translation>Trapecio girado 315°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 90°</source>
-        <translation>Romboide girado 90°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 90°</source>
-        <translation>Hexágono girado 90°</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 45°</source>
-        <translation>Rectángulo largo girado 45°</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 135°</source>
-        <translation>Rectángulo largo girado 135°</translation>
-    </message>
-    <message>
         <source>Doorstop</source>
         <translation>Tope de puerta</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 45°</source>
-        <translation>Triángulo grande girado 45°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 135°</source>
-        <translation>Triángulo grande girado 135°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 315°</source>
-        <translation>Triángulo grande girado 315°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 90°</source>
-        <translation>Triángulo grande girado 90°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 270°</source>
-        <translation>Triángulo grande girado 270°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 45°</source>
-        <translation>Paralelogramo girado 45°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 135°</source>
-        <translation>Paralelogramo girado 135°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 45°</source>
-        <translation>Hexágono largo girado 45°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 135°</source>
-        <translation>Hexágono largo girado 135°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 45°</source>
-        <translation>Hexágono girado 45°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 135°</source>
-        <translation>Hexágono girado 135°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 90°</source>
-        <translation>Pentágono girado 90°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 180°</source>
-        <translation>Pentágono girado 180°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 270°</source>
-        <translation>Pentágono girado 270°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 90°</source>
-        <translation>Hexágono largo girado 90°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 180°</source>
-        <translation>Hexágono largo girado 180°</translation>
     </message>
     <message>
         <source>Long Hexagon</source>
@@ -1121,76 +953,8 @@
         <translation>Poste con cerradura</translation>
     </message>
     <message>
-        <source>Anchor Post turned 90°</source>
-        <translation>Poste de anclaje girado 90°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 180°</source>
-        <translation>Poste de anclaje girado 180°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 270°</source>
-        <translation>Poste de anclaje girado 270°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 90°</source>
-        <translation>Poste con cerradura girado 90°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 180°</source>
-        <translation>Poste con cerradura girado 180°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 270°</source>
-        <translation>Poste con cerradura girado 270°</translation>
-    </message>
-    <message>
         <source>Pennant</source>
         <translation>Banderín</translation>
-    </message>
-    <message>
-        <source>Pennant turned 90°</source>
-        <translation>Banderín girado 90°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 180°</source>
-        <translation>Banderín girado 180°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 270°</source>
-        <translation>Banderín girado 270°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 45°</source>
-        <translation>Poste con cerradura girado 45°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 135°</source>
-        <translation>Poste con cerradura girado 135°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 225°</source>
-        <translation>Poste con cerradura girado 225°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 315°</source>
-        <translation>Poste con cerradura girado 315°</translation>
-    </message>
-    <message>
-        <source>Leaning Totem</source>
-        <translation>Tótem inclinado</translation>
-    </message>
-    <message>
-        <source>Totem turned 45°</source>
-        <translation>Tótem girado 45°</translation>
-    </message>
-    <message>
-        <source>Totem turned 135°</source>
-        <translation>Tótem girado 135°</translation>
-    </message>
-    <message>
-        <source>Totem turned 225°</source>
-        <translation>Tótem girado 225°</translation>
     </message>
     <message>
         <source>Ratchet</source>
@@ -1205,92 +969,8 @@
         <translation>Tótem</translation>
     </message>
     <message>
-        <source>Torn Flag turned 90°</source>
-        <translation>Bandera rota girada 90°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 180°</source>
-        <translation>Bandera rota girada 180°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 270°</source>
-        <translation>Bandera rota girada 270°</translation>
-    </message>
-    <message>
-        <source>Totem turned 90°</source>
-        <translation>Tótem girado 90°</translation>
-    </message>
-    <message>
-        <source>Totem turned 180°</source>
-        <translation>Tótem girado 180°</translation>
-    </message>
-    <message>
-        <source>Totem turned 270°</source>
-        <translation>Tótem girado 270°</translation>
-    </message>
-    <message>
         <source>Twin Peaks</source>
         <translation>Picos gemelos</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 45°</source>
-        <translation>Picos gemelos girados 45°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 90°</source>
-        <translation>Picos gemelos girados 90°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 135°</source>
-        <translation>Picos gemelos girados 135°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 180°</source>
-        <translation>Picos gemelos girados 180°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 225°</source>
-        <translation>Picos gemelos girados 225°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 270°</source>
-        <translation>Picos gemelos girados 270°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 315°</source>
-        <translation>Picos gemelos girados 315°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 45°</source>
-        <translation>Poste de anclaje girado 45°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 135°</source>
-        <translation>Poste de anclaje girado 135°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 225°</source>
-        <translation>Poste de anclaje girado 225°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 315°</source>
-        <translation>Poste de anclaje girado 315°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 45°</source>
-        <translation>Bandera rota girada 45°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 135°</source>
-        <translation>Bandera rota girada 135°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 225°</source>
-        <translation>Bandera rota girada 225°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 315°</source>
-        <translation>Bandera rota girada 315°</translation>
     </message>
     <message>
         <source>Comb</source>
@@ -1301,248 +981,684 @@
         <translation>Cremallera</translation>
     </message>
     <message>
-        <source>Tilted Zipper</source>
-        <translation>Cremallera inclinada</translation>
-    </message>
-    <message>
-        <source>Comb turned 90°</source>
-        <translation>Peine girado 90°</translation>
-    </message>
-    <message>
-        <source>Comb turned 180°</source>
-        <translation>Peine girado 180°</translation>
-    </message>
-    <message>
-        <source>Comb turned 270°</source>
-        <translation>Peine girado 270°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 45°</source>
-        <translation>Cremallera girada 45°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 90°</source>
-        <translation>Cremallera girada 90°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 135°</source>
-        <translation>Cremallera girada 135°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 180°</source>
-        <translation>Cremallera girada 180°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 225°</source>
-        <translation>Cremallera girada 225°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 270°</source>
-        <translation>Cremallera girada 270°</translation>
-    </message>
-    <message>
         <source>Icicle</source>
         <translation>Carámbano</translation>
-    </message>
-    <message>
-        <source>Leaning Sawtooth</source>
-        <translation>Diente de sierra inclinado</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 135°</source>
-        <translation>Diente de sierra girado 135°</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 225°</source>
-        <translation>Diente de sierra girado 225°</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 315°</source>
-        <translation>Diente de sierra girado 315°</translation>
-    </message>
-    <message>
-        <source>Comb turned 45°</source>
-        <translation>Peine girado 45°</translation>
-    </message>
-    <message>
-        <source>Comb turned 135°</source>
-        <translation>Peine girado 135°</translation>
-    </message>
-    <message>
-        <source>Comb turned 225°</source>
-        <translation>Peine girado 225°</translation>
-    </message>
-    <message>
-        <source>Comb turned 315°</source>
-        <translation>Peine girado 315°</translation>
     </message>
     <message>
         <source>Sawtooth</source>
         <translation>Diente de sierra</translation>
     </message>
     <message>
-        <source>Sawtooth turned 90°</source>
-        <translation>Diente de sierra girado 90°</translation>
+        <source>Knotted Mast</source>
+        <translation>Mástil nudoso</translation>
     </message>
     <message>
-        <source>Sawtooth turned 180°</source>
-        <translation>Diente de sierra girado 180°</translation>
+        <source>Stacked Wedges</source>
+        <translation>Cuñas apiladas</translation>
     </message>
     <message>
-        <source>Sawtooth turned 270°</source>
-        <translation>Diente de sierra girado 270°</translation>
+        <source>Twin Arrows</source>
+        <translation>Flechas gemelas</translation>
+    </message>
+    <message>
+        <source>Crossed Gable</source>
+        <translation>Hastial cruzado</translation>
+    </message>
+    <message>
+        <source>Spiked Rampart</source>
+        <translation>Muralla con púas</translation>
+    </message>
+    <message>
+        <source>Forked Slide</source>
+        <translation>Tobogán bifurcado</translation>
+    </message>
+    <message>
+        <source>Serrated Plume</source>
+        <translation>Penacho aserrado</translation>
+    </message>
+    <message>
+        <source>Horned Block</source>
+        <translation>Bloque con cuernos</translation>
+    </message>
+    <message>
+        <source>Plunging Arrow</source>
+        <translation>Flecha en picado</translation>
+    </message>
+    <message>
+        <source>Crowned Barge</source>
+        <translation>Barcaza coronada</translation>
+    </message>
+    <message>
+        <source>Folded Dart</source>
+        <translation>Dardo plegado</translation>
+    </message>
+    <message>
+        <source>Pointed Crossbar</source>
+        <translation>Travesaño puntiagudo</translation>
+    </message>
+    <message>
+        <source>Jointed Arm</source>
+        <translation>Brazo articulado</translation>
+    </message>
+    <message>
+        <source>Winged Peg</source>
+        <translation>Estaca alada</translation>
+    </message>
+    <message>
+        <source>Spiked Spool</source>
+        <translation>Carrete con púa</translation>
+    </message>
+    <message>
+        <source>Compass Needle</source>
+        <translation>Aguja de brújula</translation>
+    </message>
+    <message>
+        <source>Curling Wave</source>
+        <translation>Ola rizada</translation>
+    </message>
+    <message>
+        <source>Gliding Swift</source>
+        <translation>Vencejo planeando</translation>
+    </message>
+    <message>
+        <source>Webbed Foot</source>
+        <translation>Pata palmeada</translation>
+    </message>
+    <message>
+        <source>Hunched Raven</source>
+        <translation>Cuervo encorvado</translation>
+    </message>
+    <message>
+        <source>Curled Seahorse</source>
+        <translation>Caballito de mar curvado</translation>
+    </message>
+    <message>
+        <source>Leaky Faucet</source>
+        <translation>Grifo que gotea</translation>
+    </message>
+    <message>
+        <source>Bitten Crown</source>
+        <translation>Corona mordida</translation>
+    </message>
+    <message>
+        <source>Gliding Ray</source>
+        <translation>Raya planeadora</translation>
+    </message>
+    <message>
+        <source>Twisted Hook</source>
+        <translation>Gancho torcido</translation>
+    </message>
+    <message>
+        <source>Pointing Hand</source>
+        <translation>Mano que señala</translation>
+    </message>
+    <message>
+        <source>Swooping Hawk</source>
+        <translation>Azor en picado</translation>
+    </message>
+    <message>
+        <source>Crouching Ox</source>
+        <translation>Buey agazapado</translation>
+    </message>
+    <message>
+        <source>Flapping Crow</source>
+        <translation>Cuervo aleteando</translation>
+    </message>
+    <message>
+        <source>Darting Swift</source>
+        <translation>Vencejo veloz</translation>
+    </message>
+    <message>
+        <source>Jagged Chimney</source>
+        <translation>Chimenea dentada</translation>
+    </message>
+    <message>
+        <source>Climbing Lizard</source>
+        <translation>Lagartija trepadora</translation>
     </message>
     <message>
         <source>Bracket</source>
         <translation>Escuadra</translation>
     </message>
     <message>
-        <source>Bracket turned 90°</source>
-        <translation>Escuadra girada 90°</translation>
+        <source>Kicking Boot</source>
+        <translation>Bota pateando</translation>
     </message>
     <message>
-        <source>Bracket turned 180°</source>
-        <translation>Escuadra girada 180°</translation>
+        <source>Hooked Periscope</source>
+        <translation>Periscopio ganchudo</translation>
     </message>
     <message>
-        <source>Bracket turned 270°</source>
-        <translation>Escuadra girada 270°</translation>
+        <source>Bent Spindle</source>
+        <translation>Huso doblado</translation>
+    </message>
+    <message>
+        <source>Leaning Flame</source>
+        <translation>Llama inclinada</translation>
+    </message>
+    <message>
+        <source>Pointed Mitten</source>
+        <translation>Manopla puntiaguda</translation>
+    </message>
+    <message>
+        <source>Parrot Beak</source>
+        <translation>Pico de loro</translation>
+    </message>
+    <message>
+        <source>Birdhouse</source>
+        <translation>Pajarera</translation>
+    </message>
+    <message>
+        <source>Crested Heron</source>
+        <translation>Garza crestada</translation>
+    </message>
+    <message>
+        <source>Chimney Arrow</source>
+        <translation>Flecha con chimenea</translation>
+    </message>
+    <message>
+        <source>Ruffled Crest</source>
+        <translation>Cresta erizada</translation>
+    </message>
+    <message>
+        <source>Crank Handle</source>
+        <translation>Manivela</translation>
+    </message>
+    <message>
+        <source>Twisted Pedestal</source>
+        <translation>Pedestal torcido</translation>
+    </message>
+    <message>
+        <source>Perched Heron</source>
+        <translation>Garza posada</translation>
+    </message>
+    <message>
+        <source>Leaning Pine</source>
+        <translation>Pino inclinado</translation>
+    </message>
+    <message>
+        <source>Bent Quill</source>
+        <translation>Pluma curvada</translation>
     </message>
     <message>
         <source>Notched Post</source>
         <translation>Poste con muesca</translation>
     </message>
     <message>
-        <source>Notched Post turned 90°</source>
-        <translation>Poste con muesca girado 90°</translation>
+        <source>Splintered Mast</source>
+        <translation>Mástil astillado</translation>
     </message>
     <message>
-        <source>Notched Post turned 180°</source>
-        <translation>Poste con muesca girado 180°</translation>
+        <source>Split Helmet</source>
+        <translation>Casco partido</translation>
     </message>
     <message>
-        <source>Notched Post turned 270°</source>
-        <translation>Poste con muesca girado 270°</translation>
+        <source>Knotted Branch</source>
+        <translation>Rama nudosa</translation>
     </message>
     <message>
-        <source>Ratchet turned 90°</source>
-        <translation>Trinquete girado 90°</translation>
+        <source>Forked Tiller</source>
+        <translation>Caña bifurcada</translation>
     </message>
     <message>
-        <source>Ratchet turned 180°</source>
-        <translation>Trinquete girado 180°</translation>
+        <source>Spurred Post</source>
+        <translation>Poste con espolón</translation>
     </message>
     <message>
-        <source>Ratchet turned 270°</source>
-        <translation>Trinquete girado 270°</translation>
+        <source>Bent Wrench</source>
+        <translation>Llave inglesa torcida</translation>
     </message>
     <message>
-        <source>Notched Post turned 45°</source>
-        <translation>Poste con muesca girado 45°</translation>
+        <source>Jagged Stack</source>
+        <translation>Pila dentada</translation>
     </message>
     <message>
-        <source>Notched Post turned 135°</source>
-        <translation>Poste con muesca girado 135°</translation>
+        <source>Pointing Mitten</source>
+        <translation>Manopla que señala</translation>
     </message>
     <message>
-        <source>Notched Post turned 225°</source>
-        <translation>Poste con muesca girado 225°</translation>
+        <source>Gaping Jaw</source>
+        <translation>Mandíbula abierta</translation>
     </message>
     <message>
-        <source>Notched Post turned 315°</source>
-        <translation>Poste con muesca girado 315°</translation>
+        <source>Swallowtail Post</source>
+        <translation>Poste en cola de milano</translation>
     </message>
     <message>
-        <source>Ratchet turned 45°</source>
-        <translation>Trinquete girado 45°</translation>
+        <source>Jagged Wing</source>
+        <translation>Ala dentada</translation>
     </message>
     <message>
-        <source>Ratchet turned 135°</source>
-        <translation>Trinquete girado 135°</translation>
+        <source>Ski Jump</source>
+        <translation>Trampolín de esquí</translation>
     </message>
     <message>
-        <source>Ratchet turned 225°</source>
-        <translation>Trinquete girado 225°</translation>
+        <source>Split Crown</source>
+        <translation>Corona partida</translation>
     </message>
     <message>
-        <source>Ratchet turned 315°</source>
-        <translation>Trinquete girado 315°</translation>
+        <source>Forked Root</source>
+        <translation>Raíz bifurcada</translation>
+    </message>
+    <message>
+        <source>Jagged Keel</source>
+        <translation>Quilla dentada</translation>
+    </message>
+    <message>
+        <source>Lean-to Shed</source>
+        <translation>Cobertizo</translation>
+    </message>
+    <message>
+        <source>Crooked Seat</source>
+        <translation>Asiento torcido</translation>
+    </message>
+    <message>
+        <source>Winged Helmet</source>
+        <translation>Casco alado</translation>
+    </message>
+    <message>
+        <source>Leaning Gable</source>
+        <translation>Hastial inclinado</translation>
+    </message>
+    <message>
+        <source>Finned Barge</source>
+        <translation>Barcaza con aleta</translation>
+    </message>
+    <message>
+        <source>Weathervane</source>
+        <translation>Veleta</translation>
+    </message>
+    <message>
+        <source>Stacked Chevrons</source>
+        <translation>Flechas apiladas</translation>
+    </message>
+    <message>
+        <source>Crowned Gate</source>
+        <translation>Puerta coronada</translation>
+    </message>
+    <message>
+        <source>Crouching Gargoyle</source>
+        <translation>Gárgola agazapada</translation>
+    </message>
+    <message>
+        <source>Perched Parrot</source>
+        <translation>Loro posado</translation>
+    </message>
+    <message>
+        <source>Broken Battlement</source>
+        <translation>Almena rota</translation>
+    </message>
+    <message>
+        <source>Potbelly Stove</source>
+        <translation>Estufa panzuda</translation>
+    </message>
+    <message>
+        <source>Alert Hare</source>
+        <translation>Liebre alerta</translation>
+    </message>
+    <message>
+        <source>Nesting Hen</source>
+        <translation>Gallina clueca</translation>
+    </message>
+    <message>
+        <source>Swallowtail</source>
+        <translation>Cola de golondrina</translation>
+    </message>
+    <message>
+        <source>Bent Periscope</source>
+        <translation>Periscopio acodado</translation>
+    </message>
+    <message>
+        <source>Tumbling Blocks</source>
+        <translation>Bloques cayendo</translation>
+    </message>
+    <message>
+        <source>Hanging Tag</source>
+        <translation>Etiqueta colgante</translation>
+    </message>
+    <message>
+        <source>Darting Minnow</source>
+        <translation>Pececillo veloz</translation>
+    </message>
+    <message>
+        <source>Spouted Crate</source>
+        <translation>Caja con caño</translation>
+    </message>
+    <message>
+        <source>Balanced Diamond</source>
+        <translation>Rombo en equilibrio</translation>
+    </message>
+    <message>
+        <source>Horned Ramp</source>
+        <translation>Rampa con cuernos</translation>
+    </message>
+    <message>
+        <source>Wide Boomerang</source>
+        <translation>Bumerán ancho</translation>
+    </message>
+    <message>
+        <source>Perched Falcon</source>
+        <translation>Halcón posado</translation>
+    </message>
+    <message>
+        <source>Leaping Salmon</source>
+        <translation>Salmón saltarín</translation>
+    </message>
+    <message>
+        <source>Feathered Dart</source>
+        <translation>Dardo emplumado</translation>
     </message>
     <message>
         <source>Bottle Opener</source>
         <translation>Abrebotellas</translation>
     </message>
     <message>
-        <source>Pennant turned 45°</source>
-        <translation>Banderín girado 45°</translation>
+        <source>Wavy Chimney</source>
+        <translation>Chimenea ondulada</translation>
     </message>
     <message>
-        <source>Pennant turned 135°</source>
-        <translation>Banderín girado 135°</translation>
+        <source>Bitten Block</source>
+        <translation>Bloque mordido</translation>
     </message>
     <message>
-        <source>Pennant turned 225°</source>
-        <translation>Banderín girado 225°</translation>
+        <source>Leaning Bastion</source>
+        <translation>Bastión inclinado</translation>
     </message>
     <message>
-        <source>Pennant turned 315°</source>
-        <translation>Banderín girado 315°</translation>
+        <source>Zigzag Pillar</source>
+        <translation>Pilar en zigzag</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 90°</source>
-        <translation>Abrebotellas girado 90°</translation>
+        <source>Low Slipper</source>
+        <translation>Pantufla baja</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 180°</source>
-        <translation>Abrebotellas girado 180°</translation>
+        <source>Crane Arm</source>
+        <translation>Brazo de grúa</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 270°</source>
-        <translation>Abrebotellas girado 270°</translation>
+        <source>Stepped Plinth</source>
+        <translation>Zócalo escalonado</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 45°</source>
-        <translation>Abrebotellas girado 45°</translation>
+        <source>Peaked Cap</source>
+        <translation>Gorra de visera</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 135°</source>
-        <translation>Abrebotellas girado 135°</translation>
+        <source>Notched Crate</source>
+        <translation>Caja mellada</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 225°</source>
-        <translation>Abrebotellas girado 225°</translation>
+        <source>Ruffled Feather</source>
+        <translation>Pluma erizada</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 315°</source>
-        <translation>Abrebotellas girado 315°</translation>
+        <source>Desk Stapler</source>
+        <translation>Grapadora</translation>
     </message>
     <message>
-        <source>Icicle turned 90°</source>
-        <translation>Carámbano girado 90°</translation>
+        <source>Sprouting Shoot</source>
+        <translation>Brote naciente</translation>
     </message>
     <message>
-        <source>Icicle turned 180°</source>
-        <translation>Carámbano girado 180°</translation>
+        <source>Forked Post</source>
+        <translation>Poste bifurcado</translation>
     </message>
     <message>
-        <source>Icicle turned 270°</source>
-        <translation>Carámbano girado 270°</translation>
+        <source>Twin Barbs</source>
+        <translation>Púas gemelas</translation>
     </message>
     <message>
-        <source>Icicle turned 45°</source>
-        <translation>Carámbano girado 45°</translation>
+        <source>Broken Shield</source>
+        <translation>Escudo roto</translation>
     </message>
     <message>
-        <source>Icicle turned 135°</source>
-        <translation>Carámbano girado 135°</translation>
+        <source>Swinging Ladle</source>
+        <translation>Cucharón oscilante</translation>
     </message>
     <message>
-        <source>Icicle turned 225°</source>
-        <translation>Carámbano girado 225°</translation>
+        <source>Wind Sock</source>
+        <translation>Manga de viento</translation>
     </message>
     <message>
-        <source>Icicle turned 315°</source>
-        <translation>Carámbano girado 315°</translation>
+        <source>Shepherd&apos;s Crook</source>
+        <translation>Cayado</translation>
+    </message>
+    <message>
+        <source>Periscope</source>
+        <translation>Periscopio</translation>
+    </message>
+    <message>
+        <source>Docked Barge</source>
+        <translation>Barcaza amarrada</translation>
+    </message>
+    <message>
+        <source>Crumbled Wall</source>
+        <translation>Muro derruido</translation>
+    </message>
+    <message>
+        <source>Crab Claw</source>
+        <translation>Pinza de cangrejo</translation>
+    </message>
+    <message>
+        <source>Beaked Mound</source>
+        <translation>Montículo con pico</translation>
+    </message>
+    <message>
+        <source>Snouted Wedge</source>
+        <translation>Cuña con hocico</translation>
+    </message>
+    <message>
+        <source>Horned Roof</source>
+        <translation>Tejado con cuerno</translation>
+    </message>
+    <message>
+        <source>Tilted Kettle</source>
+        <translation>Tetera inclinada</translation>
+    </message>
+    <message>
+        <source>Leaning Pawn</source>
+        <translation>Peón inclinado</translation>
+    </message>
+    <message>
+        <source>Tilted Pillar</source>
+        <translation>Pilar inclinado</translation>
+    </message>
+    <message>
+        <source>Sloping Awning</source>
+        <translation>Toldo inclinado</translation>
+    </message>
+    <message>
+        <source>Slanted Lever</source>
+        <translation>Palanca inclinada</translation>
+    </message>
+    <message>
+        <source>Bent Ladle</source>
+        <translation>Cucharón torcido</translation>
+    </message>
+    <message>
+        <source>Jagged Roof</source>
+        <translation>Tejado dentado</translation>
+    </message>
+    <message>
+        <source>Beaked Nut</source>
+        <translation>Tuerca con pico</translation>
+    </message>
+    <message>
+        <source>Tailed Gourd</source>
+        <translation>Calabaza con cola</translation>
+    </message>
+    <message>
+        <source>Tilted Dustpan</source>
+        <translation>Recogedor inclinado</translation>
+    </message>
+    <message>
+        <source>Tilted Pinwheel</source>
+        <translation>Molinillo inclinado</translation>
+    </message>
+    <message>
+        <source>Crooked Rattle</source>
+        <translation>Sonajero torcido</translation>
+    </message>
+    <message>
+        <source>Toothed Ramp</source>
+        <translation>Rampa dentada</translation>
+    </message>
+    <message>
+        <source>Lopsided Tower</source>
+        <translation>Torre torcida</translation>
+    </message>
+    <message>
+        <source>Leaning Torch</source>
+        <translation>Antorcha inclinada</translation>
+    </message>
+    <message>
+        <source>Bent Wing</source>
+        <translation>Ala doblada</translation>
+    </message>
+    <message>
+        <source>Stout Pawn</source>
+        <translation>Peón robusto</translation>
+    </message>
+    <message>
+        <source>Jagged Barge</source>
+        <translation>Barcaza dentada</translation>
+    </message>
+    <message>
+        <source>Creeping Slug</source>
+        <translation>Babosa reptante</translation>
+    </message>
+    <message>
+        <source>Slanted Ski</source>
+        <translation>Esquí inclinado</translation>
+    </message>
+    <message>
+        <source>Leaning Lectern</source>
+        <translation>Atril inclinado</translation>
+    </message>
+    <message>
+        <source>Split Chisel</source>
+        <translation>Cincel partido</translation>
+    </message>
+    <message>
+        <source>Plumb Bob</source>
+        <translation>Plomada</translation>
+    </message>
+    <message>
+        <source>Notched Spindle</source>
+        <translation>Huso dentado</translation>
+    </message>
+    <message>
+        <source>Blunt Arrowhead</source>
+        <translation>Punta de flecha roma</translation>
+    </message>
+    <message>
+        <source>Stepped Sail</source>
+        <translation>Vela escalonada</translation>
+    </message>
+    <message>
+        <source>Sloping Trough</source>
+        <translation>Canal en pendiente</translation>
+    </message>
+    <message>
+        <source>Hooked Sack</source>
+        <translation>Saco con gancho</translation>
+    </message>
+    <message>
+        <source>Notched Lantern</source>
+        <translation>Farol con muesca</translation>
+    </message>
+    <message>
+        <source>Drooping Anvil</source>
+        <translation>Yunque caído</translation>
+    </message>
+    <message>
+        <source>Playground Slide</source>
+        <translation>Tobogán</translation>
+    </message>
+    <message>
+        <source>Notched Chute</source>
+        <translation>Rampa con muesca</translation>
+    </message>
+    <message>
+        <source>Notched Cone</source>
+        <translation>Cucurucho mellado</translation>
+    </message>
+    <message>
+        <source>Tumbling Block</source>
+        <translation>Bloque volcado</translation>
+    </message>
+    <message>
+        <source>Crooked Beak</source>
+        <translation>Pico torcido</translation>
+    </message>
+    <message>
+        <source>Finned Sled</source>
+        <translation>Trineo con aleta</translation>
+    </message>
+    <message>
+        <source>Strapped Helmet</source>
+        <translation>Casco con correa</translation>
+    </message>
+    <message>
+        <source>Chipped Bowl</source>
+        <translation>Cuenco desportillado</translation>
+    </message>
+    <message>
+        <source>Pointed Chest</source>
+        <translation>Arcón puntiagudo</translation>
+    </message>
+    <message>
+        <source>Perched Dove</source>
+        <translation>Paloma posada</translation>
+    </message>
+    <message>
+        <source>Drowsy Whale</source>
+        <translation>Ballena dormilona</translation>
+    </message>
+    <message>
+        <source>Crested Beak</source>
+        <translation>Pico con cresta</translation>
+    </message>
+    <message>
+        <source>Crested Slipper</source>
+        <translation>Zapatilla con cresta</translation>
+    </message>
+    <message>
+        <source>Eared Column</source>
+        <translation>Columna con orejas</translation>
+    </message>
+    <message>
+        <source>Folded Ribbon</source>
+        <translation>Cinta doblada</translation>
+    </message>
+    <message>
+        <source>Speech Bubble</source>
+        <translation>Bocadillo</translation>
+    </message>
+    <message>
+        <source>Serpent Column</source>
+        <translation>Columna serpentina</translation>
+    </message>
+    <message>
+        <source>Stranded Ferry</source>
+        <translation>Ferry varado</translation>
+    </message>
+    <message>
+        <source>Waving Mitten</source>
+        <translation>Manopla saludando</translation>
+    </message>
+    <message>
+        <source>Split Bud</source>
+        <translation>Capullo abierto</translation>
+    </message>
+    <message>
+        <source>Split Lantern</source>
+        <translation>Farol partido</translation>
+    </message>
+    <message>
+        <source>Slumped Chimney</source>
+        <translation>Chimenea ladeada</translation>
     </message>
     <message>
         <source>Spire</source>
@@ -1553,56 +1669,104 @@
         <translation>Estaca</translation>
     </message>
     <message>
-        <source>Spire turned 90°</source>
-        <translation>Aguja girada 90°</translation>
+        <source>Hooked Roof</source>
+        <translation>Tejado en gancho</translation>
     </message>
     <message>
-        <source>Spire turned 270°</source>
-        <translation>Aguja girada 270°</translation>
+        <source>Swallowtail Slab</source>
+        <translation>Losa en cola de milano</translation>
     </message>
     <message>
-        <source>Leaning Spire</source>
-        <translation>Aguja inclinada</translation>
+        <source>Slanted Hood</source>
+        <translation>Capucha inclinada</translation>
     </message>
     <message>
-        <source>Slanted Bracket</source>
-        <translation>Escuadra inclinada</translation>
+        <source>Sloped Chimney</source>
+        <translation>Chimenea biselada</translation>
     </message>
     <message>
-        <source>Bracket turned 135°</source>
-        <translation>Escuadra girada 135°</translation>
+        <source>Luggage Tag</source>
+        <translation>Etiqueta de equipaje</translation>
     </message>
     <message>
-        <source>Bracket turned 225°</source>
-        <translation>Escuadra girada 225°</translation>
+        <source>Chipped Steeple</source>
+        <translation>Campanario mellado</translation>
     </message>
     <message>
-        <source>Bracket turned 315°</source>
-        <translation>Escuadra girada 315°</translation>
+        <source>Sliding Ribbon</source>
+        <translation>Cinta deslizante</translation>
     </message>
     <message>
-        <source>Spire turned 135°</source>
-        <translation>Aguja girada 135°</translation>
+        <source>Jagged Sail</source>
+        <translation>Vela dentada</translation>
     </message>
     <message>
-        <source>Spire turned 225°</source>
-        <translation>Aguja girada 225°</translation>
+        <source>Pipe Elbow</source>
+        <translation>Codo de tubería</translation>
     </message>
     <message>
-        <source>Spire turned 315°</source>
-        <translation>Aguja girada 315°</translation>
+        <source>Hooked Shield</source>
+        <translation>Escudo con gancho</translation>
     </message>
     <message>
-        <source>Stake turned 45°</source>
-        <translation>Estaca girada 45°</translation>
+        <source>Double Pennant</source>
+        <translation>Doble banderín</translation>
     </message>
     <message>
-        <source>Stake turned 135°</source>
-        <translation>Estaca girada 135°</translation>
+        <source>Snowplough</source>
+        <translation>Quitanieves</translation>
     </message>
     <message>
-        <source>Stake turned 225°</source>
-        <translation>Estaca girada 225°</translation>
+        <source>Bitten Column</source>
+        <translation>Columna mordida</translation>
+    </message>
+    <message>
+        <source>Long Loaf</source>
+        <translation>Barra de pan</translation>
+    </message>
+    <message>
+        <source>Lopsided Heart</source>
+        <translation>Corazón ladeado</translation>
+    </message>
+    <message>
+        <source>Stubby Rattle</source>
+        <translation>Sonajero rechoncho</translation>
+    </message>
+    <message>
+        <source>Diamond Paddle</source>
+        <translation>Pala de rombo</translation>
+    </message>
+    <message>
+        <source>Tailed Kite</source>
+        <translation>Cometa con cola</translation>
+    </message>
+    <message>
+        <source>Tilted Bookend</source>
+        <translation>Sujetalibros inclinado</translation>
+    </message>
+    <message>
+        <source>Drifting Kite</source>
+        <translation>Cometa a la deriva</translation>
+    </message>
+    <message>
+        <source>Folded Fan</source>
+        <translation>Abanico plegado</translation>
+    </message>
+    <message>
+        <source>Tilted Tray</source>
+        <translation>Bandeja inclinada</translation>
+    </message>
+    <message>
+        <source>Slanted Plank</source>
+        <translation>Tablón inclinado</translation>
+    </message>
+    <message>
+        <source>Pointed Pebble</source>
+        <translation>Guijarro puntiagudo</translation>
+    </message>
+    <message>
+        <source>Coiled Shell</source>
+        <translation>Concha enroscada</translation>
     </message>
 </context>
 <context>

@@ -289,6 +289,14 @@
         <translation>Lettre D</translation>
     </message>
     <message>
+        <source>Crescent Moon</source>
+        <translation>Croissant de lune</translation>
+    </message>
+    <message>
+        <source>Greater-Than Sign</source>
+        <translation>Signe supérieur à</translation>
+    </message>
+    <message>
         <source>Candy Cane</source>
         <translation>Sucre d’orge</translation>
     </message>
@@ -305,16 +313,16 @@
         <translation>Flèche vers le haut</translation>
     </message>
     <message>
-        <source>Arrow pointing right</source>
-        <translation>Flèche vers la droite</translation>
-    </message>
-    <message>
         <source>Return Arrow</source>
         <translation>Flèche de retour</translation>
     </message>
     <message>
         <source>Crown</source>
         <translation>Couronne</translation>
+    </message>
+    <message>
+        <source>Arrowhead</source>
+        <translation>Pointe de flèche</translation>
     </message>
     <message>
         <source>Cross</source>
@@ -697,18 +705,6 @@
         <translation>Téléviseur</translation>
     </message>
     <message>
-        <source>Key pointing up</source>
-        <translation>Clé vers le haut</translation>
-    </message>
-    <message>
-        <source>Key pointing left</source>
-        <translation>Clé vers la gauche</translation>
-    </message>
-    <message>
-        <source>Key pointing down</source>
-        <translation>Clé vers le bas</translation>
-    </message>
-    <message>
         <source>Shovel</source>
         <translation>Pelle</translation>
     </message>
@@ -719,6 +715,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Crayon vers le haut</translation>
+    </message>
+    <message>
+        <source>Kitchen Knife</source>
+        <translation>Couteau de cuisine</translation>
     </message>
     <message>
         <source>Key</source>
@@ -929,180 +929,12 @@
         <translation>Feuille</translation>
     </message>
     <message>
-        <source>Long Rectangle turned 90°</source>
-        <translation>Rectangle long tourné de 90°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 90°</source>
-        <translation>Trapèze large tourné de 90°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 180°</source>
-        <translation>Trapèze large tourné de 180°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 270°</source>
-        <translation>Trapèze large tourné de 270°</translation>
-    </message>
-    <message>
         <source>Mesa</source>
         <translation>Mesa</translation>
     </message>
     <message>
-        <source>Trapezoid turned 90°</source>
-        <translation>Trapèze tourné de 90°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 180°</source>
-        <translation>Trapèze tourné de 180°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 270°</source>
-        <translation>Trapèze tourné de 270°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 90°</source>
-        <translation>Parallélogramme tourné de 90°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 45°</source>
-        <translation>Trapèze large tourné de 45°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 135°</source>
-        <translation>Trapèze large tourné de 135°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 225°</source>
-        <translation>Trapèze large tourné de 225°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 315°</source>
-        <translation>Trapèze large tourné de 315°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 45°</source>
-        <translation>Pentagone tourné de 45°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 135°</source>
-        <translation>Pentagone tourné de 135°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 225°</source>
-        <translation>Pentagone tourné de 225°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 315°</source>
-        <translation>Pentagone tourné de 315°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 45°</source>
-        <translation>Rhomboïde tourné de 45°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 135°</source>
-        <translation>Rhomboïde tourné de 135°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 45°</source>
-        <translation>Trapèze tourné de 45°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 135°</source>
-        <translation>Trapèze tourné de 135°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 225°</source>
-        <translation>Trapèze tourné de 225°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 315°</source>
-        <translation>Trapèze tourné de 315°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 90°</source>
-        <translation>Rhomboïde tourné de 90°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 90°</source>
-        <translation>Hexagone tourné de 90°</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 45°</source>
-        <translation>Rectangle long tourné de 45°</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 135°</source>
-        <translation>Rectangle long tourné de 135°</translation>
-    </message>
-    <message>
         <source>Doorstop</source>
         <translation>Butoir de porte</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 45°</source>
-        <translation>Grand triangle tourné de 45°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 135°</source>
-        <translation>Grand triangle tourné de 135°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 315°</source>
-        <translation>Grand triangle tourné de 315°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 90°</source>
-        <translation>Grand triangle tourné de 90°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 270°</source>
-        <translation>Grand triangle tourné de 270°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 45°</source>
-        <translation>Parallélogramme tourné de 45°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 135°</source>
-        <translation>Parallélogramme tourné de 135°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 45°</source>
-        <translation>Hexagone long tourné de 45°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 135°</source>
-        <translation>Hexagone long tourné de 135°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 45°</source>
-        <translation>Hexagone tourné de 45°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 135°</source>
-        <translation>Hexagone tourné de 135°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 90°</source>
-        <translation>Pentagone tourné de 90°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 180°</source>
-        <translation>Pentagone tourné de 180°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 270°</source>
-        <translation>Pentagone tourné de 270°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 90°</source>
-        <translation>Hexagone long tourné de 90°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 180°</source>
-        <translation>Hexagone long tourné de 180°</translation>
     </message>
     <message>
         <source>Long Hexagon</source>
@@ -1121,76 +953,8 @@
         <translation>Poteau à serrure</translation>
     </message>
     <message>
-        <source>Anchor Post turned 90°</source>
-        <translation>Poteau d&apos;ancrage tourné de 90°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 180°</source>
-        <translation>Poteau d&apos;ancrage tourné de 180°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 270°</source>
-        <translation>Poteau d&apos;ancrage tourné de 270°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 90°</source>
-        <translation>Poteau à serrure tourné de 90°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 180°</source>
-        <translation>Poteau à serrure tourné de 180°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 270°</source>
-        <translation>Poteau à serrure tourné de 270°</translation>
-    </message>
-    <message>
         <source>Pennant</source>
         <translation>Fanion</translation>
-    </message>
-    <message>
-        <source>Pennant turned 90°</source>
-        <translation>Fanion tourné de 90°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 180°</source>
-        <translation>Fanion tourné de 180°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 270°</source>
-        <translation>Fanion tourné de 270°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 45°</source>
-        <translation>Poteau à serrure tourné de 45°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 135°</source>
-        <translation>Poteau à serrure tourné de 135°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 225°</source>
-        <translation>Poteau à serrure tourné de 225°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 315°</source>
-        <translation>Poteau à serrure tourné de 315°</translation>
-    </message>
-    <message>
-        <source>Leaning Totem</source>
-        <translation>Totem penché</translation>
-    </message>
-    <message>
-        <source>Totem turned 45°</source>
-        <translation>Totem tourné de 45°</translation>
-    </message>
-    <message>
-        <source>Totem turned 135°</source>
-        <translation>Totem tourné de 135°</translation>
-    </message>
-    <message>
-        <source>Totem turned 225°</source>
-        <translation>Totem tourné de 225°</translation>
     </message>
     <message>
         <source>Ratchet</source>
@@ -1205,92 +969,8 @@
         <translation>Totem</translation>
     </message>
     <message>
-        <source>Torn Flag turned 90°</source>
-        <translation>Drapeau déchiré tourné de 90°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 180°</source>
-        <translation>Drapeau déchiré tourné de 180°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 270°</source>
-        <translation>Drapeau déchiré tourné de 270°</translation>
-    </message>
-    <message>
-        <source>Totem turned 90°</source>
-        <translation>Totem tourné de 90°</translation>
-    </message>
-    <message>
-        <source>Totem turned 180°</source>
-        <translation>Totem tourné de 180°</translation>
-    </message>
-    <message>
-        <source>Totem turned 270°</source>
-        <translation>Totem tourné de 270°</translation>
-    </message>
-    <message>
         <source>Twin Peaks</source>
         <translation>Pics jumeaux</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 45°</source>
-        <translation>Pics jumeaux tournés de 45°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 90°</source>
-        <translation>Pics jumeaux tournés de 90°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 135°</source>
-        <translation>Pics jumeaux tournés de 135°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 180°</source>
-        <translation>Pics jumeaux tournés de 180°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 225°</source>
-        <translation>Pics jumeaux tournés de 225°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 270°</source>
-        <translation>Pics jumeaux tournés de 270°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 315°</source>
-        <translation>Pics jumeaux tournés de 315°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 45°</source>
-        <translation>Poteau d&apos;ancrage tourné de 45°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 135°</source>
-        <translation>Poteau d&apos;ancrage tourné de 135°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 225°</source>
-        <translation>Poteau d&apos;ancrage tourné de 225°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 315°</source>
-        <translation>Poteau d&apos;ancrage tourné de 315°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 45°</source>
-        <translation>Drapeau déchiré tourné de 45°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 135°</source>
-        <translation>Drapeau déchiré tourné de 135°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 225°</source>
-        <translation>Drapeau déchiré tourné de 225°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 315°</source>
-        <translation>Drapeau déchiré tourné de 315°</translation>
     </message>
     <message>
         <source>Comb</source>
@@ -1301,248 +981,684 @@
         <translation>Fermeture éclair</translation>
     </message>
     <message>
-        <source>Tilted Zipper</source>
-        <translation>Fermeture éclair inclinée</translation>
-    </message>
-    <message>
-        <source>Comb turned 90°</source>
-        <translation>Peigne tourné de 90°</translation>
-    </message>
-    <message>
-        <source>Comb turned 180°</source>
-        <translation>Peigne tourné de 180°</translation>
-    </message>
-    <message>
-        <source>Comb turned 270°</source>
-        <translation>Peigne tourné de 270°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 45°</source>
-        <translation>Fermeture éclair tournée de 45°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 90°</source>
-        <translation>Fermeture éclair tournée de 90°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 135°</source>
-        <translation>Fermeture éclair tournée de 135°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 180°</source>
-        <translation>Fermeture éclair tournée de 180°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 225°</source>
-        <translation>Fermeture éclair tournée de 225°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 270°</source>
-        <translation>Fermeture éclair tournée de 270°</translation>
-    </message>
-    <message>
         <source>Icicle</source>
         <translation>Glaçon</translation>
-    </message>
-    <message>
-        <source>Leaning Sawtooth</source>
-        <translation>Dent de scie penchée</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 135°</source>
-        <translation>Dent de scie tournée de 135°</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 225°</source>
-        <translation>Dent de scie tournée de 225°</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 315°</source>
-        <translation>Dent de scie tournée de 315°</translation>
-    </message>
-    <message>
-        <source>Comb turned 45°</source>
-        <translation>Peigne tourné de 45°</translation>
-    </message>
-    <message>
-        <source>Comb turned 135°</source>
-        <translation>Peigne tourné de 135°</translation>
-    </message>
-    <message>
-        <source>Comb turned 225°</source>
-        <translation>Peigne tourné de 225°</translation>
-    </message>
-    <message>
-        <source>Comb turned 315°</source>
-        <translation>Peigne tourné de 315°</translation>
     </message>
     <message>
         <source>Sawtooth</source>
         <translation>Dent de scie</translation>
     </message>
     <message>
-        <source>Sawtooth turned 90°</source>
-        <translation>Dent de scie tournée de 90°</translation>
+        <source>Knotted Mast</source>
+        <translation>Mât noueux</translation>
     </message>
     <message>
-        <source>Sawtooth turned 180°</source>
-        <translation>Dent de scie tournée de 180°</translation>
+        <source>Stacked Wedges</source>
+        <translation>Coins empilés</translation>
     </message>
     <message>
-        <source>Sawtooth turned 270°</source>
-        <translation>Dent de scie tournée de 270°</translation>
+        <source>Twin Arrows</source>
+        <translation>Flèches jumelles</translation>
+    </message>
+    <message>
+        <source>Crossed Gable</source>
+        <translation>Pignon croisé</translation>
+    </message>
+    <message>
+        <source>Spiked Rampart</source>
+        <translation>Rempart à pointes</translation>
+    </message>
+    <message>
+        <source>Forked Slide</source>
+        <translation>Toboggan fourchu</translation>
+    </message>
+    <message>
+        <source>Serrated Plume</source>
+        <translation>Plumet dentelé</translation>
+    </message>
+    <message>
+        <source>Horned Block</source>
+        <translation>Bloc cornu</translation>
+    </message>
+    <message>
+        <source>Plunging Arrow</source>
+        <translation>Flèche plongeante</translation>
+    </message>
+    <message>
+        <source>Crowned Barge</source>
+        <translation>Péniche couronnée</translation>
+    </message>
+    <message>
+        <source>Folded Dart</source>
+        <translation>Fléchette pliée</translation>
+    </message>
+    <message>
+        <source>Pointed Crossbar</source>
+        <translation>Traverse pointue</translation>
+    </message>
+    <message>
+        <source>Jointed Arm</source>
+        <translation>Bras articulé</translation>
+    </message>
+    <message>
+        <source>Winged Peg</source>
+        <translation>Piquet ailé</translation>
+    </message>
+    <message>
+        <source>Spiked Spool</source>
+        <translation>Bobine à pointe</translation>
+    </message>
+    <message>
+        <source>Compass Needle</source>
+        <translation>Aiguille de boussole</translation>
+    </message>
+    <message>
+        <source>Curling Wave</source>
+        <translation>Vague enroulée</translation>
+    </message>
+    <message>
+        <source>Gliding Swift</source>
+        <translation>Martinet planant</translation>
+    </message>
+    <message>
+        <source>Webbed Foot</source>
+        <translation>Patte palmée</translation>
+    </message>
+    <message>
+        <source>Hunched Raven</source>
+        <translation>Corbeau voûté</translation>
+    </message>
+    <message>
+        <source>Curled Seahorse</source>
+        <translation>Hippocampe courbé</translation>
+    </message>
+    <message>
+        <source>Leaky Faucet</source>
+        <translation>Robinet qui fuit</translation>
+    </message>
+    <message>
+        <source>Bitten Crown</source>
+        <translation>Couronne croquée</translation>
+    </message>
+    <message>
+        <source>Gliding Ray</source>
+        <translation>Raie planante</translation>
+    </message>
+    <message>
+        <source>Twisted Hook</source>
+        <translation>Crochet tordu</translation>
+    </message>
+    <message>
+        <source>Pointing Hand</source>
+        <translation>Main qui montre</translation>
+    </message>
+    <message>
+        <source>Swooping Hawk</source>
+        <translation>Épervier plongeant</translation>
+    </message>
+    <message>
+        <source>Crouching Ox</source>
+        <translation>Bœuf accroupi</translation>
+    </message>
+    <message>
+        <source>Flapping Crow</source>
+        <translation>Corneille qui s&apos;envole</translation>
+    </message>
+    <message>
+        <source>Darting Swift</source>
+        <translation>Martinet fusant</translation>
+    </message>
+    <message>
+        <source>Jagged Chimney</source>
+        <translation>Cheminée dentelée</translation>
+    </message>
+    <message>
+        <source>Climbing Lizard</source>
+        <translation>Lézard grimpeur</translation>
     </message>
     <message>
         <source>Bracket</source>
         <translation>Équerre</translation>
     </message>
     <message>
-        <source>Bracket turned 90°</source>
-        <translation>Équerre tournée de 90°</translation>
+        <source>Kicking Boot</source>
+        <translation>Coup de botte</translation>
     </message>
     <message>
-        <source>Bracket turned 180°</source>
-        <translation>Équerre tournée de 180°</translation>
+        <source>Hooked Periscope</source>
+        <translation>Périscope crochu</translation>
     </message>
     <message>
-        <source>Bracket turned 270°</source>
-        <translation>Équerre tournée de 270°</translation>
+        <source>Bent Spindle</source>
+        <translation>Fuseau tordu</translation>
+    </message>
+    <message>
+        <source>Leaning Flame</source>
+        <translation>Flamme penchée</translation>
+    </message>
+    <message>
+        <source>Pointed Mitten</source>
+        <translation>Moufle pointue</translation>
+    </message>
+    <message>
+        <source>Parrot Beak</source>
+        <translation>Bec de perroquet</translation>
+    </message>
+    <message>
+        <source>Birdhouse</source>
+        <translation>Nichoir</translation>
+    </message>
+    <message>
+        <source>Crested Heron</source>
+        <translation>Héron huppé</translation>
+    </message>
+    <message>
+        <source>Chimney Arrow</source>
+        <translation>Flèche à cheminée</translation>
+    </message>
+    <message>
+        <source>Ruffled Crest</source>
+        <translation>Crête ébouriffée</translation>
+    </message>
+    <message>
+        <source>Crank Handle</source>
+        <translation>Manivelle</translation>
+    </message>
+    <message>
+        <source>Twisted Pedestal</source>
+        <translation>Piédestal tordu</translation>
+    </message>
+    <message>
+        <source>Perched Heron</source>
+        <translation>Héron perché</translation>
+    </message>
+    <message>
+        <source>Leaning Pine</source>
+        <translation>Pin penché</translation>
+    </message>
+    <message>
+        <source>Bent Quill</source>
+        <translation>Plume courbée</translation>
     </message>
     <message>
         <source>Notched Post</source>
         <translation>Poteau entaillé</translation>
     </message>
     <message>
-        <source>Notched Post turned 90°</source>
-        <translation>Poteau entaillé tourné de 90°</translation>
+        <source>Splintered Mast</source>
+        <translation>Mât éclaté</translation>
     </message>
     <message>
-        <source>Notched Post turned 180°</source>
-        <translation>Poteau entaillé tourné de 180°</translation>
+        <source>Split Helmet</source>
+        <translation>Casque fendu</translation>
     </message>
     <message>
-        <source>Notched Post turned 270°</source>
-        <translation>Poteau entaillé tourné de 270°</translation>
+        <source>Knotted Branch</source>
+        <translation>Branche noueuse</translation>
     </message>
     <message>
-        <source>Ratchet turned 90°</source>
-        <translation>Cliquet tourné de 90°</translation>
+        <source>Forked Tiller</source>
+        <translation>Barre fourchue</translation>
     </message>
     <message>
-        <source>Ratchet turned 180°</source>
-        <translation>Cliquet tourné de 180°</translation>
+        <source>Spurred Post</source>
+        <translation>Poteau à ergot</translation>
     </message>
     <message>
-        <source>Ratchet turned 270°</source>
-        <translation>Cliquet tourné de 270°</translation>
+        <source>Bent Wrench</source>
+        <translation>Clé tordue</translation>
     </message>
     <message>
-        <source>Notched Post turned 45°</source>
-        <translation>Poteau entaillé tourné de 45°</translation>
+        <source>Jagged Stack</source>
+        <translation>Pile crénelée</translation>
     </message>
     <message>
-        <source>Notched Post turned 135°</source>
-        <translation>Poteau entaillé tourné de 135°</translation>
+        <source>Pointing Mitten</source>
+        <translation>Moufle qui pointe</translation>
     </message>
     <message>
-        <source>Notched Post turned 225°</source>
-        <translation>Poteau entaillé tourné de 225°</translation>
+        <source>Gaping Jaw</source>
+        <translation>Mâchoire béante</translation>
     </message>
     <message>
-        <source>Notched Post turned 315°</source>
-        <translation>Poteau entaillé tourné de 315°</translation>
+        <source>Swallowtail Post</source>
+        <translation>Poteau en queue d&apos;aronde</translation>
     </message>
     <message>
-        <source>Ratchet turned 45°</source>
-        <translation>Cliquet tourné de 45°</translation>
+        <source>Jagged Wing</source>
+        <translation>Aile dentelée</translation>
     </message>
     <message>
-        <source>Ratchet turned 135°</source>
-        <translation>Cliquet tourné de 135°</translation>
+        <source>Ski Jump</source>
+        <translation>Tremplin de ski</translation>
     </message>
     <message>
-        <source>Ratchet turned 225°</source>
-        <translation>Cliquet tourné de 225°</translation>
+        <source>Split Crown</source>
+        <translation>Couronne fendue</translation>
     </message>
     <message>
-        <source>Ratchet turned 315°</source>
-        <translation>Cliquet tourné de 315°</translation>
+        <source>Forked Root</source>
+        <translation>Racine fourchue</translation>
+    </message>
+    <message>
+        <source>Jagged Keel</source>
+        <translation>Quille dentelée</translation>
+    </message>
+    <message>
+        <source>Lean-to Shed</source>
+        <translation>Appentis</translation>
+    </message>
+    <message>
+        <source>Crooked Seat</source>
+        <translation>Siège de travers</translation>
+    </message>
+    <message>
+        <source>Winged Helmet</source>
+        <translation>Casque ailé</translation>
+    </message>
+    <message>
+        <source>Leaning Gable</source>
+        <translation>Pignon penché</translation>
+    </message>
+    <message>
+        <source>Finned Barge</source>
+        <translation>Péniche à aileron</translation>
+    </message>
+    <message>
+        <source>Weathervane</source>
+        <translation>Girouette</translation>
+    </message>
+    <message>
+        <source>Stacked Chevrons</source>
+        <translation>Chevrons empilés</translation>
+    </message>
+    <message>
+        <source>Crowned Gate</source>
+        <translation>Porte couronnée</translation>
+    </message>
+    <message>
+        <source>Crouching Gargoyle</source>
+        <translation>Gargouille accroupie</translation>
+    </message>
+    <message>
+        <source>Perched Parrot</source>
+        <translation>Perroquet perché</translation>
+    </message>
+    <message>
+        <source>Broken Battlement</source>
+        <translation>Créneau brisé</translation>
+    </message>
+    <message>
+        <source>Potbelly Stove</source>
+        <translation>Poêle ventru</translation>
+    </message>
+    <message>
+        <source>Alert Hare</source>
+        <translation>Lièvre aux aguets</translation>
+    </message>
+    <message>
+        <source>Nesting Hen</source>
+        <translation>Poule couveuse</translation>
+    </message>
+    <message>
+        <source>Swallowtail</source>
+        <translation>Queue d&apos;aronde</translation>
+    </message>
+    <message>
+        <source>Bent Periscope</source>
+        <translation>Périscope coudé</translation>
+    </message>
+    <message>
+        <source>Tumbling Blocks</source>
+        <translation>Blocs en chute</translation>
+    </message>
+    <message>
+        <source>Hanging Tag</source>
+        <translation>Étiquette suspendue</translation>
+    </message>
+    <message>
+        <source>Darting Minnow</source>
+        <translation>Vairon filant</translation>
+    </message>
+    <message>
+        <source>Spouted Crate</source>
+        <translation>Caisse à bec</translation>
+    </message>
+    <message>
+        <source>Balanced Diamond</source>
+        <translation>Losange en équilibre</translation>
+    </message>
+    <message>
+        <source>Horned Ramp</source>
+        <translation>Rampe cornue</translation>
+    </message>
+    <message>
+        <source>Wide Boomerang</source>
+        <translation>Boomerang large</translation>
+    </message>
+    <message>
+        <source>Perched Falcon</source>
+        <translation>Faucon perché</translation>
+    </message>
+    <message>
+        <source>Leaping Salmon</source>
+        <translation>Saumon bondissant</translation>
+    </message>
+    <message>
+        <source>Feathered Dart</source>
+        <translation>Fléchette empennée</translation>
     </message>
     <message>
         <source>Bottle Opener</source>
         <translation>Décapsuleur</translation>
     </message>
     <message>
-        <source>Pennant turned 45°</source>
-        <translation>Fanion tourné de 45°</translation>
+        <source>Wavy Chimney</source>
+        <translation>Cheminée ondulée</translation>
     </message>
     <message>
-        <source>Pennant turned 135°</source>
-        <translation>Fanion tourné de 135°</translation>
+        <source>Bitten Block</source>
+        <translation>Bloc croqué</translation>
     </message>
     <message>
-        <source>Pennant turned 225°</source>
-        <translation>Fanion tourné de 225°</translation>
+        <source>Leaning Bastion</source>
+        <translation>Bastion penché</translation>
     </message>
     <message>
-        <source>Pennant turned 315°</source>
-        <translation>Fanion tourné de 315°</translation>
+        <source>Zigzag Pillar</source>
+        <translation>Pilier en zigzag</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 90°</source>
-        <translation>Décapsuleur tourné de 90°</translation>
+        <source>Low Slipper</source>
+        <translation>Pantoufle basse</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 180°</source>
-        <translation>Décapsuleur tourné de 180°</translation>
+        <source>Crane Arm</source>
+        <translation>Bras de grue</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 270°</source>
-        <translation>Décapsuleur tourné de 270°</translation>
+        <source>Stepped Plinth</source>
+        <translation>Socle à gradin</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 45°</source>
-        <translation>Décapsuleur tourné de 45°</translation>
+        <source>Peaked Cap</source>
+        <translation>Casquette</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 135°</source>
-        <translation>Décapsuleur tourné de 135°</translation>
+        <source>Notched Crate</source>
+        <translation>Caisse entaillée</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 225°</source>
-        <translation>Décapsuleur tourné de 225°</translation>
+        <source>Ruffled Feather</source>
+        <translation>Plume ébouriffée</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 315°</source>
-        <translation>Décapsuleur tourné de 315°</translation>
+        <source>Desk Stapler</source>
+        <translation>Agrafeuse</translation>
     </message>
     <message>
-        <source>Icicle turned 90°</source>
-        <translation>Glaçon tourné de 90°</translation>
+        <source>Sprouting Shoot</source>
+        <translation>Pousse naissante</translation>
     </message>
     <message>
-        <source>Icicle turned 180°</source>
-        <translation>Glaçon tourné de 180°</translation>
+        <source>Forked Post</source>
+        <translation>Poteau fourchu</translation>
     </message>
     <message>
-        <source>Icicle turned 270°</source>
-        <translation>Glaçon tourné de 270°</translation>
+        <source>Twin Barbs</source>
+        <translation>Double ardillon</translation>
     </message>
     <message>
-        <source>Icicle turned 45°</source>
-        <translation>Glaçon tourné de 45°</translation>
+        <source>Broken Shield</source>
+        <translation>Bouclier brisé</translation>
     </message>
     <message>
-        <source>Icicle turned 135°</source>
-        <translation>Glaçon tourné de 135°</translation>
+        <source>Swinging Ladle</source>
+        <translation>Louche balancée</translation>
     </message>
     <message>
-        <source>Icicle turned 225°</source>
-        <translation>Glaçon tourné de 225°</translation>
+        <source>Wind Sock</source>
+        <translation>Manche à air</translation>
     </message>
     <message>
-        <source>Icicle turned 315°</source>
-        <translation>Glaçon tourné de 315°</translation>
+        <source>Shepherd&apos;s Crook</source>
+        <translation>Bâton de berger</translation>
+    </message>
+    <message>
+        <source>Periscope</source>
+        <translation>Périscope</translation>
+    </message>
+    <message>
+        <source>Docked Barge</source>
+        <translation>Péniche à quai</translation>
+    </message>
+    <message>
+        <source>Crumbled Wall</source>
+        <translation>Mur écroulé</translation>
+    </message>
+    <message>
+        <source>Crab Claw</source>
+        <translation>Pince de crabe</translation>
+    </message>
+    <message>
+        <source>Beaked Mound</source>
+        <translation>Butte à bec</translation>
+    </message>
+    <message>
+        <source>Snouted Wedge</source>
+        <translation>Coin à museau</translation>
+    </message>
+    <message>
+        <source>Horned Roof</source>
+        <translation>Toit cornu</translation>
+    </message>
+    <message>
+        <source>Tilted Kettle</source>
+        <translation>Bouilloire penchée</translation>
+    </message>
+    <message>
+        <source>Leaning Pawn</source>
+        <translation>Pion penché</translation>
+    </message>
+    <message>
+        <source>Tilted Pillar</source>
+        <translation>Pilier penché</translation>
+    </message>
+    <message>
+        <source>Sloping Awning</source>
+        <translation>Auvent incliné</translation>
+    </message>
+    <message>
+        <source>Slanted Lever</source>
+        <translation>Levier oblique</translation>
+    </message>
+    <message>
+        <source>Bent Ladle</source>
+        <translation>Louche tordue</translation>
+    </message>
+    <message>
+        <source>Jagged Roof</source>
+        <translation>Toit dentelé</translation>
+    </message>
+    <message>
+        <source>Beaked Nut</source>
+        <translation>Écrou à bec</translation>
+    </message>
+    <message>
+        <source>Tailed Gourd</source>
+        <translation>Gourde à queue</translation>
+    </message>
+    <message>
+        <source>Tilted Dustpan</source>
+        <translation>Pelle à poussière penchée</translation>
+    </message>
+    <message>
+        <source>Tilted Pinwheel</source>
+        <translation>Moulinet penché</translation>
+    </message>
+    <message>
+        <source>Crooked Rattle</source>
+        <translation>Hochet tordu</translation>
+    </message>
+    <message>
+        <source>Toothed Ramp</source>
+        <translation>Rampe crantée</translation>
+    </message>
+    <message>
+        <source>Lopsided Tower</source>
+        <translation>Tour bancale</translation>
+    </message>
+    <message>
+        <source>Leaning Torch</source>
+        <translation>Torche penchée</translation>
+    </message>
+    <message>
+        <source>Bent Wing</source>
+        <translation>Aile pliée</translation>
+    </message>
+    <message>
+        <source>Stout Pawn</source>
+        <translation>Pion trapu</translation>
+    </message>
+    <message>
+        <source>Jagged Barge</source>
+        <translation>Barge crénelée</translation>
+    </message>
+    <message>
+        <source>Creeping Slug</source>
+        <translation>Limace rampante</translation>
+    </message>
+    <message>
+        <source>Slanted Ski</source>
+        <translation>Ski incliné</translation>
+    </message>
+    <message>
+        <source>Leaning Lectern</source>
+        <translation>Pupitre penché</translation>
+    </message>
+    <message>
+        <source>Split Chisel</source>
+        <translation>Ciseau fendu</translation>
+    </message>
+    <message>
+        <source>Plumb Bob</source>
+        <translation>Fil à plomb</translation>
+    </message>
+    <message>
+        <source>Notched Spindle</source>
+        <translation>Fuseau cranté</translation>
+    </message>
+    <message>
+        <source>Blunt Arrowhead</source>
+        <translation>Pointe de flèche émoussée</translation>
+    </message>
+    <message>
+        <source>Stepped Sail</source>
+        <translation>Voile en gradins</translation>
+    </message>
+    <message>
+        <source>Sloping Trough</source>
+        <translation>Rigole en pente</translation>
+    </message>
+    <message>
+        <source>Hooked Sack</source>
+        <translation>Sac à crochet</translation>
+    </message>
+    <message>
+        <source>Notched Lantern</source>
+        <translation>Lanterne entaillée</translation>
+    </message>
+    <message>
+        <source>Drooping Anvil</source>
+        <translation>Enclume tombante</translation>
+    </message>
+    <message>
+        <source>Playground Slide</source>
+        <translation>Toboggan</translation>
+    </message>
+    <message>
+        <source>Notched Chute</source>
+        <translation>Glissière entaillée</translation>
+    </message>
+    <message>
+        <source>Notched Cone</source>
+        <translation>Cornet entaillé</translation>
+    </message>
+    <message>
+        <source>Tumbling Block</source>
+        <translation>Bloc basculant</translation>
+    </message>
+    <message>
+        <source>Crooked Beak</source>
+        <translation>Bec tordu</translation>
+    </message>
+    <message>
+        <source>Finned Sled</source>
+        <translation>Luge à aileron</translation>
+    </message>
+    <message>
+        <source>Strapped Helmet</source>
+        <translation>Casque à jugulaire</translation>
+    </message>
+    <message>
+        <source>Chipped Bowl</source>
+        <translation>Bol ébréché</translation>
+    </message>
+    <message>
+        <source>Pointed Chest</source>
+        <translation>Coffre pointu</translation>
+    </message>
+    <message>
+        <source>Perched Dove</source>
+        <translation>Colombe perchée</translation>
+    </message>
+    <message>
+        <source>Drowsy Whale</source>
+        <translation>Baleine endormie</translation>
+    </message>
+    <message>
+        <source>Crested Beak</source>
+        <translation>Bec huppé</translation>
+    </message>
+    <message>
+        <source>Crested Slipper</source>
+        <translation>Pantoufle à crête</translation>
+    </message>
+    <message>
+        <source>Eared Column</source>
+        <translation>Colonne à oreilles</translation>
+    </message>
+    <message>
+        <source>Folded Ribbon</source>
+        <translation>Ruban plié</translation>
+    </message>
+    <message>
+        <source>Speech Bubble</source>
+        <translation>Bulle</translation>
+    </message>
+    <message>
+        <source>Serpent Column</source>
+        <translation>Colonne serpentine</translation>
+    </message>
+    <message>
+        <source>Stranded Ferry</source>
+        <translation>Bac échoué</translation>
+    </message>
+    <message>
+        <source>Waving Mitten</source>
+        <translation>Moufle qui salue</translation>
+    </message>
+    <message>
+        <source>Split Bud</source>
+        <translation>Bourgeon fendu</translation>
+    </message>
+    <message>
+        <source>Split Lantern</source>
+        <translation>Lanterne fendue</translation>
+    </message>
+    <message>
+        <source>Slumped Chimney</source>
+        <translation>Cheminée affaissée</translation>
     </message>
     <message>
         <source>Spire</source>
@@ -1553,56 +1669,104 @@
         <translation>Piquet</translation>
     </message>
     <message>
-        <source>Spire turned 90°</source>
-        <translation>Aiguille tournée de 90°</translation>
+        <source>Hooked Roof</source>
+        <translation>Toit crochu</translation>
     </message>
     <message>
-        <source>Spire turned 270°</source>
-        <translation>Aiguille tournée de 270°</translation>
+        <source>Swallowtail Slab</source>
+        <translation>Dalle en queue d&apos;aronde</translation>
     </message>
     <message>
-        <source>Leaning Spire</source>
-        <translation>Aiguille penchée</translation>
+        <source>Slanted Hood</source>
+        <translation>Capuche penchée</translation>
     </message>
     <message>
-        <source>Slanted Bracket</source>
-        <translation>Équerre inclinée</translation>
+        <source>Sloped Chimney</source>
+        <translation>Cheminée biseautée</translation>
     </message>
     <message>
-        <source>Bracket turned 135°</source>
-        <translation>Équerre tournée de 135°</translation>
+        <source>Luggage Tag</source>
+        <translation>Étiquette à bagage</translation>
     </message>
     <message>
-        <source>Bracket turned 225°</source>
-        <translation>Équerre tournée de 225°</translation>
+        <source>Chipped Steeple</source>
+        <translation>Clocher ébréché</translation>
     </message>
     <message>
-        <source>Bracket turned 315°</source>
-        <translation>Équerre tournée de 315°</translation>
+        <source>Sliding Ribbon</source>
+        <translation>Ruban glissant</translation>
     </message>
     <message>
-        <source>Spire turned 135°</source>
-        <translation>Aiguille tournée de 135°</translation>
+        <source>Jagged Sail</source>
+        <translation>Voile dentelée</translation>
     </message>
     <message>
-        <source>Spire turned 225°</source>
-        <translation>Aiguille tournée de 225°</translation>
+        <source>Pipe Elbow</source>
+        <translation>Coude de tuyau</translation>
     </message>
     <message>
-        <source>Spire turned 315°</source>
-        <translation>Aiguille tournée de 315°</translation>
+        <source>Hooked Shield</source>
+        <translation>Écu à crochet</translation>
     </message>
     <message>
-        <source>Stake turned 45°</source>
-        <translation>Piquet tourné de 45°</translation>
+        <source>Double Pennant</source>
+        <translation>Double fanion</translation>
     </message>
     <message>
-        <source>Stake turned 135°</source>
-        <translation>Piquet tourné de 135°</translation>
+        <source>Snowplough</source>
+        <translation>Chasse-neige</translation>
     </message>
     <message>
-        <source>Stake turned 225°</source>
-        <translation>Piquet tourné de 225°</translation>
+        <source>Bitten Column</source>
+        <translation>Colonne croquée</translation>
+    </message>
+    <message>
+        <source>Long Loaf</source>
+        <translation>Pain long</translation>
+    </message>
+    <message>
+        <source>Lopsided Heart</source>
+        <translation>Cœur bancal</translation>
+    </message>
+    <message>
+        <source>Stubby Rattle</source>
+        <translation>Hochet trapu</translation>
+    </message>
+    <message>
+        <source>Diamond Paddle</source>
+        <translation>Pagaie losange</translation>
+    </message>
+    <message>
+        <source>Tailed Kite</source>
+        <translation>Cerf-volant à queue</translation>
+    </message>
+    <message>
+        <source>Tilted Bookend</source>
+        <translation>Serre-livre penché</translation>
+    </message>
+    <message>
+        <source>Drifting Kite</source>
+        <translation>Cerf-volant flottant</translation>
+    </message>
+    <message>
+        <source>Folded Fan</source>
+        <translation>Éventail plié</translation>
+    </message>
+    <message>
+        <source>Tilted Tray</source>
+        <translation>Plateau incliné</translation>
+    </message>
+    <message>
+        <source>Slanted Plank</source>
+        <translation>Planche inclinée</translation>
+    </message>
+    <message>
+        <source>Pointed Pebble</source>
+        <translation>Galet pointu</translation>
+    </message>
+    <message>
+        <source>Coiled Shell</source>
+        <translation>Coquille enroulée</translation>
     </message>
 </context>
 <context>

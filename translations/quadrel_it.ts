@@ -289,6 +289,14 @@
         <translation>Lettera D</translation>
     </message>
     <message>
+        <source>Crescent Moon</source>
+        <translation>Falce di luna</translation>
+    </message>
+    <message>
+        <source>Greater-Than Sign</source>
+        <translation>Segno maggiore di</translation>
+    </message>
+    <message>
         <source>Candy Cane</source>
         <translation>Bastoncino di zucchero</translation>
     </message>
@@ -305,16 +313,16 @@
         <translation>Freccia verso l&apos;alto</translation>
     </message>
     <message>
-        <source>Arrow pointing right</source>
-        <translation>Freccia verso destra</translation>
-    </message>
-    <message>
         <source>Return Arrow</source>
         <translation>Freccia di invio</translation>
     </message>
     <message>
         <source>Crown</source>
         <translation>Corona</translation>
+    </message>
+    <message>
+        <source>Arrowhead</source>
+        <translation>Punta di freccia</translation>
     </message>
     <message>
         <source>Cross</source>
@@ -697,18 +705,6 @@
         <translation>Televisore</translation>
     </message>
     <message>
-        <source>Key pointing up</source>
-        <translation>Chiave verso l&apos;alto</translation>
-    </message>
-    <message>
-        <source>Key pointing left</source>
-        <translation>Chiave verso sinistra</translation>
-    </message>
-    <message>
-        <source>Key pointing down</source>
-        <translation>Chiave verso il basso</translation>
-    </message>
-    <message>
         <source>Shovel</source>
         <translation>Pala</translation>
     </message>
@@ -719,6 +715,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Matita verso l&apos;alto</translation>
+    </message>
+    <message>
+        <source>Kitchen Knife</source>
+        <translation>Coltello da cucina</translation>
     </message>
     <message>
         <source>Key</source>
@@ -929,180 +929,12 @@
         <translation>Foglia</translation>
     </message>
     <message>
-        <source>Long Rectangle turned 90°</source>
-        <translation>Rettangolo lungo ruotato di 90°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 90°</source>
-        <translation>Trapezio largo ruotato di 90°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 180°</source>
-        <translation>Trapezio largo ruotato di 180°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 270°</source>
-        <translation>Trapezio largo ruotato di 270°</translation>
-    </message>
-    <message>
         <source>Mesa</source>
         <translation>Mesa</translation>
     </message>
     <message>
-        <source>Trapezoid turned 90°</source>
-        <translation>Trapezio ruotato di 90°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 180°</source>
-        <translation>Trapezio ruotato di 180°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 270°</source>
-        <translation>Trapezio ruotato di 270°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 90°</source>
-        <translation>Parallelogramma ruotato di 90°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 45°</source>
-        <translation>Trapezio largo ruotato di 45°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 135°</source>
-        <translation>Trapezio largo ruotato di 135°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 225°</source>
-        <translation>Trapezio largo ruotato di 225°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 315°</source>
-        <translation>Trapezio largo ruotato di 315°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 45°</source>
-        <translation>Pentagono ruotato di 45°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 135°</source>
-        <translation>Pentagono ruotato di 135°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 225°</source>
-        <translation>Pentagono ruotato di 225°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 315°</source>
-        <translation>Pentagono ruotato di 315°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 45°</source>
-        <translation>Romboide ruotato di 45°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 135°</source>
-        <translation>Romboide ruotato di 135°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 45°</source>
-        <translation>Trapezio ruotato di 45°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 135°</source>
-        <translation>Trapezio ruotato di 135°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 225°</source>
-        <translation>Trapezio ruotato di 225°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 315°</source>
-        <translation>Trapezio ruotato di 315°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 90°</source>
-        <translation>Romboide ruotato di 90°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 90°</source>
-        <translation>Esagono ruotato di 90°</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 45°</source>
-        <translation>Rettangolo lungo ruotato di 45°</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 135°</source>
-        <translation>Rettangolo lungo ruotato di 135°</translation>
-    </message>
-    <message>
         <source>Doorstop</source>
         <translation>Fermaporta</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 45°</source>
-        <translation>Triangolo grande ruotato di 45°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 135°</source>
-        <translation>Triangolo grande ruotato di 135°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 315°</source>
-        <translation>Triangolo grande ruotato di 315°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 90°</source>
-        <translation>Triangolo grande ruotato di 90°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 270°</source>
-        <translation>Triangolo grande ruotato di 270°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 45°</source>
-        <translation>Parallelogramma ruotato di 45°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 135°</source>
-        <translation>Parallelogramma ruotato di 135°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 45°</source>
-        <translation>Esagono lungo ruotato di 45°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 135°</source>
-        <translation>Esagono lungo ruotato di 135°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 45°</source>
-        <translation>Esagono ruotato di 45°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 135°</source>
-        <translation>Esagono ruotato di 135°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 90°</source>
-        <translation>Pentagono ruotato di 90°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 180°</source>
-        <translation>Pentagono ruotato di 180°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 270°</source>
-        <translation>Pentagono ruotato di 270°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 90°</source>
-        <translation>Esagono lungo ruotato di 90°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 180°</source>
-        <translation>Esagono lungo ruotato di 180°</translation>
     </message>
     <message>
         <source>Long Hexagon</source>
@@ -1121,76 +953,8 @@
         <translation>Palo a serratura</translation>
     </message>
     <message>
-        <source>Anchor Post turned 90°</source>
-        <translation>Palo d&apos;ancoraggio ruotato di 90°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 180°</source>
-        <translation>Palo d&apos;ancoraggio ruotato di 180°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 270°</source>
-        <translation>Palo d&apos;ancoraggio ruotato di 270°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 90°</source>
-        <translation>Palo a serratura ruotato di 90°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 180°</source>
-        <translation>Palo a serratura ruotato di 180°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 270°</source>
-        <translation>Palo a serratura ruotato di 270°</translation>
-    </message>
-    <message>
         <source>Pennant</source>
         <translation>Gagliardetto</translation>
-    </message>
-    <message>
-        <source>Pennant turned 90°</source>
-        <translation>Gagliardetto ruotato di 90°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 180°</source>
-        <translation>Gagliardetto ruotato di 180°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 270°</source>
-        <translation>Gagliardetto ruotato di 270°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 45°</source>
-        <translation>Palo a serratura ruotato di 45°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 135°</source>
-        <translation>Palo a serratura ruotato di 135°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 225°</source>
-        <translation>Palo a serratura ruotato di 225°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 315°</source>
-        <translation>Palo a serratura ruotato di 315°</translation>
-    </message>
-    <message>
-        <source>Leaning Totem</source>
-        <translation>Totem inclinato</translation>
-    </message>
-    <message>
-        <source>Totem turned 45°</source>
-        <translation>Totem ruotato di 45°</translation>
-    </message>
-    <message>
-        <source>Totem turned 135°</source>
-        <translation>Totem ruotato di 135°</translation>
-    </message>
-    <message>
-        <source>Totem turned 225°</source>
-        <translation>Totem ruotato di 225°</translation>
     </message>
     <message>
         <source>Ratchet</source>
@@ -1205,92 +969,8 @@
         <translation>Totem</translation>
     </message>
     <message>
-        <source>Torn Flag turned 90°</source>
-        <translation>Bandiera strappata ruotata di 90°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 180°</source>
-        <translation>Bandiera strappata ruotata di 180°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 270°</source>
-        <translation>Bandiera strappata ruotata di 270°</translation>
-    </message>
-    <message>
-        <source>Totem turned 90°</source>
-        <translation>Totem ruotato di 90°</translation>
-    </message>
-    <message>
-        <source>Totem turned 180°</source>
-        <translation>Totem ruotato di 180°</translation>
-    </message>
-    <message>
-        <source>Totem turned 270°</source>
-        <translation>Totem ruotato di 270°</translation>
-    </message>
-    <message>
         <source>Twin Peaks</source>
         <translation>Picchi gemelli</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 45°</source>
-        <translation>Picchi gemelli ruotati di 45°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 90°</source>
-        <translation>Picchi gemelli ruotati di 90°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 135°</source>
-        <translation>Picchi gemelli ruotati di 135°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 180°</source>
-        <translation>Picchi gemelli ruotati di 180°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 225°</source>
-        <translation>Picchi gemelli ruotati di 225°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 270°</source>
-        <translation>Picchi gemelli ruotati di 270°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 315°</source>
-        <translation>Picchi gemelli ruotati di 315°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 45°</source>
-        <translation>Palo d&apos;ancoraggio ruotato di 45°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 135°</source>
-        <translation>Palo d&apos;ancoraggio ruotato di 135°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 225°</source>
-        <translation>Palo d&apos;ancoraggio ruotato di 225°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 315°</source>
-        <translation>Palo d&apos;ancoraggio ruotato di 315°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 45°</source>
-        <translation>Bandiera strappata ruotata di 45°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 135°</source>
-        <translation>Bandiera strappata ruotata di 135°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 225°</source>
-        <translation>Bandiera strappata ruotata di 225°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 315°</source>
-        <translation>Bandiera strappata ruotata di 315°</translation>
     </message>
     <message>
         <source>Comb</source>
@@ -1301,248 +981,684 @@
         <translation>Cerniera lampo</translation>
     </message>
     <message>
-        <source>Tilted Zipper</source>
-        <translation>Cerniera lampo inclinata</translation>
-    </message>
-    <message>
-        <source>Comb turned 90°</source>
-        <translation>Pettine ruotato di 90°</translation>
-    </message>
-    <message>
-        <source>Comb turned 180°</source>
-        <translation>Pettine ruotato di 180°</translation>
-    </message>
-    <message>
-        <source>Comb turned 270°</source>
-        <translation>Pettine ruotato di 270°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 45°</source>
-        <translation>Cerniera lampo ruotata di 45°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 90°</source>
-        <translation>Cerniera lampo ruotata di 90°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 135°</source>
-        <translation>Cerniera lampo ruotata di 135°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 180°</source>
-        <translation>Cerniera lampo ruotata di 180°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 225°</source>
-        <translation>Cerniera lampo ruotata di 225°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 270°</source>
-        <translation>Cerniera lampo ruotata di 270°</translation>
-    </message>
-    <message>
         <source>Icicle</source>
         <translation>Ghiacciolo</translation>
-    </message>
-    <message>
-        <source>Leaning Sawtooth</source>
-        <translation>Dente di sega inclinato</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 135°</source>
-        <translation>Dente di sega ruotato di 135°</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 225°</source>
-        <translation>Dente di sega ruotato di 225°</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 315°</source>
-        <translation>Dente di sega ruotato di 315°</translation>
-    </message>
-    <message>
-        <source>Comb turned 45°</source>
-        <translation>Pettine ruotato di 45°</translation>
-    </message>
-    <message>
-        <source>Comb turned 135°</source>
-        <translation>Pettine ruotato di 135°</translation>
-    </message>
-    <message>
-        <source>Comb turned 225°</source>
-        <translation>Pettine ruotato di 225°</translation>
-    </message>
-    <message>
-        <source>Comb turned 315°</source>
-        <translation>Pettine ruotato di 315°</translation>
     </message>
     <message>
         <source>Sawtooth</source>
         <translation>Dente di sega</translation>
     </message>
     <message>
-        <source>Sawtooth turned 90°</source>
-        <translation>Dente di sega ruotato di 90°</translation>
+        <source>Knotted Mast</source>
+        <translation>Albero nodoso</translation>
     </message>
     <message>
-        <source>Sawtooth turned 180°</source>
-        <translation>Dente di sega ruotato di 180°</translation>
+        <source>Stacked Wedges</source>
+        <translation>Cunei impilati</translation>
     </message>
     <message>
-        <source>Sawtooth turned 270°</source>
-        <translation>Dente di sega ruotato di 270°</translation>
+        <source>Twin Arrows</source>
+        <translation>Frecce gemelle</translation>
+    </message>
+    <message>
+        <source>Crossed Gable</source>
+        <translation>Timpano incrociato</translation>
+    </message>
+    <message>
+        <source>Spiked Rampart</source>
+        <translation>Muraglia a punte</translation>
+    </message>
+    <message>
+        <source>Forked Slide</source>
+        <translation>Scivolo biforcuto</translation>
+    </message>
+    <message>
+        <source>Serrated Plume</source>
+        <translation>Pennacchio seghettato</translation>
+    </message>
+    <message>
+        <source>Horned Block</source>
+        <translation>Blocco cornuto</translation>
+    </message>
+    <message>
+        <source>Plunging Arrow</source>
+        <translation>Freccia in picchiata</translation>
+    </message>
+    <message>
+        <source>Crowned Barge</source>
+        <translation>Chiatta coronata</translation>
+    </message>
+    <message>
+        <source>Folded Dart</source>
+        <translation>Dardo piegato</translation>
+    </message>
+    <message>
+        <source>Pointed Crossbar</source>
+        <translation>Traversa appuntita</translation>
+    </message>
+    <message>
+        <source>Jointed Arm</source>
+        <translation>Braccio snodato</translation>
+    </message>
+    <message>
+        <source>Winged Peg</source>
+        <translation>Piolo alato</translation>
+    </message>
+    <message>
+        <source>Spiked Spool</source>
+        <translation>Rocchetto con punta</translation>
+    </message>
+    <message>
+        <source>Compass Needle</source>
+        <translation>Ago della bussola</translation>
+    </message>
+    <message>
+        <source>Curling Wave</source>
+        <translation>Onda arricciata</translation>
+    </message>
+    <message>
+        <source>Gliding Swift</source>
+        <translation>Rondone planante</translation>
+    </message>
+    <message>
+        <source>Webbed Foot</source>
+        <translation>Zampa palmata</translation>
+    </message>
+    <message>
+        <source>Hunched Raven</source>
+        <translation>Corvo ingobbito</translation>
+    </message>
+    <message>
+        <source>Curled Seahorse</source>
+        <translation>Cavalluccio marino ricurvo</translation>
+    </message>
+    <message>
+        <source>Leaky Faucet</source>
+        <translation>Rubinetto che gocciola</translation>
+    </message>
+    <message>
+        <source>Bitten Crown</source>
+        <translation>Corona morsicata</translation>
+    </message>
+    <message>
+        <source>Gliding Ray</source>
+        <translation>Razza planante</translation>
+    </message>
+    <message>
+        <source>Twisted Hook</source>
+        <translation>Gancio storto</translation>
+    </message>
+    <message>
+        <source>Pointing Hand</source>
+        <translation>Mano che indica</translation>
+    </message>
+    <message>
+        <source>Swooping Hawk</source>
+        <translation>Astore in picchiata</translation>
+    </message>
+    <message>
+        <source>Crouching Ox</source>
+        <translation>Bue accovacciato</translation>
+    </message>
+    <message>
+        <source>Flapping Crow</source>
+        <translation>Corvo svolazzante</translation>
+    </message>
+    <message>
+        <source>Darting Swift</source>
+        <translation>Rondone sfrecciante</translation>
+    </message>
+    <message>
+        <source>Jagged Chimney</source>
+        <translation>Camino frastagliato</translation>
+    </message>
+    <message>
+        <source>Climbing Lizard</source>
+        <translation>Lucertola rampicante</translation>
     </message>
     <message>
         <source>Bracket</source>
         <translation>Staffa</translation>
     </message>
     <message>
-        <source>Bracket turned 90°</source>
-        <translation>Staffa ruotata di 90°</translation>
+        <source>Kicking Boot</source>
+        <translation>Stivale che calcia</translation>
     </message>
     <message>
-        <source>Bracket turned 180°</source>
-        <translation>Staffa ruotata di 180°</translation>
+        <source>Hooked Periscope</source>
+        <translation>Periscopio uncinato</translation>
     </message>
     <message>
-        <source>Bracket turned 270°</source>
-        <translation>Staffa ruotata di 270°</translation>
+        <source>Bent Spindle</source>
+        <translation>Fuso piegato</translation>
+    </message>
+    <message>
+        <source>Leaning Flame</source>
+        <translation>Fiamma inclinata</translation>
+    </message>
+    <message>
+        <source>Pointed Mitten</source>
+        <translation>Muffola appuntita</translation>
+    </message>
+    <message>
+        <source>Parrot Beak</source>
+        <translation>Becco di pappagallo</translation>
+    </message>
+    <message>
+        <source>Birdhouse</source>
+        <translation>Casetta per uccelli</translation>
+    </message>
+    <message>
+        <source>Crested Heron</source>
+        <translation>Airone crestato</translation>
+    </message>
+    <message>
+        <source>Chimney Arrow</source>
+        <translation>Freccia col camino</translation>
+    </message>
+    <message>
+        <source>Ruffled Crest</source>
+        <translation>Cresta arruffata</translation>
+    </message>
+    <message>
+        <source>Crank Handle</source>
+        <translation>Manovella</translation>
+    </message>
+    <message>
+        <source>Twisted Pedestal</source>
+        <translation>Piedistallo ritorto</translation>
+    </message>
+    <message>
+        <source>Perched Heron</source>
+        <translation>Airone appollaiato</translation>
+    </message>
+    <message>
+        <source>Leaning Pine</source>
+        <translation>Pino inclinato</translation>
+    </message>
+    <message>
+        <source>Bent Quill</source>
+        <translation>Penna d&apos;oca curva</translation>
     </message>
     <message>
         <source>Notched Post</source>
         <translation>Palo intagliato</translation>
     </message>
     <message>
-        <source>Notched Post turned 90°</source>
-        <translation>Palo intagliato ruotato di 90°</translation>
+        <source>Splintered Mast</source>
+        <translation>Albero maestro spezzato</translation>
     </message>
     <message>
-        <source>Notched Post turned 180°</source>
-        <translation>Palo intagliato ruotato di 180°</translation>
+        <source>Split Helmet</source>
+        <translation>Elmo spaccato</translation>
     </message>
     <message>
-        <source>Notched Post turned 270°</source>
-        <translation>Palo intagliato ruotato di 270°</translation>
+        <source>Knotted Branch</source>
+        <translation>Ramo nodoso</translation>
     </message>
     <message>
-        <source>Ratchet turned 90°</source>
-        <translation>Cricchetto ruotato di 90°</translation>
+        <source>Forked Tiller</source>
+        <translation>Barra biforcuta</translation>
     </message>
     <message>
-        <source>Ratchet turned 180°</source>
-        <translation>Cricchetto ruotato di 180°</translation>
+        <source>Spurred Post</source>
+        <translation>Palo con sperone</translation>
     </message>
     <message>
-        <source>Ratchet turned 270°</source>
-        <translation>Cricchetto ruotato di 270°</translation>
+        <source>Bent Wrench</source>
+        <translation>Chiave storta</translation>
     </message>
     <message>
-        <source>Notched Post turned 45°</source>
-        <translation>Palo intagliato ruotato di 45°</translation>
+        <source>Jagged Stack</source>
+        <translation>Pila dentellata</translation>
     </message>
     <message>
-        <source>Notched Post turned 135°</source>
-        <translation>Palo intagliato ruotato di 135°</translation>
+        <source>Pointing Mitten</source>
+        <translation>Muffola che indica</translation>
     </message>
     <message>
-        <source>Notched Post turned 225°</source>
-        <translation>Palo intagliato ruotato di 225°</translation>
+        <source>Gaping Jaw</source>
+        <translation>Mascella spalancata</translation>
     </message>
     <message>
-        <source>Notched Post turned 315°</source>
-        <translation>Palo intagliato ruotato di 315°</translation>
+        <source>Swallowtail Post</source>
+        <translation>Palo a coda di rondine</translation>
     </message>
     <message>
-        <source>Ratchet turned 45°</source>
-        <translation>Cricchetto ruotato di 45°</translation>
+        <source>Jagged Wing</source>
+        <translation>Ala frastagliata</translation>
     </message>
     <message>
-        <source>Ratchet turned 135°</source>
-        <translation>Cricchetto ruotato di 135°</translation>
+        <source>Ski Jump</source>
+        <translation>Trampolino da sci</translation>
     </message>
     <message>
-        <source>Ratchet turned 225°</source>
-        <translation>Cricchetto ruotato di 225°</translation>
+        <source>Split Crown</source>
+        <translation>Corona spaccata</translation>
     </message>
     <message>
-        <source>Ratchet turned 315°</source>
-        <translation>Cricchetto ruotato di 315°</translation>
+        <source>Forked Root</source>
+        <translation>Radice biforcuta</translation>
+    </message>
+    <message>
+        <source>Jagged Keel</source>
+        <translation>Chiglia frastagliata</translation>
+    </message>
+    <message>
+        <source>Lean-to Shed</source>
+        <translation>Capanno a falda</translation>
+    </message>
+    <message>
+        <source>Crooked Seat</source>
+        <translation>Sedile storto</translation>
+    </message>
+    <message>
+        <source>Winged Helmet</source>
+        <translation>Elmo alato</translation>
+    </message>
+    <message>
+        <source>Leaning Gable</source>
+        <translation>Frontone inclinato</translation>
+    </message>
+    <message>
+        <source>Finned Barge</source>
+        <translation>Chiatta con pinna</translation>
+    </message>
+    <message>
+        <source>Weathervane</source>
+        <translation>Banderuola</translation>
+    </message>
+    <message>
+        <source>Stacked Chevrons</source>
+        <translation>Frecce impilate</translation>
+    </message>
+    <message>
+        <source>Crowned Gate</source>
+        <translation>Porta coronata</translation>
+    </message>
+    <message>
+        <source>Crouching Gargoyle</source>
+        <translation>Doccione accovacciato</translation>
+    </message>
+    <message>
+        <source>Perched Parrot</source>
+        <translation>Pappagallo appollaiato</translation>
+    </message>
+    <message>
+        <source>Broken Battlement</source>
+        <translation>Merlatura crollata</translation>
+    </message>
+    <message>
+        <source>Potbelly Stove</source>
+        <translation>Stufa panciuta</translation>
+    </message>
+    <message>
+        <source>Alert Hare</source>
+        <translation>Lepre all&apos;erta</translation>
+    </message>
+    <message>
+        <source>Nesting Hen</source>
+        <translation>Chioccia</translation>
+    </message>
+    <message>
+        <source>Swallowtail</source>
+        <translation>Coda di rondine</translation>
+    </message>
+    <message>
+        <source>Bent Periscope</source>
+        <translation>Periscopio piegato</translation>
+    </message>
+    <message>
+        <source>Tumbling Blocks</source>
+        <translation>Blocchi in bilico</translation>
+    </message>
+    <message>
+        <source>Hanging Tag</source>
+        <translation>Cartellino appeso</translation>
+    </message>
+    <message>
+        <source>Darting Minnow</source>
+        <translation>Pesciolino guizzante</translation>
+    </message>
+    <message>
+        <source>Spouted Crate</source>
+        <translation>Cassa col beccuccio</translation>
+    </message>
+    <message>
+        <source>Balanced Diamond</source>
+        <translation>Rombo in equilibrio</translation>
+    </message>
+    <message>
+        <source>Horned Ramp</source>
+        <translation>Rampa cornuta</translation>
+    </message>
+    <message>
+        <source>Wide Boomerang</source>
+        <translation>Boomerang largo</translation>
+    </message>
+    <message>
+        <source>Perched Falcon</source>
+        <translation>Falco appollaiato</translation>
+    </message>
+    <message>
+        <source>Leaping Salmon</source>
+        <translation>Salmone che salta</translation>
+    </message>
+    <message>
+        <source>Feathered Dart</source>
+        <translation>Dardo piumato</translation>
     </message>
     <message>
         <source>Bottle Opener</source>
         <translation>Apribottiglie</translation>
     </message>
     <message>
-        <source>Pennant turned 45°</source>
-        <translation>Gagliardetto ruotato di 45°</translation>
+        <source>Wavy Chimney</source>
+        <translation>Camino ondulato</translation>
     </message>
     <message>
-        <source>Pennant turned 135°</source>
-        <translation>Gagliardetto ruotato di 135°</translation>
+        <source>Bitten Block</source>
+        <translation>Blocco morsicato</translation>
     </message>
     <message>
-        <source>Pennant turned 225°</source>
-        <translation>Gagliardetto ruotato di 225°</translation>
+        <source>Leaning Bastion</source>
+        <translation>Bastione pendente</translation>
     </message>
     <message>
-        <source>Pennant turned 315°</source>
-        <translation>Gagliardetto ruotato di 315°</translation>
+        <source>Zigzag Pillar</source>
+        <translation>Pilastro a zigzag</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 90°</source>
-        <translation>Apribottiglie ruotato di 90°</translation>
+        <source>Low Slipper</source>
+        <translation>Pantofola bassa</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 180°</source>
-        <translation>Apribottiglie ruotato di 180°</translation>
+        <source>Crane Arm</source>
+        <translation>Braccio di gru</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 270°</source>
-        <translation>Apribottiglie ruotato di 270°</translation>
+        <source>Stepped Plinth</source>
+        <translation>Zoccolo a gradino</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 45°</source>
-        <translation>Apribottiglie ruotato di 45°</translation>
+        <source>Peaked Cap</source>
+        <translation>Berretto con visiera</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 135°</source>
-        <translation>Apribottiglie ruotato di 135°</translation>
+        <source>Notched Crate</source>
+        <translation>Cassa intaccata</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 225°</source>
-        <translation>Apribottiglie ruotato di 225°</translation>
+        <source>Ruffled Feather</source>
+        <translation>Piuma arruffata</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 315°</source>
-        <translation>Apribottiglie ruotato di 315°</translation>
+        <source>Desk Stapler</source>
+        <translation>Cucitrice</translation>
     </message>
     <message>
-        <source>Icicle turned 90°</source>
-        <translation>Ghiacciolo ruotato di 90°</translation>
+        <source>Sprouting Shoot</source>
+        <translation>Germoglio nascente</translation>
     </message>
     <message>
-        <source>Icicle turned 180°</source>
-        <translation>Ghiacciolo ruotato di 180°</translation>
+        <source>Forked Post</source>
+        <translation>Palo biforcuto</translation>
     </message>
     <message>
-        <source>Icicle turned 270°</source>
-        <translation>Ghiacciolo ruotato di 270°</translation>
+        <source>Twin Barbs</source>
+        <translation>Doppio uncino</translation>
     </message>
     <message>
-        <source>Icicle turned 45°</source>
-        <translation>Ghiacciolo ruotato di 45°</translation>
+        <source>Broken Shield</source>
+        <translation>Scudo spezzato</translation>
     </message>
     <message>
-        <source>Icicle turned 135°</source>
-        <translation>Ghiacciolo ruotato di 135°</translation>
+        <source>Swinging Ladle</source>
+        <translation>Mestolo oscillante</translation>
     </message>
     <message>
-        <source>Icicle turned 225°</source>
-        <translation>Ghiacciolo ruotato di 225°</translation>
+        <source>Wind Sock</source>
+        <translation>Manica a vento</translation>
     </message>
     <message>
-        <source>Icicle turned 315°</source>
-        <translation>Ghiacciolo ruotato di 315°</translation>
+        <source>Shepherd&apos;s Crook</source>
+        <translation>Bastone da pastore</translation>
+    </message>
+    <message>
+        <source>Periscope</source>
+        <translation>Periscopio</translation>
+    </message>
+    <message>
+        <source>Docked Barge</source>
+        <translation>Chiatta ormeggiata</translation>
+    </message>
+    <message>
+        <source>Crumbled Wall</source>
+        <translation>Muro diroccato</translation>
+    </message>
+    <message>
+        <source>Crab Claw</source>
+        <translation>Chela di granchio</translation>
+    </message>
+    <message>
+        <source>Beaked Mound</source>
+        <translation>Collinetta col becco</translation>
+    </message>
+    <message>
+        <source>Snouted Wedge</source>
+        <translation>Cuneo col muso</translation>
+    </message>
+    <message>
+        <source>Horned Roof</source>
+        <translation>Tetto cornuto</translation>
+    </message>
+    <message>
+        <source>Tilted Kettle</source>
+        <translation>Bollitore inclinato</translation>
+    </message>
+    <message>
+        <source>Leaning Pawn</source>
+        <translation>Pedone inclinato</translation>
+    </message>
+    <message>
+        <source>Tilted Pillar</source>
+        <translation>Pilastro inclinato</translation>
+    </message>
+    <message>
+        <source>Sloping Awning</source>
+        <translation>Tenda inclinata</translation>
+    </message>
+    <message>
+        <source>Slanted Lever</source>
+        <translation>Leva obliqua</translation>
+    </message>
+    <message>
+        <source>Bent Ladle</source>
+        <translation>Mestolo storto</translation>
+    </message>
+    <message>
+        <source>Jagged Roof</source>
+        <translation>Tetto dentellato</translation>
+    </message>
+    <message>
+        <source>Beaked Nut</source>
+        <translation>Dado col becco</translation>
+    </message>
+    <message>
+        <source>Tailed Gourd</source>
+        <translation>Zucca con la coda</translation>
+    </message>
+    <message>
+        <source>Tilted Dustpan</source>
+        <translation>Paletta inclinata</translation>
+    </message>
+    <message>
+        <source>Tilted Pinwheel</source>
+        <translation>Girandola inclinata</translation>
+    </message>
+    <message>
+        <source>Crooked Rattle</source>
+        <translation>Sonaglio storto</translation>
+    </message>
+    <message>
+        <source>Toothed Ramp</source>
+        <translation>Rampa dentata</translation>
+    </message>
+    <message>
+        <source>Lopsided Tower</source>
+        <translation>Torre sbilenca</translation>
+    </message>
+    <message>
+        <source>Leaning Torch</source>
+        <translation>Torcia inclinata</translation>
+    </message>
+    <message>
+        <source>Bent Wing</source>
+        <translation>Ala piegata</translation>
+    </message>
+    <message>
+        <source>Stout Pawn</source>
+        <translation>Pedone tozzo</translation>
+    </message>
+    <message>
+        <source>Jagged Barge</source>
+        <translation>Chiatta merlata</translation>
+    </message>
+    <message>
+        <source>Creeping Slug</source>
+        <translation>Lumacone strisciante</translation>
+    </message>
+    <message>
+        <source>Slanted Ski</source>
+        <translation>Sci inclinato</translation>
+    </message>
+    <message>
+        <source>Leaning Lectern</source>
+        <translation>Leggio inclinato</translation>
+    </message>
+    <message>
+        <source>Split Chisel</source>
+        <translation>Scalpello spaccato</translation>
+    </message>
+    <message>
+        <source>Plumb Bob</source>
+        <translation>Filo a piombo</translation>
+    </message>
+    <message>
+        <source>Notched Spindle</source>
+        <translation>Fuso dentellato</translation>
+    </message>
+    <message>
+        <source>Blunt Arrowhead</source>
+        <translation>Punta di freccia smussata</translation>
+    </message>
+    <message>
+        <source>Stepped Sail</source>
+        <translation>Vela a gradini</translation>
+    </message>
+    <message>
+        <source>Sloping Trough</source>
+        <translation>Canale in pendenza</translation>
+    </message>
+    <message>
+        <source>Hooked Sack</source>
+        <translation>Sacco uncinato</translation>
+    </message>
+    <message>
+        <source>Notched Lantern</source>
+        <translation>Lanterna intagliata</translation>
+    </message>
+    <message>
+        <source>Drooping Anvil</source>
+        <translation>Incudine cadente</translation>
+    </message>
+    <message>
+        <source>Playground Slide</source>
+        <translation>Scivolo</translation>
+    </message>
+    <message>
+        <source>Notched Chute</source>
+        <translation>Canale intaccato</translation>
+    </message>
+    <message>
+        <source>Notched Cone</source>
+        <translation>Cono intaccato</translation>
+    </message>
+    <message>
+        <source>Tumbling Block</source>
+        <translation>Blocco ribaltato</translation>
+    </message>
+    <message>
+        <source>Crooked Beak</source>
+        <translation>Becco storto</translation>
+    </message>
+    <message>
+        <source>Finned Sled</source>
+        <translation>Slitta con pinna</translation>
+    </message>
+    <message>
+        <source>Strapped Helmet</source>
+        <translation>Elmetto col sottogola</translation>
+    </message>
+    <message>
+        <source>Chipped Bowl</source>
+        <translation>Ciotola sbeccata</translation>
+    </message>
+    <message>
+        <source>Pointed Chest</source>
+        <translation>Cassapanca appuntita</translation>
+    </message>
+    <message>
+        <source>Perched Dove</source>
+        <translation>Colomba appollaiata</translation>
+    </message>
+    <message>
+        <source>Drowsy Whale</source>
+        <translation>Balena assonnata</translation>
+    </message>
+    <message>
+        <source>Crested Beak</source>
+        <translation>Becco crestato</translation>
+    </message>
+    <message>
+        <source>Crested Slipper</source>
+        <translation>Pantofola crestata</translation>
+    </message>
+    <message>
+        <source>Eared Column</source>
+        <translation>Colonna con orecchie</translation>
+    </message>
+    <message>
+        <source>Folded Ribbon</source>
+        <translation>Nastro piegato</translation>
+    </message>
+    <message>
+        <source>Speech Bubble</source>
+        <translation>Fumetto</translation>
+    </message>
+    <message>
+        <source>Serpent Column</source>
+        <translation>Colonna serpentina</translation>
+    </message>
+    <message>
+        <source>Stranded Ferry</source>
+        <translation>Traghetto arenato</translation>
+    </message>
+    <message>
+        <source>Waving Mitten</source>
+        <translation>Muffola che saluta</translation>
+    </message>
+    <message>
+        <source>Split Bud</source>
+        <translation>Bocciolo spaccato</translation>
+    </message>
+    <message>
+        <source>Split Lantern</source>
+        <translation>Lanterna spaccata</translation>
+    </message>
+    <message>
+        <source>Slumped Chimney</source>
+        <translation>Camino cadente</translation>
     </message>
     <message>
         <source>Spire</source>
@@ -1553,56 +1669,104 @@
         <translation>Paletto</translation>
     </message>
     <message>
-        <source>Spire turned 90°</source>
-        <translation>Guglia ruotata di 90°</translation>
+        <source>Hooked Roof</source>
+        <translation>Tetto a uncino</translation>
     </message>
     <message>
-        <source>Spire turned 270°</source>
-        <translation>Guglia ruotata di 270°</translation>
+        <source>Swallowtail Slab</source>
+        <translation>Lastra a coda di rondine</translation>
     </message>
     <message>
-        <source>Leaning Spire</source>
-        <translation>Guglia inclinata</translation>
+        <source>Slanted Hood</source>
+        <translation>Cappuccio inclinato</translation>
     </message>
     <message>
-        <source>Slanted Bracket</source>
-        <translation>Staffa inclinata</translation>
+        <source>Sloped Chimney</source>
+        <translation>Camino smussato</translation>
     </message>
     <message>
-        <source>Bracket turned 135°</source>
-        <translation>Staffa ruotata di 135°</translation>
+        <source>Luggage Tag</source>
+        <translation>Etichetta per bagagli</translation>
     </message>
     <message>
-        <source>Bracket turned 225°</source>
-        <translation>Staffa ruotata di 225°</translation>
+        <source>Chipped Steeple</source>
+        <translation>Campanile scheggiato</translation>
     </message>
     <message>
-        <source>Bracket turned 315°</source>
-        <translation>Staffa ruotata di 315°</translation>
+        <source>Sliding Ribbon</source>
+        <translation>Nastro scivolante</translation>
     </message>
     <message>
-        <source>Spire turned 135°</source>
-        <translation>Guglia ruotata di 135°</translation>
+        <source>Jagged Sail</source>
+        <translation>Vela frastagliata</translation>
     </message>
     <message>
-        <source>Spire turned 225°</source>
-        <translation>Guglia ruotata di 225°</translation>
+        <source>Pipe Elbow</source>
+        <translation>Gomito di tubo</translation>
     </message>
     <message>
-        <source>Spire turned 315°</source>
-        <translation>Guglia ruotata di 315°</translation>
+        <source>Hooked Shield</source>
+        <translation>Scudo uncinato</translation>
     </message>
     <message>
-        <source>Stake turned 45°</source>
-        <translation>Paletto ruotato di 45°</translation>
+        <source>Double Pennant</source>
+        <translation>Doppio gagliardetto</translation>
     </message>
     <message>
-        <source>Stake turned 135°</source>
-        <translation>Paletto ruotato di 135°</translation>
+        <source>Snowplough</source>
+        <translation>Spazzaneve</translation>
     </message>
     <message>
-        <source>Stake turned 225°</source>
-        <translation>Paletto ruotato di 225°</translation>
+        <source>Bitten Column</source>
+        <translation>Colonna morsicata</translation>
+    </message>
+    <message>
+        <source>Long Loaf</source>
+        <translation>Filone di pane</translation>
+    </message>
+    <message>
+        <source>Lopsided Heart</source>
+        <translation>Cuore sbilenco</translation>
+    </message>
+    <message>
+        <source>Stubby Rattle</source>
+        <translation>Sonaglio tozzo</translation>
+    </message>
+    <message>
+        <source>Diamond Paddle</source>
+        <translation>Pagaia a rombo</translation>
+    </message>
+    <message>
+        <source>Tailed Kite</source>
+        <translation>Aquilone con coda</translation>
+    </message>
+    <message>
+        <source>Tilted Bookend</source>
+        <translation>Fermalibri inclinato</translation>
+    </message>
+    <message>
+        <source>Drifting Kite</source>
+        <translation>Aquilone alla deriva</translation>
+    </message>
+    <message>
+        <source>Folded Fan</source>
+        <translation>Ventaglio chiuso</translation>
+    </message>
+    <message>
+        <source>Tilted Tray</source>
+        <translation>Vassoio inclinato</translation>
+    </message>
+    <message>
+        <source>Slanted Plank</source>
+        <translation>Asse inclinata</translation>
+    </message>
+    <message>
+        <source>Pointed Pebble</source>
+        <translation>Ciottolo appuntito</translation>
+    </message>
+    <message>
+        <source>Coiled Shell</source>
+        <translation>Conchiglia avvolta</translation>
     </message>
 </context>
 <context>

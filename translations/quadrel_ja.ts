@@ -289,6 +289,14 @@
         <translation>文字D</translation>
     </message>
     <message>
+        <source>Crescent Moon</source>
+        <translation>三日月</translation>
+    </message>
+    <message>
+        <source>Greater-Than Sign</source>
+        <translation>大なり記号</translation>
+    </message>
+    <message>
         <source>Candy Cane</source>
         <translation>キャンディケイン</translation>
     </message>
@@ -305,16 +313,16 @@
         <translation>上向きの矢印</translation>
     </message>
     <message>
-        <source>Arrow pointing right</source>
-        <translation>右向きの矢印</translation>
-    </message>
-    <message>
         <source>Return Arrow</source>
         <translation>リターン矢印</translation>
     </message>
     <message>
         <source>Crown</source>
         <translation>王冠</translation>
+    </message>
+    <message>
+        <source>Arrowhead</source>
+        <translation>矢じり</translation>
     </message>
     <message>
         <source>Cross</source>
@@ -697,18 +705,6 @@
         <translation>テレビ</translation>
     </message>
     <message>
-        <source>Key pointing up</source>
-        <translation>上向きの鍵</translation>
-    </message>
-    <message>
-        <source>Key pointing left</source>
-        <translation>左向きの鍵</translation>
-    </message>
-    <message>
-        <source>Key pointing down</source>
-        <translation>下向きの鍵</translation>
-    </message>
-    <message>
         <source>Shovel</source>
         <translation>シャベル</translation>
     </message>
@@ -719,6 +715,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>上向きの鉛筆</translation>
+    </message>
+    <message>
+        <source>Kitchen Knife</source>
+        <translation>包丁</translation>
     </message>
     <message>
         <source>Key</source>
@@ -929,180 +929,12 @@
         <translation>葉</translation>
     </message>
     <message>
-        <source>Long Rectangle turned 90°</source>
-        <translation>長い長方形（90°回転）</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 90°</source>
-        <translation>幅広の台形（90°回転）</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 180°</source>
-        <translation>幅広の台形（180°回転）</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 270°</source>
-        <translation>幅広の台形（270°回転）</translation>
-    </message>
-    <message>
         <source>Mesa</source>
         <translation>メサ</translation>
     </message>
     <message>
-        <source>Trapezoid turned 90°</source>
-        <translation>台形（90°回転）</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 180°</source>
-        <translation>台形（180°回転）</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 270°</source>
-        <translation>台形（270°回転）</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 90°</source>
-        <translation>平行四辺形（90°回転）</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 45°</source>
-        <translation>幅広の台形（45°回転）</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 135°</source>
-        <translation>幅広の台形（135°回転）</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 225°</source>
-        <translation>幅広の台形（225°回転）</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 315°</source>
-        <translation>幅広の台形（315°回転）</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 45°</source>
-        <translation>五角形（45°回転）</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 135°</source>
-        <translation>五角形（135°回転）</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 225°</source>
-        <translation>五角形（225°回転）</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 315°</source>
-        <translation>五角形（315°回転）</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 45°</source>
-        <translation>長斜方形（45°回転）</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 135°</source>
-        <translation>長斜方形（135°回転）</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 45°</source>
-        <translation>台形（45°回転）</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 135°</source>
-        <translation>台形（135°回転）</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 225°</source>
-        <translation>台形（225°回転）</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 315°</source>
-        <translation>台形（315°回転）</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 90°</source>
-        <translation>長斜方形（90°回転）</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 90°</source>
-        <translation>六角形（90°回転）</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 45°</source>
-        <translation>長い長方形（45°回転）</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 135°</source>
-        <translation>長い長方形（135°回転）</translation>
-    </message>
-    <message>
         <source>Doorstop</source>
         <translation>ドアストッパー</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 45°</source>
-        <translation>大きな三角形（45°回転）</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 135°</source>
-        <translation>大きな三角形（135°回転）</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 315°</source>
-        <translation>大きな三角形（315°回転）</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 90°</source>
-        <translation>大きな三角形（90°回転）</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 270°</source>
-        <translation>大きな三角形（270°回転）</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 45°</source>
-        <translation>平行四辺形（45°回転）</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 135°</source>
-        <translation>平行四辺形（135°回転）</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 45°</source>
-        <translation>長い六角形（45°回転）</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 135°</source>
-        <translation>長い六角形（135°回転）</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 45°</source>
-        <translation>六角形（45°回転）</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 135°</source>
-        <translation>六角形（135°回転）</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 90°</source>
-        <translation>五角形（90°回転）</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 180°</source>
-        <translation>五角形（180°回転）</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 270°</source>
-        <translation>五角形（270°回転）</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 90°</source>
-        <translation>長い六角形（90°回転）</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 180°</source>
-        <translation>長い六角形（180°回転）</translation>
     </message>
     <message>
         <source>Long Hexagon</source>
@@ -1121,76 +953,8 @@
         <translation>鍵穴の柱</translation>
     </message>
     <message>
-        <source>Anchor Post turned 90°</source>
-        <translation>係留柱（90°回転）</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 180°</source>
-        <translation>係留柱（180°回転）</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 270°</source>
-        <translation>係留柱（270°回転）</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 90°</source>
-        <translation>鍵穴の柱（90°回転）</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 180°</source>
-        <translation>鍵穴の柱（180°回転）</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 270°</source>
-        <translation>鍵穴の柱（270°回転）</translation>
-    </message>
-    <message>
         <source>Pennant</source>
         <translation>ペナント</translation>
-    </message>
-    <message>
-        <source>Pennant turned 90°</source>
-        <translation>ペナント（90°回転）</translation>
-    </message>
-    <message>
-        <source>Pennant turned 180°</source>
-        <translation>ペナント（180°回転）</translation>
-    </message>
-    <message>
-        <source>Pennant turned 270°</source>
-        <translation>ペナント（270°回転）</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 45°</source>
-        <translation>鍵穴の柱（45°回転）</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 135°</source>
-        <translation>鍵穴の柱（135°回転）</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 225°</source>
-        <translation>鍵穴の柱（225°回転）</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 315°</source>
-        <translation>鍵穴の柱（315°回転）</translation>
-    </message>
-    <message>
-        <source>Leaning Totem</source>
-        <translation>傾いたトーテム</translation>
-    </message>
-    <message>
-        <source>Totem turned 45°</source>
-        <translation>トーテム（45°回転）</translation>
-    </message>
-    <message>
-        <source>Totem turned 135°</source>
-        <translation>トーテム（135°回転）</translation>
-    </message>
-    <message>
-        <source>Totem turned 225°</source>
-        <translation>トーテム（225°回転）</translation>
     </message>
     <message>
         <source>Ratchet</source>
@@ -1205,92 +969,8 @@
         <translation>トーテム</translation>
     </message>
     <message>
-        <source>Torn Flag turned 90°</source>
-        <translation>破れた旗（90°回転）</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 180°</source>
-        <translation>破れた旗（180°回転）</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 270°</source>
-        <translation>破れた旗（270°回転）</translation>
-    </message>
-    <message>
-        <source>Totem turned 90°</source>
-        <translation>トーテム（90°回転）</translation>
-    </message>
-    <message>
-        <source>Totem turned 180°</source>
-        <translation>トーテム（180°回転）</translation>
-    </message>
-    <message>
-        <source>Totem turned 270°</source>
-        <translation>トーテム（270°回転）</translation>
-    </message>
-    <message>
         <source>Twin Peaks</source>
         <translation>双子峰</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 45°</source>
-        <translation>双子峰（45°回転）</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 90°</source>
-        <translation>双子峰（90°回転）</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 135°</source>
-        <translation>双子峰（135°回転）</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 180°</source>
-        <translation>双子峰（180°回転）</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 225°</source>
-        <translation>双子峰（225°回転）</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 270°</source>
-        <translation>双子峰（270°回転）</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 315°</source>
-        <translation>双子峰（315°回転）</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 45°</source>
-        <translation>係留柱（45°回転）</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 135°</source>
-        <translation>係留柱（135°回転）</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 225°</source>
-        <translation>係留柱（225°回転）</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 315°</source>
-        <translation>係留柱（315°回転）</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 45°</source>
-        <translation>破れた旗（45°回転）</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 135°</source>
-        <translation>破れた旗（135°回転）</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 225°</source>
-        <translation>破れた旗（225°回転）</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 315°</source>
-        <translation>破れた旗（315°回転）</translation>
     </message>
     <message>
         <source>Comb</source>
@@ -1301,248 +981,684 @@
         <translation>ファスナー</translation>
     </message>
     <message>
-        <source>Tilted Zipper</source>
-        <translation>傾いたファスナー</translation>
-    </message>
-    <message>
-        <source>Comb turned 90°</source>
-        <translation>くし（90°回転）</translation>
-    </message>
-    <message>
-        <source>Comb turned 180°</source>
-        <translation>くし（180°回転）</translation>
-    </message>
-    <message>
-        <source>Comb turned 270°</source>
-        <translation>くし（270°回転）</translation>
-    </message>
-    <message>
-        <source>Zipper turned 45°</source>
-        <translation>ファスナー（45°回転）</translation>
-    </message>
-    <message>
-        <source>Zipper turned 90°</source>
-        <translation>ファスナー（90°回転）</translation>
-    </message>
-    <message>
-        <source>Zipper turned 135°</source>
-        <translation>ファスナー（135°回転）</translation>
-    </message>
-    <message>
-        <source>Zipper turned 180°</source>
-        <translation>ファスナー（180°回転）</translation>
-    </message>
-    <message>
-        <source>Zipper turned 225°</source>
-        <translation>ファスナー（225°回転）</translation>
-    </message>
-    <message>
-        <source>Zipper turned 270°</source>
-        <translation>ファスナー（270°回転）</translation>
-    </message>
-    <message>
         <source>Icicle</source>
         <translation>つらら</translation>
-    </message>
-    <message>
-        <source>Leaning Sawtooth</source>
-        <translation>傾いたのこぎり歯</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 135°</source>
-        <translation>のこぎり歯（135°回転）</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 225°</source>
-        <translation>のこぎり歯（225°回転）</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 315°</source>
-        <translation>のこぎり歯（315°回転）</translation>
-    </message>
-    <message>
-        <source>Comb turned 45°</source>
-        <translation>くし（45°回転）</translation>
-    </message>
-    <message>
-        <source>Comb turned 135°</source>
-        <translation>くし（135°回転）</translation>
-    </message>
-    <message>
-        <source>Comb turned 225°</source>
-        <translation>くし（225°回転）</translation>
-    </message>
-    <message>
-        <source>Comb turned 315°</source>
-        <translation>くし（315°回転）</translation>
     </message>
     <message>
         <source>Sawtooth</source>
         <translation>のこぎり歯</translation>
     </message>
     <message>
-        <source>Sawtooth turned 90°</source>
-        <translation>のこぎり歯（90°回転）</translation>
+        <source>Knotted Mast</source>
+        <translation>節くれた帆柱</translation>
     </message>
     <message>
-        <source>Sawtooth turned 180°</source>
-        <translation>のこぎり歯（180°回転）</translation>
+        <source>Stacked Wedges</source>
+        <translation>積み重ねたくさび</translation>
     </message>
     <message>
-        <source>Sawtooth turned 270°</source>
-        <translation>のこぎり歯（270°回転）</translation>
+        <source>Twin Arrows</source>
+        <translation>二重の矢印</translation>
+    </message>
+    <message>
+        <source>Crossed Gable</source>
+        <translation>交差した破風</translation>
+    </message>
+    <message>
+        <source>Spiked Rampart</source>
+        <translation>とげの城壁</translation>
+    </message>
+    <message>
+        <source>Forked Slide</source>
+        <translation>二股すべり台</translation>
+    </message>
+    <message>
+        <source>Serrated Plume</source>
+        <translation>のこぎり羽</translation>
+    </message>
+    <message>
+        <source>Horned Block</source>
+        <translation>角付きブロック</translation>
+    </message>
+    <message>
+        <source>Plunging Arrow</source>
+        <translation>急降下の矢</translation>
+    </message>
+    <message>
+        <source>Crowned Barge</source>
+        <translation>王冠の平底船</translation>
+    </message>
+    <message>
+        <source>Folded Dart</source>
+        <translation>折れ曲がったダーツ</translation>
+    </message>
+    <message>
+        <source>Pointed Crossbar</source>
+        <translation>とがった横木</translation>
+    </message>
+    <message>
+        <source>Jointed Arm</source>
+        <translation>関節アーム</translation>
+    </message>
+    <message>
+        <source>Winged Peg</source>
+        <translation>翼付きの杭</translation>
+    </message>
+    <message>
+        <source>Spiked Spool</source>
+        <translation>とげ付き糸巻き</translation>
+    </message>
+    <message>
+        <source>Compass Needle</source>
+        <translation>方位磁針</translation>
+    </message>
+    <message>
+        <source>Curling Wave</source>
+        <translation>巻き波</translation>
+    </message>
+    <message>
+        <source>Gliding Swift</source>
+        <translation>滑空するアマツバメ</translation>
+    </message>
+    <message>
+        <source>Webbed Foot</source>
+        <translation>水かきの足</translation>
+    </message>
+    <message>
+        <source>Hunched Raven</source>
+        <translation>うずくまるカラス</translation>
+    </message>
+    <message>
+        <source>Curled Seahorse</source>
+        <translation>丸まったタツノオトシゴ</translation>
+    </message>
+    <message>
+        <source>Leaky Faucet</source>
+        <translation>水漏れ蛇口</translation>
+    </message>
+    <message>
+        <source>Bitten Crown</source>
+        <translation>かじられた王冠</translation>
+    </message>
+    <message>
+        <source>Gliding Ray</source>
+        <translation>滑空するエイ</translation>
+    </message>
+    <message>
+        <source>Twisted Hook</source>
+        <translation>ねじれたフック</translation>
+    </message>
+    <message>
+        <source>Pointing Hand</source>
+        <translation>指さす手</translation>
+    </message>
+    <message>
+        <source>Swooping Hawk</source>
+        <translation>急降下するタカ</translation>
+    </message>
+    <message>
+        <source>Crouching Ox</source>
+        <translation>うずくまる牛</translation>
+    </message>
+    <message>
+        <source>Flapping Crow</source>
+        <translation>羽ばたくカラス</translation>
+    </message>
+    <message>
+        <source>Darting Swift</source>
+        <translation>飛び交うアマツバメ</translation>
+    </message>
+    <message>
+        <source>Jagged Chimney</source>
+        <translation>ギザギザ煙突</translation>
+    </message>
+    <message>
+        <source>Climbing Lizard</source>
+        <translation>登るトカゲ</translation>
     </message>
     <message>
         <source>Bracket</source>
         <translation>ブラケット</translation>
     </message>
     <message>
-        <source>Bracket turned 90°</source>
-        <translation>ブラケット（90°回転）</translation>
+        <source>Kicking Boot</source>
+        <translation>蹴り出すブーツ</translation>
     </message>
     <message>
-        <source>Bracket turned 180°</source>
-        <translation>ブラケット（180°回転）</translation>
+        <source>Hooked Periscope</source>
+        <translation>鉤形の潜望鏡</translation>
     </message>
     <message>
-        <source>Bracket turned 270°</source>
-        <translation>ブラケット（270°回転）</translation>
+        <source>Bent Spindle</source>
+        <translation>曲がった紡錘</translation>
+    </message>
+    <message>
+        <source>Leaning Flame</source>
+        <translation>傾いた炎</translation>
+    </message>
+    <message>
+        <source>Pointed Mitten</source>
+        <translation>とがったミトン</translation>
+    </message>
+    <message>
+        <source>Parrot Beak</source>
+        <translation>オウムのくちばし</translation>
+    </message>
+    <message>
+        <source>Birdhouse</source>
+        <translation>巣箱</translation>
+    </message>
+    <message>
+        <source>Crested Heron</source>
+        <translation>冠羽のサギ</translation>
+    </message>
+    <message>
+        <source>Chimney Arrow</source>
+        <translation>煙突矢印</translation>
+    </message>
+    <message>
+        <source>Ruffled Crest</source>
+        <translation>逆立つとさか</translation>
+    </message>
+    <message>
+        <source>Crank Handle</source>
+        <translation>クランク</translation>
+    </message>
+    <message>
+        <source>Twisted Pedestal</source>
+        <translation>ねじれた台座</translation>
+    </message>
+    <message>
+        <source>Perched Heron</source>
+        <translation>止まるサギ</translation>
+    </message>
+    <message>
+        <source>Leaning Pine</source>
+        <translation>傾いた松</translation>
+    </message>
+    <message>
+        <source>Bent Quill</source>
+        <translation>曲がった羽ペン</translation>
     </message>
     <message>
         <source>Notched Post</source>
         <translation>切り欠きの柱</translation>
     </message>
     <message>
-        <source>Notched Post turned 90°</source>
-        <translation>切り欠きの柱（90°回転）</translation>
+        <source>Splintered Mast</source>
+        <translation>折れたマスト</translation>
     </message>
     <message>
-        <source>Notched Post turned 180°</source>
-        <translation>切り欠きの柱（180°回転）</translation>
+        <source>Split Helmet</source>
+        <translation>割れた兜</translation>
     </message>
     <message>
-        <source>Notched Post turned 270°</source>
-        <translation>切り欠きの柱（270°回転）</translation>
+        <source>Knotted Branch</source>
+        <translation>節くれの枝</translation>
     </message>
     <message>
-        <source>Ratchet turned 90°</source>
-        <translation>ラチェット（90°回転）</translation>
+        <source>Forked Tiller</source>
+        <translation>二股の舵柄</translation>
     </message>
     <message>
-        <source>Ratchet turned 180°</source>
-        <translation>ラチェット（180°回転）</translation>
+        <source>Spurred Post</source>
+        <translation>蹴爪の柱</translation>
     </message>
     <message>
-        <source>Ratchet turned 270°</source>
-        <translation>ラチェット（270°回転）</translation>
+        <source>Bent Wrench</source>
+        <translation>曲がったスパナ</translation>
     </message>
     <message>
-        <source>Notched Post turned 45°</source>
-        <translation>切り欠きの柱（45°回転）</translation>
+        <source>Jagged Stack</source>
+        <translation>ぎざぎざの積み木</translation>
     </message>
     <message>
-        <source>Notched Post turned 135°</source>
-        <translation>切り欠きの柱（135°回転）</translation>
+        <source>Pointing Mitten</source>
+        <translation>指さすミトン</translation>
     </message>
     <message>
-        <source>Notched Post turned 225°</source>
-        <translation>切り欠きの柱（225°回転）</translation>
+        <source>Gaping Jaw</source>
+        <translation>開いた顎</translation>
     </message>
     <message>
-        <source>Notched Post turned 315°</source>
-        <translation>切り欠きの柱（315°回転）</translation>
+        <source>Swallowtail Post</source>
+        <translation>燕尾の柱</translation>
     </message>
     <message>
-        <source>Ratchet turned 45°</source>
-        <translation>ラチェット（45°回転）</translation>
+        <source>Jagged Wing</source>
+        <translation>ギザギザの翼</translation>
     </message>
     <message>
-        <source>Ratchet turned 135°</source>
-        <translation>ラチェット（135°回転）</translation>
+        <source>Ski Jump</source>
+        <translation>ジャンプ台</translation>
     </message>
     <message>
-        <source>Ratchet turned 225°</source>
-        <translation>ラチェット（225°回転）</translation>
+        <source>Split Crown</source>
+        <translation>割れた王冠</translation>
     </message>
     <message>
-        <source>Ratchet turned 315°</source>
-        <translation>ラチェット（315°回転）</translation>
+        <source>Forked Root</source>
+        <translation>二股の根</translation>
+    </message>
+    <message>
+        <source>Jagged Keel</source>
+        <translation>ギザギザの竜骨</translation>
+    </message>
+    <message>
+        <source>Lean-to Shed</source>
+        <translation>片流れの小屋</translation>
+    </message>
+    <message>
+        <source>Crooked Seat</source>
+        <translation>ゆがんだ座席</translation>
+    </message>
+    <message>
+        <source>Winged Helmet</source>
+        <translation>翼の兜</translation>
+    </message>
+    <message>
+        <source>Leaning Gable</source>
+        <translation>傾いた切妻</translation>
+    </message>
+    <message>
+        <source>Finned Barge</source>
+        <translation>ひれ付きのはしけ</translation>
+    </message>
+    <message>
+        <source>Weathervane</source>
+        <translation>風見</translation>
+    </message>
+    <message>
+        <source>Stacked Chevrons</source>
+        <translation>重なった山形</translation>
+    </message>
+    <message>
+        <source>Crowned Gate</source>
+        <translation>冠の門</translation>
+    </message>
+    <message>
+        <source>Crouching Gargoyle</source>
+        <translation>うずくまるガーゴイル</translation>
+    </message>
+    <message>
+        <source>Perched Parrot</source>
+        <translation>とまるオウム</translation>
+    </message>
+    <message>
+        <source>Broken Battlement</source>
+        <translation>崩れた胸壁</translation>
+    </message>
+    <message>
+        <source>Potbelly Stove</source>
+        <translation>だるまストーブ</translation>
+    </message>
+    <message>
+        <source>Alert Hare</source>
+        <translation>警戒するノウサギ</translation>
+    </message>
+    <message>
+        <source>Nesting Hen</source>
+        <translation>巣ごもりのめんどり</translation>
+    </message>
+    <message>
+        <source>Swallowtail</source>
+        <translation>燕尾</translation>
+    </message>
+    <message>
+        <source>Bent Periscope</source>
+        <translation>曲がった潜望鏡</translation>
+    </message>
+    <message>
+        <source>Tumbling Blocks</source>
+        <translation>崩れる積み木</translation>
+    </message>
+    <message>
+        <source>Hanging Tag</source>
+        <translation>吊り札</translation>
+    </message>
+    <message>
+        <source>Darting Minnow</source>
+        <translation>すばしこい小魚</translation>
+    </message>
+    <message>
+        <source>Spouted Crate</source>
+        <translation>注ぎ口の箱</translation>
+    </message>
+    <message>
+        <source>Balanced Diamond</source>
+        <translation>釣り合うひし形</translation>
+    </message>
+    <message>
+        <source>Horned Ramp</source>
+        <translation>角付きスロープ</translation>
+    </message>
+    <message>
+        <source>Wide Boomerang</source>
+        <translation>幅広のブーメラン</translation>
+    </message>
+    <message>
+        <source>Perched Falcon</source>
+        <translation>とまるハヤブサ</translation>
+    </message>
+    <message>
+        <source>Leaping Salmon</source>
+        <translation>跳ねる鮭</translation>
+    </message>
+    <message>
+        <source>Feathered Dart</source>
+        <translation>羽根付きダーツ</translation>
     </message>
     <message>
         <source>Bottle Opener</source>
         <translation>栓抜き</translation>
     </message>
     <message>
-        <source>Pennant turned 45°</source>
-        <translation>ペナント（45°回転）</translation>
+        <source>Wavy Chimney</source>
+        <translation>うねる煙突</translation>
     </message>
     <message>
-        <source>Pennant turned 135°</source>
-        <translation>ペナント（135°回転）</translation>
+        <source>Bitten Block</source>
+        <translation>かじられたブロック</translation>
     </message>
     <message>
-        <source>Pennant turned 225°</source>
-        <translation>ペナント（225°回転）</translation>
+        <source>Leaning Bastion</source>
+        <translation>傾いた稜堡</translation>
     </message>
     <message>
-        <source>Pennant turned 315°</source>
-        <translation>ペナント（315°回転）</translation>
+        <source>Zigzag Pillar</source>
+        <translation>ジグザグの柱</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 90°</source>
-        <translation>栓抜き（90°回転）</translation>
+        <source>Low Slipper</source>
+        <translation>低いスリッパ</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 180°</source>
-        <translation>栓抜き（180°回転）</translation>
+        <source>Crane Arm</source>
+        <translation>クレーンの腕</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 270°</source>
-        <translation>栓抜き（270°回転）</translation>
+        <source>Stepped Plinth</source>
+        <translation>段付きの台座</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 45°</source>
-        <translation>栓抜き（45°回転）</translation>
+        <source>Peaked Cap</source>
+        <translation>ひさし帽</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 135°</source>
-        <translation>栓抜き（135°回転）</translation>
+        <source>Notched Crate</source>
+        <translation>切り欠きの木箱</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 225°</source>
-        <translation>栓抜き（225°回転）</translation>
+        <source>Ruffled Feather</source>
+        <translation>逆立った羽根</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 315°</source>
-        <translation>栓抜き（315°回転）</translation>
+        <source>Desk Stapler</source>
+        <translation>ホッチキス</translation>
     </message>
     <message>
-        <source>Icicle turned 90°</source>
-        <translation>つらら（90°回転）</translation>
+        <source>Sprouting Shoot</source>
+        <translation>芽吹く新芽</translation>
     </message>
     <message>
-        <source>Icicle turned 180°</source>
-        <translation>つらら（180°回転）</translation>
+        <source>Forked Post</source>
+        <translation>二股の杭</translation>
     </message>
     <message>
-        <source>Icicle turned 270°</source>
-        <translation>つらら（270°回転）</translation>
+        <source>Twin Barbs</source>
+        <translation>二つのかえし</translation>
     </message>
     <message>
-        <source>Icicle turned 45°</source>
-        <translation>つらら（45°回転）</translation>
+        <source>Broken Shield</source>
+        <translation>欠けた盾</translation>
     </message>
     <message>
-        <source>Icicle turned 135°</source>
-        <translation>つらら（135°回転）</translation>
+        <source>Swinging Ladle</source>
+        <translation>揺れるおたま</translation>
     </message>
     <message>
-        <source>Icicle turned 225°</source>
-        <translation>つらら（225°回転）</translation>
+        <source>Wind Sock</source>
+        <translation>吹き流し</translation>
     </message>
     <message>
-        <source>Icicle turned 315°</source>
-        <translation>つらら（315°回転）</translation>
+        <source>Shepherd&apos;s Crook</source>
+        <translation>羊飼いの杖</translation>
+    </message>
+    <message>
+        <source>Periscope</source>
+        <translation>潜望鏡</translation>
+    </message>
+    <message>
+        <source>Docked Barge</source>
+        <translation>停泊するはしけ</translation>
+    </message>
+    <message>
+        <source>Crumbled Wall</source>
+        <translation>崩れた壁</translation>
+    </message>
+    <message>
+        <source>Crab Claw</source>
+        <translation>カニのはさみ</translation>
+    </message>
+    <message>
+        <source>Beaked Mound</source>
+        <translation>くちばし塚</translation>
+    </message>
+    <message>
+        <source>Snouted Wedge</source>
+        <translation>鼻先くさび</translation>
+    </message>
+    <message>
+        <source>Horned Roof</source>
+        <translation>角のある屋根</translation>
+    </message>
+    <message>
+        <source>Tilted Kettle</source>
+        <translation>傾いたやかん</translation>
+    </message>
+    <message>
+        <source>Leaning Pawn</source>
+        <translation>傾いた駒</translation>
+    </message>
+    <message>
+        <source>Tilted Pillar</source>
+        <translation>傾いた石柱</translation>
+    </message>
+    <message>
+        <source>Sloping Awning</source>
+        <translation>傾いた日よけ</translation>
+    </message>
+    <message>
+        <source>Slanted Lever</source>
+        <translation>斜めのレバー</translation>
+    </message>
+    <message>
+        <source>Bent Ladle</source>
+        <translation>曲がったおたま</translation>
+    </message>
+    <message>
+        <source>Jagged Roof</source>
+        <translation>ぎざぎざ屋根</translation>
+    </message>
+    <message>
+        <source>Beaked Nut</source>
+        <translation>くちばしナット</translation>
+    </message>
+    <message>
+        <source>Tailed Gourd</source>
+        <translation>しっぽのひょうたん</translation>
+    </message>
+    <message>
+        <source>Tilted Dustpan</source>
+        <translation>傾いたちりとり</translation>
+    </message>
+    <message>
+        <source>Tilted Pinwheel</source>
+        <translation>傾いた風車</translation>
+    </message>
+    <message>
+        <source>Crooked Rattle</source>
+        <translation>曲がったガラガラ</translation>
+    </message>
+    <message>
+        <source>Toothed Ramp</source>
+        <translation>歯付きの坂</translation>
+    </message>
+    <message>
+        <source>Lopsided Tower</source>
+        <translation>いびつな塔</translation>
+    </message>
+    <message>
+        <source>Leaning Torch</source>
+        <translation>傾いた松明</translation>
+    </message>
+    <message>
+        <source>Bent Wing</source>
+        <translation>折れ曲がった翼</translation>
+    </message>
+    <message>
+        <source>Stout Pawn</source>
+        <translation>ずんぐりしたポーン</translation>
+    </message>
+    <message>
+        <source>Jagged Barge</source>
+        <translation>ギザギザの小舟</translation>
+    </message>
+    <message>
+        <source>Creeping Slug</source>
+        <translation>這うナメクジ</translation>
+    </message>
+    <message>
+        <source>Slanted Ski</source>
+        <translation>斜めのスキー板</translation>
+    </message>
+    <message>
+        <source>Leaning Lectern</source>
+        <translation>傾いた書見台</translation>
+    </message>
+    <message>
+        <source>Split Chisel</source>
+        <translation>割れたのみ</translation>
+    </message>
+    <message>
+        <source>Plumb Bob</source>
+        <translation>下げ振り</translation>
+    </message>
+    <message>
+        <source>Notched Spindle</source>
+        <translation>ギザギザ糸巻き</translation>
+    </message>
+    <message>
+        <source>Blunt Arrowhead</source>
+        <translation>丸い矢じり</translation>
+    </message>
+    <message>
+        <source>Stepped Sail</source>
+        <translation>段々の帆</translation>
+    </message>
+    <message>
+        <source>Sloping Trough</source>
+        <translation>傾斜した樋</translation>
+    </message>
+    <message>
+        <source>Hooked Sack</source>
+        <translation>鉤付き袋</translation>
+    </message>
+    <message>
+        <source>Notched Lantern</source>
+        <translation>切れ込みランタン</translation>
+    </message>
+    <message>
+        <source>Drooping Anvil</source>
+        <translation>垂れた金床</translation>
+    </message>
+    <message>
+        <source>Playground Slide</source>
+        <translation>すべり台</translation>
+    </message>
+    <message>
+        <source>Notched Chute</source>
+        <translation>切り欠きシュート</translation>
+    </message>
+    <message>
+        <source>Notched Cone</source>
+        <translation>欠けたコーン</translation>
+    </message>
+    <message>
+        <source>Tumbling Block</source>
+        <translation>転がるブロック</translation>
+    </message>
+    <message>
+        <source>Crooked Beak</source>
+        <translation>曲がったくちばし</translation>
+    </message>
+    <message>
+        <source>Finned Sled</source>
+        <translation>ひれ付きそり</translation>
+    </message>
+    <message>
+        <source>Strapped Helmet</source>
+        <translation>あご紐の兜</translation>
+    </message>
+    <message>
+        <source>Chipped Bowl</source>
+        <translation>欠けたお椀</translation>
+    </message>
+    <message>
+        <source>Pointed Chest</source>
+        <translation>とがった長持</translation>
+    </message>
+    <message>
+        <source>Perched Dove</source>
+        <translation>止まった鳩</translation>
+    </message>
+    <message>
+        <source>Drowsy Whale</source>
+        <translation>眠たげなクジラ</translation>
+    </message>
+    <message>
+        <source>Crested Beak</source>
+        <translation>とさか付きのくちばし</translation>
+    </message>
+    <message>
+        <source>Crested Slipper</source>
+        <translation>とさか付きスリッパ</translation>
+    </message>
+    <message>
+        <source>Eared Column</source>
+        <translation>耳付きの柱</translation>
+    </message>
+    <message>
+        <source>Folded Ribbon</source>
+        <translation>折れたリボン</translation>
+    </message>
+    <message>
+        <source>Speech Bubble</source>
+        <translation>吹き出し</translation>
+    </message>
+    <message>
+        <source>Serpent Column</source>
+        <translation>蛇の柱</translation>
+    </message>
+    <message>
+        <source>Stranded Ferry</source>
+        <translation>座礁したフェリー</translation>
+    </message>
+    <message>
+        <source>Waving Mitten</source>
+        <translation>手を振るミトン</translation>
+    </message>
+    <message>
+        <source>Split Bud</source>
+        <translation>割れたつぼみ</translation>
+    </message>
+    <message>
+        <source>Split Lantern</source>
+        <translation>割れたランタン</translation>
+    </message>
+    <message>
+        <source>Slumped Chimney</source>
+        <translation>ずれた煙突</translation>
     </message>
     <message>
         <source>Spire</source>
@@ -1553,56 +1669,104 @@
         <translation>杭</translation>
     </message>
     <message>
-        <source>Spire turned 90°</source>
-        <translation>尖塔（90°回転）</translation>
+        <source>Hooked Roof</source>
+        <translation>鉤屋根</translation>
     </message>
     <message>
-        <source>Spire turned 270°</source>
-        <translation>尖塔（270°回転）</translation>
+        <source>Swallowtail Slab</source>
+        <translation>燕尾の板</translation>
     </message>
     <message>
-        <source>Leaning Spire</source>
-        <translation>傾いた尖塔</translation>
+        <source>Slanted Hood</source>
+        <translation>傾いた頭巾</translation>
     </message>
     <message>
-        <source>Slanted Bracket</source>
-        <translation>傾いたブラケット</translation>
+        <source>Sloped Chimney</source>
+        <translation>斜めの煙突</translation>
     </message>
     <message>
-        <source>Bracket turned 135°</source>
-        <translation>ブラケット（135°回転）</translation>
+        <source>Luggage Tag</source>
+        <translation>荷札</translation>
     </message>
     <message>
-        <source>Bracket turned 225°</source>
-        <translation>ブラケット（225°回転）</translation>
+        <source>Chipped Steeple</source>
+        <translation>欠けた尖塔</translation>
     </message>
     <message>
-        <source>Bracket turned 315°</source>
-        <translation>ブラケット（315°回転）</translation>
+        <source>Sliding Ribbon</source>
+        <translation>すべるリボン</translation>
     </message>
     <message>
-        <source>Spire turned 135°</source>
-        <translation>尖塔（135°回転）</translation>
+        <source>Jagged Sail</source>
+        <translation>ぎざぎざの帆</translation>
     </message>
     <message>
-        <source>Spire turned 225°</source>
-        <translation>尖塔（225°回転）</translation>
+        <source>Pipe Elbow</source>
+        <translation>エルボ継手</translation>
     </message>
     <message>
-        <source>Spire turned 315°</source>
-        <translation>尖塔（315°回転）</translation>
+        <source>Hooked Shield</source>
+        <translation>鉤付きの盾</translation>
     </message>
     <message>
-        <source>Stake turned 45°</source>
-        <translation>杭（45°回転）</translation>
+        <source>Double Pennant</source>
+        <translation>二段ペナント</translation>
     </message>
     <message>
-        <source>Stake turned 135°</source>
-        <translation>杭（135°回転）</translation>
+        <source>Snowplough</source>
+        <translation>除雪車</translation>
     </message>
     <message>
-        <source>Stake turned 225°</source>
-        <translation>杭（225°回転）</translation>
+        <source>Bitten Column</source>
+        <translation>かじられた柱</translation>
+    </message>
+    <message>
+        <source>Long Loaf</source>
+        <translation>長いパン</translation>
+    </message>
+    <message>
+        <source>Lopsided Heart</source>
+        <translation>いびつなハート</translation>
+    </message>
+    <message>
+        <source>Stubby Rattle</source>
+        <translation>ずんぐりガラガラ</translation>
+    </message>
+    <message>
+        <source>Diamond Paddle</source>
+        <translation>ひし形のパドル</translation>
+    </message>
+    <message>
+        <source>Tailed Kite</source>
+        <translation>しっぽ付き凧</translation>
+    </message>
+    <message>
+        <source>Tilted Bookend</source>
+        <translation>傾いたブックエンド</translation>
+    </message>
+    <message>
+        <source>Drifting Kite</source>
+        <translation>漂う凧</translation>
+    </message>
+    <message>
+        <source>Folded Fan</source>
+        <translation>たたんだ扇</translation>
+    </message>
+    <message>
+        <source>Tilted Tray</source>
+        <translation>傾いたお盆</translation>
+    </message>
+    <message>
+        <source>Slanted Plank</source>
+        <translation>斜めの板</translation>
+    </message>
+    <message>
+        <source>Pointed Pebble</source>
+        <translation>尖った小石</translation>
+    </message>
+    <message>
+        <source>Coiled Shell</source>
+        <translation>巻き貝</translation>
     </message>
 </context>
 <context>

@@ -289,6 +289,14 @@
         <translation>Letter D</translation>
     </message>
     <message>
+        <source>Crescent Moon</source>
+        <translation>Maansikkel</translation>
+    </message>
+    <message>
+        <source>Greater-Than Sign</source>
+        <translation>Groter-dan-teken</translation>
+    </message>
+    <message>
         <source>Candy Cane</source>
         <translation>Zuurstok</translation>
     </message>
@@ -305,16 +313,16 @@
         <translation>Pijl omhoog</translation>
     </message>
     <message>
-        <source>Arrow pointing right</source>
-        <translation>Pijl naar rechts</translation>
-    </message>
-    <message>
         <source>Return Arrow</source>
         <translation>Enterpijl</translation>
     </message>
     <message>
         <source>Crown</source>
         <translation>Kroon</translation>
+    </message>
+    <message>
+        <source>Arrowhead</source>
+        <translation>Pijlpunt</translation>
     </message>
     <message>
         <source>Cross</source>
@@ -697,18 +705,6 @@
         <translation>Televisie</translation>
     </message>
     <message>
-        <source>Key pointing up</source>
-        <translation>Sleutel omhoog</translation>
-    </message>
-    <message>
-        <source>Key pointing left</source>
-        <translation>Sleutel naar links</translation>
-    </message>
-    <message>
-        <source>Key pointing down</source>
-        <translation>Sleutel omlaag</translation>
-    </message>
-    <message>
         <source>Shovel</source>
         <translation>Schep</translation>
     </message>
@@ -719,6 +715,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Potlood omhoog</translation>
+    </message>
+    <message>
+        <source>Kitchen Knife</source>
+        <translation>Keukenmes</translation>
     </message>
     <message>
         <source>Key</source>
@@ -929,180 +929,12 @@
         <translation>Blad</translation>
     </message>
     <message>
-        <source>Long Rectangle turned 90°</source>
-        <translation>Lange rechthoek, 90° gedraaid</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 90°</source>
-        <translation>Breed trapezium, 90° gedraaid</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 180°</source>
-        <translation>Breed trapezium, 180° gedraaid</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 270°</source>
-        <translation>Breed trapezium, 270° gedraaid</translation>
-    </message>
-    <message>
         <source>Mesa</source>
         <translation>Tafelberg</translation>
     </message>
     <message>
-        <source>Trapezoid turned 90°</source>
-        <translation>Trapezium, 90° gedraaid</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 180°</source>
-        <translation>Trapezium, 180° gedraaid</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 270°</source>
-        <translation>Trapezium, 270° gedraaid</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 90°</source>
-        <translation>Parallellogram, 90° gedraaid</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 45°</source>
-        <translation>Breed trapezium, 45° gedraaid</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 135°</source>
-        <translation>Breed trapezium, 135° gedraaid</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 225°</source>
-        <translation>Breed trapezium, 225° gedraaid</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 315°</source>
-        <translation>Breed trapezium, 315° gedraaid</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 45°</source>
-        <translation>Vijfhoek, 45° gedraaid</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 135°</source>
-        <translation>Vijfhoek, 135° gedraaid</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 225°</source>
-        <translation>Vijfhoek, 225° gedraaid</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 315°</source>
-        <translation>Vijfhoek, 315° gedraaid</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 45°</source>
-        <translation>Rhomboïde, 45° gedraaid</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 135°</source>
-        <translation>Rhomboïde, 135° gedraaid</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 45°</source>
-        <translation>Trapezium, 45° gedraaid</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 135°</source>
-        <translation>Trapezium, 135° gedraaid</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 225°</source>
-        <translation>Trapezium, 225° gedraaid</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 315°</source>
-        <translation>Trapezium, 315° gedraaid</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 90°</source>
-        <translation>Rhomboïde, 90° gedraaid</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 90°</source>
-        <translation>Zeshoek, 90° gedraaid</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 45°</source>
-        <translation>Lange rechthoek, 45° gedraaid</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 135°</source>
-        <translation>Lange rechthoek, 135° gedraaid</translation>
-    </message>
-    <message>
         <source>Doorstop</source>
         <translation>Deurstopper</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 45°</source>
-        <translation>Grote driehoek, 45° gedraaid</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 135°</source>
-        <translation>Grote driehoek, 135° gedraaid</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 315°</source>
-        <translation>Grote driehoek, 315° gedraaid</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 90°</source>
-        <translation>Grote driehoek, 90° gedraaid</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 270°</source>
-        <translation>Grote driehoek, 270° gedraaid</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 45°</source>
-        <translation>Parallellogram, 45° gedraaid</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 135°</source>
-        <translation>Parallellogram, 135° gedraaid</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 45°</source>
-        <translation>Lange zeshoek, 45° gedraaid</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 135°</source>
-        <translation>Lange zeshoek, 135° gedraaid</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 45°</source>
-        <translation>Zeshoek, 45° gedraaid</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 135°</source>
-        <translation>Zeshoek, 135° gedraaid</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 90°</source>
-        <translation>Vijfhoek, 90° gedraaid</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 180°</source>
-        <translation>Vijfhoek, 180° gedraaid</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 270°</source>
-        <translation>Vijfhoek, 270° gedraaid</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 90°</source>
-        <translation>Lange zeshoek, 90° gedraaid</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 180°</source>
-        <translation>Lange zeshoek, 180° gedraaid</translation>
     </message>
     <message>
         <source>Long Hexagon</source>
@@ -1121,76 +953,8 @@
         <translation>Sleutelgatpaal</translation>
     </message>
     <message>
-        <source>Anchor Post turned 90°</source>
-        <translation>Ankerpaal, 90° gedraaid</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 180°</source>
-        <translation>Ankerpaal, 180° gedraaid</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 270°</source>
-        <translation>Ankerpaal, 270° gedraaid</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 90°</source>
-        <translation>Sleutelgatpaal, 90° gedraaid</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 180°</source>
-        <translation>Sleutelgatpaal, 180° gedraaid</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 270°</source>
-        <translation>Sleutelgatpaal, 270° gedraaid</translation>
-    </message>
-    <message>
         <source>Pennant</source>
         <translation>Wimpel</translation>
-    </message>
-    <message>
-        <source>Pennant turned 90°</source>
-        <translation>Wimpel, 90° gedraaid</translation>
-    </message>
-    <message>
-        <source>Pennant turned 180°</source>
-        <translation>Wimpel, 180° gedraaid</translation>
-    </message>
-    <message>
-        <source>Pennant turned 270°</source>
-        <translation>Wimpel, 270° gedraaid</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 45°</source>
-        <translation>Sleutelgatpaal, 45° gedraaid</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 135°</source>
-        <translation>Sleutelgatpaal, 135° gedraaid</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 225°</source>
-        <translation>Sleutelgatpaal, 225° gedraaid</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 315°</source>
-        <translation>Sleutelgatpaal, 315° gedraaid</translation>
-    </message>
-    <message>
-        <source>Leaning Totem</source>
-        <translation>Scheve totem</translation>
-    </message>
-    <message>
-        <source>Totem turned 45°</source>
-        <translation>Totem, 45° gedraaid</translation>
-    </message>
-    <message>
-        <source>Totem turned 135°</source>
-        <translation>Totem, 135° gedraaid</translation>
-    </message>
-    <message>
-        <source>Totem turned 225°</source>
-        <translation>Totem, 225° gedraaid</translation>
     </message>
     <message>
         <source>Ratchet</source>
@@ -1205,92 +969,8 @@
         <translation>Totem</translation>
     </message>
     <message>
-        <source>Torn Flag turned 90°</source>
-        <translation>Gescheurde vlag, 90° gedraaid</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 180°</source>
-        <translation>Gescheurde vlag, 180° gedraaid</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 270°</source>
-        <translation>Gescheurde vlag, 270° gedraaid</translation>
-    </message>
-    <message>
-        <source>Totem turned 90°</source>
-        <translation>Totem, 90° gedraaid</translation>
-    </message>
-    <message>
-        <source>Totem turned 180°</source>
-        <translation>Totem, 180° gedraaid</translation>
-    </message>
-    <message>
-        <source>Totem turned 270°</source>
-        <translation>Totem, 270° gedraaid</translation>
-    </message>
-    <message>
         <source>Twin Peaks</source>
         <translation>Tweelingtoppen</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 45°</source>
-        <translation>Tweelingtoppen, 45° gedraaid</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 90°</source>
-        <translation>Tweelingtoppen, 90° gedraaid</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 135°</source>
-        <translation>Tweelingtoppen, 135° gedraaid</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 180°</source>
-        <translation>Tweelingtoppen, 180° gedraaid</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 225°</source>
-        <translation>Tweelingtoppen, 225° gedraaid</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 270°</source>
-        <translation>Tweelingtoppen, 270° gedraaid</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 315°</source>
-        <translation>Tweelingtoppen, 315° gedraaid</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 45°</source>
-        <translation>Ankerpaal, 45° gedraaid</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 135°</source>
-        <translation>Ankerpaal, 135° gedraaid</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 225°</source>
-        <translation>Ankerpaal, 225° gedraaid</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 315°</source>
-        <translation>Ankerpaal, 315° gedraaid</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 45°</source>
-        <translation>Gescheurde vlag, 45° gedraaid</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 135°</source>
-        <translation>Gescheurde vlag, 135° gedraaid</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 225°</source>
-        <translation>Gescheurde vlag, 225° gedraaid</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 315°</source>
-        <translation>Gescheurde vlag, 315° gedraaid</translation>
     </message>
     <message>
         <source>Comb</source>
@@ -1301,248 +981,684 @@
         <translation>Rits</translation>
     </message>
     <message>
-        <source>Tilted Zipper</source>
-        <translation>Schuine rits</translation>
-    </message>
-    <message>
-        <source>Comb turned 90°</source>
-        <translation>Kam, 90° gedraaid</translation>
-    </message>
-    <message>
-        <source>Comb turned 180°</source>
-        <translation>Kam, 180° gedraaid</translation>
-    </message>
-    <message>
-        <source>Comb turned 270°</source>
-        <translation>Kam, 270° gedraaid</translation>
-    </message>
-    <message>
-        <source>Zipper turned 45°</source>
-        <translation>Rits, 45° gedraaid</translation>
-    </message>
-    <message>
-        <source>Zipper turned 90°</source>
-        <translation>Rits, 90° gedraaid</translation>
-    </message>
-    <message>
-        <source>Zipper turned 135°</source>
-        <translation>Rits, 135° gedraaid</translation>
-    </message>
-    <message>
-        <source>Zipper turned 180°</source>
-        <translation>Rits, 180° gedraaid</translation>
-    </message>
-    <message>
-        <source>Zipper turned 225°</source>
-        <translation>Rits, 225° gedraaid</translation>
-    </message>
-    <message>
-        <source>Zipper turned 270°</source>
-        <translation>Rits, 270° gedraaid</translation>
-    </message>
-    <message>
         <source>Icicle</source>
         <translation>IJspegel</translation>
-    </message>
-    <message>
-        <source>Leaning Sawtooth</source>
-        <translation>Scheve zaagtand</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 135°</source>
-        <translation>Zaagtand, 135° gedraaid</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 225°</source>
-        <translation>Zaagtand, 225° gedraaid</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 315°</source>
-        <translation>Zaagtand, 315° gedraaid</translation>
-    </message>
-    <message>
-        <source>Comb turned 45°</source>
-        <translation>Kam, 45° gedraaid</translation>
-    </message>
-    <message>
-        <source>Comb turned 135°</source>
-        <translation>Kam, 135° gedraaid</translation>
-    </message>
-    <message>
-        <source>Comb turned 225°</source>
-        <translation>Kam, 225° gedraaid</translation>
-    </message>
-    <message>
-        <source>Comb turned 315°</source>
-        <translation>Kam, 315° gedraaid</translation>
     </message>
     <message>
         <source>Sawtooth</source>
         <translation>Zaagtand</translation>
     </message>
     <message>
-        <source>Sawtooth turned 90°</source>
-        <translation>Zaagtand, 90° gedraaid</translation>
+        <source>Knotted Mast</source>
+        <translation>Knoestige mast</translation>
     </message>
     <message>
-        <source>Sawtooth turned 180°</source>
-        <translation>Zaagtand, 180° gedraaid</translation>
+        <source>Stacked Wedges</source>
+        <translation>Gestapelde wiggen</translation>
     </message>
     <message>
-        <source>Sawtooth turned 270°</source>
-        <translation>Zaagtand, 270° gedraaid</translation>
+        <source>Twin Arrows</source>
+        <translation>Dubbele pijl</translation>
+    </message>
+    <message>
+        <source>Crossed Gable</source>
+        <translation>Gekruiste geveltop</translation>
+    </message>
+    <message>
+        <source>Spiked Rampart</source>
+        <translation>Stekelwal</translation>
+    </message>
+    <message>
+        <source>Forked Slide</source>
+        <translation>Gevorkte glijbaan</translation>
+    </message>
+    <message>
+        <source>Serrated Plume</source>
+        <translation>Gekartelde pluim</translation>
+    </message>
+    <message>
+        <source>Horned Block</source>
+        <translation>Gehoornd blok</translation>
+    </message>
+    <message>
+        <source>Plunging Arrow</source>
+        <translation>Duikende pijl</translation>
+    </message>
+    <message>
+        <source>Crowned Barge</source>
+        <translation>Gekroonde schuit</translation>
+    </message>
+    <message>
+        <source>Folded Dart</source>
+        <translation>Gevouwen pijl</translation>
+    </message>
+    <message>
+        <source>Pointed Crossbar</source>
+        <translation>Puntige dwarsbalk</translation>
+    </message>
+    <message>
+        <source>Jointed Arm</source>
+        <translation>Scharnierarm</translation>
+    </message>
+    <message>
+        <source>Winged Peg</source>
+        <translation>Gevleugelde pin</translation>
+    </message>
+    <message>
+        <source>Spiked Spool</source>
+        <translation>Klos met punt</translation>
+    </message>
+    <message>
+        <source>Compass Needle</source>
+        <translation>Kompasnaald</translation>
+    </message>
+    <message>
+        <source>Curling Wave</source>
+        <translation>Krullende golf</translation>
+    </message>
+    <message>
+        <source>Gliding Swift</source>
+        <translation>Zwevende gierzwaluw</translation>
+    </message>
+    <message>
+        <source>Webbed Foot</source>
+        <translation>Zwempoot</translation>
+    </message>
+    <message>
+        <source>Hunched Raven</source>
+        <translation>Ineengedoken raaf</translation>
+    </message>
+    <message>
+        <source>Curled Seahorse</source>
+        <translation>Gekruld zeepaardje</translation>
+    </message>
+    <message>
+        <source>Leaky Faucet</source>
+        <translation>Lekkende kraan</translation>
+    </message>
+    <message>
+        <source>Bitten Crown</source>
+        <translation>Aangebeten kroon</translation>
+    </message>
+    <message>
+        <source>Gliding Ray</source>
+        <translation>Zwevende rog</translation>
+    </message>
+    <message>
+        <source>Twisted Hook</source>
+        <translation>Verdraaide haak</translation>
+    </message>
+    <message>
+        <source>Pointing Hand</source>
+        <translation>Wijzende hand</translation>
+    </message>
+    <message>
+        <source>Swooping Hawk</source>
+        <translation>Duikende havik</translation>
+    </message>
+    <message>
+        <source>Crouching Ox</source>
+        <translation>Gehurkte os</translation>
+    </message>
+    <message>
+        <source>Flapping Crow</source>
+        <translation>Fladderende kraai</translation>
+    </message>
+    <message>
+        <source>Darting Swift</source>
+        <translation>Schietende gierzwaluw</translation>
+    </message>
+    <message>
+        <source>Jagged Chimney</source>
+        <translation>Kartelschoorsteen</translation>
+    </message>
+    <message>
+        <source>Climbing Lizard</source>
+        <translation>Klimmende hagedis</translation>
     </message>
     <message>
         <source>Bracket</source>
         <translation>Beugel</translation>
     </message>
     <message>
-        <source>Bracket turned 90°</source>
-        <translation>Beugel, 90° gedraaid</translation>
+        <source>Kicking Boot</source>
+        <translation>Schoppende laars</translation>
     </message>
     <message>
-        <source>Bracket turned 180°</source>
-        <translation>Beugel, 180° gedraaid</translation>
+        <source>Hooked Periscope</source>
+        <translation>Haakperiscoop</translation>
     </message>
     <message>
-        <source>Bracket turned 270°</source>
-        <translation>Beugel, 270° gedraaid</translation>
+        <source>Bent Spindle</source>
+        <translation>Verbogen spil</translation>
+    </message>
+    <message>
+        <source>Leaning Flame</source>
+        <translation>Schuine vlam</translation>
+    </message>
+    <message>
+        <source>Pointed Mitten</source>
+        <translation>Puntige want</translation>
+    </message>
+    <message>
+        <source>Parrot Beak</source>
+        <translation>Papegaaiensnavel</translation>
+    </message>
+    <message>
+        <source>Birdhouse</source>
+        <translation>Vogelhuisje</translation>
+    </message>
+    <message>
+        <source>Crested Heron</source>
+        <translation>Kuifreiger</translation>
+    </message>
+    <message>
+        <source>Chimney Arrow</source>
+        <translation>Schoorsteenpijl</translation>
+    </message>
+    <message>
+        <source>Ruffled Crest</source>
+        <translation>Rommelige kuif</translation>
+    </message>
+    <message>
+        <source>Crank Handle</source>
+        <translation>Slinger</translation>
+    </message>
+    <message>
+        <source>Twisted Pedestal</source>
+        <translation>Gedraaide sokkel</translation>
+    </message>
+    <message>
+        <source>Perched Heron</source>
+        <translation>Zittende reiger</translation>
+    </message>
+    <message>
+        <source>Leaning Pine</source>
+        <translation>Scheve den</translation>
+    </message>
+    <message>
+        <source>Bent Quill</source>
+        <translation>Gebogen ganzenveer</translation>
     </message>
     <message>
         <source>Notched Post</source>
         <translation>Gekerfde paal</translation>
     </message>
     <message>
-        <source>Notched Post turned 90°</source>
-        <translation>Gekerfde paal, 90° gedraaid</translation>
+        <source>Splintered Mast</source>
+        <translation>Versplinterde mast</translation>
     </message>
     <message>
-        <source>Notched Post turned 180°</source>
-        <translation>Gekerfde paal, 180° gedraaid</translation>
+        <source>Split Helmet</source>
+        <translation>Gespleten helm</translation>
     </message>
     <message>
-        <source>Notched Post turned 270°</source>
-        <translation>Gekerfde paal, 270° gedraaid</translation>
+        <source>Knotted Branch</source>
+        <translation>Knoestige tak</translation>
     </message>
     <message>
-        <source>Ratchet turned 90°</source>
-        <translation>Ratel, 90° gedraaid</translation>
+        <source>Forked Tiller</source>
+        <translation>Gevorkte helmstok</translation>
     </message>
     <message>
-        <source>Ratchet turned 180°</source>
-        <translation>Ratel, 180° gedraaid</translation>
+        <source>Spurred Post</source>
+        <translation>Paal met spoor</translation>
     </message>
     <message>
-        <source>Ratchet turned 270°</source>
-        <translation>Ratel, 270° gedraaid</translation>
+        <source>Bent Wrench</source>
+        <translation>Kromme moersleutel</translation>
     </message>
     <message>
-        <source>Notched Post turned 45°</source>
-        <translation>Gekerfde paal, 45° gedraaid</translation>
+        <source>Jagged Stack</source>
+        <translation>Gekartelde stapel</translation>
     </message>
     <message>
-        <source>Notched Post turned 135°</source>
-        <translation>Gekerfde paal, 135° gedraaid</translation>
+        <source>Pointing Mitten</source>
+        <translation>Wijzende want</translation>
     </message>
     <message>
-        <source>Notched Post turned 225°</source>
-        <translation>Gekerfde paal, 225° gedraaid</translation>
+        <source>Gaping Jaw</source>
+        <translation>Open kaak</translation>
     </message>
     <message>
-        <source>Notched Post turned 315°</source>
-        <translation>Gekerfde paal, 315° gedraaid</translation>
+        <source>Swallowtail Post</source>
+        <translation>Zwaluwstaartpaal</translation>
     </message>
     <message>
-        <source>Ratchet turned 45°</source>
-        <translation>Ratel, 45° gedraaid</translation>
+        <source>Jagged Wing</source>
+        <translation>Gekartelde vleugel</translation>
     </message>
     <message>
-        <source>Ratchet turned 135°</source>
-        <translation>Ratel, 135° gedraaid</translation>
+        <source>Ski Jump</source>
+        <translation>Skischans</translation>
     </message>
     <message>
-        <source>Ratchet turned 225°</source>
-        <translation>Ratel, 225° gedraaid</translation>
+        <source>Split Crown</source>
+        <translation>Gespleten kroon</translation>
     </message>
     <message>
-        <source>Ratchet turned 315°</source>
-        <translation>Ratel, 315° gedraaid</translation>
+        <source>Forked Root</source>
+        <translation>Gevorkte wortel</translation>
+    </message>
+    <message>
+        <source>Jagged Keel</source>
+        <translation>Gekartelde kiel</translation>
+    </message>
+    <message>
+        <source>Lean-to Shed</source>
+        <translation>Afdak</translation>
+    </message>
+    <message>
+        <source>Crooked Seat</source>
+        <translation>Scheve zitting</translation>
+    </message>
+    <message>
+        <source>Winged Helmet</source>
+        <translation>Gevleugelde helm</translation>
+    </message>
+    <message>
+        <source>Leaning Gable</source>
+        <translation>Scheve gevel</translation>
+    </message>
+    <message>
+        <source>Finned Barge</source>
+        <translation>Vinnenschuit</translation>
+    </message>
+    <message>
+        <source>Weathervane</source>
+        <translation>Windwijzer</translation>
+    </message>
+    <message>
+        <source>Stacked Chevrons</source>
+        <translation>Gestapelde pijlpunten</translation>
+    </message>
+    <message>
+        <source>Crowned Gate</source>
+        <translation>Gekroonde poort</translation>
+    </message>
+    <message>
+        <source>Crouching Gargoyle</source>
+        <translation>Gehurkte waterspuwer</translation>
+    </message>
+    <message>
+        <source>Perched Parrot</source>
+        <translation>Zittende papegaai</translation>
+    </message>
+    <message>
+        <source>Broken Battlement</source>
+        <translation>Kapotte kanteel</translation>
+    </message>
+    <message>
+        <source>Potbelly Stove</source>
+        <translation>Potkachel</translation>
+    </message>
+    <message>
+        <source>Alert Hare</source>
+        <translation>Waakzame haas</translation>
+    </message>
+    <message>
+        <source>Nesting Hen</source>
+        <translation>Broedende kip</translation>
+    </message>
+    <message>
+        <source>Swallowtail</source>
+        <translation>Zwaluwstaart</translation>
+    </message>
+    <message>
+        <source>Bent Periscope</source>
+        <translation>Geknikte periscoop</translation>
+    </message>
+    <message>
+        <source>Tumbling Blocks</source>
+        <translation>Tuimelende blokken</translation>
+    </message>
+    <message>
+        <source>Hanging Tag</source>
+        <translation>Hangend label</translation>
+    </message>
+    <message>
+        <source>Darting Minnow</source>
+        <translation>Schietend visje</translation>
+    </message>
+    <message>
+        <source>Spouted Crate</source>
+        <translation>Kist met tuit</translation>
+    </message>
+    <message>
+        <source>Balanced Diamond</source>
+        <translation>Balancerende ruit</translation>
+    </message>
+    <message>
+        <source>Horned Ramp</source>
+        <translation>Gehoornde helling</translation>
+    </message>
+    <message>
+        <source>Wide Boomerang</source>
+        <translation>Brede boemerang</translation>
+    </message>
+    <message>
+        <source>Perched Falcon</source>
+        <translation>Zittende valk</translation>
+    </message>
+    <message>
+        <source>Leaping Salmon</source>
+        <translation>Springende zalm</translation>
+    </message>
+    <message>
+        <source>Feathered Dart</source>
+        <translation>Gevederde pijl</translation>
     </message>
     <message>
         <source>Bottle Opener</source>
         <translation>Flesopener</translation>
     </message>
     <message>
-        <source>Pennant turned 45°</source>
-        <translation>Wimpel, 45° gedraaid</translation>
+        <source>Wavy Chimney</source>
+        <translation>Golvende schoorsteen</translation>
     </message>
     <message>
-        <source>Pennant turned 135°</source>
-        <translation>Wimpel, 135° gedraaid</translation>
+        <source>Bitten Block</source>
+        <translation>Aangebeten blok</translation>
     </message>
     <message>
-        <source>Pennant turned 225°</source>
-        <translation>Wimpel, 225° gedraaid</translation>
+        <source>Leaning Bastion</source>
+        <translation>Scheve bastion</translation>
     </message>
     <message>
-        <source>Pennant turned 315°</source>
-        <translation>Wimpel, 315° gedraaid</translation>
+        <source>Zigzag Pillar</source>
+        <translation>Zigzagpilaar</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 90°</source>
-        <translation>Flesopener, 90° gedraaid</translation>
+        <source>Low Slipper</source>
+        <translation>Lage slof</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 180°</source>
-        <translation>Flesopener, 180° gedraaid</translation>
+        <source>Crane Arm</source>
+        <translation>Kraanarm</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 270°</source>
-        <translation>Flesopener, 270° gedraaid</translation>
+        <source>Stepped Plinth</source>
+        <translation>Getrapte sokkel</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 45°</source>
-        <translation>Flesopener, 45° gedraaid</translation>
+        <source>Peaked Cap</source>
+        <translation>Pet</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 135°</source>
-        <translation>Flesopener, 135° gedraaid</translation>
+        <source>Notched Crate</source>
+        <translation>Gekerfde kist</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 225°</source>
-        <translation>Flesopener, 225° gedraaid</translation>
+        <source>Ruffled Feather</source>
+        <translation>Verfomfaaide veer</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 315°</source>
-        <translation>Flesopener, 315° gedraaid</translation>
+        <source>Desk Stapler</source>
+        <translation>Nietmachine</translation>
     </message>
     <message>
-        <source>Icicle turned 90°</source>
-        <translation>IJspegel, 90° gedraaid</translation>
+        <source>Sprouting Shoot</source>
+        <translation>Ontspruitende scheut</translation>
     </message>
     <message>
-        <source>Icicle turned 180°</source>
-        <translation>IJspegel, 180° gedraaid</translation>
+        <source>Forked Post</source>
+        <translation>Gevorkte paal</translation>
     </message>
     <message>
-        <source>Icicle turned 270°</source>
-        <translation>IJspegel, 270° gedraaid</translation>
+        <source>Twin Barbs</source>
+        <translation>Dubbele weerhaak</translation>
     </message>
     <message>
-        <source>Icicle turned 45°</source>
-        <translation>IJspegel, 45° gedraaid</translation>
+        <source>Broken Shield</source>
+        <translation>Gebroken schild</translation>
     </message>
     <message>
-        <source>Icicle turned 135°</source>
-        <translation>IJspegel, 135° gedraaid</translation>
+        <source>Swinging Ladle</source>
+        <translation>Zwaaiende soeplepel</translation>
     </message>
     <message>
-        <source>Icicle turned 225°</source>
-        <translation>IJspegel, 225° gedraaid</translation>
+        <source>Wind Sock</source>
+        <translation>Windzak</translation>
     </message>
     <message>
-        <source>Icicle turned 315°</source>
-        <translation>IJspegel, 315° gedraaid</translation>
+        <source>Shepherd&apos;s Crook</source>
+        <translation>Herdersstaf</translation>
+    </message>
+    <message>
+        <source>Periscope</source>
+        <translation>Periscoop</translation>
+    </message>
+    <message>
+        <source>Docked Barge</source>
+        <translation>Afgemeerde schuit</translation>
+    </message>
+    <message>
+        <source>Crumbled Wall</source>
+        <translation>Brokkelige muur</translation>
+    </message>
+    <message>
+        <source>Crab Claw</source>
+        <translation>Krabbenschaar</translation>
+    </message>
+    <message>
+        <source>Beaked Mound</source>
+        <translation>Snavelheuvel</translation>
+    </message>
+    <message>
+        <source>Snouted Wedge</source>
+        <translation>Snuitwig</translation>
+    </message>
+    <message>
+        <source>Horned Roof</source>
+        <translation>Gehoornd dak</translation>
+    </message>
+    <message>
+        <source>Tilted Kettle</source>
+        <translation>Scheve ketel</translation>
+    </message>
+    <message>
+        <source>Leaning Pawn</source>
+        <translation>Scheve pion</translation>
+    </message>
+    <message>
+        <source>Tilted Pillar</source>
+        <translation>Scheve pilaar</translation>
+    </message>
+    <message>
+        <source>Sloping Awning</source>
+        <translation>Schuine luifel</translation>
+    </message>
+    <message>
+        <source>Slanted Lever</source>
+        <translation>Schuine hendel</translation>
+    </message>
+    <message>
+        <source>Bent Ladle</source>
+        <translation>Kromme pollepel</translation>
+    </message>
+    <message>
+        <source>Jagged Roof</source>
+        <translation>Gekarteld dak</translation>
+    </message>
+    <message>
+        <source>Beaked Nut</source>
+        <translation>Snavelmoer</translation>
+    </message>
+    <message>
+        <source>Tailed Gourd</source>
+        <translation>Kalebas met staart</translation>
+    </message>
+    <message>
+        <source>Tilted Dustpan</source>
+        <translation>Scheef stofblik</translation>
+    </message>
+    <message>
+        <source>Tilted Pinwheel</source>
+        <translation>Scheef molentje</translation>
+    </message>
+    <message>
+        <source>Crooked Rattle</source>
+        <translation>Kromme rammelaar</translation>
+    </message>
+    <message>
+        <source>Toothed Ramp</source>
+        <translation>Getande helling</translation>
+    </message>
+    <message>
+        <source>Lopsided Tower</source>
+        <translation>Scheve toren</translation>
+    </message>
+    <message>
+        <source>Leaning Torch</source>
+        <translation>Schuine fakkel</translation>
+    </message>
+    <message>
+        <source>Bent Wing</source>
+        <translation>Geknikte vleugel</translation>
+    </message>
+    <message>
+        <source>Stout Pawn</source>
+        <translation>Gezette pion</translation>
+    </message>
+    <message>
+        <source>Jagged Barge</source>
+        <translation>Gekartelde schuit</translation>
+    </message>
+    <message>
+        <source>Creeping Slug</source>
+        <translation>Kruipende naaktslak</translation>
+    </message>
+    <message>
+        <source>Slanted Ski</source>
+        <translation>Schuine ski</translation>
+    </message>
+    <message>
+        <source>Leaning Lectern</source>
+        <translation>Scheve lessenaar</translation>
+    </message>
+    <message>
+        <source>Split Chisel</source>
+        <translation>Gespleten beitel</translation>
+    </message>
+    <message>
+        <source>Plumb Bob</source>
+        <translation>Schietlood</translation>
+    </message>
+    <message>
+        <source>Notched Spindle</source>
+        <translation>Gekerfde spil</translation>
+    </message>
+    <message>
+        <source>Blunt Arrowhead</source>
+        <translation>Stompe pijlpunt</translation>
+    </message>
+    <message>
+        <source>Stepped Sail</source>
+        <translation>Getrapt zeil</translation>
+    </message>
+    <message>
+        <source>Sloping Trough</source>
+        <translation>Hellende goot</translation>
+    </message>
+    <message>
+        <source>Hooked Sack</source>
+        <translation>Haakzak</translation>
+    </message>
+    <message>
+        <source>Notched Lantern</source>
+        <translation>Gekerfde lantaarn</translation>
+    </message>
+    <message>
+        <source>Drooping Anvil</source>
+        <translation>Hangend aambeeld</translation>
+    </message>
+    <message>
+        <source>Playground Slide</source>
+        <translation>Glijbaan</translation>
+    </message>
+    <message>
+        <source>Notched Chute</source>
+        <translation>Gekerfde goot</translation>
+    </message>
+    <message>
+        <source>Notched Cone</source>
+        <translation>Gekerfd hoorntje</translation>
+    </message>
+    <message>
+        <source>Tumbling Block</source>
+        <translation>Tuimelend blok</translation>
+    </message>
+    <message>
+        <source>Crooked Beak</source>
+        <translation>Kromme snavel</translation>
+    </message>
+    <message>
+        <source>Finned Sled</source>
+        <translation>Vinslee</translation>
+    </message>
+    <message>
+        <source>Strapped Helmet</source>
+        <translation>Helm met riem</translation>
+    </message>
+    <message>
+        <source>Chipped Bowl</source>
+        <translation>Geschilferde kom</translation>
+    </message>
+    <message>
+        <source>Pointed Chest</source>
+        <translation>Puntige kist</translation>
+    </message>
+    <message>
+        <source>Perched Dove</source>
+        <translation>Zittende duif</translation>
+    </message>
+    <message>
+        <source>Drowsy Whale</source>
+        <translation>Slaperige walvis</translation>
+    </message>
+    <message>
+        <source>Crested Beak</source>
+        <translation>Kuifsnavel</translation>
+    </message>
+    <message>
+        <source>Crested Slipper</source>
+        <translation>Kuifpantoffel</translation>
+    </message>
+    <message>
+        <source>Eared Column</source>
+        <translation>Oorzuil</translation>
+    </message>
+    <message>
+        <source>Folded Ribbon</source>
+        <translation>Gevouwen lint</translation>
+    </message>
+    <message>
+        <source>Speech Bubble</source>
+        <translation>Tekstballon</translation>
+    </message>
+    <message>
+        <source>Serpent Column</source>
+        <translation>Slangenzuil</translation>
+    </message>
+    <message>
+        <source>Stranded Ferry</source>
+        <translation>Gestrande veerboot</translation>
+    </message>
+    <message>
+        <source>Waving Mitten</source>
+        <translation>Zwaaiende want</translation>
+    </message>
+    <message>
+        <source>Split Bud</source>
+        <translation>Gespleten knop</translation>
+    </message>
+    <message>
+        <source>Split Lantern</source>
+        <translation>Gespleten lantaarn</translation>
+    </message>
+    <message>
+        <source>Slumped Chimney</source>
+        <translation>Verzakte schoorsteen</translation>
     </message>
     <message>
         <source>Spire</source>
@@ -1553,56 +1669,104 @@
         <translation>Staak</translation>
     </message>
     <message>
-        <source>Spire turned 90°</source>
-        <translation>Torenspits, 90° gedraaid</translation>
+        <source>Hooked Roof</source>
+        <translation>Haakdak</translation>
     </message>
     <message>
-        <source>Spire turned 270°</source>
-        <translation>Torenspits, 270° gedraaid</translation>
+        <source>Swallowtail Slab</source>
+        <translation>Zwaluwstaartplaat</translation>
     </message>
     <message>
-        <source>Leaning Spire</source>
-        <translation>Scheve torenspits</translation>
+        <source>Slanted Hood</source>
+        <translation>Schuine kap</translation>
     </message>
     <message>
-        <source>Slanted Bracket</source>
-        <translation>Schuine beugel</translation>
+        <source>Sloped Chimney</source>
+        <translation>Afgeschuinde schoorsteen</translation>
     </message>
     <message>
-        <source>Bracket turned 135°</source>
-        <translation>Beugel, 135° gedraaid</translation>
+        <source>Luggage Tag</source>
+        <translation>Bagagelabel</translation>
     </message>
     <message>
-        <source>Bracket turned 225°</source>
-        <translation>Beugel, 225° gedraaid</translation>
+        <source>Chipped Steeple</source>
+        <translation>Afgebrokkelde torenspits</translation>
     </message>
     <message>
-        <source>Bracket turned 315°</source>
-        <translation>Beugel, 315° gedraaid</translation>
+        <source>Sliding Ribbon</source>
+        <translation>Glijdend lint</translation>
     </message>
     <message>
-        <source>Spire turned 135°</source>
-        <translation>Torenspits, 135° gedraaid</translation>
+        <source>Jagged Sail</source>
+        <translation>Gekarteld zeil</translation>
     </message>
     <message>
-        <source>Spire turned 225°</source>
-        <translation>Torenspits, 225° gedraaid</translation>
+        <source>Pipe Elbow</source>
+        <translation>Kniestuk</translation>
     </message>
     <message>
-        <source>Spire turned 315°</source>
-        <translation>Torenspits, 315° gedraaid</translation>
+        <source>Hooked Shield</source>
+        <translation>Haakschild</translation>
     </message>
     <message>
-        <source>Stake turned 45°</source>
-        <translation>Staak, 45° gedraaid</translation>
+        <source>Double Pennant</source>
+        <translation>Dubbele wimpel</translation>
     </message>
     <message>
-        <source>Stake turned 135°</source>
-        <translation>Staak, 135° gedraaid</translation>
+        <source>Snowplough</source>
+        <translation>Sneeuwschuiver</translation>
     </message>
     <message>
-        <source>Stake turned 225°</source>
-        <translation>Staak, 225° gedraaid</translation>
+        <source>Bitten Column</source>
+        <translation>Aangebeten zuil</translation>
+    </message>
+    <message>
+        <source>Long Loaf</source>
+        <translation>Langwerpig brood</translation>
+    </message>
+    <message>
+        <source>Lopsided Heart</source>
+        <translation>Scheef hart</translation>
+    </message>
+    <message>
+        <source>Stubby Rattle</source>
+        <translation>Stevige rammelaar</translation>
+    </message>
+    <message>
+        <source>Diamond Paddle</source>
+        <translation>Ruitpeddel</translation>
+    </message>
+    <message>
+        <source>Tailed Kite</source>
+        <translation>Staartvlieger</translation>
+    </message>
+    <message>
+        <source>Tilted Bookend</source>
+        <translation>Scheve boekensteun</translation>
+    </message>
+    <message>
+        <source>Drifting Kite</source>
+        <translation>Zwevende vlieger</translation>
+    </message>
+    <message>
+        <source>Folded Fan</source>
+        <translation>Gevouwen waaier</translation>
+    </message>
+    <message>
+        <source>Tilted Tray</source>
+        <translation>Scheef dienblad</translation>
+    </message>
+    <message>
+        <source>Slanted Plank</source>
+        <translation>Schuine plank</translation>
+    </message>
+    <message>
+        <source>Pointed Pebble</source>
+        <translation>Puntige kiezel</translation>
+    </message>
+    <message>
+        <source>Coiled Shell</source>
+        <translation>Gekrulde schelp</translation>
     </message>
 </context>
 <context>

@@ -289,6 +289,14 @@
         <translation>Litera D</translation>
     </message>
     <message>
+        <source>Crescent Moon</source>
+        <translation>Sierp księżyca</translation>
+    </message>
+    <message>
+        <source>Greater-Than Sign</source>
+        <translation>Znak większości</translation>
+    </message>
+    <message>
         <source>Candy Cane</source>
         <translation>Laska cukrowa</translation>
     </message>
@@ -305,16 +313,16 @@
         <translation>Strzałka w górę</translation>
     </message>
     <message>
-        <source>Arrow pointing right</source>
-        <translation>Strzałka w prawo</translation>
-    </message>
-    <message>
         <source>Return Arrow</source>
         <translation>Strzałka Enter</translation>
     </message>
     <message>
         <source>Crown</source>
         <translation>Korona</translation>
+    </message>
+    <message>
+        <source>Arrowhead</source>
+        <translation>Grot strzały</translation>
     </message>
     <message>
         <source>Cross</source>
@@ -697,18 +705,6 @@
         <translation>Telewizor</translation>
     </message>
     <message>
-        <source>Key pointing up</source>
-        <translation>Klucz w górę</translation>
-    </message>
-    <message>
-        <source>Key pointing left</source>
-        <translation>Klucz w lewo</translation>
-    </message>
-    <message>
-        <source>Key pointing down</source>
-        <translation>Klucz w dół</translation>
-    </message>
-    <message>
         <source>Shovel</source>
         <translation>Łopata</translation>
     </message>
@@ -719,6 +715,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Ołówek w górę</translation>
+    </message>
+    <message>
+        <source>Kitchen Knife</source>
+        <translation>Nóż kuchenny</translation>
     </message>
     <message>
         <source>Key</source>
@@ -929,180 +929,12 @@
         <translation>Liść</translation>
     </message>
     <message>
-        <source>Long Rectangle turned 90°</source>
-        <translation>Długi prostokąt obrócony o 90°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 90°</source>
-        <translation>Szeroki trapez obrócony o 90°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 180°</source>
-        <translation>Szeroki trapez obrócony o 180°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 270°</source>
-        <translation>Szeroki trapez obrócony o 270°</translation>
-    </message>
-    <message>
         <source>Mesa</source>
         <translation>Mesa</translation>
     </message>
     <message>
-        <source>Trapezoid turned 90°</source>
-        <translation>Trapez obrócony o 90°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 180°</source>
-        <translation>Trapez obrócony o 180°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 270°</source>
-        <translation>Trapez obrócony o 270°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 90°</source>
-        <translation>Równoległobok obrócony o 90°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 45°</source>
-        <translation>Szeroki trapez obrócony o 45°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 135°</source>
-        <translation>Szeroki trapez obrócony o 135°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 225°</source>
-        <translation>Szeroki trapez obrócony o 225°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 315°</source>
-        <translation>Szeroki trapez obrócony o 315°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 45°</source>
-        <translation>Pięciokąt obrócony o 45°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 135°</source>
-        <translation>Pięciokąt obrócony o 135°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 225°</source>
-        <translation>Pięciokąt obrócony o 225°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 315°</source>
-        <translation>Pięciokąt obrócony o 315°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 45°</source>
-        <translation>Romboid obrócony o 45°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 135°</source>
-        <translation>Romboid obrócony o 135°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 45°</source>
-        <translation>Trapez obrócony o 45°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 135°</source>
-        <translation>Trapez obrócony o 135°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 225°</source>
-        <translation>Trapez obrócony o 225°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 315°</source>
-        <translation>Trapez obrócony o 315°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 90°</source>
-        <translation>Romboid obrócony o 90°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 90°</source>
-        <translation>Sześciokąt obrócony o 90°</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 45°</source>
-        <translation>Długi prostokąt obrócony o 45°</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 135°</source>
-        <translation>Długi prostokąt obrócony o 135°</translation>
-    </message>
-    <message>
         <source>Doorstop</source>
         <translation>Odbojnik</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 45°</source>
-        <translation>Duży trójkąt obrócony o 45°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 135°</source>
-        <translation>Duży trójkąt obrócony o 135°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 315°</source>
-        <translation>Duży trójkąt obrócony o 315°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 90°</source>
-        <translation>Duży trójkąt obrócony o 90°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 270°</source>
-        <translation>Duży trójkąt obrócony o 270°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 45°</source>
-        <translation>Równoległobok obrócony o 45°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 135°</source>
-        <translation>Równoległobok obrócony o 135°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 45°</source>
-        <translation>Długi sześciokąt obrócony o 45°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 135°</source>
-        <translation>Długi sześciokąt obrócony o 135°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 45°</source>
-        <translation>Sześciokąt obrócony o 45°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 135°</source>
-        <translation>Sześciokąt obrócony o 135°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 90°</source>
-        <translation>Pięciokąt obrócony o 90°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 180°</source>
-        <translation>Pięciokąt obrócony o 180°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 270°</source>
-        <translation>Pięciokąt obrócony o 270°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 90°</source>
-        <translation>Długi sześciokąt obrócony o 90°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 180°</source>
-        <translation>Długi sześciokąt obrócony o 180°</translation>
     </message>
     <message>
         <source>Long Hexagon</source>
@@ -1121,76 +953,8 @@
         <translation>Słupek z dziurką od klucza</translation>
     </message>
     <message>
-        <source>Anchor Post turned 90°</source>
-        <translation>Słupek kotwiczny obrócony o 90°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 180°</source>
-        <translation>Słupek kotwiczny obrócony o 180°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 270°</source>
-        <translation>Słupek kotwiczny obrócony o 270°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 90°</source>
-        <translation>Słupek z dziurką od klucza obrócony o 90°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 180°</source>
-        <translation>Słupek z dziurką od klucza obrócony o 180°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 270°</source>
-        <translation>Słupek z dziurką od klucza obrócony o 270°</translation>
-    </message>
-    <message>
         <source>Pennant</source>
         <translation>Proporczyk</translation>
-    </message>
-    <message>
-        <source>Pennant turned 90°</source>
-        <translation>Proporczyk obrócony o 90°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 180°</source>
-        <translation>Proporczyk obrócony o 180°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 270°</source>
-        <translation>Proporczyk obrócony o 270°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 45°</source>
-        <translation>Słupek z dziurką od klucza obrócony o 45°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 135°</source>
-        <translation>Słupek z dziurką od klucza obrócony o 135°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 225°</source>
-        <translation>Słupek z dziurką od klucza obrócony o 225°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 315°</source>
-        <translation>Słupek z dziurką od klucza obrócony o 315°</translation>
-    </message>
-    <message>
-        <source>Leaning Totem</source>
-        <translation>Przechylony totem</translation>
-    </message>
-    <message>
-        <source>Totem turned 45°</source>
-        <translation>Totem obrócony o 45°</translation>
-    </message>
-    <message>
-        <source>Totem turned 135°</source>
-        <translation>Totem obrócony o 135°</translation>
-    </message>
-    <message>
-        <source>Totem turned 225°</source>
-        <translation>Totem obrócony o 225°</translation>
     </message>
     <message>
         <source>Ratchet</source>
@@ -1205,92 +969,8 @@
         <translation>Totem</translation>
     </message>
     <message>
-        <source>Torn Flag turned 90°</source>
-        <translation>Podarta flaga obrócona o 90°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 180°</source>
-        <translation>Podarta flaga obrócona o 180°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 270°</source>
-        <translation>Podarta flaga obrócona o 270°</translation>
-    </message>
-    <message>
-        <source>Totem turned 90°</source>
-        <translation>Totem obrócony o 90°</translation>
-    </message>
-    <message>
-        <source>Totem turned 180°</source>
-        <translation>Totem obrócony o 180°</translation>
-    </message>
-    <message>
-        <source>Totem turned 270°</source>
-        <translation>Totem obrócony o 270°</translation>
-    </message>
-    <message>
         <source>Twin Peaks</source>
         <translation>Bliźniacze szczyty</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 45°</source>
-        <translation>Bliźniacze szczyty obrócone o 45°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 90°</source>
-        <translation>Bliźniacze szczyty obrócone o 90°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 135°</source>
-        <translation>Bliźniacze szczyty obrócone o 135°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 180°</source>
-        <translation>Bliźniacze szczyty obrócone o 180°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 225°</source>
-        <translation>Bliźniacze szczyty obrócone o 225°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 270°</source>
-        <translation>Bliźniacze szczyty obrócone o 270°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 315°</source>
-        <translation>Bliźniacze szczyty obrócone o 315°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 45°</source>
-        <translation>Słupek kotwiczny obrócony o 45°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 135°</source>
-        <translation>Słupek kotwiczny obrócony o 135°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 225°</source>
-        <translation>Słupek kotwiczny obrócony o 225°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 315°</source>
-        <translation>Słupek kotwiczny obrócony o 315°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 45°</source>
-        <translation>Podarta flaga obrócona o 45°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 135°</source>
-        <translation>Podarta flaga obrócona o 135°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 225°</source>
-        <translation>Podarta flaga obrócona o 225°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 315°</source>
-        <translation>Podarta flaga obrócona o 315°</translation>
     </message>
     <message>
         <source>Comb</source>
@@ -1301,248 +981,684 @@
         <translation>Zamek błyskawiczny</translation>
     </message>
     <message>
-        <source>Tilted Zipper</source>
-        <translation>Ukośny zamek błyskawiczny</translation>
-    </message>
-    <message>
-        <source>Comb turned 90°</source>
-        <translation>Grzebień obrócony o 90°</translation>
-    </message>
-    <message>
-        <source>Comb turned 180°</source>
-        <translation>Grzebień obrócony o 180°</translation>
-    </message>
-    <message>
-        <source>Comb turned 270°</source>
-        <translation>Grzebień obrócony o 270°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 45°</source>
-        <translation>Zamek błyskawiczny obrócony o 45°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 90°</source>
-        <translation>Zamek błyskawiczny obrócony o 90°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 135°</source>
-        <translation>Zamek błyskawiczny obrócony o 135°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 180°</source>
-        <translation>Zamek błyskawiczny obrócony o 180°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 225°</source>
-        <translation>Zamek błyskawiczny obrócony o 225°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 270°</source>
-        <translation>Zamek błyskawiczny obrócony o 270°</translation>
-    </message>
-    <message>
         <source>Icicle</source>
         <translation>Sopel</translation>
-    </message>
-    <message>
-        <source>Leaning Sawtooth</source>
-        <translation>Ukośny ząb piły</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 135°</source>
-        <translation>Ząb piły obrócony o 135°</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 225°</source>
-        <translation>Ząb piły obrócony o 225°</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 315°</source>
-        <translation>Ząb piły obrócony o 315°</translation>
-    </message>
-    <message>
-        <source>Comb turned 45°</source>
-        <translation>Grzebień obrócony o 45°</translation>
-    </message>
-    <message>
-        <source>Comb turned 135°</source>
-        <translation>Grzebień obrócony o 135°</translation>
-    </message>
-    <message>
-        <source>Comb turned 225°</source>
-        <translation>Grzebień obrócony o 225°</translation>
-    </message>
-    <message>
-        <source>Comb turned 315°</source>
-        <translation>Grzebień obrócony o 315°</translation>
     </message>
     <message>
         <source>Sawtooth</source>
         <translation>Ząb piły</translation>
     </message>
     <message>
-        <source>Sawtooth turned 90°</source>
-        <translation>Ząb piły obrócony o 90°</translation>
+        <source>Knotted Mast</source>
+        <translation>Sękaty maszt</translation>
     </message>
     <message>
-        <source>Sawtooth turned 180°</source>
-        <translation>Ząb piły obrócony o 180°</translation>
+        <source>Stacked Wedges</source>
+        <translation>Ułożone kliny</translation>
     </message>
     <message>
-        <source>Sawtooth turned 270°</source>
-        <translation>Ząb piły obrócony o 270°</translation>
+        <source>Twin Arrows</source>
+        <translation>Podwójna strzałka</translation>
+    </message>
+    <message>
+        <source>Crossed Gable</source>
+        <translation>Skrzyżowany szczyt</translation>
+    </message>
+    <message>
+        <source>Spiked Rampart</source>
+        <translation>Kolczasty wał</translation>
+    </message>
+    <message>
+        <source>Forked Slide</source>
+        <translation>Rozwidlona zjeżdżalnia</translation>
+    </message>
+    <message>
+        <source>Serrated Plume</source>
+        <translation>Ząbkowany pióropusz</translation>
+    </message>
+    <message>
+        <source>Horned Block</source>
+        <translation>Rogaty klocek</translation>
+    </message>
+    <message>
+        <source>Plunging Arrow</source>
+        <translation>Spadająca strzała</translation>
+    </message>
+    <message>
+        <source>Crowned Barge</source>
+        <translation>Koronowana barka</translation>
+    </message>
+    <message>
+        <source>Folded Dart</source>
+        <translation>Złożona strzałka</translation>
+    </message>
+    <message>
+        <source>Pointed Crossbar</source>
+        <translation>Szpiczasta poprzeczka</translation>
+    </message>
+    <message>
+        <source>Jointed Arm</source>
+        <translation>Przegubowe ramię</translation>
+    </message>
+    <message>
+        <source>Winged Peg</source>
+        <translation>Uskrzydlony kołek</translation>
+    </message>
+    <message>
+        <source>Spiked Spool</source>
+        <translation>Szpula z kolcem</translation>
+    </message>
+    <message>
+        <source>Compass Needle</source>
+        <translation>Igła kompasu</translation>
+    </message>
+    <message>
+        <source>Curling Wave</source>
+        <translation>Zawijająca się fala</translation>
+    </message>
+    <message>
+        <source>Gliding Swift</source>
+        <translation>Szybujący jerzyk</translation>
+    </message>
+    <message>
+        <source>Webbed Foot</source>
+        <translation>Błoniasta łapa</translation>
+    </message>
+    <message>
+        <source>Hunched Raven</source>
+        <translation>Zgarbiony kruk</translation>
+    </message>
+    <message>
+        <source>Curled Seahorse</source>
+        <translation>Zwinięty konik morski</translation>
+    </message>
+    <message>
+        <source>Leaky Faucet</source>
+        <translation>Cieknący kran</translation>
+    </message>
+    <message>
+        <source>Bitten Crown</source>
+        <translation>Nadgryziona korona</translation>
+    </message>
+    <message>
+        <source>Gliding Ray</source>
+        <translation>Szybująca płaszczka</translation>
+    </message>
+    <message>
+        <source>Twisted Hook</source>
+        <translation>Skręcony hak</translation>
+    </message>
+    <message>
+        <source>Pointing Hand</source>
+        <translation>Wskazująca dłoń</translation>
+    </message>
+    <message>
+        <source>Swooping Hawk</source>
+        <translation>Pikujący jastrząb</translation>
+    </message>
+    <message>
+        <source>Crouching Ox</source>
+        <translation>Przyczajony wół</translation>
+    </message>
+    <message>
+        <source>Flapping Crow</source>
+        <translation>Trzepocząca wrona</translation>
+    </message>
+    <message>
+        <source>Darting Swift</source>
+        <translation>Śmigający jerzyk</translation>
+    </message>
+    <message>
+        <source>Jagged Chimney</source>
+        <translation>Poszarpany komin</translation>
+    </message>
+    <message>
+        <source>Climbing Lizard</source>
+        <translation>Wspinająca się jaszczurka</translation>
     </message>
     <message>
         <source>Bracket</source>
         <translation>Wspornik</translation>
     </message>
     <message>
-        <source>Bracket turned 90°</source>
-        <translation>Wspornik obrócony o 90°</translation>
+        <source>Kicking Boot</source>
+        <translation>Kopiący but</translation>
     </message>
     <message>
-        <source>Bracket turned 180°</source>
-        <translation>Wspornik obrócony o 180°</translation>
+        <source>Hooked Periscope</source>
+        <translation>Zakrzywiony peryskop</translation>
     </message>
     <message>
-        <source>Bracket turned 270°</source>
-        <translation>Wspornik obrócony o 270°</translation>
+        <source>Bent Spindle</source>
+        <translation>Wygięte wrzeciono</translation>
+    </message>
+    <message>
+        <source>Leaning Flame</source>
+        <translation>Przechylony płomień</translation>
+    </message>
+    <message>
+        <source>Pointed Mitten</source>
+        <translation>Spiczasta łapawica</translation>
+    </message>
+    <message>
+        <source>Parrot Beak</source>
+        <translation>Papuzi dziób</translation>
+    </message>
+    <message>
+        <source>Birdhouse</source>
+        <translation>Budka lęgowa</translation>
+    </message>
+    <message>
+        <source>Crested Heron</source>
+        <translation>Czubata czapla</translation>
+    </message>
+    <message>
+        <source>Chimney Arrow</source>
+        <translation>Strzałka z kominem</translation>
+    </message>
+    <message>
+        <source>Ruffled Crest</source>
+        <translation>Nastroszony czub</translation>
+    </message>
+    <message>
+        <source>Crank Handle</source>
+        <translation>Korba</translation>
+    </message>
+    <message>
+        <source>Twisted Pedestal</source>
+        <translation>Skręcony cokół</translation>
+    </message>
+    <message>
+        <source>Perched Heron</source>
+        <translation>Siedząca czapla</translation>
+    </message>
+    <message>
+        <source>Leaning Pine</source>
+        <translation>Pochylona sosna</translation>
+    </message>
+    <message>
+        <source>Bent Quill</source>
+        <translation>Zgięte pióro</translation>
     </message>
     <message>
         <source>Notched Post</source>
         <translation>Słupek z wycięciem</translation>
     </message>
     <message>
-        <source>Notched Post turned 90°</source>
-        <translation>Słupek z wycięciem obrócony o 90°</translation>
+        <source>Splintered Mast</source>
+        <translation>Strzaskany maszt</translation>
     </message>
     <message>
-        <source>Notched Post turned 180°</source>
-        <translation>Słupek z wycięciem obrócony o 180°</translation>
+        <source>Split Helmet</source>
+        <translation>Rozłupany hełm</translation>
     </message>
     <message>
-        <source>Notched Post turned 270°</source>
-        <translation>Słupek z wycięciem obrócony o 270°</translation>
+        <source>Knotted Branch</source>
+        <translation>Sękata gałąź</translation>
     </message>
     <message>
-        <source>Ratchet turned 90°</source>
-        <translation>Zapadka obrócona o 90°</translation>
+        <source>Forked Tiller</source>
+        <translation>Rozwidlony rumpel</translation>
     </message>
     <message>
-        <source>Ratchet turned 180°</source>
-        <translation>Zapadka obrócona o 180°</translation>
+        <source>Spurred Post</source>
+        <translation>Słupek z ostrogą</translation>
     </message>
     <message>
-        <source>Ratchet turned 270°</source>
-        <translation>Zapadka obrócona o 270°</translation>
+        <source>Bent Wrench</source>
+        <translation>Wygięty klucz</translation>
     </message>
     <message>
-        <source>Notched Post turned 45°</source>
-        <translation>Słupek z wycięciem obrócony o 45°</translation>
+        <source>Jagged Stack</source>
+        <translation>Ząbkowany stos</translation>
     </message>
     <message>
-        <source>Notched Post turned 135°</source>
-        <translation>Słupek z wycięciem obrócony o 135°</translation>
+        <source>Pointing Mitten</source>
+        <translation>Wskazująca rękawica</translation>
     </message>
     <message>
-        <source>Notched Post turned 225°</source>
-        <translation>Słupek z wycięciem obrócony o 225°</translation>
+        <source>Gaping Jaw</source>
+        <translation>Rozwarta szczęka</translation>
     </message>
     <message>
-        <source>Notched Post turned 315°</source>
-        <translation>Słupek z wycięciem obrócony o 315°</translation>
+        <source>Swallowtail Post</source>
+        <translation>Słupek z jaskółczym ogonem</translation>
     </message>
     <message>
-        <source>Ratchet turned 45°</source>
-        <translation>Zapadka obrócona o 45°</translation>
+        <source>Jagged Wing</source>
+        <translation>Poszarpane skrzydło</translation>
     </message>
     <message>
-        <source>Ratchet turned 135°</source>
-        <translation>Zapadka obrócona o 135°</translation>
+        <source>Ski Jump</source>
+        <translation>Skocznia</translation>
     </message>
     <message>
-        <source>Ratchet turned 225°</source>
-        <translation>Zapadka obrócona o 225°</translation>
+        <source>Split Crown</source>
+        <translation>Pęknięta korona</translation>
     </message>
     <message>
-        <source>Ratchet turned 315°</source>
-        <translation>Zapadka obrócona o 315°</translation>
+        <source>Forked Root</source>
+        <translation>Rozwidlony korzeń</translation>
+    </message>
+    <message>
+        <source>Jagged Keel</source>
+        <translation>Postrzępiony kil</translation>
+    </message>
+    <message>
+        <source>Lean-to Shed</source>
+        <translation>Przybudówka</translation>
+    </message>
+    <message>
+        <source>Crooked Seat</source>
+        <translation>Krzywe siedzisko</translation>
+    </message>
+    <message>
+        <source>Winged Helmet</source>
+        <translation>Skrzydlaty hełm</translation>
+    </message>
+    <message>
+        <source>Leaning Gable</source>
+        <translation>Krzywy szczyt</translation>
+    </message>
+    <message>
+        <source>Finned Barge</source>
+        <translation>Barka z płetwą</translation>
+    </message>
+    <message>
+        <source>Weathervane</source>
+        <translation>Wiatrowskaz</translation>
+    </message>
+    <message>
+        <source>Stacked Chevrons</source>
+        <translation>Piętrowe strzałki</translation>
+    </message>
+    <message>
+        <source>Crowned Gate</source>
+        <translation>Koronowana brama</translation>
+    </message>
+    <message>
+        <source>Crouching Gargoyle</source>
+        <translation>Przyczajony gargulec</translation>
+    </message>
+    <message>
+        <source>Perched Parrot</source>
+        <translation>Siedząca papuga</translation>
+    </message>
+    <message>
+        <source>Broken Battlement</source>
+        <translation>Zburzony blank</translation>
+    </message>
+    <message>
+        <source>Potbelly Stove</source>
+        <translation>Piecyk koza</translation>
+    </message>
+    <message>
+        <source>Alert Hare</source>
+        <translation>Czujny zając</translation>
+    </message>
+    <message>
+        <source>Nesting Hen</source>
+        <translation>Kwoka na gnieździe</translation>
+    </message>
+    <message>
+        <source>Swallowtail</source>
+        <translation>Jaskółczy ogon</translation>
+    </message>
+    <message>
+        <source>Bent Periscope</source>
+        <translation>Zgięty peryskop</translation>
+    </message>
+    <message>
+        <source>Tumbling Blocks</source>
+        <translation>Spadające klocki</translation>
+    </message>
+    <message>
+        <source>Hanging Tag</source>
+        <translation>Wisząca metka</translation>
+    </message>
+    <message>
+        <source>Darting Minnow</source>
+        <translation>Śmigająca płotka</translation>
+    </message>
+    <message>
+        <source>Spouted Crate</source>
+        <translation>Skrzynia z dziobkiem</translation>
+    </message>
+    <message>
+        <source>Balanced Diamond</source>
+        <translation>Balansujący romb</translation>
+    </message>
+    <message>
+        <source>Horned Ramp</source>
+        <translation>Rogata rampa</translation>
+    </message>
+    <message>
+        <source>Wide Boomerang</source>
+        <translation>Szeroki bumerang</translation>
+    </message>
+    <message>
+        <source>Perched Falcon</source>
+        <translation>Siedzący sokół</translation>
+    </message>
+    <message>
+        <source>Leaping Salmon</source>
+        <translation>Skaczący łosoś</translation>
+    </message>
+    <message>
+        <source>Feathered Dart</source>
+        <translation>Opierzona lotka</translation>
     </message>
     <message>
         <source>Bottle Opener</source>
         <translation>Otwieracz do butelek</translation>
     </message>
     <message>
-        <source>Pennant turned 45°</source>
-        <translation>Proporczyk obrócony o 45°</translation>
+        <source>Wavy Chimney</source>
+        <translation>Falisty komin</translation>
     </message>
     <message>
-        <source>Pennant turned 135°</source>
-        <translation>Proporczyk obrócony o 135°</translation>
+        <source>Bitten Block</source>
+        <translation>Nadgryziony klocek</translation>
     </message>
     <message>
-        <source>Pennant turned 225°</source>
-        <translation>Proporczyk obrócony o 225°</translation>
+        <source>Leaning Bastion</source>
+        <translation>Pochylony bastion</translation>
     </message>
     <message>
-        <source>Pennant turned 315°</source>
-        <translation>Proporczyk obrócony o 315°</translation>
+        <source>Zigzag Pillar</source>
+        <translation>Zygzakowaty filar</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 90°</source>
-        <translation>Otwieracz do butelek obrócony o 90°</translation>
+        <source>Low Slipper</source>
+        <translation>Płaski kapeć</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 180°</source>
-        <translation>Otwieracz do butelek obrócony o 180°</translation>
+        <source>Crane Arm</source>
+        <translation>Ramię dźwigu</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 270°</source>
-        <translation>Otwieracz do butelek obrócony o 270°</translation>
+        <source>Stepped Plinth</source>
+        <translation>Schodkowy cokół</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 45°</source>
-        <translation>Otwieracz do butelek obrócony o 45°</translation>
+        <source>Peaked Cap</source>
+        <translation>Czapka z daszkiem</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 135°</source>
-        <translation>Otwieracz do butelek obrócony o 135°</translation>
+        <source>Notched Crate</source>
+        <translation>Nacięta skrzynia</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 225°</source>
-        <translation>Otwieracz do butelek obrócony o 225°</translation>
+        <source>Ruffled Feather</source>
+        <translation>Nastroszone pióro</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 315°</source>
-        <translation>Otwieracz do butelek obrócony o 315°</translation>
+        <source>Desk Stapler</source>
+        <translation>Zszywacz</translation>
     </message>
     <message>
-        <source>Icicle turned 90°</source>
-        <translation>Sopel obrócony o 90°</translation>
+        <source>Sprouting Shoot</source>
+        <translation>Kiełkujący pęd</translation>
     </message>
     <message>
-        <source>Icicle turned 180°</source>
-        <translation>Sopel obrócony o 180°</translation>
+        <source>Forked Post</source>
+        <translation>Rozwidlony słup</translation>
     </message>
     <message>
-        <source>Icicle turned 270°</source>
-        <translation>Sopel obrócony o 270°</translation>
+        <source>Twin Barbs</source>
+        <translation>Podwójny zadzior</translation>
     </message>
     <message>
-        <source>Icicle turned 45°</source>
-        <translation>Sopel obrócony o 45°</translation>
+        <source>Broken Shield</source>
+        <translation>Pęknięta tarcza</translation>
     </message>
     <message>
-        <source>Icicle turned 135°</source>
-        <translation>Sopel obrócony o 135°</translation>
+        <source>Swinging Ladle</source>
+        <translation>Kołysząca się chochla</translation>
     </message>
     <message>
-        <source>Icicle turned 225°</source>
-        <translation>Sopel obrócony o 225°</translation>
+        <source>Wind Sock</source>
+        <translation>Rękaw wiatrowy</translation>
     </message>
     <message>
-        <source>Icicle turned 315°</source>
-        <translation>Sopel obrócony o 315°</translation>
+        <source>Shepherd&apos;s Crook</source>
+        <translation>Pasterski kij</translation>
+    </message>
+    <message>
+        <source>Periscope</source>
+        <translation>Peryskop</translation>
+    </message>
+    <message>
+        <source>Docked Barge</source>
+        <translation>Zacumowana barka</translation>
+    </message>
+    <message>
+        <source>Crumbled Wall</source>
+        <translation>Zrujnowany mur</translation>
+    </message>
+    <message>
+        <source>Crab Claw</source>
+        <translation>Szczypce kraba</translation>
+    </message>
+    <message>
+        <source>Beaked Mound</source>
+        <translation>Pagórek z dziobem</translation>
+    </message>
+    <message>
+        <source>Snouted Wedge</source>
+        <translation>Klin z pyskiem</translation>
+    </message>
+    <message>
+        <source>Horned Roof</source>
+        <translation>Rogaty dach</translation>
+    </message>
+    <message>
+        <source>Tilted Kettle</source>
+        <translation>Przechylony czajnik</translation>
+    </message>
+    <message>
+        <source>Leaning Pawn</source>
+        <translation>Pochylony pionek</translation>
+    </message>
+    <message>
+        <source>Tilted Pillar</source>
+        <translation>Przechylony filar</translation>
+    </message>
+    <message>
+        <source>Sloping Awning</source>
+        <translation>Skośna markiza</translation>
+    </message>
+    <message>
+        <source>Slanted Lever</source>
+        <translation>Skośna dźwignia</translation>
+    </message>
+    <message>
+        <source>Bent Ladle</source>
+        <translation>Wygięta chochla</translation>
+    </message>
+    <message>
+        <source>Jagged Roof</source>
+        <translation>Ząbkowany dach</translation>
+    </message>
+    <message>
+        <source>Beaked Nut</source>
+        <translation>Nakrętka z dziobem</translation>
+    </message>
+    <message>
+        <source>Tailed Gourd</source>
+        <translation>Tykwa z ogonkiem</translation>
+    </message>
+    <message>
+        <source>Tilted Dustpan</source>
+        <translation>Przechylona szufelka</translation>
+    </message>
+    <message>
+        <source>Tilted Pinwheel</source>
+        <translation>Przechylony wiatraczek</translation>
+    </message>
+    <message>
+        <source>Crooked Rattle</source>
+        <translation>Krzywa grzechotka</translation>
+    </message>
+    <message>
+        <source>Toothed Ramp</source>
+        <translation>Zębata rampa</translation>
+    </message>
+    <message>
+        <source>Lopsided Tower</source>
+        <translation>Krzywa wieża</translation>
+    </message>
+    <message>
+        <source>Leaning Torch</source>
+        <translation>Przechylona pochodnia</translation>
+    </message>
+    <message>
+        <source>Bent Wing</source>
+        <translation>Zgięte skrzydło</translation>
+    </message>
+    <message>
+        <source>Stout Pawn</source>
+        <translation>Krępy pionek</translation>
+    </message>
+    <message>
+        <source>Jagged Barge</source>
+        <translation>Zębata barka</translation>
+    </message>
+    <message>
+        <source>Creeping Slug</source>
+        <translation>Pełzający pomrów</translation>
+    </message>
+    <message>
+        <source>Slanted Ski</source>
+        <translation>Ukośna narta</translation>
+    </message>
+    <message>
+        <source>Leaning Lectern</source>
+        <translation>Przechylony pulpit</translation>
+    </message>
+    <message>
+        <source>Split Chisel</source>
+        <translation>Rozszczepione dłuto</translation>
+    </message>
+    <message>
+        <source>Plumb Bob</source>
+        <translation>Pion murarski</translation>
+    </message>
+    <message>
+        <source>Notched Spindle</source>
+        <translation>Karbowane wrzeciono</translation>
+    </message>
+    <message>
+        <source>Blunt Arrowhead</source>
+        <translation>Tępy grot</translation>
+    </message>
+    <message>
+        <source>Stepped Sail</source>
+        <translation>Schodkowy żagiel</translation>
+    </message>
+    <message>
+        <source>Sloping Trough</source>
+        <translation>Pochyłe koryto</translation>
+    </message>
+    <message>
+        <source>Hooked Sack</source>
+        <translation>Worek z haczykiem</translation>
+    </message>
+    <message>
+        <source>Notched Lantern</source>
+        <translation>Wyszczerbiona latarnia</translation>
+    </message>
+    <message>
+        <source>Drooping Anvil</source>
+        <translation>Opadające kowadło</translation>
+    </message>
+    <message>
+        <source>Playground Slide</source>
+        <translation>Zjeżdżalnia</translation>
+    </message>
+    <message>
+        <source>Notched Chute</source>
+        <translation>Nacięta rynna</translation>
+    </message>
+    <message>
+        <source>Notched Cone</source>
+        <translation>Nacięty rożek</translation>
+    </message>
+    <message>
+        <source>Tumbling Block</source>
+        <translation>Spadający klocek</translation>
+    </message>
+    <message>
+        <source>Crooked Beak</source>
+        <translation>Krzywy dziób</translation>
+    </message>
+    <message>
+        <source>Finned Sled</source>
+        <translation>Sanki z płetwą</translation>
+    </message>
+    <message>
+        <source>Strapped Helmet</source>
+        <translation>Hełm z paskiem</translation>
+    </message>
+    <message>
+        <source>Chipped Bowl</source>
+        <translation>Wyszczerbiona miska</translation>
+    </message>
+    <message>
+        <source>Pointed Chest</source>
+        <translation>Szpiczasta skrzynia</translation>
+    </message>
+    <message>
+        <source>Perched Dove</source>
+        <translation>Siedząca gołębica</translation>
+    </message>
+    <message>
+        <source>Drowsy Whale</source>
+        <translation>Senny wieloryb</translation>
+    </message>
+    <message>
+        <source>Crested Beak</source>
+        <translation>Czubaty dziób</translation>
+    </message>
+    <message>
+        <source>Crested Slipper</source>
+        <translation>Kapeć z grzebieniem</translation>
+    </message>
+    <message>
+        <source>Eared Column</source>
+        <translation>Słupek z uszami</translation>
+    </message>
+    <message>
+        <source>Folded Ribbon</source>
+        <translation>Złożona wstążka</translation>
+    </message>
+    <message>
+        <source>Speech Bubble</source>
+        <translation>Dymek</translation>
+    </message>
+    <message>
+        <source>Serpent Column</source>
+        <translation>Wężowa kolumna</translation>
+    </message>
+    <message>
+        <source>Stranded Ferry</source>
+        <translation>Osiadły prom</translation>
+    </message>
+    <message>
+        <source>Waving Mitten</source>
+        <translation>Machająca rękawiczka</translation>
+    </message>
+    <message>
+        <source>Split Bud</source>
+        <translation>Pęknięty pąk</translation>
+    </message>
+    <message>
+        <source>Split Lantern</source>
+        <translation>Rozłupana latarnia</translation>
+    </message>
+    <message>
+        <source>Slumped Chimney</source>
+        <translation>Przekrzywiony komin</translation>
     </message>
     <message>
         <source>Spire</source>
@@ -1553,56 +1669,104 @@
         <translation>Palik</translation>
     </message>
     <message>
-        <source>Spire turned 90°</source>
-        <translation>Iglica obrócona o 90°</translation>
+        <source>Hooked Roof</source>
+        <translation>Zakrzywiony dach</translation>
     </message>
     <message>
-        <source>Spire turned 270°</source>
-        <translation>Iglica obrócona o 270°</translation>
+        <source>Swallowtail Slab</source>
+        <translation>Płyta z jaskółczym ogonem</translation>
     </message>
     <message>
-        <source>Leaning Spire</source>
-        <translation>Przechylona iglica</translation>
+        <source>Slanted Hood</source>
+        <translation>Skośny kaptur</translation>
     </message>
     <message>
-        <source>Slanted Bracket</source>
-        <translation>Ukośny wspornik</translation>
+        <source>Sloped Chimney</source>
+        <translation>Ścięty komin</translation>
     </message>
     <message>
-        <source>Bracket turned 135°</source>
-        <translation>Wspornik obrócony o 135°</translation>
+        <source>Luggage Tag</source>
+        <translation>Przywieszka bagażowa</translation>
     </message>
     <message>
-        <source>Bracket turned 225°</source>
-        <translation>Wspornik obrócony o 225°</translation>
+        <source>Chipped Steeple</source>
+        <translation>Wyszczerbiona iglica</translation>
     </message>
     <message>
-        <source>Bracket turned 315°</source>
-        <translation>Wspornik obrócony o 315°</translation>
+        <source>Sliding Ribbon</source>
+        <translation>Sunąca wstęga</translation>
     </message>
     <message>
-        <source>Spire turned 135°</source>
-        <translation>Iglica obrócona o 135°</translation>
+        <source>Jagged Sail</source>
+        <translation>Postrzępiony żagiel</translation>
     </message>
     <message>
-        <source>Spire turned 225°</source>
-        <translation>Iglica obrócona o 225°</translation>
+        <source>Pipe Elbow</source>
+        <translation>Kolanko rurowe</translation>
     </message>
     <message>
-        <source>Spire turned 315°</source>
-        <translation>Iglica obrócona o 315°</translation>
+        <source>Hooked Shield</source>
+        <translation>Tarcza z haczykiem</translation>
     </message>
     <message>
-        <source>Stake turned 45°</source>
-        <translation>Palik obrócony o 45°</translation>
+        <source>Double Pennant</source>
+        <translation>Podwójny proporczyk</translation>
     </message>
     <message>
-        <source>Stake turned 135°</source>
-        <translation>Palik obrócony o 135°</translation>
+        <source>Snowplough</source>
+        <translation>Pług śnieżny</translation>
     </message>
     <message>
-        <source>Stake turned 225°</source>
-        <translation>Palik obrócony o 225°</translation>
+        <source>Bitten Column</source>
+        <translation>Nadgryziona kolumna</translation>
+    </message>
+    <message>
+        <source>Long Loaf</source>
+        <translation>Podłużny bochenek</translation>
+    </message>
+    <message>
+        <source>Lopsided Heart</source>
+        <translation>Krzywe serce</translation>
+    </message>
+    <message>
+        <source>Stubby Rattle</source>
+        <translation>Pękata grzechotka</translation>
+    </message>
+    <message>
+        <source>Diamond Paddle</source>
+        <translation>Rombowe wiosło</translation>
+    </message>
+    <message>
+        <source>Tailed Kite</source>
+        <translation>Latawiec z ogonem</translation>
+    </message>
+    <message>
+        <source>Tilted Bookend</source>
+        <translation>Przechylona podpórka</translation>
+    </message>
+    <message>
+        <source>Drifting Kite</source>
+        <translation>Dryfujący latawiec</translation>
+    </message>
+    <message>
+        <source>Folded Fan</source>
+        <translation>Złożony wachlarz</translation>
+    </message>
+    <message>
+        <source>Tilted Tray</source>
+        <translation>Przechylona taca</translation>
+    </message>
+    <message>
+        <source>Slanted Plank</source>
+        <translation>Ukośna deska</translation>
+    </message>
+    <message>
+        <source>Pointed Pebble</source>
+        <translation>Szpiczasty kamyk</translation>
+    </message>
+    <message>
+        <source>Coiled Shell</source>
+        <translation>Zwinięta muszla</translation>
     </message>
 </context>
 <context>

@@ -289,6 +289,14 @@
         <translation>Letra D</translation>
     </message>
     <message>
+        <source>Crescent Moon</source>
+        <translation>Lua crescente</translation>
+    </message>
+    <message>
+        <source>Greater-Than Sign</source>
+        <translation>Sinal de maior que</translation>
+    </message>
+    <message>
         <source>Candy Cane</source>
         <translation>Bengala doce</translation>
     </message>
@@ -305,16 +313,16 @@
         <translation>Seta para cima</translation>
     </message>
     <message>
-        <source>Arrow pointing right</source>
-        <translation>Seta para a direita</translation>
-    </message>
-    <message>
         <source>Return Arrow</source>
         <translation>Seta de retorno</translation>
     </message>
     <message>
         <source>Crown</source>
         <translation>Coroa</translation>
+    </message>
+    <message>
+        <source>Arrowhead</source>
+        <translation>Ponta de flecha</translation>
     </message>
     <message>
         <source>Cross</source>
@@ -697,18 +705,6 @@
         <translation>Televisão</translation>
     </message>
     <message>
-        <source>Key pointing up</source>
-        <translation>Chave para cima</translation>
-    </message>
-    <message>
-        <source>Key pointing left</source>
-        <translation>Chave para a esquerda</translation>
-    </message>
-    <message>
-        <source>Key pointing down</source>
-        <translation>Chave para baixo</translation>
-    </message>
-    <message>
         <source>Shovel</source>
         <translation>Pá</translation>
     </message>
@@ -719,6 +715,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Lápis para cima</translation>
+    </message>
+    <message>
+        <source>Kitchen Knife</source>
+        <translation>Faca de cozinha</translation>
     </message>
     <message>
         <source>Key</source>
@@ -929,180 +929,12 @@
         <translation>Folha</translation>
     </message>
     <message>
-        <source>Long Rectangle turned 90°</source>
-        <translation>Retângulo longo girado 90°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 90°</source>
-        <translation>Trapézio largo girado 90°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 180°</source>
-        <translation>Trapézio largo girado 180°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 270°</source>
-        <translation>Trapézio largo girado 270°</translation>
-    </message>
-    <message>
         <source>Mesa</source>
         <translation>Chapada</translation>
     </message>
     <message>
-        <source>Trapezoid turned 90°</source>
-        <translation>Trapézio girado 90°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 180°</source>
-        <translation>Trapézio girado 180°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 270°</source>
-        <translation>Trapézio girado 270°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 90°</source>
-        <translation>Paralelogramo girado 90°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 45°</source>
-        <translation>Trapézio largo girado 45°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 135°</source>
-        <translation>Trapézio largo girado 135°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 225°</source>
-        <translation>Trapézio largo girado 225°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 315°</source>
-        <translation>Trapézio largo girado 315°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 45°</source>
-        <translation>Pentágono girado 45°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 135°</source>
-        <translation>Pentágono girado 135°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 225°</source>
-        <translation>Pentágono girado 225°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 315°</source>
-        <translation>Pentágono girado 315°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 45°</source>
-        <translation>Romboide girado 45°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 135°</source>
-        <translation>Romboide girado 135°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 45°</source>
-        <translation>Trapézio girado 45°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 135°</source>
-        <translation>Trapézio girado 135°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 225°</source>
-        <translation>Trapézio girado 225°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 315°</source>
-        <translation>Trapézio girado 315°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 90°</source>
-        <translation>Romboide girado 90°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 90°</source>
-        <translation>Hexágono girado 90°</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 45°</source>
-        <translation>Retângulo longo girado 45°</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 135°</source>
-        <translation>Retângulo longo girado 135°</translation>
-    </message>
-    <message>
         <source>Doorstop</source>
         <translation>Calço de porta</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 45°</source>
-        <translation>Triângulo grande girado 45°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 135°</source>
-        <translation>Triângulo grande girado 135°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 315°</source>
-        <translation>Triângulo grande girado 315°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 90°</source>
-        <translation>Triângulo grande girado 90°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 270°</source>
-        <translation>Triângulo grande girado 270°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 45°</source>
-        <translation>Paralelogramo girado 45°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 135°</source>
-        <translation>Paralelogramo girado 135°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 45°</source>
-        <translation>Hexágono longo girado 45°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 135°</source>
-        <translation>Hexágono longo girado 135°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 45°</source>
-        <translation>Hexágono girado 45°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 135°</source>
-        <translation>Hexágono girado 135°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 90°</source>
-        <translation>Pentágono girado 90°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 180°</source>
-        <translation>Pentágono girado 180°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 270°</source>
-        <translation>Pentágono girado 270°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 90°</source>
-        <translation>Hexágono longo girado 90°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 180°</source>
-        <translation>Hexágono longo girado 180°</translation>
     </message>
     <message>
         <source>Long Hexagon</source>
@@ -1121,76 +953,8 @@
         <translation>Poste de fechadura</translation>
     </message>
     <message>
-        <source>Anchor Post turned 90°</source>
-        <translation>Poste de ancoragem girado 90°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 180°</source>
-        <translation>Poste de ancoragem girado 180°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 270°</source>
-        <translation>Poste de ancoragem girado 270°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 90°</source>
-        <translation>Poste de fechadura girado 90°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 180°</source>
-        <translation>Poste de fechadura girado 180°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 270°</source>
-        <translation>Poste de fechadura girado 270°</translation>
-    </message>
-    <message>
         <source>Pennant</source>
         <translation>Flâmula</translation>
-    </message>
-    <message>
-        <source>Pennant turned 90°</source>
-        <translation>Flâmula girada 90°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 180°</source>
-        <translation>Flâmula girada 180°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 270°</source>
-        <translation>Flâmula girada 270°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 45°</source>
-        <translation>Poste de fechadura girado 45°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 135°</source>
-        <translation>Poste de fechadura girado 135°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 225°</source>
-        <translation>Poste de fechadura girado 225°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 315°</source>
-        <translation>Poste de fechadura girado 315°</translation>
-    </message>
-    <message>
-        <source>Leaning Totem</source>
-        <translation>Totem inclinado</translation>
-    </message>
-    <message>
-        <source>Totem turned 45°</source>
-        <translation>Totem girado 45°</translation>
-    </message>
-    <message>
-        <source>Totem turned 135°</source>
-        <translation>Totem girado 135°</translation>
-    </message>
-    <message>
-        <source>Totem turned 225°</source>
-        <translation>Totem girado 225°</translation>
     </message>
     <message>
         <source>Ratchet</source>
@@ -1205,92 +969,8 @@
         <translation>Totem</translation>
     </message>
     <message>
-        <source>Torn Flag turned 90°</source>
-        <translation>Bandeira rasgada girada 90°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 180°</source>
-        <translation>Bandeira rasgada girada 180°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 270°</source>
-        <translation>Bandeira rasgada girada 270°</translation>
-    </message>
-    <message>
-        <source>Totem turned 90°</source>
-        <translation>Totem girado 90°</translation>
-    </message>
-    <message>
-        <source>Totem turned 180°</source>
-        <translation>Totem girado 180°</translation>
-    </message>
-    <message>
-        <source>Totem turned 270°</source>
-        <translation>Totem girado 270°</translation>
-    </message>
-    <message>
         <source>Twin Peaks</source>
         <translation>Picos gêmeos</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 45°</source>
-        <translation>Picos gêmeos girados 45°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 90°</source>
-        <translation>Picos gêmeos girados 90°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 135°</source>
-        <translation>Picos gêmeos girados 135°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 180°</source>
-        <translation>Picos gêmeos girados 180°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 225°</source>
-        <translation>Picos gêmeos girados 225°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 270°</source>
-        <translation>Picos gêmeos girados 270°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 315°</source>
-        <translation>Picos gêmeos girados 315°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 45°</source>
-        <translation>Poste de ancoragem girado 45°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 135°</source>
-        <translation>Poste de ancoragem girado 135°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 225°</source>
-        <translation>Poste de ancoragem girado 225°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 315°</source>
-        <translation>Poste de ancoragem girado 315°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 45°</source>
-        <translation>Bandeira rasgada girada 45°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 135°</source>
-        <translation>Bandeira rasgada girada 135°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 225°</source>
-        <translation>Bandeira rasgada girada 225°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 315°</source>
-        <translation>Bandeira rasgada girada 315°</translation>
     </message>
     <message>
         <source>Comb</source>
@@ -1301,248 +981,684 @@
         <translation>Zíper</translation>
     </message>
     <message>
-        <source>Tilted Zipper</source>
-        <translation>Zíper inclinado</translation>
-    </message>
-    <message>
-        <source>Comb turned 90°</source>
-        <translation>Pente girado 90°</translation>
-    </message>
-    <message>
-        <source>Comb turned 180°</source>
-        <translation>Pente girado 180°</translation>
-    </message>
-    <message>
-        <source>Comb turned 270°</source>
-        <translation>Pente girado 270°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 45°</source>
-        <translation>Zíper girado 45°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 90°</source>
-        <translation>Zíper girado 90°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 135°</source>
-        <translation>Zíper girado 135°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 180°</source>
-        <translation>Zíper girado 180°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 225°</source>
-        <translation>Zíper girado 225°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 270°</source>
-        <translation>Zíper girado 270°</translation>
-    </message>
-    <message>
         <source>Icicle</source>
         <translation>Pingente de gelo</translation>
-    </message>
-    <message>
-        <source>Leaning Sawtooth</source>
-        <translation>Dente de serra inclinado</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 135°</source>
-        <translation>Dente de serra girado 135°</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 225°</source>
-        <translation>Dente de serra girado 225°</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 315°</source>
-        <translation>Dente de serra girado 315°</translation>
-    </message>
-    <message>
-        <source>Comb turned 45°</source>
-        <translation>Pente girado 45°</translation>
-    </message>
-    <message>
-        <source>Comb turned 135°</source>
-        <translation>Pente girado 135°</translation>
-    </message>
-    <message>
-        <source>Comb turned 225°</source>
-        <translation>Pente girado 225°</translation>
-    </message>
-    <message>
-        <source>Comb turned 315°</source>
-        <translation>Pente girado 315°</translation>
     </message>
     <message>
         <source>Sawtooth</source>
         <translation>Dente de serra</translation>
     </message>
     <message>
-        <source>Sawtooth turned 90°</source>
-        <translation>Dente de serra girado 90°</translation>
+        <source>Knotted Mast</source>
+        <translation>Mastro nodoso</translation>
     </message>
     <message>
-        <source>Sawtooth turned 180°</source>
-        <translation>Dente de serra girado 180°</translation>
+        <source>Stacked Wedges</source>
+        <translation>Cunhas empilhadas</translation>
     </message>
     <message>
-        <source>Sawtooth turned 270°</source>
-        <translation>Dente de serra girado 270°</translation>
+        <source>Twin Arrows</source>
+        <translation>Setas gêmeas</translation>
+    </message>
+    <message>
+        <source>Crossed Gable</source>
+        <translation>Empena cruzada</translation>
+    </message>
+    <message>
+        <source>Spiked Rampart</source>
+        <translation>Muralha com pontas</translation>
+    </message>
+    <message>
+        <source>Forked Slide</source>
+        <translation>Escorregador bifurcado</translation>
+    </message>
+    <message>
+        <source>Serrated Plume</source>
+        <translation>Penacho serrilhado</translation>
+    </message>
+    <message>
+        <source>Horned Block</source>
+        <translation>Bloco com chifres</translation>
+    </message>
+    <message>
+        <source>Plunging Arrow</source>
+        <translation>Flecha mergulhando</translation>
+    </message>
+    <message>
+        <source>Crowned Barge</source>
+        <translation>Barcaça coroada</translation>
+    </message>
+    <message>
+        <source>Folded Dart</source>
+        <translation>Dardo dobrado</translation>
+    </message>
+    <message>
+        <source>Pointed Crossbar</source>
+        <translation>Travessa pontuda</translation>
+    </message>
+    <message>
+        <source>Jointed Arm</source>
+        <translation>Braço articulado</translation>
+    </message>
+    <message>
+        <source>Winged Peg</source>
+        <translation>Estaca alada</translation>
+    </message>
+    <message>
+        <source>Spiked Spool</source>
+        <translation>Carretel com ponta</translation>
+    </message>
+    <message>
+        <source>Compass Needle</source>
+        <translation>Agulha de bússola</translation>
+    </message>
+    <message>
+        <source>Curling Wave</source>
+        <translation>Onda enrolada</translation>
+    </message>
+    <message>
+        <source>Gliding Swift</source>
+        <translation>Andorinhão planando</translation>
+    </message>
+    <message>
+        <source>Webbed Foot</source>
+        <translation>Pata palmada</translation>
+    </message>
+    <message>
+        <source>Hunched Raven</source>
+        <translation>Corvo encurvado</translation>
+    </message>
+    <message>
+        <source>Curled Seahorse</source>
+        <translation>Cavalo-marinho curvado</translation>
+    </message>
+    <message>
+        <source>Leaky Faucet</source>
+        <translation>Torneira pingando</translation>
+    </message>
+    <message>
+        <source>Bitten Crown</source>
+        <translation>Coroa mordida</translation>
+    </message>
+    <message>
+        <source>Gliding Ray</source>
+        <translation>Arraia planadora</translation>
+    </message>
+    <message>
+        <source>Twisted Hook</source>
+        <translation>Gancho torcido</translation>
+    </message>
+    <message>
+        <source>Pointing Hand</source>
+        <translation>Mão apontando</translation>
+    </message>
+    <message>
+        <source>Swooping Hawk</source>
+        <translation>Gavião mergulhando</translation>
+    </message>
+    <message>
+        <source>Crouching Ox</source>
+        <translation>Boi agachado</translation>
+    </message>
+    <message>
+        <source>Flapping Crow</source>
+        <translation>Corvo batendo asas</translation>
+    </message>
+    <message>
+        <source>Darting Swift</source>
+        <translation>Andorinhão veloz</translation>
+    </message>
+    <message>
+        <source>Jagged Chimney</source>
+        <translation>Chaminé dentada</translation>
+    </message>
+    <message>
+        <source>Climbing Lizard</source>
+        <translation>Lagartixa escaladora</translation>
     </message>
     <message>
         <source>Bracket</source>
         <translation>Suporte</translation>
     </message>
     <message>
-        <source>Bracket turned 90°</source>
-        <translation>Suporte girado 90°</translation>
+        <source>Kicking Boot</source>
+        <translation>Bota chutando</translation>
     </message>
     <message>
-        <source>Bracket turned 180°</source>
-        <translation>Suporte girado 180°</translation>
+        <source>Hooked Periscope</source>
+        <translation>Periscópio em gancho</translation>
     </message>
     <message>
-        <source>Bracket turned 270°</source>
-        <translation>Suporte girado 270°</translation>
+        <source>Bent Spindle</source>
+        <translation>Fuso torto</translation>
+    </message>
+    <message>
+        <source>Leaning Flame</source>
+        <translation>Chama inclinada</translation>
+    </message>
+    <message>
+        <source>Pointed Mitten</source>
+        <translation>Luva pontuda</translation>
+    </message>
+    <message>
+        <source>Parrot Beak</source>
+        <translation>Bico de papagaio</translation>
+    </message>
+    <message>
+        <source>Birdhouse</source>
+        <translation>Casinha de passarinho</translation>
+    </message>
+    <message>
+        <source>Crested Heron</source>
+        <translation>Garça com crista</translation>
+    </message>
+    <message>
+        <source>Chimney Arrow</source>
+        <translation>Flecha com chaminé</translation>
+    </message>
+    <message>
+        <source>Ruffled Crest</source>
+        <translation>Crista eriçada</translation>
+    </message>
+    <message>
+        <source>Crank Handle</source>
+        <translation>Manivela</translation>
+    </message>
+    <message>
+        <source>Twisted Pedestal</source>
+        <translation>Pedestal retorcido</translation>
+    </message>
+    <message>
+        <source>Perched Heron</source>
+        <translation>Garça pousada</translation>
+    </message>
+    <message>
+        <source>Leaning Pine</source>
+        <translation>Pinheiro inclinado</translation>
+    </message>
+    <message>
+        <source>Bent Quill</source>
+        <translation>Pena curvada</translation>
     </message>
     <message>
         <source>Notched Post</source>
         <translation>Poste entalhado</translation>
     </message>
     <message>
-        <source>Notched Post turned 90°</source>
-        <translation>Poste entalhado girado 90°</translation>
+        <source>Splintered Mast</source>
+        <translation>Mastro lascado</translation>
     </message>
     <message>
-        <source>Notched Post turned 180°</source>
-        <translation>Poste entalhado girado 180°</translation>
+        <source>Split Helmet</source>
+        <translation>Elmo partido</translation>
     </message>
     <message>
-        <source>Notched Post turned 270°</source>
-        <translation>Poste entalhado girado 270°</translation>
+        <source>Knotted Branch</source>
+        <translation>Galho nodoso</translation>
     </message>
     <message>
-        <source>Ratchet turned 90°</source>
-        <translation>Catraca girada 90°</translation>
+        <source>Forked Tiller</source>
+        <translation>Cana de leme bifurcada</translation>
     </message>
     <message>
-        <source>Ratchet turned 180°</source>
-        <translation>Catraca girada 180°</translation>
+        <source>Spurred Post</source>
+        <translation>Poste com espora</translation>
     </message>
     <message>
-        <source>Ratchet turned 270°</source>
-        <translation>Catraca girada 270°</translation>
+        <source>Bent Wrench</source>
+        <translation>Chave torta</translation>
     </message>
     <message>
-        <source>Notched Post turned 45°</source>
-        <translation>Poste entalhado girado 45°</translation>
+        <source>Jagged Stack</source>
+        <translation>Pilha dentada</translation>
     </message>
     <message>
-        <source>Notched Post turned 135°</source>
-        <translation>Poste entalhado girado 135°</translation>
+        <source>Pointing Mitten</source>
+        <translation>Luva apontando</translation>
     </message>
     <message>
-        <source>Notched Post turned 225°</source>
-        <translation>Poste entalhado girado 225°</translation>
+        <source>Gaping Jaw</source>
+        <translation>Mandíbula aberta</translation>
     </message>
     <message>
-        <source>Notched Post turned 315°</source>
-        <translation>Poste entalhado girado 315°</translation>
+        <source>Swallowtail Post</source>
+        <translation>Poste rabo de andorinha</translation>
     </message>
     <message>
-        <source>Ratchet turned 45°</source>
-        <translation>Catraca girada 45°</translation>
+        <source>Jagged Wing</source>
+        <translation>Asa serrilhada</translation>
     </message>
     <message>
-        <source>Ratchet turned 135°</source>
-        <translation>Catraca girada 135°</translation>
+        <source>Ski Jump</source>
+        <translation>Rampa de salto</translation>
     </message>
     <message>
-        <source>Ratchet turned 225°</source>
-        <translation>Catraca girada 225°</translation>
+        <source>Split Crown</source>
+        <translation>Coroa partida</translation>
     </message>
     <message>
-        <source>Ratchet turned 315°</source>
-        <translation>Catraca girada 315°</translation>
+        <source>Forked Root</source>
+        <translation>Raiz bifurcada</translation>
+    </message>
+    <message>
+        <source>Jagged Keel</source>
+        <translation>Quilha serrilhada</translation>
+    </message>
+    <message>
+        <source>Lean-to Shed</source>
+        <translation>Puxadinho</translation>
+    </message>
+    <message>
+        <source>Crooked Seat</source>
+        <translation>Assento torto</translation>
+    </message>
+    <message>
+        <source>Winged Helmet</source>
+        <translation>Elmo alado</translation>
+    </message>
+    <message>
+        <source>Leaning Gable</source>
+        <translation>Empena inclinada</translation>
+    </message>
+    <message>
+        <source>Finned Barge</source>
+        <translation>Barcaça com barbatana</translation>
+    </message>
+    <message>
+        <source>Weathervane</source>
+        <translation>Cata-vento</translation>
+    </message>
+    <message>
+        <source>Stacked Chevrons</source>
+        <translation>Setas empilhadas</translation>
+    </message>
+    <message>
+        <source>Crowned Gate</source>
+        <translation>Portão coroado</translation>
+    </message>
+    <message>
+        <source>Crouching Gargoyle</source>
+        <translation>Gárgula agachada</translation>
+    </message>
+    <message>
+        <source>Perched Parrot</source>
+        <translation>Papagaio empoleirado</translation>
+    </message>
+    <message>
+        <source>Broken Battlement</source>
+        <translation>Ameia quebrada</translation>
+    </message>
+    <message>
+        <source>Potbelly Stove</source>
+        <translation>Fogão barrigudo</translation>
+    </message>
+    <message>
+        <source>Alert Hare</source>
+        <translation>Lebre alerta</translation>
+    </message>
+    <message>
+        <source>Nesting Hen</source>
+        <translation>Galinha choca</translation>
+    </message>
+    <message>
+        <source>Swallowtail</source>
+        <translation>Rabo de andorinha</translation>
+    </message>
+    <message>
+        <source>Bent Periscope</source>
+        <translation>Periscópio dobrado</translation>
+    </message>
+    <message>
+        <source>Tumbling Blocks</source>
+        <translation>Blocos caindo</translation>
+    </message>
+    <message>
+        <source>Hanging Tag</source>
+        <translation>Etiqueta pendurada</translation>
+    </message>
+    <message>
+        <source>Darting Minnow</source>
+        <translation>Peixinho ligeiro</translation>
+    </message>
+    <message>
+        <source>Spouted Crate</source>
+        <translation>Caixote com bico</translation>
+    </message>
+    <message>
+        <source>Balanced Diamond</source>
+        <translation>Losango equilibrado</translation>
+    </message>
+    <message>
+        <source>Horned Ramp</source>
+        <translation>Rampa com chifres</translation>
+    </message>
+    <message>
+        <source>Wide Boomerang</source>
+        <translation>Bumerangue largo</translation>
+    </message>
+    <message>
+        <source>Perched Falcon</source>
+        <translation>Falcão empoleirado</translation>
+    </message>
+    <message>
+        <source>Leaping Salmon</source>
+        <translation>Salmão saltando</translation>
+    </message>
+    <message>
+        <source>Feathered Dart</source>
+        <translation>Dardo emplumado</translation>
     </message>
     <message>
         <source>Bottle Opener</source>
         <translation>Abridor de garrafas</translation>
     </message>
     <message>
-        <source>Pennant turned 45°</source>
-        <translation>Flâmula girada 45°</translation>
+        <source>Wavy Chimney</source>
+        <translation>Chaminé ondulada</translation>
     </message>
     <message>
-        <source>Pennant turned 135°</source>
-        <translation>Flâmula girada 135°</translation>
+        <source>Bitten Block</source>
+        <translation>Bloco mordido</translation>
     </message>
     <message>
-        <source>Pennant turned 225°</source>
-        <translation>Flâmula girada 225°</translation>
+        <source>Leaning Bastion</source>
+        <translation>Bastião inclinado</translation>
     </message>
     <message>
-        <source>Pennant turned 315°</source>
-        <translation>Flâmula girada 315°</translation>
+        <source>Zigzag Pillar</source>
+        <translation>Pilar em zigue-zague</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 90°</source>
-        <translation>Abridor de garrafas girado 90°</translation>
+        <source>Low Slipper</source>
+        <translation>Pantufa baixa</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 180°</source>
-        <translation>Abridor de garrafas girado 180°</translation>
+        <source>Crane Arm</source>
+        <translation>Braço de guindaste</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 270°</source>
-        <translation>Abridor de garrafas girado 270°</translation>
+        <source>Stepped Plinth</source>
+        <translation>Pedestal escalonado</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 45°</source>
-        <translation>Abridor de garrafas girado 45°</translation>
+        <source>Peaked Cap</source>
+        <translation>Boné</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 135°</source>
-        <translation>Abridor de garrafas girado 135°</translation>
+        <source>Notched Crate</source>
+        <translation>Caixote lascado</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 225°</source>
-        <translation>Abridor de garrafas girado 225°</translation>
+        <source>Ruffled Feather</source>
+        <translation>Pena eriçada</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 315°</source>
-        <translation>Abridor de garrafas girado 315°</translation>
+        <source>Desk Stapler</source>
+        <translation>Grampeador</translation>
     </message>
     <message>
-        <source>Icicle turned 90°</source>
-        <translation>Pingente de gelo girado 90°</translation>
+        <source>Sprouting Shoot</source>
+        <translation>Broto nascente</translation>
     </message>
     <message>
-        <source>Icicle turned 180°</source>
-        <translation>Pingente de gelo girado 180°</translation>
+        <source>Forked Post</source>
+        <translation>Poste bifurcado</translation>
     </message>
     <message>
-        <source>Icicle turned 270°</source>
-        <translation>Pingente de gelo girado 270°</translation>
+        <source>Twin Barbs</source>
+        <translation>Farpas gêmeas</translation>
     </message>
     <message>
-        <source>Icicle turned 45°</source>
-        <translation>Pingente de gelo girado 45°</translation>
+        <source>Broken Shield</source>
+        <translation>Escudo partido</translation>
     </message>
     <message>
-        <source>Icicle turned 135°</source>
-        <translation>Pingente de gelo girado 135°</translation>
+        <source>Swinging Ladle</source>
+        <translation>Concha balançando</translation>
     </message>
     <message>
-        <source>Icicle turned 225°</source>
-        <translation>Pingente de gelo girado 225°</translation>
+        <source>Wind Sock</source>
+        <translation>Biruta</translation>
     </message>
     <message>
-        <source>Icicle turned 315°</source>
-        <translation>Pingente de gelo girado 315°</translation>
+        <source>Shepherd&apos;s Crook</source>
+        <translation>Cajado</translation>
+    </message>
+    <message>
+        <source>Periscope</source>
+        <translation>Periscópio</translation>
+    </message>
+    <message>
+        <source>Docked Barge</source>
+        <translation>Barcaça atracada</translation>
+    </message>
+    <message>
+        <source>Crumbled Wall</source>
+        <translation>Muro em ruínas</translation>
+    </message>
+    <message>
+        <source>Crab Claw</source>
+        <translation>Garra de caranguejo</translation>
+    </message>
+    <message>
+        <source>Beaked Mound</source>
+        <translation>Monte com bico</translation>
+    </message>
+    <message>
+        <source>Snouted Wedge</source>
+        <translation>Cunha com focinho</translation>
+    </message>
+    <message>
+        <source>Horned Roof</source>
+        <translation>Telhado com chifre</translation>
+    </message>
+    <message>
+        <source>Tilted Kettle</source>
+        <translation>Chaleira inclinada</translation>
+    </message>
+    <message>
+        <source>Leaning Pawn</source>
+        <translation>Peão inclinado</translation>
+    </message>
+    <message>
+        <source>Tilted Pillar</source>
+        <translation>Pilar inclinado</translation>
+    </message>
+    <message>
+        <source>Sloping Awning</source>
+        <translation>Toldo inclinado</translation>
+    </message>
+    <message>
+        <source>Slanted Lever</source>
+        <translation>Alavanca inclinada</translation>
+    </message>
+    <message>
+        <source>Bent Ladle</source>
+        <translation>Concha torta</translation>
+    </message>
+    <message>
+        <source>Jagged Roof</source>
+        <translation>Telhado dentado</translation>
+    </message>
+    <message>
+        <source>Beaked Nut</source>
+        <translation>Porca com bico</translation>
+    </message>
+    <message>
+        <source>Tailed Gourd</source>
+        <translation>Cabaça com rabo</translation>
+    </message>
+    <message>
+        <source>Tilted Dustpan</source>
+        <translation>Pá de lixo inclinada</translation>
+    </message>
+    <message>
+        <source>Tilted Pinwheel</source>
+        <translation>Cata-vento inclinado</translation>
+    </message>
+    <message>
+        <source>Crooked Rattle</source>
+        <translation>Chocalho torto</translation>
+    </message>
+    <message>
+        <source>Toothed Ramp</source>
+        <translation>Rampa dentada</translation>
+    </message>
+    <message>
+        <source>Lopsided Tower</source>
+        <translation>Torre torta</translation>
+    </message>
+    <message>
+        <source>Leaning Torch</source>
+        <translation>Tocha inclinada</translation>
+    </message>
+    <message>
+        <source>Bent Wing</source>
+        <translation>Asa dobrada</translation>
+    </message>
+    <message>
+        <source>Stout Pawn</source>
+        <translation>Peão robusto</translation>
+    </message>
+    <message>
+        <source>Jagged Barge</source>
+        <translation>Barcaça dentada</translation>
+    </message>
+    <message>
+        <source>Creeping Slug</source>
+        <translation>Lesma rastejante</translation>
+    </message>
+    <message>
+        <source>Slanted Ski</source>
+        <translation>Esqui inclinado</translation>
+    </message>
+    <message>
+        <source>Leaning Lectern</source>
+        <translation>Atril inclinado</translation>
+    </message>
+    <message>
+        <source>Split Chisel</source>
+        <translation>Cinzel rachado</translation>
+    </message>
+    <message>
+        <source>Plumb Bob</source>
+        <translation>Prumo</translation>
+    </message>
+    <message>
+        <source>Notched Spindle</source>
+        <translation>Fuso dentado</translation>
+    </message>
+    <message>
+        <source>Blunt Arrowhead</source>
+        <translation>Ponta de flecha cega</translation>
+    </message>
+    <message>
+        <source>Stepped Sail</source>
+        <translation>Vela escalonada</translation>
+    </message>
+    <message>
+        <source>Sloping Trough</source>
+        <translation>Calha inclinada</translation>
+    </message>
+    <message>
+        <source>Hooked Sack</source>
+        <translation>Saco com gancho</translation>
+    </message>
+    <message>
+        <source>Notched Lantern</source>
+        <translation>Lanterna entalhada</translation>
+    </message>
+    <message>
+        <source>Drooping Anvil</source>
+        <translation>Bigorna caída</translation>
+    </message>
+    <message>
+        <source>Playground Slide</source>
+        <translation>Escorregador</translation>
+    </message>
+    <message>
+        <source>Notched Chute</source>
+        <translation>Calha entalhada</translation>
+    </message>
+    <message>
+        <source>Notched Cone</source>
+        <translation>Casquinha lascada</translation>
+    </message>
+    <message>
+        <source>Tumbling Block</source>
+        <translation>Bloco tombando</translation>
+    </message>
+    <message>
+        <source>Crooked Beak</source>
+        <translation>Bico torto</translation>
+    </message>
+    <message>
+        <source>Finned Sled</source>
+        <translation>Trenó com barbatana</translation>
+    </message>
+    <message>
+        <source>Strapped Helmet</source>
+        <translation>Capacete com tira</translation>
+    </message>
+    <message>
+        <source>Chipped Bowl</source>
+        <translation>Tigela lascada</translation>
+    </message>
+    <message>
+        <source>Pointed Chest</source>
+        <translation>Baú pontudo</translation>
+    </message>
+    <message>
+        <source>Perched Dove</source>
+        <translation>Pomba pousada</translation>
+    </message>
+    <message>
+        <source>Drowsy Whale</source>
+        <translation>Baleia sonolenta</translation>
+    </message>
+    <message>
+        <source>Crested Beak</source>
+        <translation>Bico com crista</translation>
+    </message>
+    <message>
+        <source>Crested Slipper</source>
+        <translation>Chinelo com crista</translation>
+    </message>
+    <message>
+        <source>Eared Column</source>
+        <translation>Coluna com orelhas</translation>
+    </message>
+    <message>
+        <source>Folded Ribbon</source>
+        <translation>Fita dobrada</translation>
+    </message>
+    <message>
+        <source>Speech Bubble</source>
+        <translation>Balão de fala</translation>
+    </message>
+    <message>
+        <source>Serpent Column</source>
+        <translation>Coluna serpente</translation>
+    </message>
+    <message>
+        <source>Stranded Ferry</source>
+        <translation>Balsa encalhada</translation>
+    </message>
+    <message>
+        <source>Waving Mitten</source>
+        <translation>Luva acenando</translation>
+    </message>
+    <message>
+        <source>Split Bud</source>
+        <translation>Botão rachado</translation>
+    </message>
+    <message>
+        <source>Split Lantern</source>
+        <translation>Lanterna partida</translation>
+    </message>
+    <message>
+        <source>Slumped Chimney</source>
+        <translation>Chaminé torta</translation>
     </message>
     <message>
         <source>Spire</source>
@@ -1553,56 +1669,104 @@
         <translation>Estaca</translation>
     </message>
     <message>
-        <source>Spire turned 90°</source>
-        <translation>Pináculo girado 90°</translation>
+        <source>Hooked Roof</source>
+        <translation>Telhado em gancho</translation>
     </message>
     <message>
-        <source>Spire turned 270°</source>
-        <translation>Pináculo girado 270°</translation>
+        <source>Swallowtail Slab</source>
+        <translation>Laje rabo-de-andorinha</translation>
     </message>
     <message>
-        <source>Leaning Spire</source>
-        <translation>Pináculo inclinado</translation>
+        <source>Slanted Hood</source>
+        <translation>Capuz inclinado</translation>
     </message>
     <message>
-        <source>Slanted Bracket</source>
-        <translation>Suporte inclinado</translation>
+        <source>Sloped Chimney</source>
+        <translation>Chaminé chanfrada</translation>
     </message>
     <message>
-        <source>Bracket turned 135°</source>
-        <translation>Suporte girado 135°</translation>
+        <source>Luggage Tag</source>
+        <translation>Etiqueta de bagagem</translation>
     </message>
     <message>
-        <source>Bracket turned 225°</source>
-        <translation>Suporte girado 225°</translation>
+        <source>Chipped Steeple</source>
+        <translation>Campanário lascado</translation>
     </message>
     <message>
-        <source>Bracket turned 315°</source>
-        <translation>Suporte girado 315°</translation>
+        <source>Sliding Ribbon</source>
+        <translation>Fita deslizante</translation>
     </message>
     <message>
-        <source>Spire turned 135°</source>
-        <translation>Pináculo girado 135°</translation>
+        <source>Jagged Sail</source>
+        <translation>Vela recortada</translation>
     </message>
     <message>
-        <source>Spire turned 225°</source>
-        <translation>Pináculo girado 225°</translation>
+        <source>Pipe Elbow</source>
+        <translation>Joelho de cano</translation>
     </message>
     <message>
-        <source>Spire turned 315°</source>
-        <translation>Pináculo girado 315°</translation>
+        <source>Hooked Shield</source>
+        <translation>Escudo com gancho</translation>
     </message>
     <message>
-        <source>Stake turned 45°</source>
-        <translation>Estaca girada 45°</translation>
+        <source>Double Pennant</source>
+        <translation>Flâmula dupla</translation>
     </message>
     <message>
-        <source>Stake turned 135°</source>
-        <translation>Estaca girada 135°</translation>
+        <source>Snowplough</source>
+        <translation>Limpa-neve</translation>
     </message>
     <message>
-        <source>Stake turned 225°</source>
-        <translation>Estaca girada 225°</translation>
+        <source>Bitten Column</source>
+        <translation>Coluna mordida</translation>
+    </message>
+    <message>
+        <source>Long Loaf</source>
+        <translation>Pão comprido</translation>
+    </message>
+    <message>
+        <source>Lopsided Heart</source>
+        <translation>Coração torto</translation>
+    </message>
+    <message>
+        <source>Stubby Rattle</source>
+        <translation>Chocalho atarracado</translation>
+    </message>
+    <message>
+        <source>Diamond Paddle</source>
+        <translation>Remo losango</translation>
+    </message>
+    <message>
+        <source>Tailed Kite</source>
+        <translation>Pipa com rabo</translation>
+    </message>
+    <message>
+        <source>Tilted Bookend</source>
+        <translation>Aparador de livros inclinado</translation>
+    </message>
+    <message>
+        <source>Drifting Kite</source>
+        <translation>Pipa à deriva</translation>
+    </message>
+    <message>
+        <source>Folded Fan</source>
+        <translation>Leque fechado</translation>
+    </message>
+    <message>
+        <source>Tilted Tray</source>
+        <translation>Bandeja inclinada</translation>
+    </message>
+    <message>
+        <source>Slanted Plank</source>
+        <translation>Prancha inclinada</translation>
+    </message>
+    <message>
+        <source>Pointed Pebble</source>
+        <translation>Seixo pontudo</translation>
+    </message>
+    <message>
+        <source>Coiled Shell</source>
+        <translation>Concha enrolada</translation>
     </message>
 </context>
 <context>

@@ -289,6 +289,14 @@
         <translation>Буква D</translation>
     </message>
     <message>
+        <source>Crescent Moon</source>
+        <translation>Полумесяц</translation>
+    </message>
+    <message>
+        <source>Greater-Than Sign</source>
+        <translation>Знак «больше»</translation>
+    </message>
+    <message>
         <source>Candy Cane</source>
         <translation>Леденцовая трость</translation>
     </message>
@@ -305,16 +313,16 @@
         <translation>Стрелка вверх</translation>
     </message>
     <message>
-        <source>Arrow pointing right</source>
-        <translation>Стрелка вправо</translation>
-    </message>
-    <message>
         <source>Return Arrow</source>
         <translation>Стрелка ввода</translation>
     </message>
     <message>
         <source>Crown</source>
         <translation>Корона</translation>
+    </message>
+    <message>
+        <source>Arrowhead</source>
+        <translation>Наконечник стрелы</translation>
     </message>
     <message>
         <source>Cross</source>
@@ -697,18 +705,6 @@
         <translation>Телевизор</translation>
     </message>
     <message>
-        <source>Key pointing up</source>
-        <translation>Ключ вверх</translation>
-    </message>
-    <message>
-        <source>Key pointing left</source>
-        <translation>Ключ влево</translation>
-    </message>
-    <message>
-        <source>Key pointing down</source>
-        <translation>Ключ вниз</translation>
-    </message>
-    <message>
         <source>Shovel</source>
         <translation>Лопата</translation>
     </message>
@@ -719,6 +715,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Карандаш вверх</translation>
+    </message>
+    <message>
+        <source>Kitchen Knife</source>
+        <translation>Кухонный нож</translation>
     </message>
     <message>
         <source>Key</source>
@@ -929,180 +929,12 @@
         <translation>Лист</translation>
     </message>
     <message>
-        <source>Long Rectangle turned 90°</source>
-        <translation>Длинный прямоугольник, повёрнутый на 90°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 90°</source>
-        <translation>Широкая трапеция, повёрнутая на 90°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 180°</source>
-        <translation>Широкая трапеция, повёрнутая на 180°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 270°</source>
-        <translation>Широкая трапеция, повёрнутая на 270°</translation>
-    </message>
-    <message>
         <source>Mesa</source>
         <translation>Меза</translation>
     </message>
     <message>
-        <source>Trapezoid turned 90°</source>
-        <translation>Трапеция, повёрнутая на 90°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 180°</source>
-        <translation>Трапеция, повёрнутая на 180°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 270°</source>
-        <translation>Трапеция, повёрнутая на 270°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 90°</source>
-        <translation>Параллелограмм, повёрнутый на 90°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 45°</source>
-        <translation>Широкая трапеция, повёрнутая на 45°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 135°</source>
-        <translation>Широкая трапеция, повёрнутая на 135°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 225°</source>
-        <translation>Широкая трапеция, повёрнутая на 225°</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 315°</source>
-        <translation>Широкая трапеция, повёрнутая на 315°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 45°</source>
-        <translation>Пятиугольник, повёрнутый на 45°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 135°</source>
-        <translation>Пятиугольник, повёрнутый на 135°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 225°</source>
-        <translation>Пятиугольник, повёрнутый на 225°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 315°</source>
-        <translation>Пятиугольник, повёрнутый на 315°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 45°</source>
-        <translation>Ромбоид, повёрнутый на 45°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 135°</source>
-        <translation>Ромбоид, повёрнутый на 135°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 45°</source>
-        <translation>Трапеция, повёрнутая на 45°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 135°</source>
-        <translation>Трапеция, повёрнутая на 135°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 225°</source>
-        <translation>Трапеция, повёрнутая на 225°</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 315°</source>
-        <translation>Трапеция, повёрнутая на 315°</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 90°</source>
-        <translation>Ромбоид, повёрнутый на 90°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 90°</source>
-        <translation>Шестиугольник, повёрнутый на 90°</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 45°</source>
-        <translation>Длинный прямоугольник, повёрнутый на 45°</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 135°</source>
-        <translation>Длинный прямоугольник, повёрнутый на 135°</translation>
-    </message>
-    <message>
         <source>Doorstop</source>
         <translation>Дверной упор</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 45°</source>
-        <translation>Большой треугольник, повёрнутый на 45°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 135°</source>
-        <translation>Большой треугольник, повёрнутый на 135°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 315°</source>
-        <translation>Большой треугольник, повёрнутый на 315°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 90°</source>
-        <translation>Большой треугольник, повёрнутый на 90°</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 270°</source>
-        <translation>Большой треугольник, повёрнутый на 270°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 45°</source>
-        <translation>Параллелограмм, повёрнутый на 45°</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 135°</source>
-        <translation>Параллелограмм, повёрнутый на 135°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 45°</source>
-        <translation>Длинный шестиугольник, повёрнутый на 45°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 135°</source>
-        <translation>Длинный шестиугольник, повёрнутый на 135°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 45°</source>
-        <translation>Шестиугольник, повёрнутый на 45°</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 135°</source>
-        <translation>Шестиугольник, повёрнутый на 135°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 90°</source>
-        <translation>Пятиугольник, повёрнутый на 90°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 180°</source>
-        <translation>Пятиугольник, повёрнутый на 180°</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 270°</source>
-        <translation>Пятиугольник, повёрнутый на 270°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 90°</source>
-        <translation>Длинный шестиугольник, повёрнутый на 90°</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 180°</source>
-        <translation>Длинный шестиугольник, повёрнутый на 180°</translation>
     </message>
     <message>
         <source>Long Hexagon</source>
@@ -1121,76 +953,8 @@
         <translation>Столбик с замочной скважиной</translation>
     </message>
     <message>
-        <source>Anchor Post turned 90°</source>
-        <translation>Анкерный столб, повёрнутый на 90°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 180°</source>
-        <translation>Анкерный столб, повёрнутый на 180°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 270°</source>
-        <translation>Анкерный столб, повёрнутый на 270°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 90°</source>
-        <translation>Столбик с замочной скважиной, повёрнутый на 90°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 180°</source>
-        <translation>Столбик с замочной скважиной, повёрнутый на 180°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 270°</source>
-        <translation>Столбик с замочной скважиной, повёрнутый на 270°</translation>
-    </message>
-    <message>
         <source>Pennant</source>
         <translation>Вымпел</translation>
-    </message>
-    <message>
-        <source>Pennant turned 90°</source>
-        <translation>Вымпел, повёрнутый на 90°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 180°</source>
-        <translation>Вымпел, повёрнутый на 180°</translation>
-    </message>
-    <message>
-        <source>Pennant turned 270°</source>
-        <translation>Вымпел, повёрнутый на 270°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 45°</source>
-        <translation>Столбик с замочной скважиной, повёрнутый на 45°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 135°</source>
-        <translation>Столбик с замочной скважиной, повёрнутый на 135°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 225°</source>
-        <translation>Столбик с замочной скважиной, повёрнутый на 225°</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 315°</source>
-        <translation>Столбик с замочной скважиной, повёрнутый на 315°</translation>
-    </message>
-    <message>
-        <source>Leaning Totem</source>
-        <translation>Наклонный тотем</translation>
-    </message>
-    <message>
-        <source>Totem turned 45°</source>
-        <translation>Тотем, повёрнутый на 45°</translation>
-    </message>
-    <message>
-        <source>Totem turned 135°</source>
-        <translation>Тотем, повёрнутый на 135°</translation>
-    </message>
-    <message>
-        <source>Totem turned 225°</source>
-        <translation>Тотем, повёрнутый на 225°</translation>
     </message>
     <message>
         <source>Ratchet</source>
@@ -1205,92 +969,8 @@
         <translation>Тотем</translation>
     </message>
     <message>
-        <source>Torn Flag turned 90°</source>
-        <translation>Рваный флаг, повёрнутый на 90°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 180°</source>
-        <translation>Рваный флаг, повёрнутый на 180°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 270°</source>
-        <translation>Рваный флаг, повёрнутый на 270°</translation>
-    </message>
-    <message>
-        <source>Totem turned 90°</source>
-        <translation>Тотем, повёрнутый на 90°</translation>
-    </message>
-    <message>
-        <source>Totem turned 180°</source>
-        <translation>Тотем, повёрнутый на 180°</translation>
-    </message>
-    <message>
-        <source>Totem turned 270°</source>
-        <translation>Тотем, повёрнутый на 270°</translation>
-    </message>
-    <message>
         <source>Twin Peaks</source>
         <translation>Вершины-близнецы</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 45°</source>
-        <translation>Вершины-близнецы, повёрнутые на 45°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 90°</source>
-        <translation>Вершины-близнецы, повёрнутые на 90°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 135°</source>
-        <translation>Вершины-близнецы, повёрнутые на 135°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 180°</source>
-        <translation>Вершины-близнецы, повёрнутые на 180°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 225°</source>
-        <translation>Вершины-близнецы, повёрнутые на 225°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 270°</source>
-        <translation>Вершины-близнецы, повёрнутые на 270°</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 315°</source>
-        <translation>Вершины-близнецы, повёрнутые на 315°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 45°</source>
-        <translation>Анкерный столб, повёрнутый на 45°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 135°</source>
-        <translation>Анкерный столб, повёрнутый на 135°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 225°</source>
-        <translation>Анкерный столб, повёрнутый на 225°</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 315°</source>
-        <translation>Анкерный столб, повёрнутый на 315°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 45°</source>
-        <translation>Рваный флаг, повёрнутый на 45°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 135°</source>
-        <translation>Рваный флаг, повёрнутый на 135°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 225°</source>
-        <translation>Рваный флаг, повёрнутый на 225°</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 315°</source>
-        <translation>Рваный флаг, повёрнутый на 315°</translation>
     </message>
     <message>
         <source>Comb</source>
@@ -1301,248 +981,684 @@
         <translation>Застёжка-молния</translation>
     </message>
     <message>
-        <source>Tilted Zipper</source>
-        <translation>Наклонная застёжка-молния</translation>
-    </message>
-    <message>
-        <source>Comb turned 90°</source>
-        <translation>Расчёска, повёрнутая на 90°</translation>
-    </message>
-    <message>
-        <source>Comb turned 180°</source>
-        <translation>Расчёска, повёрнутая на 180°</translation>
-    </message>
-    <message>
-        <source>Comb turned 270°</source>
-        <translation>Расчёска, повёрнутая на 270°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 45°</source>
-        <translation>Застёжка-молния, повёрнутая на 45°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 90°</source>
-        <translation>Застёжка-молния, повёрнутая на 90°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 135°</source>
-        <translation>Застёжка-молния, повёрнутая на 135°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 180°</source>
-        <translation>Застёжка-молния, повёрнутая на 180°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 225°</source>
-        <translation>Застёжка-молния, повёрнутая на 225°</translation>
-    </message>
-    <message>
-        <source>Zipper turned 270°</source>
-        <translation>Застёжка-молния, повёрнутая на 270°</translation>
-    </message>
-    <message>
         <source>Icicle</source>
         <translation>Сосулька</translation>
-    </message>
-    <message>
-        <source>Leaning Sawtooth</source>
-        <translation>Наклонный зуб пилы</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 135°</source>
-        <translation>Зуб пилы, повёрнутый на 135°</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 225°</source>
-        <translation>Зуб пилы, повёрнутый на 225°</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 315°</source>
-        <translation>Зуб пилы, повёрнутый на 315°</translation>
-    </message>
-    <message>
-        <source>Comb turned 45°</source>
-        <translation>Расчёска, повёрнутая на 45°</translation>
-    </message>
-    <message>
-        <source>Comb turned 135°</source>
-        <translation>Расчёска, повёрнутая на 135°</translation>
-    </message>
-    <message>
-        <source>Comb turned 225°</source>
-        <translation>Расчёска, повёрнутая на 225°</translation>
-    </message>
-    <message>
-        <source>Comb turned 315°</source>
-        <translation>Расчёска, повёрнутая на 315°</translation>
     </message>
     <message>
         <source>Sawtooth</source>
         <translation>Зуб пилы</translation>
     </message>
     <message>
-        <source>Sawtooth turned 90°</source>
-        <translation>Зуб пилы, повёрнутый на 90°</translation>
+        <source>Knotted Mast</source>
+        <translation>Узловатая мачта</translation>
     </message>
     <message>
-        <source>Sawtooth turned 180°</source>
-        <translation>Зуб пилы, повёрнутый на 180°</translation>
+        <source>Stacked Wedges</source>
+        <translation>Стопка клиньев</translation>
     </message>
     <message>
-        <source>Sawtooth turned 270°</source>
-        <translation>Зуб пилы, повёрнутый на 270°</translation>
+        <source>Twin Arrows</source>
+        <translation>Двойная стрелка</translation>
+    </message>
+    <message>
+        <source>Crossed Gable</source>
+        <translation>Скрещённый фронтон</translation>
+    </message>
+    <message>
+        <source>Spiked Rampart</source>
+        <translation>Вал с шипами</translation>
+    </message>
+    <message>
+        <source>Forked Slide</source>
+        <translation>Раздвоенная горка</translation>
+    </message>
+    <message>
+        <source>Serrated Plume</source>
+        <translation>Зубчатый плюмаж</translation>
+    </message>
+    <message>
+        <source>Horned Block</source>
+        <translation>Рогатый блок</translation>
+    </message>
+    <message>
+        <source>Plunging Arrow</source>
+        <translation>Пикирующая стрела</translation>
+    </message>
+    <message>
+        <source>Crowned Barge</source>
+        <translation>Баржа с короной</translation>
+    </message>
+    <message>
+        <source>Folded Dart</source>
+        <translation>Сложенный дротик</translation>
+    </message>
+    <message>
+        <source>Pointed Crossbar</source>
+        <translation>Острая перекладина</translation>
+    </message>
+    <message>
+        <source>Jointed Arm</source>
+        <translation>Шарнирная рука</translation>
+    </message>
+    <message>
+        <source>Winged Peg</source>
+        <translation>Крылатый колышек</translation>
+    </message>
+    <message>
+        <source>Spiked Spool</source>
+        <translation>Катушка с шипом</translation>
+    </message>
+    <message>
+        <source>Compass Needle</source>
+        <translation>Стрелка компаса</translation>
+    </message>
+    <message>
+        <source>Curling Wave</source>
+        <translation>Закрученная волна</translation>
+    </message>
+    <message>
+        <source>Gliding Swift</source>
+        <translation>Парящий стриж</translation>
+    </message>
+    <message>
+        <source>Webbed Foot</source>
+        <translation>Перепончатая лапа</translation>
+    </message>
+    <message>
+        <source>Hunched Raven</source>
+        <translation>Сгорбленный ворон</translation>
+    </message>
+    <message>
+        <source>Curled Seahorse</source>
+        <translation>Изогнутый морской конёк</translation>
+    </message>
+    <message>
+        <source>Leaky Faucet</source>
+        <translation>Капающий кран</translation>
+    </message>
+    <message>
+        <source>Bitten Crown</source>
+        <translation>Надкушенная корона</translation>
+    </message>
+    <message>
+        <source>Gliding Ray</source>
+        <translation>Парящий скат</translation>
+    </message>
+    <message>
+        <source>Twisted Hook</source>
+        <translation>Кривой крюк</translation>
+    </message>
+    <message>
+        <source>Pointing Hand</source>
+        <translation>Указующая рука</translation>
+    </message>
+    <message>
+        <source>Swooping Hawk</source>
+        <translation>Пикирующий ястреб</translation>
+    </message>
+    <message>
+        <source>Crouching Ox</source>
+        <translation>Притаившийся бык</translation>
+    </message>
+    <message>
+        <source>Flapping Crow</source>
+        <translation>Взлетающая ворона</translation>
+    </message>
+    <message>
+        <source>Darting Swift</source>
+        <translation>Стремительный стриж</translation>
+    </message>
+    <message>
+        <source>Jagged Chimney</source>
+        <translation>Зубчатая труба</translation>
+    </message>
+    <message>
+        <source>Climbing Lizard</source>
+        <translation>Ползущая ящерица</translation>
     </message>
     <message>
         <source>Bracket</source>
         <translation>Кронштейн</translation>
     </message>
     <message>
-        <source>Bracket turned 90°</source>
-        <translation>Кронштейн, повёрнутый на 90°</translation>
+        <source>Kicking Boot</source>
+        <translation>Пинающий сапог</translation>
     </message>
     <message>
-        <source>Bracket turned 180°</source>
-        <translation>Кронштейн, повёрнутый на 180°</translation>
+        <source>Hooked Periscope</source>
+        <translation>Крючковатый перископ</translation>
     </message>
     <message>
-        <source>Bracket turned 270°</source>
-        <translation>Кронштейн, повёрнутый на 270°</translation>
+        <source>Bent Spindle</source>
+        <translation>Гнутое веретено</translation>
+    </message>
+    <message>
+        <source>Leaning Flame</source>
+        <translation>Косое пламя</translation>
+    </message>
+    <message>
+        <source>Pointed Mitten</source>
+        <translation>Острая варежка</translation>
+    </message>
+    <message>
+        <source>Parrot Beak</source>
+        <translation>Клюв попугая</translation>
+    </message>
+    <message>
+        <source>Birdhouse</source>
+        <translation>Скворечник</translation>
+    </message>
+    <message>
+        <source>Crested Heron</source>
+        <translation>Хохлатая цапля</translation>
+    </message>
+    <message>
+        <source>Chimney Arrow</source>
+        <translation>Стрелка с трубой</translation>
+    </message>
+    <message>
+        <source>Ruffled Crest</source>
+        <translation>Взъерошенный хохолок</translation>
+    </message>
+    <message>
+        <source>Crank Handle</source>
+        <translation>Заводная рукоять</translation>
+    </message>
+    <message>
+        <source>Twisted Pedestal</source>
+        <translation>Кручёный постамент</translation>
+    </message>
+    <message>
+        <source>Perched Heron</source>
+        <translation>Сидящая цапля</translation>
+    </message>
+    <message>
+        <source>Leaning Pine</source>
+        <translation>Наклонная сосна</translation>
+    </message>
+    <message>
+        <source>Bent Quill</source>
+        <translation>Изогнутое перо</translation>
     </message>
     <message>
         <source>Notched Post</source>
         <translation>Столбик с вырезом</translation>
     </message>
     <message>
-        <source>Notched Post turned 90°</source>
-        <translation>Столбик с вырезом, повёрнутый на 90°</translation>
+        <source>Splintered Mast</source>
+        <translation>Расщеплённая мачта</translation>
     </message>
     <message>
-        <source>Notched Post turned 180°</source>
-        <translation>Столбик с вырезом, повёрнутый на 180°</translation>
+        <source>Split Helmet</source>
+        <translation>Расколотый шлем</translation>
     </message>
     <message>
-        <source>Notched Post turned 270°</source>
-        <translation>Столбик с вырезом, повёрнутый на 270°</translation>
+        <source>Knotted Branch</source>
+        <translation>Сучковатая ветка</translation>
     </message>
     <message>
-        <source>Ratchet turned 90°</source>
-        <translation>Храповик, повёрнутый на 90°</translation>
+        <source>Forked Tiller</source>
+        <translation>Раздвоенный румпель</translation>
     </message>
     <message>
-        <source>Ratchet turned 180°</source>
-        <translation>Храповик, повёрнутый на 180°</translation>
+        <source>Spurred Post</source>
+        <translation>Столб со шпорой</translation>
     </message>
     <message>
-        <source>Ratchet turned 270°</source>
-        <translation>Храповик, повёрнутый на 270°</translation>
+        <source>Bent Wrench</source>
+        <translation>Гнутый ключ</translation>
     </message>
     <message>
-        <source>Notched Post turned 45°</source>
-        <translation>Столбик с вырезом, повёрнутый на 45°</translation>
+        <source>Jagged Stack</source>
+        <translation>Зубчатая стопка</translation>
     </message>
     <message>
-        <source>Notched Post turned 135°</source>
-        <translation>Столбик с вырезом, повёрнутый на 135°</translation>
+        <source>Pointing Mitten</source>
+        <translation>Указующая варежка</translation>
     </message>
     <message>
-        <source>Notched Post turned 225°</source>
-        <translation>Столбик с вырезом, повёрнутый на 225°</translation>
+        <source>Gaping Jaw</source>
+        <translation>Раскрытая пасть</translation>
     </message>
     <message>
-        <source>Notched Post turned 315°</source>
-        <translation>Столбик с вырезом, повёрнутый на 315°</translation>
+        <source>Swallowtail Post</source>
+        <translation>Столб «ласточкин хвост»</translation>
     </message>
     <message>
-        <source>Ratchet turned 45°</source>
-        <translation>Храповик, повёрнутый на 45°</translation>
+        <source>Jagged Wing</source>
+        <translation>Зубчатое крыло</translation>
     </message>
     <message>
-        <source>Ratchet turned 135°</source>
-        <translation>Храповик, повёрнутый на 135°</translation>
+        <source>Ski Jump</source>
+        <translation>Трамплин</translation>
     </message>
     <message>
-        <source>Ratchet turned 225°</source>
-        <translation>Храповик, повёрнутый на 225°</translation>
+        <source>Split Crown</source>
+        <translation>Расколотая корона</translation>
     </message>
     <message>
-        <source>Ratchet turned 315°</source>
-        <translation>Храповик, повёрнутый на 315°</translation>
+        <source>Forked Root</source>
+        <translation>Раздвоенный корень</translation>
+    </message>
+    <message>
+        <source>Jagged Keel</source>
+        <translation>Зубчатый киль</translation>
+    </message>
+    <message>
+        <source>Lean-to Shed</source>
+        <translation>Пристройка</translation>
+    </message>
+    <message>
+        <source>Crooked Seat</source>
+        <translation>Кривое сиденье</translation>
+    </message>
+    <message>
+        <source>Winged Helmet</source>
+        <translation>Крылатый шлем</translation>
+    </message>
+    <message>
+        <source>Leaning Gable</source>
+        <translation>Кривой фронтон</translation>
+    </message>
+    <message>
+        <source>Finned Barge</source>
+        <translation>Баржа с плавником</translation>
+    </message>
+    <message>
+        <source>Weathervane</source>
+        <translation>Флюгер</translation>
+    </message>
+    <message>
+        <source>Stacked Chevrons</source>
+        <translation>Стопка шевронов</translation>
+    </message>
+    <message>
+        <source>Crowned Gate</source>
+        <translation>Коронованные ворота</translation>
+    </message>
+    <message>
+        <source>Crouching Gargoyle</source>
+        <translation>Притаившаяся горгулья</translation>
+    </message>
+    <message>
+        <source>Perched Parrot</source>
+        <translation>Сидящий попугай</translation>
+    </message>
+    <message>
+        <source>Broken Battlement</source>
+        <translation>Обломанный зубец</translation>
+    </message>
+    <message>
+        <source>Potbelly Stove</source>
+        <translation>Печка-буржуйка</translation>
+    </message>
+    <message>
+        <source>Alert Hare</source>
+        <translation>Настороженный заяц</translation>
+    </message>
+    <message>
+        <source>Nesting Hen</source>
+        <translation>Наседка</translation>
+    </message>
+    <message>
+        <source>Swallowtail</source>
+        <translation>Ласточкин хвост</translation>
+    </message>
+    <message>
+        <source>Bent Periscope</source>
+        <translation>Изогнутый перископ</translation>
+    </message>
+    <message>
+        <source>Tumbling Blocks</source>
+        <translation>Падающие кубики</translation>
+    </message>
+    <message>
+        <source>Hanging Tag</source>
+        <translation>Висячая бирка</translation>
+    </message>
+    <message>
+        <source>Darting Minnow</source>
+        <translation>Юркий пескарь</translation>
+    </message>
+    <message>
+        <source>Spouted Crate</source>
+        <translation>Ящик с носиком</translation>
+    </message>
+    <message>
+        <source>Balanced Diamond</source>
+        <translation>Балансирующий ромб</translation>
+    </message>
+    <message>
+        <source>Horned Ramp</source>
+        <translation>Рогатый пандус</translation>
+    </message>
+    <message>
+        <source>Wide Boomerang</source>
+        <translation>Широкий бумеранг</translation>
+    </message>
+    <message>
+        <source>Perched Falcon</source>
+        <translation>Сидящий сокол</translation>
+    </message>
+    <message>
+        <source>Leaping Salmon</source>
+        <translation>Прыгающий лосось</translation>
+    </message>
+    <message>
+        <source>Feathered Dart</source>
+        <translation>Оперённый дротик</translation>
     </message>
     <message>
         <source>Bottle Opener</source>
         <translation>Открывалка</translation>
     </message>
     <message>
-        <source>Pennant turned 45°</source>
-        <translation>Вымпел, повёрнутый на 45°</translation>
+        <source>Wavy Chimney</source>
+        <translation>Волнистая труба</translation>
     </message>
     <message>
-        <source>Pennant turned 135°</source>
-        <translation>Вымпел, повёрнутый на 135°</translation>
+        <source>Bitten Block</source>
+        <translation>Надкушенный блок</translation>
     </message>
     <message>
-        <source>Pennant turned 225°</source>
-        <translation>Вымпел, повёрнутый на 225°</translation>
+        <source>Leaning Bastion</source>
+        <translation>Накренившийся бастион</translation>
     </message>
     <message>
-        <source>Pennant turned 315°</source>
-        <translation>Вымпел, повёрнутый на 315°</translation>
+        <source>Zigzag Pillar</source>
+        <translation>Колонна-зигзаг</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 90°</source>
-        <translation>Открывалка, повёрнутая на 90°</translation>
+        <source>Low Slipper</source>
+        <translation>Плоский тапок</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 180°</source>
-        <translation>Открывалка, повёрнутая на 180°</translation>
+        <source>Crane Arm</source>
+        <translation>Стрела крана</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 270°</source>
-        <translation>Открывалка, повёрнутая на 270°</translation>
+        <source>Stepped Plinth</source>
+        <translation>Ступенчатый цоколь</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 45°</source>
-        <translation>Открывалка, повёрнутая на 45°</translation>
+        <source>Peaked Cap</source>
+        <translation>Кепка</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 135°</source>
-        <translation>Открывалка, повёрнутая на 135°</translation>
+        <source>Notched Crate</source>
+        <translation>Надрезанный ящик</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 225°</source>
-        <translation>Открывалка, повёрнутая на 225°</translation>
+        <source>Ruffled Feather</source>
+        <translation>Взъерошенное перо</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 315°</source>
-        <translation>Открывалка, повёрнутая на 315°</translation>
+        <source>Desk Stapler</source>
+        <translation>Степлер</translation>
     </message>
     <message>
-        <source>Icicle turned 90°</source>
-        <translation>Сосулька, повёрнутая на 90°</translation>
+        <source>Sprouting Shoot</source>
+        <translation>Прорастающий побег</translation>
     </message>
     <message>
-        <source>Icicle turned 180°</source>
-        <translation>Сосулька, повёрнутая на 180°</translation>
+        <source>Forked Post</source>
+        <translation>Раздвоенный столб</translation>
     </message>
     <message>
-        <source>Icicle turned 270°</source>
-        <translation>Сосулька, повёрнутая на 270°</translation>
+        <source>Twin Barbs</source>
+        <translation>Двойной крючок</translation>
     </message>
     <message>
-        <source>Icicle turned 45°</source>
-        <translation>Сосулька, повёрнутая на 45°</translation>
+        <source>Broken Shield</source>
+        <translation>Разбитый щит</translation>
     </message>
     <message>
-        <source>Icicle turned 135°</source>
-        <translation>Сосулька, повёрнутая на 135°</translation>
+        <source>Swinging Ladle</source>
+        <translation>Качающийся половник</translation>
     </message>
     <message>
-        <source>Icicle turned 225°</source>
-        <translation>Сосулька, повёрнутая на 225°</translation>
+        <source>Wind Sock</source>
+        <translation>Ветровой конус</translation>
     </message>
     <message>
-        <source>Icicle turned 315°</source>
-        <translation>Сосулька, повёрнутая на 315°</translation>
+        <source>Shepherd&apos;s Crook</source>
+        <translation>Пастуший посох</translation>
+    </message>
+    <message>
+        <source>Periscope</source>
+        <translation>Перископ</translation>
+    </message>
+    <message>
+        <source>Docked Barge</source>
+        <translation>Баржа у причала</translation>
+    </message>
+    <message>
+        <source>Crumbled Wall</source>
+        <translation>Обвалившаяся стена</translation>
+    </message>
+    <message>
+        <source>Crab Claw</source>
+        <translation>Клешня краба</translation>
+    </message>
+    <message>
+        <source>Beaked Mound</source>
+        <translation>Холм с клювом</translation>
+    </message>
+    <message>
+        <source>Snouted Wedge</source>
+        <translation>Клин с мордой</translation>
+    </message>
+    <message>
+        <source>Horned Roof</source>
+        <translation>Рогатая крыша</translation>
+    </message>
+    <message>
+        <source>Tilted Kettle</source>
+        <translation>Наклонный чайник</translation>
+    </message>
+    <message>
+        <source>Leaning Pawn</source>
+        <translation>Наклонная пешка</translation>
+    </message>
+    <message>
+        <source>Tilted Pillar</source>
+        <translation>Покосившийся столб</translation>
+    </message>
+    <message>
+        <source>Sloping Awning</source>
+        <translation>Косой навес</translation>
+    </message>
+    <message>
+        <source>Slanted Lever</source>
+        <translation>Наклонный рычаг</translation>
+    </message>
+    <message>
+        <source>Bent Ladle</source>
+        <translation>Гнутый половник</translation>
+    </message>
+    <message>
+        <source>Jagged Roof</source>
+        <translation>Зубчатая крыша</translation>
+    </message>
+    <message>
+        <source>Beaked Nut</source>
+        <translation>Гайка с клювом</translation>
+    </message>
+    <message>
+        <source>Tailed Gourd</source>
+        <translation>Тыква с хвостиком</translation>
+    </message>
+    <message>
+        <source>Tilted Dustpan</source>
+        <translation>Наклонный совок</translation>
+    </message>
+    <message>
+        <source>Tilted Pinwheel</source>
+        <translation>Наклонная вертушка</translation>
+    </message>
+    <message>
+        <source>Crooked Rattle</source>
+        <translation>Кривая погремушка</translation>
+    </message>
+    <message>
+        <source>Toothed Ramp</source>
+        <translation>Зубчатый склон</translation>
+    </message>
+    <message>
+        <source>Lopsided Tower</source>
+        <translation>Кривая башня</translation>
+    </message>
+    <message>
+        <source>Leaning Torch</source>
+        <translation>Наклонный факел</translation>
+    </message>
+    <message>
+        <source>Bent Wing</source>
+        <translation>Изогнутое крыло</translation>
+    </message>
+    <message>
+        <source>Stout Pawn</source>
+        <translation>Пузатая пешка</translation>
+    </message>
+    <message>
+        <source>Jagged Barge</source>
+        <translation>Зубчатая баржа</translation>
+    </message>
+    <message>
+        <source>Creeping Slug</source>
+        <translation>Ползущий слизень</translation>
+    </message>
+    <message>
+        <source>Slanted Ski</source>
+        <translation>Наклонная лыжа</translation>
+    </message>
+    <message>
+        <source>Leaning Lectern</source>
+        <translation>Наклонная кафедра</translation>
+    </message>
+    <message>
+        <source>Split Chisel</source>
+        <translation>Расщеплённое долото</translation>
+    </message>
+    <message>
+        <source>Plumb Bob</source>
+        <translation>Отвес</translation>
+    </message>
+    <message>
+        <source>Notched Spindle</source>
+        <translation>Зубчатое веретено</translation>
+    </message>
+    <message>
+        <source>Blunt Arrowhead</source>
+        <translation>Тупой наконечник</translation>
+    </message>
+    <message>
+        <source>Stepped Sail</source>
+        <translation>Ступенчатый парус</translation>
+    </message>
+    <message>
+        <source>Sloping Trough</source>
+        <translation>Покатый жёлоб</translation>
+    </message>
+    <message>
+        <source>Hooked Sack</source>
+        <translation>Мешок с крючком</translation>
+    </message>
+    <message>
+        <source>Notched Lantern</source>
+        <translation>Фонарь с выемкой</translation>
+    </message>
+    <message>
+        <source>Drooping Anvil</source>
+        <translation>Поникшая наковальня</translation>
+    </message>
+    <message>
+        <source>Playground Slide</source>
+        <translation>Горка</translation>
+    </message>
+    <message>
+        <source>Notched Chute</source>
+        <translation>Жёлоб с зарубкой</translation>
+    </message>
+    <message>
+        <source>Notched Cone</source>
+        <translation>Надрезанный рожок</translation>
+    </message>
+    <message>
+        <source>Tumbling Block</source>
+        <translation>Падающий блок</translation>
+    </message>
+    <message>
+        <source>Crooked Beak</source>
+        <translation>Кривой клюв</translation>
+    </message>
+    <message>
+        <source>Finned Sled</source>
+        <translation>Сани с плавником</translation>
+    </message>
+    <message>
+        <source>Strapped Helmet</source>
+        <translation>Шлем с ремешком</translation>
+    </message>
+    <message>
+        <source>Chipped Bowl</source>
+        <translation>Щербатая миска</translation>
+    </message>
+    <message>
+        <source>Pointed Chest</source>
+        <translation>Остроконечный сундук</translation>
+    </message>
+    <message>
+        <source>Perched Dove</source>
+        <translation>Сидящий голубь</translation>
+    </message>
+    <message>
+        <source>Drowsy Whale</source>
+        <translation>Сонный кит</translation>
+    </message>
+    <message>
+        <source>Crested Beak</source>
+        <translation>Хохлатый клюв</translation>
+    </message>
+    <message>
+        <source>Crested Slipper</source>
+        <translation>Тапок с гребнем</translation>
+    </message>
+    <message>
+        <source>Eared Column</source>
+        <translation>Столбик с ушками</translation>
+    </message>
+    <message>
+        <source>Folded Ribbon</source>
+        <translation>Сложенная лента</translation>
+    </message>
+    <message>
+        <source>Speech Bubble</source>
+        <translation>Речевое облачко</translation>
+    </message>
+    <message>
+        <source>Serpent Column</source>
+        <translation>Змеиная колонна</translation>
+    </message>
+    <message>
+        <source>Stranded Ferry</source>
+        <translation>Паром на мели</translation>
+    </message>
+    <message>
+        <source>Waving Mitten</source>
+        <translation>Машущая варежка</translation>
+    </message>
+    <message>
+        <source>Split Bud</source>
+        <translation>Лопнувший бутон</translation>
+    </message>
+    <message>
+        <source>Split Lantern</source>
+        <translation>Расколотый фонарь</translation>
+    </message>
+    <message>
+        <source>Slumped Chimney</source>
+        <translation>Покосившаяся труба</translation>
     </message>
     <message>
         <source>Spire</source>
@@ -1553,56 +1669,104 @@
         <translation>Кол</translation>
     </message>
     <message>
-        <source>Spire turned 90°</source>
-        <translation>Шпиль, повёрнутый на 90°</translation>
+        <source>Hooked Roof</source>
+        <translation>Крыша-крюк</translation>
     </message>
     <message>
-        <source>Spire turned 270°</source>
-        <translation>Шпиль, повёрнутый на 270°</translation>
+        <source>Swallowtail Slab</source>
+        <translation>Плита «ласточкин хвост»</translation>
     </message>
     <message>
-        <source>Leaning Spire</source>
-        <translation>Наклонный шпиль</translation>
+        <source>Slanted Hood</source>
+        <translation>Косой капюшон</translation>
     </message>
     <message>
-        <source>Slanted Bracket</source>
-        <translation>Наклонный кронштейн</translation>
+        <source>Sloped Chimney</source>
+        <translation>Скошенная труба</translation>
     </message>
     <message>
-        <source>Bracket turned 135°</source>
-        <translation>Кронштейн, повёрнутый на 135°</translation>
+        <source>Luggage Tag</source>
+        <translation>Багажная бирка</translation>
     </message>
     <message>
-        <source>Bracket turned 225°</source>
-        <translation>Кронштейн, повёрнутый на 225°</translation>
+        <source>Chipped Steeple</source>
+        <translation>Щербатый шпиль</translation>
     </message>
     <message>
-        <source>Bracket turned 315°</source>
-        <translation>Кронштейн, повёрнутый на 315°</translation>
+        <source>Sliding Ribbon</source>
+        <translation>Скользящая лента</translation>
     </message>
     <message>
-        <source>Spire turned 135°</source>
-        <translation>Шпиль, повёрнутый на 135°</translation>
+        <source>Jagged Sail</source>
+        <translation>Зубчатый парус</translation>
     </message>
     <message>
-        <source>Spire turned 225°</source>
-        <translation>Шпиль, повёрнутый на 225°</translation>
+        <source>Pipe Elbow</source>
+        <translation>Колено трубы</translation>
     </message>
     <message>
-        <source>Spire turned 315°</source>
-        <translation>Шпиль, повёрнутый на 315°</translation>
+        <source>Hooked Shield</source>
+        <translation>Щит с крючком</translation>
     </message>
     <message>
-        <source>Stake turned 45°</source>
-        <translation>Кол, повёрнутый на 45°</translation>
+        <source>Double Pennant</source>
+        <translation>Двойной вымпел</translation>
     </message>
     <message>
-        <source>Stake turned 135°</source>
-        <translation>Кол, повёрнутый на 135°</translation>
+        <source>Snowplough</source>
+        <translation>Снегоочиститель</translation>
     </message>
     <message>
-        <source>Stake turned 225°</source>
-        <translation>Кол, повёрнутый на 225°</translation>
+        <source>Bitten Column</source>
+        <translation>Надкушенная колонна</translation>
+    </message>
+    <message>
+        <source>Long Loaf</source>
+        <translation>Длинный батон</translation>
+    </message>
+    <message>
+        <source>Lopsided Heart</source>
+        <translation>Кривое сердце</translation>
+    </message>
+    <message>
+        <source>Stubby Rattle</source>
+        <translation>Пухлая погремушка</translation>
+    </message>
+    <message>
+        <source>Diamond Paddle</source>
+        <translation>Ромбовое весло</translation>
+    </message>
+    <message>
+        <source>Tailed Kite</source>
+        <translation>Хвостатый воздушный змей</translation>
+    </message>
+    <message>
+        <source>Tilted Bookend</source>
+        <translation>Наклонный книгодержатель</translation>
+    </message>
+    <message>
+        <source>Drifting Kite</source>
+        <translation>Парящий воздушный змей</translation>
+    </message>
+    <message>
+        <source>Folded Fan</source>
+        <translation>Сложенный веер</translation>
+    </message>
+    <message>
+        <source>Tilted Tray</source>
+        <translation>Наклонный поднос</translation>
+    </message>
+    <message>
+        <source>Slanted Plank</source>
+        <translation>Наклонная доска</translation>
+    </message>
+    <message>
+        <source>Pointed Pebble</source>
+        <translation>Острый камешек</translation>
+    </message>
+    <message>
+        <source>Coiled Shell</source>
+        <translation>Завитая ракушка</translation>
     </message>
 </context>
 <context>

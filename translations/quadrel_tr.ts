@@ -289,6 +289,14 @@
         <translation>D harfi</translation>
     </message>
     <message>
+        <source>Crescent Moon</source>
+        <translation>Hilal</translation>
+    </message>
+    <message>
+        <source>Greater-Than Sign</source>
+        <translation>Büyüktür işareti</translation>
+    </message>
+    <message>
         <source>Candy Cane</source>
         <translation>Baston şeker</translation>
     </message>
@@ -305,16 +313,16 @@
         <translation>Yukarı bakan ok</translation>
     </message>
     <message>
-        <source>Arrow pointing right</source>
-        <translation>Sağa bakan ok</translation>
-    </message>
-    <message>
         <source>Return Arrow</source>
         <translation>Enter oku</translation>
     </message>
     <message>
         <source>Crown</source>
         <translation>Taç</translation>
+    </message>
+    <message>
+        <source>Arrowhead</source>
+        <translation>Ok ucu</translation>
     </message>
     <message>
         <source>Cross</source>
@@ -697,18 +705,6 @@
         <translation>Televizyon</translation>
     </message>
     <message>
-        <source>Key pointing up</source>
-        <translation>Yukarı bakan anahtar</translation>
-    </message>
-    <message>
-        <source>Key pointing left</source>
-        <translation>Sola bakan anahtar</translation>
-    </message>
-    <message>
-        <source>Key pointing down</source>
-        <translation>Aşağı bakan anahtar</translation>
-    </message>
-    <message>
         <source>Shovel</source>
         <translation>Kürek</translation>
     </message>
@@ -719,6 +715,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>Yukarı bakan kalem</translation>
+    </message>
+    <message>
+        <source>Kitchen Knife</source>
+        <translation>Mutfak bıçağı</translation>
     </message>
     <message>
         <source>Key</source>
@@ -929,180 +929,12 @@
         <translation>Yaprak</translation>
     </message>
     <message>
-        <source>Long Rectangle turned 90°</source>
-        <translation>Uzun dikdörtgen (90° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 90°</source>
-        <translation>Geniş yamuk (90° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 180°</source>
-        <translation>Geniş yamuk (180° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 270°</source>
-        <translation>Geniş yamuk (270° döndürülmüş)</translation>
-    </message>
-    <message>
         <source>Mesa</source>
         <translation>Masa dağ</translation>
     </message>
     <message>
-        <source>Trapezoid turned 90°</source>
-        <translation>Yamuk (90° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 180°</source>
-        <translation>Yamuk (180° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 270°</source>
-        <translation>Yamuk (270° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 90°</source>
-        <translation>Paralelkenar (90° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 45°</source>
-        <translation>Geniş yamuk (45° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 135°</source>
-        <translation>Geniş yamuk (135° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 225°</source>
-        <translation>Geniş yamuk (225° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 315°</source>
-        <translation>Geniş yamuk (315° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 45°</source>
-        <translation>Beşgen (45° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 135°</source>
-        <translation>Beşgen (135° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 225°</source>
-        <translation>Beşgen (225° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 315°</source>
-        <translation>Beşgen (315° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 45°</source>
-        <translation>Romboit (45° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 135°</source>
-        <translation>Romboit (135° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 45°</source>
-        <translation>Yamuk (45° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 135°</source>
-        <translation>Yamuk (135° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 225°</source>
-        <translation>Yamuk (225° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 315°</source>
-        <translation>Yamuk (315° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 90°</source>
-        <translation>Romboit (90° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 90°</source>
-        <translation>Altıgen (90° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 45°</source>
-        <translation>Uzun dikdörtgen (45° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 135°</source>
-        <translation>Uzun dikdörtgen (135° döndürülmüş)</translation>
-    </message>
-    <message>
         <source>Doorstop</source>
         <translation>Kapı takozu</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 45°</source>
-        <translation>Büyük üçgen (45° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 135°</source>
-        <translation>Büyük üçgen (135° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 315°</source>
-        <translation>Büyük üçgen (315° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 90°</source>
-        <translation>Büyük üçgen (90° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 270°</source>
-        <translation>Büyük üçgen (270° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 45°</source>
-        <translation>Paralelkenar (45° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 135°</source>
-        <translation>Paralelkenar (135° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 45°</source>
-        <translation>Uzun altıgen (45° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 135°</source>
-        <translation>Uzun altıgen (135° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 45°</source>
-        <translation>Altıgen (45° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 135°</source>
-        <translation>Altıgen (135° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 90°</source>
-        <translation>Beşgen (90° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 180°</source>
-        <translation>Beşgen (180° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 270°</source>
-        <translation>Beşgen (270° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 90°</source>
-        <translation>Uzun altıgen (90° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 180°</source>
-        <translation>Uzun altıgen (180° döndürülmüş)</translation>
     </message>
     <message>
         <source>Long Hexagon</source>
@@ -1121,76 +953,8 @@
         <translation>Anahtar deliği direği</translation>
     </message>
     <message>
-        <source>Anchor Post turned 90°</source>
-        <translation>Bağlama direği (90° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 180°</source>
-        <translation>Bağlama direği (180° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 270°</source>
-        <translation>Bağlama direği (270° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 90°</source>
-        <translation>Anahtar deliği direği (90° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 180°</source>
-        <translation>Anahtar deliği direği (180° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 270°</source>
-        <translation>Anahtar deliği direği (270° döndürülmüş)</translation>
-    </message>
-    <message>
         <source>Pennant</source>
         <translation>Flama</translation>
-    </message>
-    <message>
-        <source>Pennant turned 90°</source>
-        <translation>Flama (90° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Pennant turned 180°</source>
-        <translation>Flama (180° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Pennant turned 270°</source>
-        <translation>Flama (270° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 45°</source>
-        <translation>Anahtar deliği direği (45° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 135°</source>
-        <translation>Anahtar deliği direği (135° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 225°</source>
-        <translation>Anahtar deliği direği (225° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 315°</source>
-        <translation>Anahtar deliği direği (315° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Leaning Totem</source>
-        <translation>Eğik totem</translation>
-    </message>
-    <message>
-        <source>Totem turned 45°</source>
-        <translation>Totem (45° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Totem turned 135°</source>
-        <translation>Totem (135° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Totem turned 225°</source>
-        <translation>Totem (225° döndürülmüş)</translation>
     </message>
     <message>
         <source>Ratchet</source>
@@ -1205,92 +969,8 @@
         <translation>Totem</translation>
     </message>
     <message>
-        <source>Torn Flag turned 90°</source>
-        <translation>Yırtık bayrak (90° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 180°</source>
-        <translation>Yırtık bayrak (180° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 270°</source>
-        <translation>Yırtık bayrak (270° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Totem turned 90°</source>
-        <translation>Totem (90° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Totem turned 180°</source>
-        <translation>Totem (180° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Totem turned 270°</source>
-        <translation>Totem (270° döndürülmüş)</translation>
-    </message>
-    <message>
         <source>Twin Peaks</source>
         <translation>İkiz tepeler</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 45°</source>
-        <translation>İkiz tepeler (45° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 90°</source>
-        <translation>İkiz tepeler (90° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 135°</source>
-        <translation>İkiz tepeler (135° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 180°</source>
-        <translation>İkiz tepeler (180° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 225°</source>
-        <translation>İkiz tepeler (225° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 270°</source>
-        <translation>İkiz tepeler (270° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 315°</source>
-        <translation>İkiz tepeler (315° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 45°</source>
-        <translation>Bağlama direği (45° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 135°</source>
-        <translation>Bağlama direği (135° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 225°</source>
-        <translation>Bağlama direği (225° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 315°</source>
-        <translation>Bağlama direği (315° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 45°</source>
-        <translation>Yırtık bayrak (45° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 135°</source>
-        <translation>Yırtık bayrak (135° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 225°</source>
-        <translation>Yırtık bayrak (225° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 315°</source>
-        <translation>Yırtık bayrak (315° döndürülmüş)</translation>
     </message>
     <message>
         <source>Comb</source>
@@ -1301,248 +981,684 @@
         <translation>Fermuar</translation>
     </message>
     <message>
-        <source>Tilted Zipper</source>
-        <translation>Eğik fermuar</translation>
-    </message>
-    <message>
-        <source>Comb turned 90°</source>
-        <translation>Tarak (90° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Comb turned 180°</source>
-        <translation>Tarak (180° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Comb turned 270°</source>
-        <translation>Tarak (270° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Zipper turned 45°</source>
-        <translation>Fermuar (45° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Zipper turned 90°</source>
-        <translation>Fermuar (90° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Zipper turned 135°</source>
-        <translation>Fermuar (135° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Zipper turned 180°</source>
-        <translation>Fermuar (180° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Zipper turned 225°</source>
-        <translation>Fermuar (225° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Zipper turned 270°</source>
-        <translation>Fermuar (270° döndürülmüş)</translation>
-    </message>
-    <message>
         <source>Icicle</source>
         <translation>Buz saçağı</translation>
-    </message>
-    <message>
-        <source>Leaning Sawtooth</source>
-        <translation>Eğik testere dişi</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 135°</source>
-        <translation>Testere dişi (135° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 225°</source>
-        <translation>Testere dişi (225° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 315°</source>
-        <translation>Testere dişi (315° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Comb turned 45°</source>
-        <translation>Tarak (45° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Comb turned 135°</source>
-        <translation>Tarak (135° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Comb turned 225°</source>
-        <translation>Tarak (225° döndürülmüş)</translation>
-    </message>
-    <message>
-        <source>Comb turned 315°</source>
-        <translation>Tarak (315° döndürülmüş)</translation>
     </message>
     <message>
         <source>Sawtooth</source>
         <translation>Testere dişi</translation>
     </message>
     <message>
-        <source>Sawtooth turned 90°</source>
-        <translation>Testere dişi (90° döndürülmüş)</translation>
+        <source>Knotted Mast</source>
+        <translation>Boğumlu Direk</translation>
     </message>
     <message>
-        <source>Sawtooth turned 180°</source>
-        <translation>Testere dişi (180° döndürülmüş)</translation>
+        <source>Stacked Wedges</source>
+        <translation>Üst Üste Takozlar</translation>
     </message>
     <message>
-        <source>Sawtooth turned 270°</source>
-        <translation>Testere dişi (270° döndürülmüş)</translation>
+        <source>Twin Arrows</source>
+        <translation>İkiz Oklar</translation>
+    </message>
+    <message>
+        <source>Crossed Gable</source>
+        <translation>Çapraz alınlık</translation>
+    </message>
+    <message>
+        <source>Spiked Rampart</source>
+        <translation>Dikenli sur</translation>
+    </message>
+    <message>
+        <source>Forked Slide</source>
+        <translation>Çatallı kaydırak</translation>
+    </message>
+    <message>
+        <source>Serrated Plume</source>
+        <translation>Tırtıklı sorguç</translation>
+    </message>
+    <message>
+        <source>Horned Block</source>
+        <translation>Boynuzlu blok</translation>
+    </message>
+    <message>
+        <source>Plunging Arrow</source>
+        <translation>Dalan ok</translation>
+    </message>
+    <message>
+        <source>Crowned Barge</source>
+        <translation>Taçlı mavna</translation>
+    </message>
+    <message>
+        <source>Folded Dart</source>
+        <translation>Katlanmış ok</translation>
+    </message>
+    <message>
+        <source>Pointed Crossbar</source>
+        <translation>Sivri kiriş</translation>
+    </message>
+    <message>
+        <source>Jointed Arm</source>
+        <translation>Eklemli kol</translation>
+    </message>
+    <message>
+        <source>Winged Peg</source>
+        <translation>Kanatlı kazık</translation>
+    </message>
+    <message>
+        <source>Spiked Spool</source>
+        <translation>Dikenli makara</translation>
+    </message>
+    <message>
+        <source>Compass Needle</source>
+        <translation>Pusula İğnesi</translation>
+    </message>
+    <message>
+        <source>Curling Wave</source>
+        <translation>Kıvrılan Dalga</translation>
+    </message>
+    <message>
+        <source>Gliding Swift</source>
+        <translation>Süzülen Ebabil</translation>
+    </message>
+    <message>
+        <source>Webbed Foot</source>
+        <translation>Perdeli Ayak</translation>
+    </message>
+    <message>
+        <source>Hunched Raven</source>
+        <translation>Kambur Kuzgun</translation>
+    </message>
+    <message>
+        <source>Curled Seahorse</source>
+        <translation>Kıvrık Denizatı</translation>
+    </message>
+    <message>
+        <source>Leaky Faucet</source>
+        <translation>Damlayan Musluk</translation>
+    </message>
+    <message>
+        <source>Bitten Crown</source>
+        <translation>Isırılmış Taç</translation>
+    </message>
+    <message>
+        <source>Gliding Ray</source>
+        <translation>Süzülen Vatoz</translation>
+    </message>
+    <message>
+        <source>Twisted Hook</source>
+        <translation>Bükük Kanca</translation>
+    </message>
+    <message>
+        <source>Pointing Hand</source>
+        <translation>İşaret Eden El</translation>
+    </message>
+    <message>
+        <source>Swooping Hawk</source>
+        <translation>Pike Yapan Atmaca</translation>
+    </message>
+    <message>
+        <source>Crouching Ox</source>
+        <translation>Çömelmiş Öküz</translation>
+    </message>
+    <message>
+        <source>Flapping Crow</source>
+        <translation>Kanat Çırpan Karga</translation>
+    </message>
+    <message>
+        <source>Darting Swift</source>
+        <translation>Hızlı Ebabil</translation>
+    </message>
+    <message>
+        <source>Jagged Chimney</source>
+        <translation>Tırtıklı Baca</translation>
+    </message>
+    <message>
+        <source>Climbing Lizard</source>
+        <translation>Tırmanan Kertenkele</translation>
     </message>
     <message>
         <source>Bracket</source>
         <translation>Dirsek</translation>
     </message>
     <message>
-        <source>Bracket turned 90°</source>
-        <translation>Dirsek (90° döndürülmüş)</translation>
+        <source>Kicking Boot</source>
+        <translation>Tekme atan çizme</translation>
     </message>
     <message>
-        <source>Bracket turned 180°</source>
-        <translation>Dirsek (180° döndürülmüş)</translation>
+        <source>Hooked Periscope</source>
+        <translation>Kancalı periskop</translation>
     </message>
     <message>
-        <source>Bracket turned 270°</source>
-        <translation>Dirsek (270° döndürülmüş)</translation>
+        <source>Bent Spindle</source>
+        <translation>Eğri iğ</translation>
+    </message>
+    <message>
+        <source>Leaning Flame</source>
+        <translation>Eğik Alev</translation>
+    </message>
+    <message>
+        <source>Pointed Mitten</source>
+        <translation>Sivri Eldiven</translation>
+    </message>
+    <message>
+        <source>Parrot Beak</source>
+        <translation>Papağan Gagası</translation>
+    </message>
+    <message>
+        <source>Birdhouse</source>
+        <translation>Kuş Evi</translation>
+    </message>
+    <message>
+        <source>Crested Heron</source>
+        <translation>Tepeli Balıkçıl</translation>
+    </message>
+    <message>
+        <source>Chimney Arrow</source>
+        <translation>Bacalı Ok</translation>
+    </message>
+    <message>
+        <source>Ruffled Crest</source>
+        <translation>Kabarık İbik</translation>
+    </message>
+    <message>
+        <source>Crank Handle</source>
+        <translation>Krank Kolu</translation>
+    </message>
+    <message>
+        <source>Twisted Pedestal</source>
+        <translation>Bükük Kaide</translation>
+    </message>
+    <message>
+        <source>Perched Heron</source>
+        <translation>Tüneyen Balıkçıl</translation>
+    </message>
+    <message>
+        <source>Leaning Pine</source>
+        <translation>Eğik Çam</translation>
+    </message>
+    <message>
+        <source>Bent Quill</source>
+        <translation>Eğri Tüy Kalem</translation>
     </message>
     <message>
         <source>Notched Post</source>
         <translation>Çentikli direk</translation>
     </message>
     <message>
-        <source>Notched Post turned 90°</source>
-        <translation>Çentikli direk (90° döndürülmüş)</translation>
+        <source>Splintered Mast</source>
+        <translation>Kırık direk</translation>
     </message>
     <message>
-        <source>Notched Post turned 180°</source>
-        <translation>Çentikli direk (180° döndürülmüş)</translation>
+        <source>Split Helmet</source>
+        <translation>Yarık miğfer</translation>
     </message>
     <message>
-        <source>Notched Post turned 270°</source>
-        <translation>Çentikli direk (270° döndürülmüş)</translation>
+        <source>Knotted Branch</source>
+        <translation>Boğumlu dal</translation>
     </message>
     <message>
-        <source>Ratchet turned 90°</source>
-        <translation>Cırcır (90° döndürülmüş)</translation>
+        <source>Forked Tiller</source>
+        <translation>Çatallı yeke</translation>
     </message>
     <message>
-        <source>Ratchet turned 180°</source>
-        <translation>Cırcır (180° döndürülmüş)</translation>
+        <source>Spurred Post</source>
+        <translation>Mahmuzlu direk</translation>
     </message>
     <message>
-        <source>Ratchet turned 270°</source>
-        <translation>Cırcır (270° döndürülmüş)</translation>
+        <source>Bent Wrench</source>
+        <translation>Eğri anahtar</translation>
     </message>
     <message>
-        <source>Notched Post turned 45°</source>
-        <translation>Çentikli direk (45° döndürülmüş)</translation>
+        <source>Jagged Stack</source>
+        <translation>Dişli yığın</translation>
     </message>
     <message>
-        <source>Notched Post turned 135°</source>
-        <translation>Çentikli direk (135° döndürülmüş)</translation>
+        <source>Pointing Mitten</source>
+        <translation>İşaret eden eldiven</translation>
     </message>
     <message>
-        <source>Notched Post turned 225°</source>
-        <translation>Çentikli direk (225° döndürülmüş)</translation>
+        <source>Gaping Jaw</source>
+        <translation>Açık Çene</translation>
     </message>
     <message>
-        <source>Notched Post turned 315°</source>
-        <translation>Çentikli direk (315° döndürülmüş)</translation>
+        <source>Swallowtail Post</source>
+        <translation>Kırlangıç Kuyruklu Direk</translation>
     </message>
     <message>
-        <source>Ratchet turned 45°</source>
-        <translation>Cırcır (45° döndürülmüş)</translation>
+        <source>Jagged Wing</source>
+        <translation>Tırtıklı Kanat</translation>
     </message>
     <message>
-        <source>Ratchet turned 135°</source>
-        <translation>Cırcır (135° döndürülmüş)</translation>
+        <source>Ski Jump</source>
+        <translation>Kayak Atlama Rampası</translation>
     </message>
     <message>
-        <source>Ratchet turned 225°</source>
-        <translation>Cırcır (225° döndürülmüş)</translation>
+        <source>Split Crown</source>
+        <translation>Yarık Taç</translation>
     </message>
     <message>
-        <source>Ratchet turned 315°</source>
-        <translation>Cırcır (315° döndürülmüş)</translation>
+        <source>Forked Root</source>
+        <translation>Çatallı Kök</translation>
+    </message>
+    <message>
+        <source>Jagged Keel</source>
+        <translation>Tırtıklı Omurga</translation>
+    </message>
+    <message>
+        <source>Lean-to Shed</source>
+        <translation>Sundurma</translation>
+    </message>
+    <message>
+        <source>Crooked Seat</source>
+        <translation>Yamuk Oturak</translation>
+    </message>
+    <message>
+        <source>Winged Helmet</source>
+        <translation>Kanatlı Miğfer</translation>
+    </message>
+    <message>
+        <source>Leaning Gable</source>
+        <translation>Eğik Çatı</translation>
+    </message>
+    <message>
+        <source>Finned Barge</source>
+        <translation>Yüzgeçli Mavna</translation>
+    </message>
+    <message>
+        <source>Weathervane</source>
+        <translation>Rüzgâr Fırıldağı</translation>
+    </message>
+    <message>
+        <source>Stacked Chevrons</source>
+        <translation>Üst Üste Oklar</translation>
+    </message>
+    <message>
+        <source>Crowned Gate</source>
+        <translation>Taçlı Kapı</translation>
+    </message>
+    <message>
+        <source>Crouching Gargoyle</source>
+        <translation>Çömelmiş Gargoyl</translation>
+    </message>
+    <message>
+        <source>Perched Parrot</source>
+        <translation>Tüneyen Papağan</translation>
+    </message>
+    <message>
+        <source>Broken Battlement</source>
+        <translation>Yıkık Burç</translation>
+    </message>
+    <message>
+        <source>Potbelly Stove</source>
+        <translation>Göbekli Soba</translation>
+    </message>
+    <message>
+        <source>Alert Hare</source>
+        <translation>Tetikte Tavşan</translation>
+    </message>
+    <message>
+        <source>Nesting Hen</source>
+        <translation>Kuluçkadaki Tavuk</translation>
+    </message>
+    <message>
+        <source>Swallowtail</source>
+        <translation>Kırlangıç Kuyruğu</translation>
+    </message>
+    <message>
+        <source>Bent Periscope</source>
+        <translation>Kıvrık Periskop</translation>
+    </message>
+    <message>
+        <source>Tumbling Blocks</source>
+        <translation>Devrilen Bloklar</translation>
+    </message>
+    <message>
+        <source>Hanging Tag</source>
+        <translation>Asılı Etiket</translation>
+    </message>
+    <message>
+        <source>Darting Minnow</source>
+        <translation>Çevik Minik Balık</translation>
+    </message>
+    <message>
+        <source>Spouted Crate</source>
+        <translation>Emzikli sandık</translation>
+    </message>
+    <message>
+        <source>Balanced Diamond</source>
+        <translation>Dengedeki baklava</translation>
+    </message>
+    <message>
+        <source>Horned Ramp</source>
+        <translation>Boynuzlu rampa</translation>
+    </message>
+    <message>
+        <source>Wide Boomerang</source>
+        <translation>Geniş Bumerang</translation>
+    </message>
+    <message>
+        <source>Perched Falcon</source>
+        <translation>Tüneyen Şahin</translation>
+    </message>
+    <message>
+        <source>Leaping Salmon</source>
+        <translation>Sıçrayan Somon</translation>
+    </message>
+    <message>
+        <source>Feathered Dart</source>
+        <translation>Tüylü Dart</translation>
     </message>
     <message>
         <source>Bottle Opener</source>
         <translation>Şişe açacağı</translation>
     </message>
     <message>
-        <source>Pennant turned 45°</source>
-        <translation>Flama (45° döndürülmüş)</translation>
+        <source>Wavy Chimney</source>
+        <translation>Dalgalı baca</translation>
     </message>
     <message>
-        <source>Pennant turned 135°</source>
-        <translation>Flama (135° döndürülmüş)</translation>
+        <source>Bitten Block</source>
+        <translation>Isırılmış blok</translation>
     </message>
     <message>
-        <source>Pennant turned 225°</source>
-        <translation>Flama (225° döndürülmüş)</translation>
+        <source>Leaning Bastion</source>
+        <translation>Eğik burç</translation>
     </message>
     <message>
-        <source>Pennant turned 315°</source>
-        <translation>Flama (315° döndürülmüş)</translation>
+        <source>Zigzag Pillar</source>
+        <translation>Zikzak Sütun</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 90°</source>
-        <translation>Şişe açacağı (90° döndürülmüş)</translation>
+        <source>Low Slipper</source>
+        <translation>Alçak Terlik</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 180°</source>
-        <translation>Şişe açacağı (180° döndürülmüş)</translation>
+        <source>Crane Arm</source>
+        <translation>Vinç Kolu</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 270°</source>
-        <translation>Şişe açacağı (270° döndürülmüş)</translation>
+        <source>Stepped Plinth</source>
+        <translation>Basamaklı Kaide</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 45°</source>
-        <translation>Şişe açacağı (45° döndürülmüş)</translation>
+        <source>Peaked Cap</source>
+        <translation>Siperlikli Şapka</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 135°</source>
-        <translation>Şişe açacağı (135° döndürülmüş)</translation>
+        <source>Notched Crate</source>
+        <translation>Çentikli Sandık</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 225°</source>
-        <translation>Şişe açacağı (225° döndürülmüş)</translation>
+        <source>Ruffled Feather</source>
+        <translation>Kabarık Tüy</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 315°</source>
-        <translation>Şişe açacağı (315° döndürülmüş)</translation>
+        <source>Desk Stapler</source>
+        <translation>Zımba</translation>
     </message>
     <message>
-        <source>Icicle turned 90°</source>
-        <translation>Buz saçağı (90° döndürülmüş)</translation>
+        <source>Sprouting Shoot</source>
+        <translation>Filizlenen Sürgün</translation>
     </message>
     <message>
-        <source>Icicle turned 180°</source>
-        <translation>Buz saçağı (180° döndürülmüş)</translation>
+        <source>Forked Post</source>
+        <translation>Çatallı Direk</translation>
     </message>
     <message>
-        <source>Icicle turned 270°</source>
-        <translation>Buz saçağı (270° döndürülmüş)</translation>
+        <source>Twin Barbs</source>
+        <translation>İkiz Çengel</translation>
     </message>
     <message>
-        <source>Icicle turned 45°</source>
-        <translation>Buz saçağı (45° döndürülmüş)</translation>
+        <source>Broken Shield</source>
+        <translation>Kırık Kalkan</translation>
     </message>
     <message>
-        <source>Icicle turned 135°</source>
-        <translation>Buz saçağı (135° döndürülmüş)</translation>
+        <source>Swinging Ladle</source>
+        <translation>Sallanan Kepçe</translation>
     </message>
     <message>
-        <source>Icicle turned 225°</source>
-        <translation>Buz saçağı (225° döndürülmüş)</translation>
+        <source>Wind Sock</source>
+        <translation>Rüzgâr Tulumu</translation>
     </message>
     <message>
-        <source>Icicle turned 315°</source>
-        <translation>Buz saçağı (315° döndürülmüş)</translation>
+        <source>Shepherd&apos;s Crook</source>
+        <translation>Çoban Değneği</translation>
+    </message>
+    <message>
+        <source>Periscope</source>
+        <translation>Periskop</translation>
+    </message>
+    <message>
+        <source>Docked Barge</source>
+        <translation>Demirli Mavna</translation>
+    </message>
+    <message>
+        <source>Crumbled Wall</source>
+        <translation>Yıkık Duvar</translation>
+    </message>
+    <message>
+        <source>Crab Claw</source>
+        <translation>Yengeç Kıskacı</translation>
+    </message>
+    <message>
+        <source>Beaked Mound</source>
+        <translation>Gagalı tümsek</translation>
+    </message>
+    <message>
+        <source>Snouted Wedge</source>
+        <translation>Burunlu kama</translation>
+    </message>
+    <message>
+        <source>Horned Roof</source>
+        <translation>Boynuzlu Çatı</translation>
+    </message>
+    <message>
+        <source>Tilted Kettle</source>
+        <translation>Eğik Çaydanlık</translation>
+    </message>
+    <message>
+        <source>Leaning Pawn</source>
+        <translation>Eğik Piyon</translation>
+    </message>
+    <message>
+        <source>Tilted Pillar</source>
+        <translation>Yatık Sütun</translation>
+    </message>
+    <message>
+        <source>Sloping Awning</source>
+        <translation>Eğik tente</translation>
+    </message>
+    <message>
+        <source>Slanted Lever</source>
+        <translation>Eğik kol</translation>
+    </message>
+    <message>
+        <source>Bent Ladle</source>
+        <translation>Eğri kepçe</translation>
+    </message>
+    <message>
+        <source>Jagged Roof</source>
+        <translation>Dişli çatı</translation>
+    </message>
+    <message>
+        <source>Beaked Nut</source>
+        <translation>Gagalı somun</translation>
+    </message>
+    <message>
+        <source>Tailed Gourd</source>
+        <translation>Kuyruklu su kabağı</translation>
+    </message>
+    <message>
+        <source>Tilted Dustpan</source>
+        <translation>Eğik faraş</translation>
+    </message>
+    <message>
+        <source>Tilted Pinwheel</source>
+        <translation>Eğik fırıldak</translation>
+    </message>
+    <message>
+        <source>Crooked Rattle</source>
+        <translation>Eğri çıngırak</translation>
+    </message>
+    <message>
+        <source>Toothed Ramp</source>
+        <translation>Dişli Rampa</translation>
+    </message>
+    <message>
+        <source>Lopsided Tower</source>
+        <translation>Yamuk Kule</translation>
+    </message>
+    <message>
+        <source>Leaning Torch</source>
+        <translation>Eğik Meşale</translation>
+    </message>
+    <message>
+        <source>Bent Wing</source>
+        <translation>Bükük Kanat</translation>
+    </message>
+    <message>
+        <source>Stout Pawn</source>
+        <translation>Tıknaz Piyon</translation>
+    </message>
+    <message>
+        <source>Jagged Barge</source>
+        <translation>Tırtıklı Mavna</translation>
+    </message>
+    <message>
+        <source>Creeping Slug</source>
+        <translation>Sürünen Sümüklüböcek</translation>
+    </message>
+    <message>
+        <source>Slanted Ski</source>
+        <translation>Eğik Kayak</translation>
+    </message>
+    <message>
+        <source>Leaning Lectern</source>
+        <translation>Eğik Kürsü</translation>
+    </message>
+    <message>
+        <source>Split Chisel</source>
+        <translation>Yarık Keski</translation>
+    </message>
+    <message>
+        <source>Plumb Bob</source>
+        <translation>Çekül</translation>
+    </message>
+    <message>
+        <source>Notched Spindle</source>
+        <translation>Çentikli İğ</translation>
+    </message>
+    <message>
+        <source>Blunt Arrowhead</source>
+        <translation>Küt Ok Ucu</translation>
+    </message>
+    <message>
+        <source>Stepped Sail</source>
+        <translation>Basamaklı Yelken</translation>
+    </message>
+    <message>
+        <source>Sloping Trough</source>
+        <translation>Eğimli Oluk</translation>
+    </message>
+    <message>
+        <source>Hooked Sack</source>
+        <translation>Kancalı çuval</translation>
+    </message>
+    <message>
+        <source>Notched Lantern</source>
+        <translation>Çentikli Fener</translation>
+    </message>
+    <message>
+        <source>Drooping Anvil</source>
+        <translation>Sarkık Örs</translation>
+    </message>
+    <message>
+        <source>Playground Slide</source>
+        <translation>Kaydırak</translation>
+    </message>
+    <message>
+        <source>Notched Chute</source>
+        <translation>Çentikli oluk</translation>
+    </message>
+    <message>
+        <source>Notched Cone</source>
+        <translation>Çentikli Külah</translation>
+    </message>
+    <message>
+        <source>Tumbling Block</source>
+        <translation>Devrilen Blok</translation>
+    </message>
+    <message>
+        <source>Crooked Beak</source>
+        <translation>Eğri Gaga</translation>
+    </message>
+    <message>
+        <source>Finned Sled</source>
+        <translation>Yüzgeçli kızak</translation>
+    </message>
+    <message>
+        <source>Strapped Helmet</source>
+        <translation>Kayışlı miğfer</translation>
+    </message>
+    <message>
+        <source>Chipped Bowl</source>
+        <translation>Kırık kâse</translation>
+    </message>
+    <message>
+        <source>Pointed Chest</source>
+        <translation>Sivri sandık</translation>
+    </message>
+    <message>
+        <source>Perched Dove</source>
+        <translation>Tünemiş Güvercin</translation>
+    </message>
+    <message>
+        <source>Drowsy Whale</source>
+        <translation>Uykulu Balina</translation>
+    </message>
+    <message>
+        <source>Crested Beak</source>
+        <translation>Tepeli Gaga</translation>
+    </message>
+    <message>
+        <source>Crested Slipper</source>
+        <translation>İbikli Terlik</translation>
+    </message>
+    <message>
+        <source>Eared Column</source>
+        <translation>Kulaklı Sütun</translation>
+    </message>
+    <message>
+        <source>Folded Ribbon</source>
+        <translation>Katlı Kurdele</translation>
+    </message>
+    <message>
+        <source>Speech Bubble</source>
+        <translation>Konuşma Balonu</translation>
+    </message>
+    <message>
+        <source>Serpent Column</source>
+        <translation>Yılankavi Sütun</translation>
+    </message>
+    <message>
+        <source>Stranded Ferry</source>
+        <translation>Karaya Oturmuş Feribot</translation>
+    </message>
+    <message>
+        <source>Waving Mitten</source>
+        <translation>El Sallayan Eldiven</translation>
+    </message>
+    <message>
+        <source>Split Bud</source>
+        <translation>Yarık tomurcuk</translation>
+    </message>
+    <message>
+        <source>Split Lantern</source>
+        <translation>Yarık fener</translation>
+    </message>
+    <message>
+        <source>Slumped Chimney</source>
+        <translation>Çökük Baca</translation>
     </message>
     <message>
         <source>Spire</source>
@@ -1553,56 +1669,104 @@
         <translation>Kazık</translation>
     </message>
     <message>
-        <source>Spire turned 90°</source>
-        <translation>Kule sivrisi (90° döndürülmüş)</translation>
+        <source>Hooked Roof</source>
+        <translation>Kancalı çatı</translation>
     </message>
     <message>
-        <source>Spire turned 270°</source>
-        <translation>Kule sivrisi (270° döndürülmüş)</translation>
+        <source>Swallowtail Slab</source>
+        <translation>Kırlangıç kuyruklu levha</translation>
     </message>
     <message>
-        <source>Leaning Spire</source>
-        <translation>Eğik kule sivrisi</translation>
+        <source>Slanted Hood</source>
+        <translation>Eğik Başlık</translation>
     </message>
     <message>
-        <source>Slanted Bracket</source>
-        <translation>Eğik dirsek</translation>
+        <source>Sloped Chimney</source>
+        <translation>Eğimli Baca</translation>
     </message>
     <message>
-        <source>Bracket turned 135°</source>
-        <translation>Dirsek (135° döndürülmüş)</translation>
+        <source>Luggage Tag</source>
+        <translation>Bavul Etiketi</translation>
     </message>
     <message>
-        <source>Bracket turned 225°</source>
-        <translation>Dirsek (225° döndürülmüş)</translation>
+        <source>Chipped Steeple</source>
+        <translation>Çentikli Çan Kulesi</translation>
     </message>
     <message>
-        <source>Bracket turned 315°</source>
-        <translation>Dirsek (315° döndürülmüş)</translation>
+        <source>Sliding Ribbon</source>
+        <translation>Kayan Kurdele</translation>
     </message>
     <message>
-        <source>Spire turned 135°</source>
-        <translation>Kule sivrisi (135° döndürülmüş)</translation>
+        <source>Jagged Sail</source>
+        <translation>Tırtıklı Yelken</translation>
     </message>
     <message>
-        <source>Spire turned 225°</source>
-        <translation>Kule sivrisi (225° döndürülmüş)</translation>
+        <source>Pipe Elbow</source>
+        <translation>Dirsek Boru</translation>
     </message>
     <message>
-        <source>Spire turned 315°</source>
-        <translation>Kule sivrisi (315° döndürülmüş)</translation>
+        <source>Hooked Shield</source>
+        <translation>Çengelli Kalkan</translation>
     </message>
     <message>
-        <source>Stake turned 45°</source>
-        <translation>Kazık (45° döndürülmüş)</translation>
+        <source>Double Pennant</source>
+        <translation>Çift Flama</translation>
     </message>
     <message>
-        <source>Stake turned 135°</source>
-        <translation>Kazık (135° döndürülmüş)</translation>
+        <source>Snowplough</source>
+        <translation>Kar Sabanı</translation>
     </message>
     <message>
-        <source>Stake turned 225°</source>
-        <translation>Kazık (225° döndürülmüş)</translation>
+        <source>Bitten Column</source>
+        <translation>Isırılmış Sütun</translation>
+    </message>
+    <message>
+        <source>Long Loaf</source>
+        <translation>Uzun Somun</translation>
+    </message>
+    <message>
+        <source>Lopsided Heart</source>
+        <translation>Yamuk Kalp</translation>
+    </message>
+    <message>
+        <source>Stubby Rattle</source>
+        <translation>Tıknaz Çıngırak</translation>
+    </message>
+    <message>
+        <source>Diamond Paddle</source>
+        <translation>Baklava Kürek</translation>
+    </message>
+    <message>
+        <source>Tailed Kite</source>
+        <translation>Kuyruklu Uçurtma</translation>
+    </message>
+    <message>
+        <source>Tilted Bookend</source>
+        <translation>Eğik Kitap Desteği</translation>
+    </message>
+    <message>
+        <source>Drifting Kite</source>
+        <translation>Süzülen Uçurtma</translation>
+    </message>
+    <message>
+        <source>Folded Fan</source>
+        <translation>Kapalı Yelpaze</translation>
+    </message>
+    <message>
+        <source>Tilted Tray</source>
+        <translation>Eğik Tepsi</translation>
+    </message>
+    <message>
+        <source>Slanted Plank</source>
+        <translation>Eğik Tahta</translation>
+    </message>
+    <message>
+        <source>Pointed Pebble</source>
+        <translation>Sivri Çakıl</translation>
+    </message>
+    <message>
+        <source>Coiled Shell</source>
+        <translation>Sarmal Kabuk</translation>
     </message>
 </context>
 <context>

@@ -289,6 +289,14 @@
         <translation>字母D</translation>
     </message>
     <message>
+        <source>Crescent Moon</source>
+        <translation>月牙</translation>
+    </message>
+    <message>
+        <source>Greater-Than Sign</source>
+        <translation>大于号</translation>
+    </message>
+    <message>
         <source>Candy Cane</source>
         <translation>拐杖糖</translation>
     </message>
@@ -305,16 +313,16 @@
         <translation>向上的箭头</translation>
     </message>
     <message>
-        <source>Arrow pointing right</source>
-        <translation>向右的箭头</translation>
-    </message>
-    <message>
         <source>Return Arrow</source>
         <translation>回车箭头</translation>
     </message>
     <message>
         <source>Crown</source>
         <translation>王冠</translation>
+    </message>
+    <message>
+        <source>Arrowhead</source>
+        <translation>箭镞</translation>
     </message>
     <message>
         <source>Cross</source>
@@ -697,18 +705,6 @@
         <translation>电视机</translation>
     </message>
     <message>
-        <source>Key pointing up</source>
-        <translation>向上的钥匙</translation>
-    </message>
-    <message>
-        <source>Key pointing left</source>
-        <translation>向左的钥匙</translation>
-    </message>
-    <message>
-        <source>Key pointing down</source>
-        <translation>向下的钥匙</translation>
-    </message>
-    <message>
         <source>Shovel</source>
         <translation>铲子</translation>
     </message>
@@ -719,6 +715,10 @@
     <message>
         <source>Pencil pointing up</source>
         <translation>向上的铅笔</translation>
+    </message>
+    <message>
+        <source>Kitchen Knife</source>
+        <translation>菜刀</translation>
     </message>
     <message>
         <source>Key</source>
@@ -929,180 +929,12 @@
         <translation>叶子</translation>
     </message>
     <message>
-        <source>Long Rectangle turned 90°</source>
-        <translation>长矩形（旋转90°）</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 90°</source>
-        <translation>宽梯形（旋转90°）</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 180°</source>
-        <translation>宽梯形（旋转180°）</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 270°</source>
-        <translation>宽梯形（旋转270°）</translation>
-    </message>
-    <message>
         <source>Mesa</source>
         <translation>方山</translation>
     </message>
     <message>
-        <source>Trapezoid turned 90°</source>
-        <translation>梯形（旋转90°）</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 180°</source>
-        <translation>梯形（旋转180°）</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 270°</source>
-        <translation>梯形（旋转270°）</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 90°</source>
-        <translation>平行四边形（旋转90°）</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 45°</source>
-        <translation>宽梯形（旋转45°）</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 135°</source>
-        <translation>宽梯形（旋转135°）</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 225°</source>
-        <translation>宽梯形（旋转225°）</translation>
-    </message>
-    <message>
-        <source>Wide Trapezoid turned 315°</source>
-        <translation>宽梯形（旋转315°）</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 45°</source>
-        <translation>五边形（旋转45°）</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 135°</source>
-        <translation>五边形（旋转135°）</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 225°</source>
-        <translation>五边形（旋转225°）</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 315°</source>
-        <translation>五边形（旋转315°）</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 45°</source>
-        <translation>长菱形（旋转45°）</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 135°</source>
-        <translation>长菱形（旋转135°）</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 45°</source>
-        <translation>梯形（旋转45°）</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 135°</source>
-        <translation>梯形（旋转135°）</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 225°</source>
-        <translation>梯形（旋转225°）</translation>
-    </message>
-    <message>
-        <source>Trapezoid turned 315°</source>
-        <translation>梯形（旋转315°）</translation>
-    </message>
-    <message>
-        <source>Rhomboid turned 90°</source>
-        <translation>长菱形（旋转90°）</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 90°</source>
-        <translation>六边形（旋转90°）</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 45°</source>
-        <translation>长矩形（旋转45°）</translation>
-    </message>
-    <message>
-        <source>Long Rectangle turned 135°</source>
-        <translation>长矩形（旋转135°）</translation>
-    </message>
-    <message>
         <source>Doorstop</source>
         <translation>门挡</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 45°</source>
-        <translation>大三角形（旋转45°）</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 135°</source>
-        <translation>大三角形（旋转135°）</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 315°</source>
-        <translation>大三角形（旋转315°）</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 90°</source>
-        <translation>大三角形（旋转90°）</translation>
-    </message>
-    <message>
-        <source>Big Triangle turned 270°</source>
-        <translation>大三角形（旋转270°）</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 45°</source>
-        <translation>平行四边形（旋转45°）</translation>
-    </message>
-    <message>
-        <source>Parallelogram turned 135°</source>
-        <translation>平行四边形（旋转135°）</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 45°</source>
-        <translation>长六边形（旋转45°）</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 135°</source>
-        <translation>长六边形（旋转135°）</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 45°</source>
-        <translation>六边形（旋转45°）</translation>
-    </message>
-    <message>
-        <source>Hexagon turned 135°</source>
-        <translation>六边形（旋转135°）</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 90°</source>
-        <translation>五边形（旋转90°）</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 180°</source>
-        <translation>五边形（旋转180°）</translation>
-    </message>
-    <message>
-        <source>Pentagon turned 270°</source>
-        <translation>五边形（旋转270°）</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 90°</source>
-        <translation>长六边形（旋转90°）</translation>
-    </message>
-    <message>
-        <source>Long Hexagon turned 180°</source>
-        <translation>长六边形（旋转180°）</translation>
     </message>
     <message>
         <source>Long Hexagon</source>
@@ -1121,76 +953,8 @@
         <translation>钥匙孔柱</translation>
     </message>
     <message>
-        <source>Anchor Post turned 90°</source>
-        <translation>系缆桩（旋转90°）</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 180°</source>
-        <translation>系缆桩（旋转180°）</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 270°</source>
-        <translation>系缆桩（旋转270°）</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 90°</source>
-        <translation>钥匙孔柱（旋转90°）</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 180°</source>
-        <translation>钥匙孔柱（旋转180°）</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 270°</source>
-        <translation>钥匙孔柱（旋转270°）</translation>
-    </message>
-    <message>
         <source>Pennant</source>
         <translation>三角旗</translation>
-    </message>
-    <message>
-        <source>Pennant turned 90°</source>
-        <translation>三角旗（旋转90°）</translation>
-    </message>
-    <message>
-        <source>Pennant turned 180°</source>
-        <translation>三角旗（旋转180°）</translation>
-    </message>
-    <message>
-        <source>Pennant turned 270°</source>
-        <translation>三角旗（旋转270°）</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 45°</source>
-        <translation>钥匙孔柱（旋转45°）</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 135°</source>
-        <translation>钥匙孔柱（旋转135°）</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 225°</source>
-        <translation>钥匙孔柱（旋转225°）</translation>
-    </message>
-    <message>
-        <source>Keyhole Post turned 315°</source>
-        <translation>钥匙孔柱（旋转315°）</translation>
-    </message>
-    <message>
-        <source>Leaning Totem</source>
-        <translation>倾斜的图腾柱</translation>
-    </message>
-    <message>
-        <source>Totem turned 45°</source>
-        <translation>图腾柱（旋转45°）</translation>
-    </message>
-    <message>
-        <source>Totem turned 135°</source>
-        <translation>图腾柱（旋转135°）</translation>
-    </message>
-    <message>
-        <source>Totem turned 225°</source>
-        <translation>图腾柱（旋转225°）</translation>
     </message>
     <message>
         <source>Ratchet</source>
@@ -1205,92 +969,8 @@
         <translation>图腾柱</translation>
     </message>
     <message>
-        <source>Torn Flag turned 90°</source>
-        <translation>破旗（旋转90°）</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 180°</source>
-        <translation>破旗（旋转180°）</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 270°</source>
-        <translation>破旗（旋转270°）</translation>
-    </message>
-    <message>
-        <source>Totem turned 90°</source>
-        <translation>图腾柱（旋转90°）</translation>
-    </message>
-    <message>
-        <source>Totem turned 180°</source>
-        <translation>图腾柱（旋转180°）</translation>
-    </message>
-    <message>
-        <source>Totem turned 270°</source>
-        <translation>图腾柱（旋转270°）</translation>
-    </message>
-    <message>
         <source>Twin Peaks</source>
         <translation>双峰</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 45°</source>
-        <translation>双峰（旋转45°）</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 90°</source>
-        <translation>双峰（旋转90°）</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 135°</source>
-        <translation>双峰（旋转135°）</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 180°</source>
-        <translation>双峰（旋转180°）</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 225°</source>
-        <translation>双峰（旋转225°）</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 270°</source>
-        <translation>双峰（旋转270°）</translation>
-    </message>
-    <message>
-        <source>Twin Peaks turned 315°</source>
-        <translation>双峰（旋转315°）</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 45°</source>
-        <translation>系缆桩（旋转45°）</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 135°</source>
-        <translation>系缆桩（旋转135°）</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 225°</source>
-        <translation>系缆桩（旋转225°）</translation>
-    </message>
-    <message>
-        <source>Anchor Post turned 315°</source>
-        <translation>系缆桩（旋转315°）</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 45°</source>
-        <translation>破旗（旋转45°）</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 135°</source>
-        <translation>破旗（旋转135°）</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 225°</source>
-        <translation>破旗（旋转225°）</translation>
-    </message>
-    <message>
-        <source>Torn Flag turned 315°</source>
-        <translation>破旗（旋转315°）</translation>
     </message>
     <message>
         <source>Comb</source>
@@ -1301,248 +981,684 @@
         <translation>拉链</translation>
     </message>
     <message>
-        <source>Tilted Zipper</source>
-        <translation>倾斜的拉链</translation>
-    </message>
-    <message>
-        <source>Comb turned 90°</source>
-        <translation>梳子（旋转90°）</translation>
-    </message>
-    <message>
-        <source>Comb turned 180°</source>
-        <translation>梳子（旋转180°）</translation>
-    </message>
-    <message>
-        <source>Comb turned 270°</source>
-        <translation>梳子（旋转270°）</translation>
-    </message>
-    <message>
-        <source>Zipper turned 45°</source>
-        <translation>拉链（旋转45°）</translation>
-    </message>
-    <message>
-        <source>Zipper turned 90°</source>
-        <translation>拉链（旋转90°）</translation>
-    </message>
-    <message>
-        <source>Zipper turned 135°</source>
-        <translation>拉链（旋转135°）</translation>
-    </message>
-    <message>
-        <source>Zipper turned 180°</source>
-        <translation>拉链（旋转180°）</translation>
-    </message>
-    <message>
-        <source>Zipper turned 225°</source>
-        <translation>拉链（旋转225°）</translation>
-    </message>
-    <message>
-        <source>Zipper turned 270°</source>
-        <translation>拉链（旋转270°）</translation>
-    </message>
-    <message>
         <source>Icicle</source>
         <translation>冰柱</translation>
-    </message>
-    <message>
-        <source>Leaning Sawtooth</source>
-        <translation>倾斜的锯齿</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 135°</source>
-        <translation>锯齿（旋转135°）</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 225°</source>
-        <translation>锯齿（旋转225°）</translation>
-    </message>
-    <message>
-        <source>Sawtooth turned 315°</source>
-        <translation>锯齿（旋转315°）</translation>
-    </message>
-    <message>
-        <source>Comb turned 45°</source>
-        <translation>梳子（旋转45°）</translation>
-    </message>
-    <message>
-        <source>Comb turned 135°</source>
-        <translation>梳子（旋转135°）</translation>
-    </message>
-    <message>
-        <source>Comb turned 225°</source>
-        <translation>梳子（旋转225°）</translation>
-    </message>
-    <message>
-        <source>Comb turned 315°</source>
-        <translation>梳子（旋转315°）</translation>
     </message>
     <message>
         <source>Sawtooth</source>
         <translation>锯齿</translation>
     </message>
     <message>
-        <source>Sawtooth turned 90°</source>
-        <translation>锯齿（旋转90°）</translation>
+        <source>Knotted Mast</source>
+        <translation>多节桅杆</translation>
     </message>
     <message>
-        <source>Sawtooth turned 180°</source>
-        <translation>锯齿（旋转180°）</translation>
+        <source>Stacked Wedges</source>
+        <translation>叠楔</translation>
     </message>
     <message>
-        <source>Sawtooth turned 270°</source>
-        <translation>锯齿（旋转270°）</translation>
+        <source>Twin Arrows</source>
+        <translation>双箭头</translation>
+    </message>
+    <message>
+        <source>Crossed Gable</source>
+        <translation>交叉山墙</translation>
+    </message>
+    <message>
+        <source>Spiked Rampart</source>
+        <translation>尖刺城墙</translation>
+    </message>
+    <message>
+        <source>Forked Slide</source>
+        <translation>叉形滑梯</translation>
+    </message>
+    <message>
+        <source>Serrated Plume</source>
+        <translation>锯齿羽饰</translation>
+    </message>
+    <message>
+        <source>Horned Block</source>
+        <translation>犄角方块</translation>
+    </message>
+    <message>
+        <source>Plunging Arrow</source>
+        <translation>俯冲箭</translation>
+    </message>
+    <message>
+        <source>Crowned Barge</source>
+        <translation>冠顶驳船</translation>
+    </message>
+    <message>
+        <source>Folded Dart</source>
+        <translation>折镖</translation>
+    </message>
+    <message>
+        <source>Pointed Crossbar</source>
+        <translation>尖横梁</translation>
+    </message>
+    <message>
+        <source>Jointed Arm</source>
+        <translation>关节臂</translation>
+    </message>
+    <message>
+        <source>Winged Peg</source>
+        <translation>带翼木钉</translation>
+    </message>
+    <message>
+        <source>Spiked Spool</source>
+        <translation>带刺线轴</translation>
+    </message>
+    <message>
+        <source>Compass Needle</source>
+        <translation>罗盘针</translation>
+    </message>
+    <message>
+        <source>Curling Wave</source>
+        <translation>卷浪</translation>
+    </message>
+    <message>
+        <source>Gliding Swift</source>
+        <translation>滑翔雨燕</translation>
+    </message>
+    <message>
+        <source>Webbed Foot</source>
+        <translation>蹼足</translation>
+    </message>
+    <message>
+        <source>Hunched Raven</source>
+        <translation>弓身乌鸦</translation>
+    </message>
+    <message>
+        <source>Curled Seahorse</source>
+        <translation>卷尾海马</translation>
+    </message>
+    <message>
+        <source>Leaky Faucet</source>
+        <translation>漏水龙头</translation>
+    </message>
+    <message>
+        <source>Bitten Crown</source>
+        <translation>缺口王冠</translation>
+    </message>
+    <message>
+        <source>Gliding Ray</source>
+        <translation>滑翔鳐鱼</translation>
+    </message>
+    <message>
+        <source>Twisted Hook</source>
+        <translation>扭曲的钩子</translation>
+    </message>
+    <message>
+        <source>Pointing Hand</source>
+        <translation>指路的手</translation>
+    </message>
+    <message>
+        <source>Swooping Hawk</source>
+        <translation>俯冲的鹰</translation>
+    </message>
+    <message>
+        <source>Crouching Ox</source>
+        <translation>蹲伏的牛</translation>
+    </message>
+    <message>
+        <source>Flapping Crow</source>
+        <translation>振翅乌鸦</translation>
+    </message>
+    <message>
+        <source>Darting Swift</source>
+        <translation>疾飞的雨燕</translation>
+    </message>
+    <message>
+        <source>Jagged Chimney</source>
+        <translation>锯齿烟囱</translation>
+    </message>
+    <message>
+        <source>Climbing Lizard</source>
+        <translation>攀爬蜥蜴</translation>
     </message>
     <message>
         <source>Bracket</source>
         <translation>支架</translation>
     </message>
     <message>
-        <source>Bracket turned 90°</source>
-        <translation>支架（旋转90°）</translation>
+        <source>Kicking Boot</source>
+        <translation>踢腿靴</translation>
     </message>
     <message>
-        <source>Bracket turned 180°</source>
-        <translation>支架（旋转180°）</translation>
+        <source>Hooked Periscope</source>
+        <translation>钩形潜望镜</translation>
     </message>
     <message>
-        <source>Bracket turned 270°</source>
-        <translation>支架（旋转270°）</translation>
+        <source>Bent Spindle</source>
+        <translation>弯纺锤</translation>
+    </message>
+    <message>
+        <source>Leaning Flame</source>
+        <translation>斜火焰</translation>
+    </message>
+    <message>
+        <source>Pointed Mitten</source>
+        <translation>尖头连指手套</translation>
+    </message>
+    <message>
+        <source>Parrot Beak</source>
+        <translation>鹦鹉嘴</translation>
+    </message>
+    <message>
+        <source>Birdhouse</source>
+        <translation>鸟屋</translation>
+    </message>
+    <message>
+        <source>Crested Heron</source>
+        <translation>冠鹭</translation>
+    </message>
+    <message>
+        <source>Chimney Arrow</source>
+        <translation>烟囱箭头</translation>
+    </message>
+    <message>
+        <source>Ruffled Crest</source>
+        <translation>蓬乱羽冠</translation>
+    </message>
+    <message>
+        <source>Crank Handle</source>
+        <translation>曲柄</translation>
+    </message>
+    <message>
+        <source>Twisted Pedestal</source>
+        <translation>扭曲底座</translation>
+    </message>
+    <message>
+        <source>Perched Heron</source>
+        <translation>栖息的鹭</translation>
+    </message>
+    <message>
+        <source>Leaning Pine</source>
+        <translation>斜松</translation>
+    </message>
+    <message>
+        <source>Bent Quill</source>
+        <translation>弯羽毛笔</translation>
     </message>
     <message>
         <source>Notched Post</source>
         <translation>缺口柱</translation>
     </message>
     <message>
-        <source>Notched Post turned 90°</source>
-        <translation>缺口柱（旋转90°）</translation>
+        <source>Splintered Mast</source>
+        <translation>断桅</translation>
     </message>
     <message>
-        <source>Notched Post turned 180°</source>
-        <translation>缺口柱（旋转180°）</translation>
+        <source>Split Helmet</source>
+        <translation>裂盔</translation>
     </message>
     <message>
-        <source>Notched Post turned 270°</source>
-        <translation>缺口柱（旋转270°）</translation>
+        <source>Knotted Branch</source>
+        <translation>节枝</translation>
     </message>
     <message>
-        <source>Ratchet turned 90°</source>
-        <translation>棘轮（旋转90°）</translation>
+        <source>Forked Tiller</source>
+        <translation>叉形舵柄</translation>
     </message>
     <message>
-        <source>Ratchet turned 180°</source>
-        <translation>棘轮（旋转180°）</translation>
+        <source>Spurred Post</source>
+        <translation>带刺木桩</translation>
     </message>
     <message>
-        <source>Ratchet turned 270°</source>
-        <translation>棘轮（旋转270°）</translation>
+        <source>Bent Wrench</source>
+        <translation>弯扳手</translation>
     </message>
     <message>
-        <source>Notched Post turned 45°</source>
-        <translation>缺口柱（旋转45°）</translation>
+        <source>Jagged Stack</source>
+        <translation>锯齿叠塔</translation>
     </message>
     <message>
-        <source>Notched Post turned 135°</source>
-        <translation>缺口柱（旋转135°）</translation>
+        <source>Pointing Mitten</source>
+        <translation>指路手套</translation>
     </message>
     <message>
-        <source>Notched Post turned 225°</source>
-        <translation>缺口柱（旋转225°）</translation>
+        <source>Gaping Jaw</source>
+        <translation>张开的颚</translation>
     </message>
     <message>
-        <source>Notched Post turned 315°</source>
-        <translation>缺口柱（旋转315°）</translation>
+        <source>Swallowtail Post</source>
+        <translation>燕尾柱</translation>
     </message>
     <message>
-        <source>Ratchet turned 45°</source>
-        <translation>棘轮（旋转45°）</translation>
+        <source>Jagged Wing</source>
+        <translation>锯齿翼</translation>
     </message>
     <message>
-        <source>Ratchet turned 135°</source>
-        <translation>棘轮（旋转135°）</translation>
+        <source>Ski Jump</source>
+        <translation>跳台</translation>
     </message>
     <message>
-        <source>Ratchet turned 225°</source>
-        <translation>棘轮（旋转225°）</translation>
+        <source>Split Crown</source>
+        <translation>裂冠</translation>
     </message>
     <message>
-        <source>Ratchet turned 315°</source>
-        <translation>棘轮（旋转315°）</translation>
+        <source>Forked Root</source>
+        <translation>分叉根</translation>
+    </message>
+    <message>
+        <source>Jagged Keel</source>
+        <translation>锯齿龙骨</translation>
+    </message>
+    <message>
+        <source>Lean-to Shed</source>
+        <translation>单坡棚</translation>
+    </message>
+    <message>
+        <source>Crooked Seat</source>
+        <translation>歪座</translation>
+    </message>
+    <message>
+        <source>Winged Helmet</source>
+        <translation>翼盔</translation>
+    </message>
+    <message>
+        <source>Leaning Gable</source>
+        <translation>斜山墙</translation>
+    </message>
+    <message>
+        <source>Finned Barge</source>
+        <translation>鳍形驳船</translation>
+    </message>
+    <message>
+        <source>Weathervane</source>
+        <translation>风向标</translation>
+    </message>
+    <message>
+        <source>Stacked Chevrons</source>
+        <translation>叠箭头</translation>
+    </message>
+    <message>
+        <source>Crowned Gate</source>
+        <translation>冠顶门</translation>
+    </message>
+    <message>
+        <source>Crouching Gargoyle</source>
+        <translation>蹲伏的石像鬼</translation>
+    </message>
+    <message>
+        <source>Perched Parrot</source>
+        <translation>栖息的鹦鹉</translation>
+    </message>
+    <message>
+        <source>Broken Battlement</source>
+        <translation>残破城垛</translation>
+    </message>
+    <message>
+        <source>Potbelly Stove</source>
+        <translation>大肚火炉</translation>
+    </message>
+    <message>
+        <source>Alert Hare</source>
+        <translation>警觉的野兔</translation>
+    </message>
+    <message>
+        <source>Nesting Hen</source>
+        <translation>孵蛋母鸡</translation>
+    </message>
+    <message>
+        <source>Swallowtail</source>
+        <translation>燕尾</translation>
+    </message>
+    <message>
+        <source>Bent Periscope</source>
+        <translation>弯折潜望镜</translation>
+    </message>
+    <message>
+        <source>Tumbling Blocks</source>
+        <translation>翻滚积木</translation>
+    </message>
+    <message>
+        <source>Hanging Tag</source>
+        <translation>吊牌</translation>
+    </message>
+    <message>
+        <source>Darting Minnow</source>
+        <translation>疾游小鱼</translation>
+    </message>
+    <message>
+        <source>Spouted Crate</source>
+        <translation>带嘴木箱</translation>
+    </message>
+    <message>
+        <source>Balanced Diamond</source>
+        <translation>平衡菱形</translation>
+    </message>
+    <message>
+        <source>Horned Ramp</source>
+        <translation>犄角斜坡</translation>
+    </message>
+    <message>
+        <source>Wide Boomerang</source>
+        <translation>宽回旋镖</translation>
+    </message>
+    <message>
+        <source>Perched Falcon</source>
+        <translation>栖息的隼</translation>
+    </message>
+    <message>
+        <source>Leaping Salmon</source>
+        <translation>跃起鲑鱼</translation>
+    </message>
+    <message>
+        <source>Feathered Dart</source>
+        <translation>羽毛飞镖</translation>
     </message>
     <message>
         <source>Bottle Opener</source>
         <translation>开瓶器</translation>
     </message>
     <message>
-        <source>Pennant turned 45°</source>
-        <translation>三角旗（旋转45°）</translation>
+        <source>Wavy Chimney</source>
+        <translation>波浪烟囱</translation>
     </message>
     <message>
-        <source>Pennant turned 135°</source>
-        <translation>三角旗（旋转135°）</translation>
+        <source>Bitten Block</source>
+        <translation>咬痕方块</translation>
     </message>
     <message>
-        <source>Pennant turned 225°</source>
-        <translation>三角旗（旋转225°）</translation>
+        <source>Leaning Bastion</source>
+        <translation>斜棱堡</translation>
     </message>
     <message>
-        <source>Pennant turned 315°</source>
-        <translation>三角旗（旋转315°）</translation>
+        <source>Zigzag Pillar</source>
+        <translation>之字柱</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 90°</source>
-        <translation>开瓶器（旋转90°）</translation>
+        <source>Low Slipper</source>
+        <translation>矮拖鞋</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 180°</source>
-        <translation>开瓶器（旋转180°）</translation>
+        <source>Crane Arm</source>
+        <translation>吊臂</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 270°</source>
-        <translation>开瓶器（旋转270°）</translation>
+        <source>Stepped Plinth</source>
+        <translation>阶梯底座</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 45°</source>
-        <translation>开瓶器（旋转45°）</translation>
+        <source>Peaked Cap</source>
+        <translation>鸭舌帽</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 135°</source>
-        <translation>开瓶器（旋转135°）</translation>
+        <source>Notched Crate</source>
+        <translation>缺口木箱</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 225°</source>
-        <translation>开瓶器（旋转225°）</translation>
+        <source>Ruffled Feather</source>
+        <translation>蓬松羽毛</translation>
     </message>
     <message>
-        <source>Bottle Opener turned 315°</source>
-        <translation>开瓶器（旋转315°）</translation>
+        <source>Desk Stapler</source>
+        <translation>订书机</translation>
     </message>
     <message>
-        <source>Icicle turned 90°</source>
-        <translation>冰柱（旋转90°）</translation>
+        <source>Sprouting Shoot</source>
+        <translation>新芽</translation>
     </message>
     <message>
-        <source>Icicle turned 180°</source>
-        <translation>冰柱（旋转180°）</translation>
+        <source>Forked Post</source>
+        <translation>叉头桩</translation>
     </message>
     <message>
-        <source>Icicle turned 270°</source>
-        <translation>冰柱（旋转270°）</translation>
+        <source>Twin Barbs</source>
+        <translation>双倒钩</translation>
     </message>
     <message>
-        <source>Icicle turned 45°</source>
-        <translation>冰柱（旋转45°）</translation>
+        <source>Broken Shield</source>
+        <translation>破盾</translation>
     </message>
     <message>
-        <source>Icicle turned 135°</source>
-        <translation>冰柱（旋转135°）</translation>
+        <source>Swinging Ladle</source>
+        <translation>摇摆的汤勺</translation>
     </message>
     <message>
-        <source>Icicle turned 225°</source>
-        <translation>冰柱（旋转225°）</translation>
+        <source>Wind Sock</source>
+        <translation>风向袋</translation>
     </message>
     <message>
-        <source>Icicle turned 315°</source>
-        <translation>冰柱（旋转315°）</translation>
+        <source>Shepherd&apos;s Crook</source>
+        <translation>牧羊杖</translation>
+    </message>
+    <message>
+        <source>Periscope</source>
+        <translation>潜望镜</translation>
+    </message>
+    <message>
+        <source>Docked Barge</source>
+        <translation>停泊驳船</translation>
+    </message>
+    <message>
+        <source>Crumbled Wall</source>
+        <translation>残垣</translation>
+    </message>
+    <message>
+        <source>Crab Claw</source>
+        <translation>蟹钳</translation>
+    </message>
+    <message>
+        <source>Beaked Mound</source>
+        <translation>鸟嘴丘</translation>
+    </message>
+    <message>
+        <source>Snouted Wedge</source>
+        <translation>尖嘴楔</translation>
+    </message>
+    <message>
+        <source>Horned Roof</source>
+        <translation>带角屋顶</translation>
+    </message>
+    <message>
+        <source>Tilted Kettle</source>
+        <translation>倾斜水壶</translation>
+    </message>
+    <message>
+        <source>Leaning Pawn</source>
+        <translation>倾斜棋子</translation>
+    </message>
+    <message>
+        <source>Tilted Pillar</source>
+        <translation>倾斜石柱</translation>
+    </message>
+    <message>
+        <source>Sloping Awning</source>
+        <translation>斜遮篷</translation>
+    </message>
+    <message>
+        <source>Slanted Lever</source>
+        <translation>斜杠杆</translation>
+    </message>
+    <message>
+        <source>Bent Ladle</source>
+        <translation>弯汤勺</translation>
+    </message>
+    <message>
+        <source>Jagged Roof</source>
+        <translation>锯齿屋顶</translation>
+    </message>
+    <message>
+        <source>Beaked Nut</source>
+        <translation>鸟嘴螺母</translation>
+    </message>
+    <message>
+        <source>Tailed Gourd</source>
+        <translation>带尾葫芦</translation>
+    </message>
+    <message>
+        <source>Tilted Dustpan</source>
+        <translation>斜簸箕</translation>
+    </message>
+    <message>
+        <source>Tilted Pinwheel</source>
+        <translation>斜风车</translation>
+    </message>
+    <message>
+        <source>Crooked Rattle</source>
+        <translation>歪拨浪鼓</translation>
+    </message>
+    <message>
+        <source>Toothed Ramp</source>
+        <translation>齿状斜坡</translation>
+    </message>
+    <message>
+        <source>Lopsided Tower</source>
+        <translation>歪塔</translation>
+    </message>
+    <message>
+        <source>Leaning Torch</source>
+        <translation>斜火炬</translation>
+    </message>
+    <message>
+        <source>Bent Wing</source>
+        <translation>折翼</translation>
+    </message>
+    <message>
+        <source>Stout Pawn</source>
+        <translation>矮胖棋子</translation>
+    </message>
+    <message>
+        <source>Jagged Barge</source>
+        <translation>锯齿驳船</translation>
+    </message>
+    <message>
+        <source>Creeping Slug</source>
+        <translation>爬行蛞蝓</translation>
+    </message>
+    <message>
+        <source>Slanted Ski</source>
+        <translation>斜雪板</translation>
+    </message>
+    <message>
+        <source>Leaning Lectern</source>
+        <translation>斜讲台</translation>
+    </message>
+    <message>
+        <source>Split Chisel</source>
+        <translation>裂凿</translation>
+    </message>
+    <message>
+        <source>Plumb Bob</source>
+        <translation>铅锤</translation>
+    </message>
+    <message>
+        <source>Notched Spindle</source>
+        <translation>齿状纺锤</translation>
+    </message>
+    <message>
+        <source>Blunt Arrowhead</source>
+        <translation>钝箭头</translation>
+    </message>
+    <message>
+        <source>Stepped Sail</source>
+        <translation>阶梯帆</translation>
+    </message>
+    <message>
+        <source>Sloping Trough</source>
+        <translation>斜水槽</translation>
+    </message>
+    <message>
+        <source>Hooked Sack</source>
+        <translation>钩口袋</translation>
+    </message>
+    <message>
+        <source>Notched Lantern</source>
+        <translation>缺口灯笼</translation>
+    </message>
+    <message>
+        <source>Drooping Anvil</source>
+        <translation>垂角铁砧</translation>
+    </message>
+    <message>
+        <source>Playground Slide</source>
+        <translation>滑梯</translation>
+    </message>
+    <message>
+        <source>Notched Chute</source>
+        <translation>缺口滑槽</translation>
+    </message>
+    <message>
+        <source>Notched Cone</source>
+        <translation>缺口甜筒</translation>
+    </message>
+    <message>
+        <source>Tumbling Block</source>
+        <translation>翻滚方块</translation>
+    </message>
+    <message>
+        <source>Crooked Beak</source>
+        <translation>弯喙</translation>
+    </message>
+    <message>
+        <source>Finned Sled</source>
+        <translation>鳍雪橇</translation>
+    </message>
+    <message>
+        <source>Strapped Helmet</source>
+        <translation>系带头盔</translation>
+    </message>
+    <message>
+        <source>Chipped Bowl</source>
+        <translation>缺口碗</translation>
+    </message>
+    <message>
+        <source>Pointed Chest</source>
+        <translation>尖底箱</translation>
+    </message>
+    <message>
+        <source>Perched Dove</source>
+        <translation>栖息的鸽子</translation>
+    </message>
+    <message>
+        <source>Drowsy Whale</source>
+        <translation>瞌睡鲸</translation>
+    </message>
+    <message>
+        <source>Crested Beak</source>
+        <translation>冠羽鸟喙</translation>
+    </message>
+    <message>
+        <source>Crested Slipper</source>
+        <translation>冠顶拖鞋</translation>
+    </message>
+    <message>
+        <source>Eared Column</source>
+        <translation>带耳柱</translation>
+    </message>
+    <message>
+        <source>Folded Ribbon</source>
+        <translation>折叠丝带</translation>
+    </message>
+    <message>
+        <source>Speech Bubble</source>
+        <translation>对话气泡</translation>
+    </message>
+    <message>
+        <source>Serpent Column</source>
+        <translation>蛇形柱</translation>
+    </message>
+    <message>
+        <source>Stranded Ferry</source>
+        <translation>搁浅渡轮</translation>
+    </message>
+    <message>
+        <source>Waving Mitten</source>
+        <translation>挥手手套</translation>
+    </message>
+    <message>
+        <source>Split Bud</source>
+        <translation>裂蕾</translation>
+    </message>
+    <message>
+        <source>Split Lantern</source>
+        <translation>裂灯笼</translation>
+    </message>
+    <message>
+        <source>Slumped Chimney</source>
+        <translation>歪烟囱</translation>
     </message>
     <message>
         <source>Spire</source>
@@ -1553,56 +1669,104 @@
         <translation>木桩</translation>
     </message>
     <message>
-        <source>Spire turned 90°</source>
-        <translation>尖塔（旋转90°）</translation>
+        <source>Hooked Roof</source>
+        <translation>钩形屋顶</translation>
     </message>
     <message>
-        <source>Spire turned 270°</source>
-        <translation>尖塔（旋转270°）</translation>
+        <source>Swallowtail Slab</source>
+        <translation>燕尾板</translation>
     </message>
     <message>
-        <source>Leaning Spire</source>
-        <translation>倾斜的尖塔</translation>
+        <source>Slanted Hood</source>
+        <translation>斜兜帽</translation>
     </message>
     <message>
-        <source>Slanted Bracket</source>
-        <translation>倾斜的支架</translation>
+        <source>Sloped Chimney</source>
+        <translation>斜面烟囱</translation>
     </message>
     <message>
-        <source>Bracket turned 135°</source>
-        <translation>支架（旋转135°）</translation>
+        <source>Luggage Tag</source>
+        <translation>行李牌</translation>
     </message>
     <message>
-        <source>Bracket turned 225°</source>
-        <translation>支架（旋转225°）</translation>
+        <source>Chipped Steeple</source>
+        <translation>缺角尖塔</translation>
     </message>
     <message>
-        <source>Bracket turned 315°</source>
-        <translation>支架（旋转315°）</translation>
+        <source>Sliding Ribbon</source>
+        <translation>滑动丝带</translation>
     </message>
     <message>
-        <source>Spire turned 135°</source>
-        <translation>尖塔（旋转135°）</translation>
+        <source>Jagged Sail</source>
+        <translation>锯齿帆</translation>
     </message>
     <message>
-        <source>Spire turned 225°</source>
-        <translation>尖塔（旋转225°）</translation>
+        <source>Pipe Elbow</source>
+        <translation>弯头</translation>
     </message>
     <message>
-        <source>Spire turned 315°</source>
-        <translation>尖塔（旋转315°）</translation>
+        <source>Hooked Shield</source>
+        <translation>钩盾</translation>
     </message>
     <message>
-        <source>Stake turned 45°</source>
-        <translation>木桩（旋转45°）</translation>
+        <source>Double Pennant</source>
+        <translation>双层三角旗</translation>
     </message>
     <message>
-        <source>Stake turned 135°</source>
-        <translation>木桩（旋转135°）</translation>
+        <source>Snowplough</source>
+        <translation>扫雪车</translation>
     </message>
     <message>
-        <source>Stake turned 225°</source>
-        <translation>木桩（旋转225°）</translation>
+        <source>Bitten Column</source>
+        <translation>被咬的柱子</translation>
+    </message>
+    <message>
+        <source>Long Loaf</source>
+        <translation>长面包</translation>
+    </message>
+    <message>
+        <source>Lopsided Heart</source>
+        <translation>歪心</translation>
+    </message>
+    <message>
+        <source>Stubby Rattle</source>
+        <translation>胖拨浪鼓</translation>
+    </message>
+    <message>
+        <source>Diamond Paddle</source>
+        <translation>菱形桨</translation>
+    </message>
+    <message>
+        <source>Tailed Kite</source>
+        <translation>带尾风筝</translation>
+    </message>
+    <message>
+        <source>Tilted Bookend</source>
+        <translation>斜书挡</translation>
+    </message>
+    <message>
+        <source>Drifting Kite</source>
+        <translation>飘荡的风筝</translation>
+    </message>
+    <message>
+        <source>Folded Fan</source>
+        <translation>折扇</translation>
+    </message>
+    <message>
+        <source>Tilted Tray</source>
+        <translation>斜托盘</translation>
+    </message>
+    <message>
+        <source>Slanted Plank</source>
+        <translation>斜木板</translation>
+    </message>
+    <message>
+        <source>Pointed Pebble</source>
+        <translation>尖卵石</translation>
+    </message>
+    <message>
+        <source>Coiled Shell</source>
+        <translation>卷贝壳</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-from figure_design import UP, Figure
+from figure_design import Figure
 from figure_outline import from_outline, from_polygon
 
 SERIES = "Symbols"
@@ -21,8 +21,18 @@ def figure(name):
 f = figure("Arrow pointing up")
 f.grid("ss", 0, 1, 0); f.grid("st1", 180, 0, 1); f.grid("st2", 180, 2, 1)
 f.grid("ls", 45, 1, 2); f.grid("pg", 0, 1, 4); f.grid("lt1", 135, 1, 4); f.grid("lt2", 315, 1, 6)
-# The arrow turned to the right; its other turns gave way to symbols of their own.
-FIGURES.extend(f.headings(UP, "Arrow pointing {}", steps=(6,)))
+
+# A crescent moon: a thick back, both horns drawn out to sharp tips by the large triangles.
+f = figure("Crescent Moon")
+f.put("st1", 0, (64, 0)); f.put("st2", 180, (0, 32)); f.put("lt1", 135, (0, 128))
+f.put("lt2", 315, (64, 192)); f.put("ss", 0, (32, 0)); f.put("ls", 45, (0, 64))
+f.put("pg", 0, (0, 128))
+
+# The greater-than sign: two broad bars meeting in a point, the notch as deep as the bars are long.
+f = figure("Greater-Than Sign")
+f.put("st1", 135, (0, 0)); f.put("st2", 315, (90, 0)); f.put("lt1", 0, (90, 90))
+f.put("lt2", 180, (0, 135)); f.put("ss", 45, (45, 0)); f.put("ls", 0, (45, 90))
+f.put("pg", 45, (45, 45))
 
 
 def drawn(name, rows):
@@ -88,3 +98,9 @@ f.grid("pg", 135, 0, 3, 45)
 f = figure("Return Arrow")
 f.grid("st1", 270, 1, 1); f.grid("ss", 0, 0, 2); f.grid("st2", 270, 1, 3); f.grid("ls", 45, 2, 2)
 f.grid("lt2", 315, 4, 2); f.grid("pg", 0, 4, 0); f.grid("lt1", 135, 4, 0)
+
+# An arrowhead: a broad point with a notch cut into its back.
+f = figure("Arrowhead")
+f.put("st1", 90, (128, 0)); f.put("st2", 90, (128, 64)); f.put("lt1", 135, (0, 0))
+f.put("lt2", 45, (64, 64)); f.put("ss", 0, (128, 32)); f.put("ls", 45, (64, 0))
+f.put("pg", 90, (0, 64))

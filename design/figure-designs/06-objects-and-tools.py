@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-from figure_design import RIGHT, Figure
+from figure_design import Figure
 from figure_outline import BOOK, pixels_key, place_covering
 from figure_solver import polygon_pixels
 
@@ -128,7 +128,7 @@ f.grid("lt1", 135, 0, 0); f.grid("ls", 45, 2, 0); f.grid("lt2", 225, 4, 0); f.gr
 f.put("pg", 45, (6, 64)); f.put("st1", 135, (96, 64)); f.put("st2", 225, (141, 64))
 
 # A key's bow, its shaft and its bit, in units of the small square's side.
-key = covered("Key", [(1, 0), (2, 1), (5, 1), (5, 3), (4, 3), (4, 2), (2, 2), (1, 3), (0, 2), (0, 1)])
+covered("Key", [(1, 0), (2, 1), (5, 1), (5, 3), (4, 3), (4, 2), (2, 2), (1, 3), (0, 2), (0, 1)])
 
 # A goblet: a wide bowl of the large square between the large triangles, a short stem, a
 # foot of the parallelogram squared off by the small triangles.
@@ -207,6 +207,12 @@ f.put("ls", 45, (0, 0)); f.put("lt1", 225, (64, 0)); f.put("pg", 90, (64, 0))
 f.put("lt2", 45, (128, 0)); f.put("ss", 45, (73, 64)); f.put("st1", 45, (28, 64))
 f.put("st2", 315, (118, 64))
 
+# A kitchen knife: a slim handle in line with the spine, the edge sweeping up to the point.
+f = figure("Kitchen Knife")
+f.put("st1", 315, (0, 0)); f.put("st2", 315, (136, 45)); f.put("lt1", 0, (91, 0))
+f.put("lt2", 0, (181, 0)); f.put("ss", 45, (90, 45)); f.put("ls", 0, (136, 0))
+f.put("pg", 45, (1, 0))
+
 # A pencil is known at any slant.
 FIGURES.append(pencil.turned("Pencil pointing up", 6))
-FIGURES.extend(key.headings(RIGHT, "Key pointing {}", steps=(2, 4, 6)))
+

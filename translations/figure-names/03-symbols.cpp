@@ -4,13 +4,15 @@
 // the figure text; do not edit.
 static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureSeries", "Symbols"),
+    QT_TRANSLATE_NOOP("FigureName", "Crescent Moon"),
+    QT_TRANSLATE_NOOP("FigureName", "Greater-Than Sign"),
     QT_TRANSLATE_NOOP("FigureName", "Candy Cane"),
     QT_TRANSLATE_NOOP("FigureName", "Hourglass"),
     QT_TRANSLATE_NOOP("FigureName", "Lightning Bolt"),
     QT_TRANSLATE_NOOP("FigureName", "Arrow pointing up"),
-    QT_TRANSLATE_NOOP("FigureName", "Arrow pointing right"),
     QT_TRANSLATE_NOOP("FigureName", "Return Arrow"),
     QT_TRANSLATE_NOOP("FigureName", "Crown"),
+    QT_TRANSLATE_NOOP("FigureName", "Arrowhead"),
     QT_TRANSLATE_NOOP("FigureName", "Cross"),
     QT_TRANSLATE_NOOP("FigureName", "Music Note"),
     QT_TRANSLATE_NOOP("FigureName", "Check Mark"),

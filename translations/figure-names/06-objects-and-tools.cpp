@@ -34,11 +34,9 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Goblet"),
     QT_TRANSLATE_NOOP("FigureName", "Bottle"),
     QT_TRANSLATE_NOOP("FigureName", "Television"),
-    QT_TRANSLATE_NOOP("FigureName", "Key pointing up"),
-    QT_TRANSLATE_NOOP("FigureName", "Key pointing left"),
-    QT_TRANSLATE_NOOP("FigureName", "Key pointing down"),
     QT_TRANSLATE_NOOP("FigureName", "Shovel"),
     QT_TRANSLATE_NOOP("FigureName", "Pencil"),
     QT_TRANSLATE_NOOP("FigureName", "Pencil pointing up"),
+    QT_TRANSLATE_NOOP("FigureName", "Kitchen Knife"),
     QT_TRANSLATE_NOOP("FigureName", "Key"),
 };
