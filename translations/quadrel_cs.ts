@@ -713,10 +713,6 @@
         <translation>Tužka</translation>
     </message>
     <message>
-        <source>Pencil pointing up</source>
-        <translation>Tužka nahoru</translation>
-    </message>
-    <message>
         <source>Kitchen Knife</source>
         <translation>Kuchyňský nůž</translation>
     </message>
@@ -805,28 +801,12 @@
         <translation>Tramvaj</translation>
     </message>
     <message>
-        <source>Rocket flying up and left</source>
-        <translation>Raketa letící nahoru doleva</translation>
-    </message>
-    <message>
-        <source>Rocket flying up and right</source>
-        <translation>Raketa letící nahoru doprava</translation>
-    </message>
-    <message>
         <source>Bulldozer</source>
         <translation>Buldozer</translation>
     </message>
     <message>
         <source>Rocket</source>
         <translation>Raketa</translation>
-    </message>
-    <message>
-        <source>Rocket flying left</source>
-        <translation>Raketa letící doleva</translation>
-    </message>
-    <message>
-        <source>Rocket flying right</source>
-        <translation>Raketa letící doprava</translation>
     </message>
     <message>
         <source>Excavator</source>

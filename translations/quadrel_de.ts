@@ -713,10 +713,6 @@
         <translation>Bleistift</translation>
     </message>
     <message>
-        <source>Pencil pointing up</source>
-        <translation>Bleistift nach oben</translation>
-    </message>
-    <message>
         <source>Kitchen Knife</source>
         <translation>Küchenmesser</translation>
     </message>
@@ -805,28 +801,12 @@
         <translation>Straßenbahn</translation>
     </message>
     <message>
-        <source>Rocket flying up and left</source>
-        <translation>Rakete nach links oben</translation>
-    </message>
-    <message>
-        <source>Rocket flying up and right</source>
-        <translation>Rakete nach rechts oben</translation>
-    </message>
-    <message>
         <source>Bulldozer</source>
         <translation>Planierraupe</translation>
     </message>
     <message>
         <source>Rocket</source>
         <translation>Rakete</translation>
-    </message>
-    <message>
-        <source>Rocket flying left</source>
-        <translation>Rakete nach links</translation>
-    </message>
-    <message>
-        <source>Rocket flying right</source>
-        <translation>Rakete nach rechts</translation>
     </message>
     <message>
         <source>Excavator</source>

@@ -713,10 +713,6 @@
         <translation>Lápiz</translation>
     </message>
     <message>
-        <source>Pencil pointing up</source>
-        <translation>Lápiz hacia arriba</translation>
-    </message>
-    <message>
         <source>Kitchen Knife</source>
         <translation>Cuchillo de cocina</translation>
     </message>
@@ -805,28 +801,12 @@
         <translation>Tranvía</translation>
     </message>
     <message>
-        <source>Rocket flying up and left</source>
-        <translation>Cohete volando hacia arriba a la izquierda</translation>
-    </message>
-    <message>
-        <source>Rocket flying up and right</source>
-        <translation>Cohete volando hacia arriba a la derecha</translation>
-    </message>
-    <message>
         <source>Bulldozer</source>
         <translation>Bulldozer</translation>
     </message>
     <message>
         <source>Rocket</source>
         <translation>Cohete</translation>
-    </message>
-    <message>
-        <source>Rocket flying left</source>
-        <translation>Cohete volando hacia la izquierda</translation>
-    </message>
-    <message>
-        <source>Rocket flying right</source>
-        <translation>Cohete volando hacia la derecha</translation>
     </message>
     <message>
         <source>Excavator</source>

@@ -713,10 +713,6 @@
         <translation>Crayon</translation>
     </message>
     <message>
-        <source>Pencil pointing up</source>
-        <translation>Crayon vers le haut</translation>
-    </message>
-    <message>
         <source>Kitchen Knife</source>
         <translation>Couteau de cuisine</translation>
     </message>
@@ -805,28 +801,12 @@
         <translation>Tramway</translation>
     </message>
     <message>
-        <source>Rocket flying up and left</source>
-        <translation>Fusée volant vers le haut à gauche</translation>
-    </message>
-    <message>
-        <source>Rocket flying up and right</source>
-        <translation>Fusée volant vers le haut à droite</translation>
-    </message>
-    <message>
         <source>Bulldozer</source>
         <translation>Bulldozer</translation>
     </message>
     <message>
         <source>Rocket</source>
         <translation>Fusée</translation>
-    </message>
-    <message>
-        <source>Rocket flying left</source>
-        <translation>Fusée volant vers la gauche</translation>
-    </message>
-    <message>
-        <source>Rocket flying right</source>
-        <translation>Fusée volant vers la droite</translation>
     </message>
     <message>
         <source>Excavator</source>

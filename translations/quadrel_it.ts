@@ -713,10 +713,6 @@
         <translation>Matita</translation>
     </message>
     <message>
-        <source>Pencil pointing up</source>
-        <translation>Matita verso l&apos;alto</translation>
-    </message>
-    <message>
         <source>Kitchen Knife</source>
         <translation>Coltello da cucina</translation>
     </message>
@@ -805,28 +801,12 @@
         <translation>Tram</translation>
     </message>
     <message>
-        <source>Rocket flying up and left</source>
-        <translation>Razzo in volo verso l&apos;alto a sinistra</translation>
-    </message>
-    <message>
-        <source>Rocket flying up and right</source>
-        <translation>Razzo in volo verso l&apos;alto a destra</translation>
-    </message>
-    <message>
         <source>Bulldozer</source>
         <translation>Bulldozer</translation>
     </message>
     <message>
         <source>Rocket</source>
         <translation>Razzo</translation>
-    </message>
-    <message>
-        <source>Rocket flying left</source>
-        <translation>Razzo in volo verso sinistra</translation>
-    </message>
-    <message>
-        <source>Rocket flying right</source>
-        <translation>Razzo in volo verso destra</translation>
     </message>
     <message>
         <source>Excavator</source>

@@ -713,10 +713,6 @@
         <translation>鉛筆</translation>
     </message>
     <message>
-        <source>Pencil pointing up</source>
-        <translation>上向きの鉛筆</translation>
-    </message>
-    <message>
         <source>Kitchen Knife</source>
         <translation>包丁</translation>
     </message>
@@ -805,28 +801,12 @@
         <translation>路面電車</translation>
     </message>
     <message>
-        <source>Rocket flying up and left</source>
-        <translation>左上へ飛ぶロケット</translation>
-    </message>
-    <message>
-        <source>Rocket flying up and right</source>
-        <translation>右上へ飛ぶロケット</translation>
-    </message>
-    <message>
         <source>Bulldozer</source>
         <translation>ブルドーザー</translation>
     </message>
     <message>
         <source>Rocket</source>
         <translation>ロケット</translation>
-    </message>
-    <message>
-        <source>Rocket flying left</source>
-        <translation>左へ飛ぶロケット</translation>
-    </message>
-    <message>
-        <source>Rocket flying right</source>
-        <translation>右へ飛ぶロケット</translation>
     </message>
     <message>
         <source>Excavator</source>

@@ -713,10 +713,6 @@
         <translation>Potlood</translation>
     </message>
     <message>
-        <source>Pencil pointing up</source>
-        <translation>Potlood omhoog</translation>
-    </message>
-    <message>
         <source>Kitchen Knife</source>
         <translation>Keukenmes</translation>
     </message>
@@ -805,28 +801,12 @@
         <translation>Tram</translation>
     </message>
     <message>
-        <source>Rocket flying up and left</source>
-        <translation>Raket naar linksboven</translation>
-    </message>
-    <message>
-        <source>Rocket flying up and right</source>
-        <translation>Raket naar rechtsboven</translation>
-    </message>
-    <message>
         <source>Bulldozer</source>
         <translation>Bulldozer</translation>
     </message>
     <message>
         <source>Rocket</source>
         <translation>Raket</translation>
-    </message>
-    <message>
-        <source>Rocket flying left</source>
-        <translation>Raket naar links</translation>
-    </message>
-    <message>
-        <source>Rocket flying right</source>
-        <translation>Raket naar rechts</translation>
     </message>
     <message>
         <source>Excavator</source>

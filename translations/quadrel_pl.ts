@@ -713,10 +713,6 @@
         <translation>Ołówek</translation>
     </message>
     <message>
-        <source>Pencil pointing up</source>
-        <translation>Ołówek w górę</translation>
-    </message>
-    <message>
         <source>Kitchen Knife</source>
         <translation>Nóż kuchenny</translation>
     </message>
@@ -805,28 +801,12 @@
         <translation>Tramwaj</translation>
     </message>
     <message>
-        <source>Rocket flying up and left</source>
-        <translation>Rakieta lecąca w górę i w lewo</translation>
-    </message>
-    <message>
-        <source>Rocket flying up and right</source>
-        <translation>Rakieta lecąca w górę i w prawo</translation>
-    </message>
-    <message>
         <source>Bulldozer</source>
         <translation>Spycharka</translation>
     </message>
     <message>
         <source>Rocket</source>
         <translation>Rakieta</translation>
-    </message>
-    <message>
-        <source>Rocket flying left</source>
-        <translation>Rakieta lecąca w lewo</translation>
-    </message>
-    <message>
-        <source>Rocket flying right</source>
-        <translation>Rakieta lecąca w prawo</translation>
     </message>
     <message>
         <source>Excavator</source>

@@ -713,10 +713,6 @@
         <translation>Lápis</translation>
     </message>
     <message>
-        <source>Pencil pointing up</source>
-        <translation>Lápis para cima</translation>
-    </message>
-    <message>
         <source>Kitchen Knife</source>
         <translation>Faca de cozinha</translation>
     </message>
@@ -805,28 +801,12 @@
         <translation>Bonde</translation>
     </message>
     <message>
-        <source>Rocket flying up and left</source>
-        <translation>Foguete voando para cima e à esquerda</translation>
-    </message>
-    <message>
-        <source>Rocket flying up and right</source>
-        <translation>Foguete voando para cima e à direita</translation>
-    </message>
-    <message>
         <source>Bulldozer</source>
         <translation>Trator de esteira</translation>
     </message>
     <message>
         <source>Rocket</source>
         <translation>Foguete</translation>
-    </message>
-    <message>
-        <source>Rocket flying left</source>
-        <translation>Foguete voando para a esquerda</translation>
-    </message>
-    <message>
-        <source>Rocket flying right</source>
-        <translation>Foguete voando para a direita</translation>
     </message>
     <message>
         <source>Excavator</source>

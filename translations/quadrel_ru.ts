@@ -713,10 +713,6 @@
         <translation>Карандаш</translation>
     </message>
     <message>
-        <source>Pencil pointing up</source>
-        <translation>Карандаш вверх</translation>
-    </message>
-    <message>
         <source>Kitchen Knife</source>
         <translation>Кухонный нож</translation>
     </message>
@@ -805,28 +801,12 @@
         <translation>Трамвай</translation>
     </message>
     <message>
-        <source>Rocket flying up and left</source>
-        <translation>Ракета, летящая вверх и влево</translation>
-    </message>
-    <message>
-        <source>Rocket flying up and right</source>
-        <translation>Ракета, летящая вверх и вправо</translation>
-    </message>
-    <message>
         <source>Bulldozer</source>
         <translation>Бульдозер</translation>
     </message>
     <message>
         <source>Rocket</source>
         <translation>Ракета</translation>
-    </message>
-    <message>
-        <source>Rocket flying left</source>
-        <translation>Ракета, летящая влево</translation>
-    </message>
-    <message>
-        <source>Rocket flying right</source>
-        <translation>Ракета, летящая вправо</translation>
     </message>
     <message>
         <source>Excavator</source>

@@ -713,10 +713,6 @@
         <translation>Kalem</translation>
     </message>
     <message>
-        <source>Pencil pointing up</source>
-        <translation>Yukarı bakan kalem</translation>
-    </message>
-    <message>
         <source>Kitchen Knife</source>
         <translation>Mutfak bıçağı</translation>
     </message>
@@ -805,28 +801,12 @@
         <translation>Tramvay</translation>
     </message>
     <message>
-        <source>Rocket flying up and left</source>
-        <translation>Sol yukarı uçan roket</translation>
-    </message>
-    <message>
-        <source>Rocket flying up and right</source>
-        <translation>Sağ yukarı uçan roket</translation>
-    </message>
-    <message>
         <source>Bulldozer</source>
         <translation>Buldozer</translation>
     </message>
     <message>
         <source>Rocket</source>
         <translation>Roket</translation>
-    </message>
-    <message>
-        <source>Rocket flying left</source>
-        <translation>Sola uçan roket</translation>
-    </message>
-    <message>
-        <source>Rocket flying right</source>
-        <translation>Sağa uçan roket</translation>
     </message>
     <message>
         <source>Excavator</source>

@@ -713,10 +713,6 @@
         <translation>铅笔</translation>
     </message>
     <message>
-        <source>Pencil pointing up</source>
-        <translation>向上的铅笔</translation>
-    </message>
-    <message>
         <source>Kitchen Knife</source>
         <translation>菜刀</translation>
     </message>
@@ -805,28 +801,12 @@
         <translation>有轨电车</translation>
     </message>
     <message>
-        <source>Rocket flying up and left</source>
-        <translation>向左上飞的火箭</translation>
-    </message>
-    <message>
-        <source>Rocket flying up and right</source>
-        <translation>向右上飞的火箭</translation>
-    </message>
-    <message>
         <source>Bulldozer</source>
         <translation>推土机</translation>
     </message>
     <message>
         <source>Rocket</source>
         <translation>火箭</translation>
-    </message>
-    <message>
-        <source>Rocket flying left</source>
-        <translation>向左飞的火箭</translation>
-    </message>
-    <message>
-        <source>Rocket flying right</source>
-        <translation>向右飞的火箭</translation>
     </message>
     <message>
         <source>Excavator</source>

@@ -34,7 +34,6 @@ def covered(name, corners, unit=45):
 f = figure("Pencil")
 f.grid("ls", 45, 1, 0); f.grid("lt1", 225, 3, 0); f.grid("pg", 90, 3, 0); f.grid("lt2", 45, 5, 0)
 f.grid("st1", 90, 7, 0); f.near("ss", 45, (19, 9)); f.near("st2", 270, (-20, 0))
-pencil = f
 
 f = figure("Hammer")
 f.put("ls", 45, (64, 0)); f.grid("lt1", 225, 4, 0); f.grid("lt2", 45, 4, 0)
@@ -213,6 +212,4 @@ f.put("st1", 315, (0, 0)); f.put("st2", 315, (136, 45)); f.put("lt1", 0, (91, 0)
 f.put("lt2", 0, (181, 0)); f.put("ss", 45, (90, 45)); f.put("ls", 0, (136, 0))
 f.put("pg", 45, (1, 0))
 
-# A pencil is known at any slant.
-FIGURES.append(pencil.turned("Pencil pointing up", 6))
 

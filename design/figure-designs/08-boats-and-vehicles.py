@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-from figure_design import UP, Figure
+from figure_design import Figure
 
 SERIES = "Boats and vehicles"
 HEADING = """
@@ -53,7 +53,6 @@ f.put("ss", 45, (64, 200))
 f.near("pg", 135, (64, 64)); f.near("st1", 45, (64, 154))
 f.near("lt1", 45, (0, 200)); f.near("lt2", 315, (109, 200))
 f.near("ls", 45, (54, 265)); f.near("st2", 0, (54, 330))
-rocket = f
 
 f = figure("Steamship")
 f.grid("lt1", 135, 0, 3); f.grid("ls", 45, 2, 3); f.grid("lt2", 225, 4, 3)
@@ -92,9 +91,6 @@ f.put("st1", 315, (64, 45)); f.put("pg", 45, (64, 45)); f.put("ss", 0, (130, 90)
 f = figure("Excavator")
 f.grid("st1", 270, -1, 2); f.grid("ls", 45, 0, 2); f.grid("lt1", 135, 2, 2); f.grid("lt2", 315, 2, 2)
 f.grid("st2", 90, 4, 2); f.grid("pg", 90, 2, 0); f.put("ss", 45, (10, 19))
-
-# A rocket climbs.
-FIGURES.extend(rocket.headings(UP, "Rocket flying {}", steps=(1, 2, 6, 7)))
 
 # A deep hull of the parallelogram and a large triangle; two square sails, each with a
 # topsail, and a jib before the foremast.

@@ -36,7 +36,6 @@ static const char* const Names[] = {
     QT_TRANSLATE_NOOP("FigureName", "Television"),
     QT_TRANSLATE_NOOP("FigureName", "Shovel"),
     QT_TRANSLATE_NOOP("FigureName", "Pencil"),
-    QT_TRANSLATE_NOOP("FigureName", "Pencil pointing up"),
     QT_TRANSLATE_NOOP("FigureName", "Kitchen Knife"),
     QT_TRANSLATE_NOOP("FigureName", "Key"),
 };
